@@ -1,0 +1,26 @@
+#pragma once
+// Plain debug lines to the console, the client's only logging. Tests replace the sink to see what was said.
+
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace engine {
+
+class Log {
+  public:
+    using Sink = std::function<void(const std::string& line)>;
+
+    static void write(const std::string& line);
+    // Passing an empty sink restores the console.
+    static void setSink(Sink sink);
+};
+
+template <class... Parts>
+void log(const Parts&... parts) {
+    std::ostringstream out;
+    (out << ... << parts);
+    Log::write(out.str());
+}
+
+}  // namespace engine

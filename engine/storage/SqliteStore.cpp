@@ -1,0 +1,134 @@
+#include "engine/storage/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+sqlite3* openFile(const std::filesystem::path& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    return db;
+}
+
+bool exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+}  // namespace
+
+std::shared_ptr<SqliteStore> SqliteStore::open(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+
+    if (sqlite3* db = openFile(path)) {
+        std::shared_ptr<SqliteStore> store(new SqliteStore(db));
+        if (store->load()) return store;
+    }
+
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    std::filesystem::path aside = path;
+    aside += ".damaged-" + std::to_string(stamp);
+    std::filesystem::rename(path, aside, ec);
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        std::filesystem::path extra = path;
+        extra += suffix;
+        std::filesystem::path extraAside = aside;
+        extraAside += suffix;
+        std::error_code ignored;
+        if (std::filesystem::exists(extra, ignored)) std::filesystem::rename(extra, extraAside, ignored);
+    }
+    if (ec) {
+        log("settings store ", path.string(), " is unreadable and could not be moved aside: ", ec.message());
+        return nullptr;
+    }
+    log("settings store ", path.string(), " was unreadable; it was moved to ", aside.string(),
+        " and a new one started");
+
+    sqlite3* db = openFile(path);
+    if (!db) return nullptr;
+    std::shared_ptr<SqliteStore> store(new SqliteStore(db));
+    if (!store->load()) return nullptr;
+    store->movedAside_ = aside;
+    return store;
+}
+
+SqliteStore::~SqliteStore() {
+    flush();
+    sqlite3_close(db_);
+}
+
+bool SqliteStore::load() {
+    if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=FULL") ||
+        !exec(db_, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value TEXT NOT NULL)"))
+        return false;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM kv", -1, &stmt, nullptr) != SQLITE_OK) return false;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        auto text = [&](int col) {
+            const unsigned char* p = sqlite3_column_text(stmt, col);
+            return std::string(p ? reinterpret_cast<const char*>(p) : "", sqlite3_column_bytes(stmt, col));
+        };
+        values_[text(0)] = text(1);
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE;
+}
+
+std::string SqliteStore::getString(const std::string& key, const std::string& fallback) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? fallback : it->second;
+}
+
+void SqliteStore::setString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+    pending_[key] = value;
+}
+
+bool SqliteStore::contains(const std::string& key) const {
+    return values_.count(key) != 0;
+}
+
+void SqliteStore::remove(const std::string& key) {
+    values_.erase(key);
+    pending_[key] = std::nullopt;
+}
+
+void SqliteStore::flush() {
+    if (pending_.empty()) return;
+    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt* del = nullptr;
+    bool ok = exec(db_, "BEGIN IMMEDIATE") &&
+              sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv (key, value) VALUES (?, ?)", -1, &put,
+                                 nullptr) == SQLITE_OK &&
+              sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?", -1, &del, nullptr) == SQLITE_OK;
+    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
+        sqlite3_stmt* stmt = it->second ? put : del;
+        sqlite3_reset(stmt);
+        sqlite3_bind_text(stmt, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_TRANSIENT);
+        if (it->second)
+            sqlite3_bind_text(stmt, 2, it->second->data(), static_cast<int>(it->second->size()),
+                              SQLITE_TRANSIENT);
+        ok = sqlite3_step(stmt) == SQLITE_DONE;
+    }
+    sqlite3_finalize(put);
+    sqlite3_finalize(del);
+    if (ok && exec(db_, "COMMIT")) {
+        pending_.clear();
+        return;
+    }
+    log("settings could not be saved: ", sqlite3_errmsg(db_));
+    exec(db_, "ROLLBACK");
+}
+
+}  // namespace engine
