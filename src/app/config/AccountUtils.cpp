@@ -1,6 +1,7 @@
 #include "app/config/AccountUtils.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"

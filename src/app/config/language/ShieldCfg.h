@@ -1,6 +1,6 @@
 #pragma once
-// The word filter: for each language code a list of blocked words, shipped as config/language/
-// shield_cn.json, which maps a code to one text of words separated by commas.
+// The word filter: for each language code a list of blocked words. The shipped file
+// config/language/shield_cn.json maps each code to one text of words separated by commas.
 
 #include <string>
 #include <unordered_map>
