@@ -1,0 +1,13 @@
+#pragma once
+// Reads one JSON file of the shipped configuration through the resource search paths, so that update
+// folders override the package.
+
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+
+// The decoded file, or nothing (with a logged reason) when it is missing or not valid JSON.
+std::optional<nlohmann::json> readConfigJson(const std::string& name);
+
+// True when `name` is safe as one component of a resource path: letters, digits, "_" and "-" only.
+bool isPlainName(const std::string& name);

@@ -1,0 +1,35 @@
+#pragma once
+// The language tables: for each language code ("cn", "en", "hk", "jp", "tw") a map from text key to text.
+// A table comes from config/language/<code>.json; a channel that carries its own table of a language in
+// config/language/<channel>/<code>.json replaces the shared one as a whole. Only getlocal and getIsExist
+// read these tables.
+
+#include <string>
+#include <unordered_map>
+
+class WzCfg {
+  public:
+    using Table = std::unordered_map<std::string, std::string>;
+
+    static WzCfg& instance();
+
+    // Loads the table of `code`, replacing an earlier one: the shared file, or the running edition's
+    // channel's file (its `pf`) when that channel has one.
+    void load(const std::string& code);
+    void set(const std::string& code, Table table);
+    bool loaded(const std::string& code) const { return tables_.count(code) != 0; }
+
+    // The text of `key` in the table of `code` (loaded first when it is not yet), or nullptr.
+    const std::string* text(const std::string& code, const std::string& key);
+
+    void reset() { tables_.clear(); }
+
+  private:
+    WzCfg() = default;
+
+    std::unordered_map<std::string, Table> tables_;
+};
+
+inline WzCfg& wzCfg() {
+    return WzCfg::instance();
+}

@@ -1,0 +1,69 @@
+#include "ConfigFixture.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "app/app/DefaultHttpRequest.h"
+#include "app/config/BaseLink.h"
+#include "app/config/BuildConfig.h"
+#include "app/config/PlatCfg.h"
+#include "app/config/ServerCfg.h"
+#include "app/config/language/ShieldCfg.h"
+#include "app/config/language/WzCfg.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/storage/FileUtils.h"
+
+void ConfigTest::SetUp() {
+    store = std::make_shared<engine::MemoryStore>();
+    engine::KeyValueStore::install(store);
+    engine::Log::setSink([this](const std::string& line) { lines.push_back(line); });
+    useResources(shippedResources());
+}
+
+void ConfigTest::TearDown() {
+    setHttpGetter({});
+    BaseLink::reset();
+    engine::Clock::install(nullptr);
+    engine::Random::install(nullptr);
+    engine::KeyValueStore::install(nullptr);
+    engine::FileUtils::instance().reset();
+    engine::Log::setSink({});
+}
+
+void ConfigTest::useResources(const std::filesystem::path& root) {
+    engine::FileUtils::instance().reset();
+    engine::FileUtils::instance().setResourceRoot(root);
+    setHttpGetter({});
+    BaseLink::reset();
+    platCfg().reset();
+    loadBuildConfig();
+    serverCfg().reset();
+    wzCfg().reset();
+    shieldCfg().reset();
+}
+
+std::filesystem::path ConfigTest::shippedResources() {
+    return std::filesystem::path(FLEET_SOURCE_DIR) / "res";
+}
+
+bool ConfigTest::logged(const std::string& part) const {
+    for (const auto& line : lines)
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+InZone::InZone(const char* tz) {
+    if (const char* old = std::getenv("TZ")) saved_ = old, had_ = true;
+    setenv("TZ", tz, 1);
+    tzset();
+}
+
+InZone::~InZone() {
+    if (had_)
+        setenv("TZ", saved_.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
