@@ -1,0 +1,19 @@
+#include "app/platform/ResourceCache.h"
+
+#include <stdexcept>
+
+namespace {
+std::shared_ptr<ResourceCache>& installed() {
+    static std::shared_ptr<ResourceCache> cache;
+    return cache;
+}
+}  // namespace
+
+ResourceCache& ResourceCache::current() {
+    if (!installed()) throw std::logic_error("no resource cache is installed");
+    return *installed();
+}
+
+void ResourceCache::install(std::shared_ptr<ResourceCache> cache) {
+    installed() = std::move(cache);
+}
