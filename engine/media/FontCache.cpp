@@ -33,7 +33,9 @@ bool isFileName(const std::string& name) {
 }
 
 std::string requestKey(char kind, const std::string& name, int pointSize) {
-    return std::string(1, kind) + std::to_string(pointSize) + ':' + name;
+    std::string key(1, kind);
+    key.append(std::to_string(pointSize)).append(1, ':').append(name);
+    return key;
 }
 
 }  // namespace
