@@ -1,0 +1,158 @@
+#include "app/config/gameConfig/GameConfigStore.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/core/JsonText.h"
+#include "engine/core/Log.h"
+#include "engine/storage/FileUtils.h"
+
+namespace {
+
+constexpr const char* kFolder = "config/gameConfig/";
+
+// The tables of the client; features add theirs to this list as they come.
+const std::vector<std::string>& clientTables() {
+    static const std::vector<std::string> names = {
+        "gameCfg",          "bigSwitchCfg", "levelCfg",      "loginTypeCfg",
+        "videoplaytimeCfg", "configCfg",    "userLeaderCfg", "serverSwitchCfg",
+    };
+    return names;
+}
+
+// Table, module and channel names become parts of a file path: only plain names are taken.
+bool isPlainName(std::string_view name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+// The record of one table file without its notes, or nothing when the file is absent or unusable.
+std::optional<nlohmann::json> readTable(const std::string& path) {
+    auto text = engine::FileUtils::instance().getStringFromFile(path);
+    if (!text) return std::nullopt;
+    auto value = engine::decodeJson(*text);
+    if (!value || !value->is_object()) {
+        engine::log("game data table ", path, " is not a JSON record; it is ignored");
+        return std::nullopt;
+    }
+    for (auto it = value->begin(); it != value->end();) {
+        if (!it.key().empty() && it.key()[0] == '_')
+            it = value->erase(it);
+        else
+            ++it;
+    }
+    return value;
+}
+
+}  // namespace
+
+GameConfigStore& GameConfigStore::instance() {
+    static GameConfigStore store;
+    return store;
+}
+
+GameConfigStore::GameConfigStore() {
+    reset();
+}
+
+void GameConfigStore::reset() {
+    channel_.clear();
+    tables_.clear();
+    reportedMissing_.clear();
+    pending_.clear();
+    for (const auto& name : clientTables())
+        pending_.emplace_back(name, name);
+    ++generation_;
+}
+
+void GameConfigStore::setChannel(const std::string& channel) {
+    if (!tables_.empty()) {
+        engine::log("game data channel stays \"", channel_, "\": tables are already bound");
+        return;
+    }
+    if (!channel.empty() && !isPlainName(channel)) {
+        engine::log("game data channel \"", channel, "\" is not a folder name; the main tables are used");
+        channel_.clear();
+        return;
+    }
+    channel_ = channel;
+}
+
+void GameConfigStore::addTable(const std::string& name, const std::string& module) {
+    const std::string& file = module.empty() ? name : module;
+    if (!isPlainName(name) || !isPlainName(file)) {
+        engine::log("game data table \"", name, "\" from \"", file,
+                    "\" is not a plain name; it is not loaded");
+        return;
+    }
+    if (isBound(name)) return;
+    auto it = std::find_if(pending_.begin(), pending_.end(), [&](const auto& p) { return p.first == name; });
+    if (it != pending_.end())
+        it->second = file;
+    else
+        pending_.emplace_back(name, file);
+}
+
+std::size_t GameConfigStore::loadNext(std::size_t count) {
+    while (count-- > 0 && !pending_.empty()) {
+        auto [name, module] = pending_.front();
+        pending_.erase(pending_.begin());
+        bind(name, module);
+    }
+    return pending_.size();
+}
+
+void GameConfigStore::loadAll() {
+    loadNext(pending_.size());
+}
+
+void GameConfigStore::bind(const std::string& name, const std::string& module) {
+    if (isBound(name)) return;
+    auto main = readTable(kFolder + module + ".json");
+    std::optional<nlohmann::json> copy;
+    if (!channel_.empty()) copy = readTable(kFolder + channel_ + "/" + module + ".json");
+    if (!main && !copy) engine::log("game data table ", name, " has no file ", module, ".json; it is empty");
+    nlohmann::json data = main ? std::move(*main) : nlohmann::json::object();
+    if (copy) overlay(data, *copy);
+    tables_.emplace(name, GameTable(name, std::move(data)));
+    ++generation_;
+}
+
+bool GameConfigStore::isBound(std::string_view name) const {
+    return tables_.find(name) != tables_.end();
+}
+
+const GameTable& GameConfigStore::table(std::string_view name) const {
+    auto it = tables_.find(name);
+    if (it != tables_.end()) return it->second;
+    static const GameTable empty("");
+    if (reportedMissing_.insert(std::string(name)).second)
+        engine::log("game data table ", name, " is read before it is bound");
+    return empty;
+}
+
+void GameConfigStore::set(std::string_view name, const std::string& key, nlohmann::json value) {
+    auto it = tables_.find(name);
+    if (it == tables_.end()) {
+        engine::log("game data table ", name, " is not bound; ", key, " is not written");
+        return;
+    }
+    it->second.set(key, std::move(value));
+    ++generation_;
+}
+
+void GameConfigStore::overlay(nlohmann::json& main, const nlohmann::json& copy) {
+    if (!main.is_object() || !copy.is_object()) {
+        main = copy;
+        return;
+    }
+    for (auto it = copy.begin(); it != copy.end(); ++it) {
+        auto target = main.find(it.key());
+        if (target == main.end())
+            main[it.key()] = it.value();
+        else
+            overlay(*target, it.value());
+    }
+}

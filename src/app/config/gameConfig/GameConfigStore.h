@@ -1,0 +1,74 @@
+#pragma once
+// The game data tables of the run. Each table is one JSON file, config/gameConfig/<module>.json under the
+// resource search paths; in an edition whose channel has a folder there, that folder's file of the same
+// name is merged over the main one key by key (records recursively, everything else replaced whole), so a
+// key the copy lacks still answers with the main table's value. Top-level keys beginning with "_" are
+// notes for maintainers and are not bound.
+//
+// The start-up loader binds the tables a few at a time (`loadNext`); each name is bound once and stays
+// bound for the run. Readers reach a table by its name only, through the table classes (`gameCfg`,
+// `bigSwitchCfg`, ...), and never learn which copy they read.
+
+#include <cstddef>
+#include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/config/gameConfig/GameTable.h"
+
+class GameConfigStore {
+  public:
+    static GameConfigStore& instance();
+
+    // The edition's channel (its platform row's `pf`), naming the folder of its copies; empty for none.
+    // Only a plain folder name is taken, and only before the first table is bound.
+    void setChannel(const std::string& channel);
+    const std::string& channel() const { return channel_; }
+
+    // Puts a table on the start-up list under `name`, read from the file of `module` (the name itself when
+    // empty); the recharge table, for one, is read from the module that the edition names. A name already
+    // bound is left as it is.
+    void addTable(const std::string& name, const std::string& module = {});
+
+    // Binds up to `count` tables of the start-up list in order; returns how many are left.
+    std::size_t loadNext(std::size_t count = 1);
+    void loadAll();
+    std::size_t pendingCount() const { return pending_.size(); }
+
+    bool isBound(std::string_view name) const;
+    // The bound table, or an empty one (with a log line) for a name that is not bound.
+    const GameTable& table(std::string_view name) const;
+    // Replaces one value of a bound table for the rest of the run.
+    void set(std::string_view name, const std::string& key, nlohmann::json value);
+    // Changes whenever the tables change, so that values derived from a table know when to rebuild.
+    unsigned generation() const { return generation_; }
+
+    // Unbinds everything and puts the client's tables back on the start-up list, as at the start.
+    void reset();
+
+    // `copy` merged over `main`: records key by key and recursively, any other value replaced whole.
+    static void overlay(nlohmann::json& main, const nlohmann::json& copy);
+
+  private:
+    GameConfigStore();
+    void bind(const std::string& name, const std::string& module);
+
+    std::string channel_;
+    std::vector<std::pair<std::string, std::string>> pending_;
+    std::map<std::string, GameTable, std::less<>> tables_;
+    mutable std::set<std::string, std::less<>> reportedMissing_;
+    unsigned generation_ = 0;
+};
+
+// Typed access to one table for the classes named after the tables; `T::tableName` is the bound name.
+template <class T>
+class TableView {
+  public:
+    static const GameTable& table() { return GameConfigStore::instance().table(T::tableName); }
+    static const nlohmann::json& get(std::string_view key) { return table().get(key); }
+    static const nlohmann::json& row(long long id) { return table().row(id); }
+    static bool has(std::string_view key) { return table().has(key); }
+};

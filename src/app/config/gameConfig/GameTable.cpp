@@ -1,0 +1,69 @@
+#include "app/config/gameConfig/GameTable.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/JsonText.h"
+
+namespace {
+
+const nlohmann::json& nullValue() {
+    static const nlohmann::json null;
+    return null;
+}
+
+}  // namespace
+
+GameTable::GameTable(std::string name) : GameTable(std::move(name), nlohmann::json::object()) {}
+
+GameTable::GameTable(std::string name, nlohmann::json data)
+    : name_(std::move(name)), data_(std::make_unique<nlohmann::json>(std::move(data))) {}
+
+GameTable::GameTable(GameTable&&) noexcept = default;
+GameTable& GameTable::operator=(GameTable&&) noexcept = default;
+GameTable::~GameTable() = default;
+
+const nlohmann::json& GameTable::data() const {
+    return *data_;
+}
+
+bool GameTable::has(std::string_view key) const {
+    return data_->is_object() && data_->find(key) != data_->end();
+}
+
+const nlohmann::json& GameTable::get(std::string_view key) const {
+    if (!data_->is_object()) return nullValue();
+    auto it = data_->find(key);
+    return it == data_->end() ? nullValue() : *it;
+}
+
+const nlohmann::json& GameTable::row(long long id) const {
+    return get(std::to_string(id));
+}
+
+void GameTable::set(const std::string& key, nlohmann::json value) {
+    if (!data_->is_object()) *data_ = nlohmann::json::object();
+    (*data_)[key] = std::move(value);
+}
+
+const nlohmann::json& listAt(const nlohmann::json& list, long long index) {
+    if (!list.is_array() || index < 1 || static_cast<unsigned long long>(index) > list.size())
+        return nullValue();
+    return list[static_cast<std::size_t>(index - 1)];
+}
+
+std::optional<double> numberOf(const nlohmann::json& value) {
+    if (!value.is_number()) return std::nullopt;
+    return value.get<double>();
+}
+
+double numberOr(const nlohmann::json& value, double fallback) {
+    return numberOf(value).value_or(fallback);
+}
+
+std::optional<std::string> idText(const nlohmann::json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    auto number = numberOf(value);
+    if (!number || !std::isfinite(*number) || std::floor(*number) != *number) return std::nullopt;
+    return engine::numberText(*number);
+}

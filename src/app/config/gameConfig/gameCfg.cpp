@@ -1,0 +1,40 @@
+#include "app/config/gameConfig/gameCfg.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/JsonText.h"
+
+void gameCfg::setTomorrowRewards(const std::string& rewards) {
+    GameConfigStore::instance().set(tableName, "tomorrowRewards", rewards);
+}
+
+int gameCfg::arenaRankSection(double rank) {
+    const auto& brackets = get("arenarankcfg");
+    if (!brackets.is_array()) return 0;
+    for (std::size_t i = 0; i < brackets.size(); ++i) {
+        const auto& bracket = brackets[i];
+        if (!bracket.is_object()) continue;
+        auto low = numberOf(bracket.value("minrank", nlohmann::json()));
+        auto high = numberOf(bracket.value("maxrank", nlohmann::json()));
+        if (low && high && rank >= *low && rank <= *high) return static_cast<int>(i + 1);
+    }
+    return 0;
+}
+
+std::string gameCfg::attributeValueText(int type, double value) {
+    const auto& factors = get("tankAddTypeFactor");
+    if (factors.is_object()) {
+        auto it = factors.find(std::to_string(type));
+        if (it != factors.end()) {
+            if (auto factor = numberOf(*it)) return engine::numberText(value * *factor * 100) + "%";
+        }
+    }
+    return engine::numberText(value);
+}
+
+double gameCfg::trainCap(const std::string& attribute, double shipLevel) {
+    const auto& caps = get("trainmaxattr");
+    if (!caps.is_object()) return 0;
+    auto it = caps.find(attribute);
+    return it == caps.end() ? 0 : numberOr(*it, 0) * shipLevel;
+}

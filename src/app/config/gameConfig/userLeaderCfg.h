@@ -1,0 +1,23 @@
+#pragma once
+// The tutorial table: `deployGameLead` (the number of compulsory guides, the unlock guides by level, the
+// number of optional camp guides and the ids some guides pick out) and `lead`, the steps of every guide.
+
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+
+#include "app/config/gameConfig/GameConfigStore.h"
+
+class userLeaderCfg : public TableView<userLeaderCfg> {
+  public:
+    static constexpr const char* tableName = "userLeaderCfg";
+
+    // Entry 1 of `deployGameLead`: while the player's `tutorial` is at most this, the compulsory guide runs.
+    static long long compulsoryGuideCount();
+    // Entry 3: the optional camp guides whose marks "lead1" ... the settings keep.
+    static long long campGuideCount();
+    // The guide of the first unlock row of `level`, or nothing. Its conditions (the level-10 row's switch,
+    // the level-19 row's pieces) are the result dialogs' to test.
+    static std::optional<long long> unlockGuideForLevel(long long level);
+    // Step `step` (from 1) of guide `guide`, or null.
+    static const nlohmann::json& step(long long guide, long long step);
+};

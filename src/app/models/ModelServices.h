@@ -1,0 +1,39 @@
+#pragma once
+// What the models take from the rest of the client: the server clock, the language texts, the width of
+// a label's text and the toasts. Each is a settable function so that the app object wires the real
+// services at start-up and tests put their own in place; until then each has a plain default.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class ModelServices {
+  public:
+    using ServerTime = std::function<long long()>;
+    using Text = std::function<std::string(const std::string& key, const std::vector<std::string>& values)>;
+    using TextWidth = std::function<double(const std::string& text, double fontSize)>;
+    using Toast = std::function<void(const std::string& text)>;
+
+    // The server time in seconds; the device clock until the central object supplies its own.
+    static long long serverTime();
+    static void setServerTime(ServerTime serverTime);
+
+    // The text of a language key with its placeholders filled; the key itself until the language tables
+    // are wired.
+    static std::string text(const std::string& key, const std::vector<std::string>& values = {});
+    static void setText(Text text);
+
+    // The width in pixels of `text` as a system-font label of `fontSize`; `estimateTextWidth` until the
+    // label metrics are wired.
+    static double textWidth(const std::string& text, double fontSize);
+    static void setTextWidth(TextWidth textWidth);
+    // Half the font size for each single-byte character and the full size for each other one.
+    static double estimateTextWidth(const std::string& text, double fontSize);
+
+    // Shows a floating toast of `text`; a log line until the toasts are wired.
+    static void tips(const std::string& text);
+    static void setTips(Toast tips);
+
+    // Every service back to its default.
+    static void reset();
+};

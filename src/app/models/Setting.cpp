@@ -1,0 +1,72 @@
+#include "app/models/Setting.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "app/config/gameConfig/GameTable.h"
+#include "engine/core/Log.h"
+
+struct Setting::State {
+    nlohmann::json settingData = nlohmann::json::object();
+    std::optional<double> banet;
+};
+
+Setting& Setting::instance() {
+    static Setting setting;
+    return setting;
+}
+
+Setting::Setting() : state_(std::make_unique<State>()) {}
+Setting::~Setting() = default;
+
+void Setting::update(const nlohmann::json& part) {
+    if (!part.is_object()) {
+        engine::log("Setting: the settings part is not a record; it is ignored");
+        return;
+    }
+    auto info = part.find("info");
+    state_->settingData = info != part.end() && info->is_object() ? *info : nlohmann::json::object();
+    auto banet = part.find("banet");
+    state_->banet = banet != part.end() ? numberOf(*banet) : std::nullopt;
+}
+
+void Setting::clear() {
+    state_->settingData = nlohmann::json::object();
+}
+
+void Setting::reset() {
+    *state_ = State{};
+}
+
+const nlohmann::json& Setting::getSettingData() const {
+    return state_->settingData;
+}
+
+double Setting::getMusic() const {
+    return numberOr(state_->settingData.value("music", nlohmann::json()), 0);
+}
+
+double Setting::getSoundeffect() const {
+    return numberOr(state_->settingData.value("soundeffect", nlohmann::json()), 0);
+}
+
+double Setting::getBattlespd() const {
+    return std::min(numberOr(state_->settingData.value("battlespd", nlohmann::json()), 1), 2.0);
+}
+
+double Setting::getBanet() const {
+    return state_->banet.value_or(0);
+}
+
+const nlohmann::json& Setting::getGuild() const {
+    static const nlohmann::json empty = nlohmann::json::object();
+    auto it = state_->settingData.find("guild");
+    return it != state_->settingData.end() && it->is_object() ? *it : empty;
+}
+
+double Setting::getNoticeState() const {
+    auto notice = state_->settingData.find("notice");
+    if (notice == state_->settingData.end() || !notice->is_object()) return 0;
+    return numberOr(notice->value("f", nlohmann::json()), 0);
+}
