@@ -1,6 +1,5 @@
 #include "engine/media/ImageInfo.h"
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <fstream>

@@ -75,13 +75,11 @@ SpriteFrameCache& SpriteFrameCache::instance() {
     return cache;
 }
 
-const SpriteFrameCache::Sheet* SpriteFrameCache::sheet(const std::string& plistPath, bool quiet) {
+const SpriteFrameCache::Sheet* SpriteFrameCache::sheet(const std::string& plistPath) {
     if (auto it = sheets_.find(plistPath); it != sheets_.end()) return &it->second;
+    // Like a missing picture, a missing sheet is no error: its frames are simply not there.
     auto text = FileUtils::instance().getStringFromFile(plistPath);
-    if (!text) {
-        if (!quiet) log("sprite sheet missing: ", plistPath);
-        return nullptr;
-    }
+    if (!text) return nullptr;
     auto root = parsePropertyList(*text);
     if (!root || !root->is_object() || !root->contains("frames") || !(*root)["frames"].is_object()) {
         log("sprite sheet unreadable: ", plistPath);
@@ -122,7 +120,7 @@ const SpriteFrameCache::Sheet* SpriteFrameCache::sheet(const std::string& plistP
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath) {
-    const Sheet* description = sheet(plistPath, false);
+    const Sheet* description = sheet(plistPath);
     if (!description) return false;
     std::string texturePathUsed = texturePath;
     if (texturePathUsed.empty()) {
@@ -163,7 +161,7 @@ std::shared_ptr<const SpriteFrame> SpriteFrameCache::find(const std::string& nam
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath) {
-    const Sheet* description = sheet(plistPath, true);
+    const Sheet* description = sheet(plistPath);
     if (!description) return;
     for (const FrameLayout& layout : description->frames) {
         frames_.erase(layout.name);

@@ -29,8 +29,8 @@ class SpriteFrameCache {
     static SpriteFrameCache& instance();
 
     // Adds the frames of the sheet described by `plistPath`, with the texture `texturePath` (when empty:
-    // the texture the description names, beside it). Names already held keep their frame. False, with a
-    // log line, when the description cannot be read.
+    // the texture the description names, beside it). Names already held keep their frame. False when the
+    // description is missing, or unreadable (that with a log line).
     bool addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath = "");
     // False when the name is already held.
     bool addSpriteFrame(std::shared_ptr<const SpriteFrame> frame, const std::string& name);
@@ -60,7 +60,7 @@ class SpriteFrameCache {
         std::string textureFile;  // named by the description, relative to it
     };
 
-    const Sheet* sheet(const std::string& plistPath, bool quiet);
+    const Sheet* sheet(const std::string& plistPath);
 
     std::unordered_map<std::string, std::shared_ptr<const SpriteFrame>> frames_;
     std::unordered_map<std::string, Sheet> sheets_;

@@ -1,6 +1,5 @@
 #include "engine/media/TextureCache.h"
 
-#include "engine/core/Log.h"
 #include "engine/media/ImageInfo.h"
 #include "engine/storage/FileUtils.h"
 
@@ -34,11 +33,9 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
     auto own = fileFormats_.find(path);
     texture->format = own != fileFormats_.end() ? own->second : defaultFormat_;
     texture->file = FileUtils::instance().fullPathForFilename(path);
-    if (texture->file) {
+    // A missing picture is the common case while the game's art is absent; it is recorded, not reported.
+    if (texture->file)
         if (auto size = readImageSize(*texture->file)) texture->size = *size;
-    } else {
-        log("picture missing: ", path);
-    }
     textures_.emplace(path, texture);
     return texture;
 }

@@ -134,7 +134,7 @@ void TimelineTrack::apply(double frame, bool force) {
     }
 }
 
-Timeline::Timeline(int duration) : duration_(std::max(0, duration)) {}
+Timeline::Timeline(int duration) : duration_(std::max(0, duration)), end_(duration_) {}
 
 void Timeline::addTrack(TimelineTrack track) {
     std::size_t index = tracks_.size();

@@ -97,7 +97,8 @@ class Timeline : public Action {
     void pause();
     void resume();
     bool isPlaying() const { return playing_; }
-    // Shows the values of `frame` and stands there; reports no events. Resuming goes on after it.
+    // Shows the values of `frame` and stands there; reports no events. Resuming goes on after it, in the
+    // range last played (the whole timeline, once, when none was).
     void gotoFrameAndPause(int frame);
     int currentFrame() const;
     int startFrame() const { return start_; }

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "support/TempDir.h"
@@ -13,10 +14,11 @@ struct FleetRun {
     std::string out;
 };
 
+const std::string kProgram = std::string(FLEET_BINARY_DIR) + "/fleet";
+
 FleetRun runFleet(const std::string& arguments) {
     testing_support::TempDir data;
-    std::string command = std::string(FLEET_BINARY_DIR) + "/fleet --data-dir " + data.path().string() + " " +
-                          arguments + " 2>/dev/null";
+    std::string command = kProgram + " --data-dir " + data.path().string() + " " + arguments + " 2>/dev/null";
     FleetRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -29,6 +31,7 @@ FleetRun runFleet(const std::string& arguments) {
 }
 
 TEST(FleetProgram, HeadlessRunDumpsTheSceneAndExits) {
+    ASSERT_TRUE(std::filesystem::exists(kProgram)) << "build the fleet program before its tests";
     FleetRun run = runFleet("--headless --seconds 1 --dump-scene");
     EXPECT_EQ(run.exitCode, 0);
     std::string firstLine = run.out.substr(0, run.out.find('\n'));
