@@ -123,7 +123,7 @@ class Node : public std::enable_shared_from_this<Node> {
     void removeAllChildren(bool cleanup = true);
     void removeFromParent(bool cleanup = true);
     // Children in draw order: by z-order, and at equal z-order in the order they were added (a later one
-    // is drawn over an earlier one).
+    // is drawn over an earlier one). Copy the list before adding or removing children while walking it.
     const std::vector<std::shared_ptr<Node>>& children() const;
     std::size_t childCount() const { return children_.size(); }
     Node* parent() const { return parent_; }
