@@ -1,16 +1,155 @@
-// The client's entry point.
+// The client's entry point: reads the command line, sets up the services, runs the first scene and the
+// frame loop.
+//
+// With --seconds the client runs that much game time in fixed 1/60 s frames as fast as it can, on a
+// virtual clock that each frame moves on, and exits; otherwise it runs in real time until it is stopped.
 
-#include <cstdio>
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
 
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneDump.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SqliteStore.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+struct Options {
+    bool headless = false;
+    std::optional<double> seconds;
+    bool dumpScene = false;
+    std::string dataDir;
+    std::string resDir;
+    std::string platId;
+    std::string gate;
+};
+
+constexpr double kFixedFrame = 1.0 / 60;
+// Longer runs are no test; the bound keeps the frame count in range.
+constexpr double kMaxSeconds = 1e7;
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void onStopSignal(int) {
+    stopRequested = 1;
+}
+
+bool hasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+// Nothing to go on; otherwise the code to exit with: 0 after help, 2 for a bad flag or value.
+std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
+    CLI::App cli{"fleet: the client of the naval strategy game"};
+    cli.add_flag("--headless", options.headless,
+                 "Run without a window (the default when there is no display)");
+    cli.add_option("--seconds", options.seconds,
+                   "Run this many seconds of game time in fixed 1/60 s frames, then exit")
+        ->check(CLI::Number)
+        ->check(CLI::Range(0.0, kMaxSeconds));
+    cli.add_flag("--dump-scene", options.dumpScene, "At exit, print the running scene and its node tree");
+    cli.add_option("--data-dir", options.dataDir, "The writable folder (settings, downloads)");
+    cli.add_option("--res-dir", options.resDir, "The packaged resource folder")
+        ->check(CLI::ExistingDirectory);
+    cli.add_option("--platid", options.platId, "The edition's platform id")
+        ->check(CLI::Validator(
+            [](const std::string& value) {
+                return value.empty() ? std::string("the platform id must not be empty") : std::string();
+            },
+            "TEXT"));
+    cli.add_option("--gate", options.gate, "The server gate's address (http:// or https://)")
+        ->check(CLI::Validator(
+            [](const std::string& value) {
+                bool web = value.rfind("http://", 0) == 0 || value.rfind("https://", 0) == 0;
+                return web ? std::string() : "the gate must be an http:// or https:// address, not " + value;
+            },
+            "URL"));
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        int code = cli.exit(e);
+        return code == 0 ? 0 : 2;
+    }
+    return std::nullopt;
+}
+
+void setUpServices(const Options& options) {
     auto& files = engine::FileUtils::instance();
-    files.setWritablePath(engine::FileUtils::defaultWritablePath());
+    if (!options.resDir.empty()) files.setResourceRoot(options.resDir);
+    files.setWritablePath(options.dataDir.empty() ? engine::FileUtils::defaultWritablePath()
+                                                  : std::filesystem::path(options.dataDir));
     if (auto store = engine::SqliteStore::open(files.writablePath() / "settings.db"))
         engine::KeyValueStore::install(store);
+    else
+        engine::log("settings cannot be stored in ", files.writablePath().string(),
+                    "; they last this run only");
+}
+
+void runFixedFrames(double seconds, engine::VirtualClock& clock) {
+    auto& director = engine::Director::instance();
+    auto frames = static_cast<std::uint64_t>(std::llround(seconds / kFixedFrame));
+    for (std::uint64_t i = 0; i < frames; ++i) {
+        clock.advance(kFixedFrame);
+        director.mainLoop(kFixedFrame);
+    }
+}
+
+void runRealTime() {
+    std::signal(SIGINT, onStopSignal);
+    std::signal(SIGTERM, onStopSignal);
+    auto& director = engine::Director::instance();
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (!stopRequested) {
+        auto now = clock::now();
+        director.mainLoop(std::chrono::duration<double>(now - last).count());
+        last = now;
+        std::this_thread::sleep_until(now + std::chrono::duration<double>(director.animationInterval()));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (auto code = parseCommandLine(argc, argv, options)) return *code;
+    if (!options.headless && !hasDisplay()) options.headless = true;
+    if (!options.headless) engine::log("this build has no window yet; running headless");
+
+    setUpServices(options);
+
+    std::shared_ptr<engine::VirtualClock> virtualClock;
+    if (options.seconds) {
+        virtualClock = std::make_shared<engine::VirtualClock>(engine::SystemClock().now());
+        engine::Clock::install(virtualClock);
+    }
+
+    auto& director = engine::Director::instance();
+    director.replaceScene(std::make_shared<engine::Scene>());
+
+    if (options.seconds)
+        runFixedFrames(*options.seconds, *virtualClock);
+    else
+        runRealTime();
+
+    if (options.dumpScene)
+        if (auto scene = director.runningScene()) std::cout << engine::dumpScene(*scene) << std::flush;
+    director.end();
+    engine::KeyValueStore::current().flush();
     return 0;
 }

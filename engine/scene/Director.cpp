@@ -1,0 +1,182 @@
+#include "engine/scene/Director.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+std::unique_ptr<Director>& slot() {
+    static std::unique_ptr<Director> director;
+    return director;
+}
+
+Director* current = nullptr;
+
+// Scenes that switch again from their own enter or exit hooks are followed this far, then dropped.
+constexpr int kMaxChainedSwitches = 16;
+}  // namespace
+
+Director& Director::instance() {
+    auto& d = slot();
+    if (!d) {
+        d = std::make_unique<Director>();
+        current = d.get();
+    }
+    return *d;
+}
+
+Director* Director::existing() {
+    return current;
+}
+
+void Director::reset() {
+    auto& d = slot();
+    d.reset();
+    d = std::make_unique<Director>();
+    current = d.get();
+}
+
+Director::Director() = default;
+
+Director::~Director() {
+    end();
+    actions_.removeAll();
+    if (current == this) current = nullptr;
+}
+
+void Director::end() {
+    switching_ = true;
+    if (running_) {
+        std::shared_ptr<Scene> old = running_;
+        old->exitTree();
+        old->cleanupTree();
+        running_.reset();
+    }
+    switching_ = false;
+    // A switch that the leaving scene asked for has nothing to follow.
+    pending_.reset();
+    refreshHooks_.clear();
+    pollHooks_.clear();
+}
+
+void Director::replaceScene(std::shared_ptr<Scene> scene) {
+    if (!scene) {
+        log("replaceScene without a scene; ignored");
+        return;
+    }
+    if (inFrame_ || switching_) {
+        pending_ = std::move(scene);
+        return;
+    }
+    switchTo(std::move(scene));
+    applyPendingScene();
+}
+
+bool Director::enterScene(const std::string& className) {
+    return enterScene(className, nlohmann::json::array());
+}
+
+bool Director::enterScene(const std::string& className, const nlohmann::json& args) {
+    auto scene = ClassRegistry::instance().create<Scene>(className, args);
+    if (!scene) {
+        log("scene ", className, " is not registered or could not be made");
+        return false;
+    }
+    scene->setClassName(className);
+    replaceScene(std::move(scene));
+    return true;
+}
+
+std::string Director::runningSceneName() const {
+    return running_ ? running_->className() : std::string();
+}
+
+void Director::switchTo(std::shared_ptr<Scene> scene) {
+    if (scene == running_) return;
+    switching_ = true;
+    // The old scene stays the running one while its exit hooks run, since they may look it up.
+    std::shared_ptr<Scene> old = running_;
+    if (old) {
+        old->exitTree();
+        old->cleanupTree();
+    }
+    running_ = std::move(scene);
+    old.reset();
+    if (running_) running_->enterTree();
+    switching_ = false;
+}
+
+void Director::applyPendingScene() {
+    for (int i = 0; pending_ && i < kMaxChainedSwitches; ++i) {
+        std::shared_ptr<Scene> next = std::move(pending_);
+        pending_.reset();
+        switchTo(std::move(next));
+    }
+    if (pending_) {
+        log("scene switches keep asking for more switches; stopped at ", runningSceneName());
+        pending_.reset();
+    }
+}
+
+void Director::setAnimationInterval(double seconds) {
+    if (seconds > 0) interval_ = seconds;
+}
+
+void Director::setTimeScale(double scale) {
+    scheduler_.setTimeScale(scale > 0 ? scale : 0);
+}
+
+Director::HookId Director::addRefreshHook(Hook hook) {
+    HookId id = nextHookId_++;
+    refreshHooks_.push_back({id, std::move(hook)});
+    return id;
+}
+
+Director::HookId Director::addPollHook(Hook hook) {
+    HookId id = nextHookId_++;
+    pollHooks_.push_back({id, std::move(hook)});
+    return id;
+}
+
+void Director::removeHook(HookId id) {
+    for (auto* hooks : {&refreshHooks_, &pollHooks_})
+        for (auto& entry : *hooks)
+            if (entry.id == id) entry.removed = true;
+    if (!inFrame_) {
+        std::erase_if(refreshHooks_, [](const HookEntry& e) { return e.removed; });
+        std::erase_if(pollHooks_, [](const HookEntry& e) { return e.removed; });
+    }
+}
+
+void Director::runHooks(std::vector<HookEntry>& hooks, double dt) {
+    std::size_t count = hooks.size();
+    for (std::size_t i = 0; i < count && i < hooks.size(); ++i) {
+        if (hooks[i].removed) continue;
+        Hook hook = hooks[i].hook;
+        hook(dt);
+    }
+    std::erase_if(hooks, [](const HookEntry& e) { return e.removed; });
+}
+
+void Director::mainLoop(double dt) {
+    if (inFrame_) return;
+    if (!(dt >= 0)) dt = 0;
+    inFrame_ = true;
+    ++frames_;
+    double gameDt = dt * scheduler_.timeScale();
+    actions_.update(gameDt);
+    scheduler_.update(dt);
+    applyPendingScene();
+    runHooks(refreshHooks_, gameDt);
+    applyPendingScene();
+    runHooks(pollHooks_, dt);
+    applyPendingScene();
+    inFrame_ = false;
+    if (renderer_ && running_) renderer_->render(*running_);
+}
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "SceneTestSupport.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/scene/InstantActions.h"
+#include "engine/scene/IntervalActions.h"
+#include "engine/scene/Renderer.h"
+#include "engine/scene/SceneDump.h"
+
+using engine::ClassRegistry;
+using engine::Director;
+using engine::Node;
+using engine::Scene;
+using scene_test::kFrame;
+
+namespace {
+
+// A scene that keeps the arguments it was made with and reports its exit.
+class ArgsScene : public Scene {
+  public:
+    explicit ArgsScene(nlohmann::json args) : args_(std::move(args)) {}
+    void onExit() override {
+        if (exits) ++*exits;
+    }
+    nlohmann::json args_;
+    int* exits = nullptr;
+};
+
+class DirectorTest : public scene_test::SceneTest {
+  protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        for (const char* name : {"FirstScene", "SecondScene"})
+            ClassRegistry::instance().add<Scene>(name,
+                                                 [](const nlohmann::json& args) -> std::shared_ptr<Scene> {
+                                                     return std::make_shared<ArgsScene>(args);
+                                                 });
+    }
+    void TearDown() override {
+        ClassRegistry::instance().remove("FirstScene");
+        ClassRegistry::instance().remove("SecondScene");
+        SceneTest::TearDown();
+    }
+};
+
+TEST_F(DirectorTest, SwitchByNameEndsTheOldTreeButNotGlobalTimers) {
+    ASSERT_TRUE(
+        director().enterScene("FirstScene", nlohmann::json::array({"reply", {{"isAttackWave", true}}})));
+    scene.reset();
+    auto first = std::dynamic_pointer_cast<ArgsScene>(director().runningScene());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(director().runningSceneName(), "FirstScene");
+    EXPECT_EQ(first->args_[1]["isAttackWave"], true);
+    int exits = 0;
+    first->exits = &exits;
+
+    auto node = std::make_shared<Node>();
+    first->addChild(node);
+    int ticks = 0;
+    auto nodeTimer = node->schedule([&](double) { ++ticks; }, 0);
+    node->runAction(std::make_shared<engine::MoveBy>(10, engine::Vec2{100, 0}));
+    std::string firedIn;
+    director().scheduler().scheduleOnce([&](double) { firedIn = director().runningSceneName(); }, 0.5);
+    runFrames(10);
+    EXPECT_EQ(ticks, 10);
+
+    std::weak_ptr<Scene> oldScene = first;
+    std::weak_ptr<Node> oldNode = node;
+    first.reset();
+    node.reset();
+    ASSERT_TRUE(director().enterScene("SecondScene"));
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(oldScene.expired());
+    EXPECT_TRUE(oldNode.expired());
+    EXPECT_FALSE(director().scheduler().isScheduled(nodeTimer));
+    EXPECT_EQ(director().actionManager().size(), 0u);
+
+    runFor(0.5);
+    EXPECT_EQ(ticks, 10);
+    EXPECT_EQ(firedIn, "SecondScene");
+}
+
+TEST_F(DirectorTest, AnUnknownSceneLeavesTheRunningOne) {
+    EXPECT_FALSE(director().enterScene("NoSuchScene"));
+    EXPECT_EQ(director().runningScene(), scene);
+}
+
+TEST_F(DirectorTest, ASwitchDuringAFrameWaitsForTheStageToEnd) {
+    auto own = std::make_shared<Scene>();
+    director().replaceScene(own);
+    scene.reset();
+    Scene* ownRaw = own.get();
+    auto node = std::make_shared<Node>();
+    own->addChild(node);
+    own.reset();
+    Scene* seenAfterAsking = nullptr;
+    node->scheduleOnce(
+        [&, raw = node.get()](double) {
+            director().enterScene("SecondScene");
+            seenAfterAsking = director().runningScene().get();
+            raw->setPosition(1, 1);  // the asking node must still be alive
+        },
+        0);
+    node.reset();
+    runFrames(1);
+    EXPECT_EQ(seenAfterAsking, ownRaw);
+    EXPECT_EQ(director().runningSceneName(), "SecondScene");
+}
+
+struct RecordingRenderer : engine::Renderer {
+    explicit RecordingRenderer(std::vector<std::string>& log) : log(log) {}
+    void render(const Scene&) override { log.push_back("render"); }
+    std::vector<std::string>& log;
+};
+
+TEST_F(DirectorTest, AFrameRunsActionsTimersHooksPollsThenRendering) {
+    std::vector<std::string> order;
+    director().addPollHook([&](double) { order.push_back("poll"); });
+    director().addRefreshHook([&](double) { order.push_back("refresh"); });
+    director().scheduler().scheduleOnce([&](double) { order.push_back("timer"); }, 0);
+    scene->runAction(std::make_shared<engine::CallFunc>([&] { order.push_back("action"); }));
+    director().setRenderer(std::make_shared<RecordingRenderer>(order));
+    runFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"action", "timer", "refresh", "poll", "render"}));
+}
+
+TEST_F(DirectorTest, HooksGetGameTimeAndPollsFrameTime) {
+    director().setTimeScale(2);
+    double refreshDt = 0, pollDt = 0;
+    director().addRefreshHook([&](double dt) { refreshDt = dt; });
+    director().addPollHook([&](double dt) { pollDt = dt; });
+    runFrames(1);
+    EXPECT_DOUBLE_EQ(refreshDt, 2 * kFrame);
+    EXPECT_DOUBLE_EQ(pollDt, kFrame);
+}
+
+TEST_F(DirectorTest, AHookRemovedDuringAFrameDoesNotRunAgain) {
+    int second = 0;
+    Director::HookId secondId = 0;
+    director().addRefreshHook([&](double) { director().removeHook(secondId); });
+    secondId = director().addRefreshHook([&](double) { ++second; });
+    runFrames(3);
+    EXPECT_EQ(second, 0);
+}
+
+TEST_F(DirectorTest, NodeTimersWaitUntilTheNodeRuns) {
+    auto node = std::make_shared<Node>();
+    int ticks = 0;
+    node->schedule([&](double) { ++ticks; }, 0);
+    runFrames(3);
+    EXPECT_EQ(ticks, 0);
+    scene->addChild(node);
+    runFrames(3);
+    EXPECT_EQ(ticks, 3);
+    node->removeFromParent(false);  // kept for later: paused, not ended
+    runFrames(3);
+    scene->addChild(node);
+    runFrames(1);
+    EXPECT_EQ(ticks, 4);
+    node->removeFromParent();
+    scene->addChild(node);
+    runFrames(1);
+    EXPECT_EQ(ticks, 4);
+}
+
+TEST_F(DirectorTest, DumpShowsTheSceneNameAndTheTree) {
+    director().enterScene("SecondScene");
+    auto root = std::make_shared<Node>();
+    root->setName("rootPanel");
+    auto hidden = std::make_shared<Node>();
+    hidden->setName("closeButton");
+    hidden->setVisible(false);
+    root->addChild(hidden);
+    director().runningScene()->addChild(root);
+    EXPECT_EQ(engine::dumpScene(*director().runningScene()),
+              "SecondScene\n"
+              "  Node name=\"rootPanel\" visible\n"
+              "    Node name=\"closeButton\" hidden\n");
+}
+
+}  // namespace
