@@ -6,7 +6,9 @@
 
 #include "ResFixture.h"
 #include "SheetFixture.h"
+#include "app/platform/EngineResourceCache.h"
 #include "app/platform/android/AndroidAssetsHelper.h"
+#include "engine/media/SpriteFrameCache.h"
 
 using testing_support::RecordingResourceCache;
 using Strings = std::vector<std::string>;
@@ -595,4 +597,32 @@ TEST_F(ResCfgTest, GroupsNameTheirSheetAndWebpTexture) {
         EXPECT_TRUE(res.group(key)) << key;
     resCfg::reset();
     EXPECT_THROW(resCfg::instance(), std::logic_error);
+}
+
+TEST_F(ResCfgTest, RealEngineCachesShowTheUpdateFrameAndRecordFormats) {
+    ResourceCache::install(std::make_shared<EngineResourceCache>());
+    const std::string land = "ccs/UiImages/login/LandFloor.png";
+    const std::string sky = "ccs/UiImages/login/Sky.png";
+    writeUpdateSheet("v0_0plist", {land});
+    writeSheet("ccs/plist/login.plist", "ccs/plist/login.webp", {land, sky});
+    engine::KeyValueStore::current().setString("current-version-code", "0");
+    auto& res = resCfg::load("cn");
+
+    res.addLoginRes();
+    auto& frames = engine::SpriteFrameCache::instance();
+    ASSERT_TRUE(frames.find(land));
+    EXPECT_EQ(frames.find(land)->sheet, "UpdatePlist/v0_0plist.plist");
+    EXPECT_EQ(frames.find(sky)->sheet, "ccs/plist/login.plist");
+
+    res.addSingleSprite("ccs/BigImages/sprites/login_bar_01.webp", PixelFormat::RGBA4444);
+    auto texture = engine::TextureCache::instance().find("ccs/BigImages/sprites/login_bar_01.webp");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->format, PixelFormat::RGBA4444);
+    EXPECT_EQ(engine::TextureCache::instance().defaultPixelFormat(), PixelFormat::RGBA8888);
+
+    res.removeLoadingRes();
+    EXPECT_FALSE(frames.has(land));
+    EXPECT_FALSE(frames.has(sky));
+    frames.reset();
+    engine::TextureCache::instance().reset();
 }

@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
-enum class PixelFormat { RGBA8888, RGBA4444, RGB565 };
+#include "engine/media/TextureCache.h"
+
+using PixelFormat = engine::PixelFormat;
 
 class ResourceCache {
   public:
