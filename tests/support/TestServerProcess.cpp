@@ -140,11 +140,11 @@ void TestServerProcess::command(const nlohmann::json& command) {
 
 void TestServerProcess::fault(const std::string& channel, const std::string& match, const std::string& kind,
                               const nlohmann::json& extra) {
-    nlohmann::json spec = extra;
-    spec["channel"] = channel;
-    spec["match"] = match;
-    spec["kind"] = kind;
-    command({{"fault", spec}});
+    nlohmann::json description = extra;
+    description["channel"] = channel;
+    description["match"] = match;
+    description["kind"] = kind;
+    command({{"fault", description}});
 }
 
 std::vector<nlohmann::json> TestServerProcess::requests() const {

@@ -17,16 +17,16 @@ const std::set<std::string>& kindsOf(const std::string& channel) {
 }
 }  // namespace
 
-Fault parseFault(const nlohmann::json& spec) {
-    if (!spec.is_object()) throw std::invalid_argument("a fault is an object");
+Fault parseFault(const nlohmann::json& description) {
+    if (!description.is_object()) throw std::invalid_argument("a fault is an object");
     Fault fault;
-    fault.channel = spec.value("channel", "");
-    fault.match = spec.value("match", "");
-    fault.kind = spec.value("kind", "");
-    fault.ms = spec.value("ms", 0);
-    fault.status = spec.value("status", 500);
-    fault.bytes = spec.value("bytes", 0LL);
-    fault.times = spec.value("times", 1);
+    fault.channel = description.value("channel", "");
+    fault.match = description.value("match", "");
+    fault.kind = description.value("kind", "");
+    fault.ms = description.value("ms", 0);
+    fault.status = description.value("status", 500);
+    fault.bytes = description.value("bytes", 0LL);
+    fault.times = description.value("times", 1);
     if (fault.match.empty()) throw std::invalid_argument("a fault needs \"match\"");
     if (!kindsOf(fault.channel).count(fault.kind))
         throw std::invalid_argument("no fault \"" + fault.kind + "\" on channel \"" + fault.channel + "\"");

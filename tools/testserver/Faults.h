@@ -21,8 +21,8 @@ struct Fault {
     int times = 1;        // answers it spoils; 0 for all
 };
 
-// The fault that `spec` describes; throws std::invalid_argument when it is not one.
-Fault parseFault(const nlohmann::json& spec);
+// The fault that `description` describes; throws std::invalid_argument when it is not one.
+Fault parseFault(const nlohmann::json& description);
 
 class Faults {
   public:
