@@ -1,0 +1,74 @@
+#pragma once
+// The app's two sockets, one to the game server and one to the chat server, as the game reaches them
+// through one shared instance. Nothing here runs on a thread of its own: `poll` moves bytes and reports
+// connection events, `getData` hands arrived replies to their callbacks, and both are called from the
+// frame loop, so every callback runs there too.
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+enum class NetEvent {
+    Connected,  // the game socket is up
+    Closed,     // the server ended the connection cleanly
+    Error,      // a failed connect, a broken connection, a protocol error or a request that could not go
+};
+const char* netEventName(NetEvent event);
+
+enum class Transport { Plain, Tls };
+
+// Reply and connect callbacks: the first text names what answered (the reply's command, or "connect")
+// and is for logging only; the second is the reply's JSON text, or the connect result.
+using SocketCallback = std::function<void(const std::string& origin, const std::string& text)>;
+using NetHandler = std::function<void(NetEvent event, const std::string& detail)>;
+using ChatConnectedHandler = std::function<void(const std::string& unused)>;
+using ChatMessageHandler = std::function<void(const std::string& json)>;
+
+class SocketService {
+  public:
+    static constexpr const char* kConnectSuccess = "success";
+
+    virtual ~SocketService() = default;
+
+    // Keeps the handler for the game socket's connection events.
+    virtual void registerCheckNetHandler(NetHandler handler) = 0;
+    // Opens the game socket, closing any earlier one without a word; `onConnect` gets "success" once the
+    // socket is up, or the reason it could not be opened.
+    virtual void connectServer(const std::string& host, int port, SocketCallback onConnect,
+                               Transport transport = Transport::Plain) = 0;
+    // Opens the chat socket; the chat handlers hear of it once it is up and of every message it brings.
+    virtual void connectChatServer(const std::string& host, int port,
+                                   Transport transport = Transport::Plain) = 0;
+    // The process-wide functions the chat socket reports to.
+    virtual void setChatHandlers(ChatConnectedHandler onConnected, ChatMessageHandler onMessage) = 0;
+    // Sends one request; its reply goes to `callback` inside a later `getData`. The reply is matched by
+    // the request's `rnum`, a "user.login" reply by its command alone. `wait` is the caller's own flag.
+    virtual void sendRequest(const std::string& request, SocketCallback callback, const std::string& command,
+                             bool wait = true) = 0;
+    // Sends one chat message; nothing answers it, and it is dropped when the chat socket is down.
+    virtual void sendChatRequest(const std::string& message) = 0;
+    // Hands every reply that has arrived to its request's callback, in arrival order.
+    virtual void getData() = 0;
+    // Closes both sockets. No callback or handler of theirs is called afterwards.
+    virtual void disConnect() = 0;
+    // The frame loop's network step.
+    virtual void poll() = 0;
+
+    // The `rnum` of a request or reply, when it holds a whole number there.
+    static std::optional<long long> requestNumber(const nlohmann::json& message);
+    // Whether a reply with this command and number answers a request with these.
+    static bool answers(const std::string& replyCommand, std::optional<long long> replyRnum,
+                        const std::string& requestCommand, std::optional<long long> requestRnum);
+
+    // The service in force; an Asio one until another is installed.
+    static SocketService& current();
+    // nullptr restores a fresh Asio service.
+    static void install(std::shared_ptr<SocketService> service);
+};
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+[
+  {
+    "openserver": 1,
+    "ko": [
+      "${host},${game_port},${host},${chat_port},1,http://${host}:${http_port}/,http://${host}:${http_port}/stats/,0,,,Loopback test"
+    ]
+  }
+]

@@ -1,0 +1,103 @@
+#include "engine/net/AsioSocketService.h"
+
+#include "engine/core/JsonText.h"
+#include "engine/core/Log.h"
+#include "support/TestServerProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using engine::AsioSocketService;
+using testing_support::TestServerProcess;
+
+namespace {
+
+struct ChatClient {
+    AsioSocketService socket;
+    int connects = 0;
+    std::vector<nlohmann::json> messages;
+
+    ChatClient() {
+        socket.setChatHandlers(
+            [this](const std::string&) { ++connects; },
+            [this](const std::string& json) { messages.push_back(nlohmann::json::parse(json)); });
+    }
+
+    bool pumpUntil(const std::function<bool()>& done) {
+        return testing_support::pumpUntil(done, [this] { socket.poll(); });
+    }
+
+    bool heard(const std::function<bool(const nlohmann::json&)>& match) {
+        return pumpUntil([&] {
+            for (const auto& message : messages)
+                if (match(message)) return true;
+            return false;
+        });
+    }
+};
+
+}  // namespace
+
+TEST(ChatSocket, ConnectsHearsPushesAndGetsItsOwnMessagesRelayed) {
+    TestServerProcess server;
+    ChatClient client;
+    client.socket.connectChatServer(TestServerProcess::kHost, server.port("chat"));
+    ASSERT_TRUE(client.pumpUntil([&] { return client.connects == 1; }));
+
+    client.socket.sendChatRequest(engine::encodeJson({{"type", "login"},
+                                                      {"uid", 100001},
+                                                      {"nickname", "Ann"},
+                                                      {"access_token", "chat-secret"},
+                                                      {"ts", 5}}));
+    ASSERT_TRUE(client.heard([](const nlohmann::json& m) { return m["type"] == "login"; }));
+    EXPECT_EQ(client.messages.back()["ret"], 0);
+    EXPECT_TRUE(client.messages.back()["logdt"].is_number());
+
+    server.command({{"chat_push",
+                     {{"type", "chat"},
+                      {"sender", 10000},
+                      {"channel", 1},
+                      {"content", {{"message", "servers restart at noon"}}}}}});
+    ASSERT_TRUE(client.heard([](const nlohmann::json& m) {
+        return m.contains("content") && m["content"]["message"] == "servers restart at noon";
+    }));
+
+    client.socket.sendChatRequest(engine::encodeJson(
+        {{"type", "chat"}, {"channel", 1}, {"sender", 100001}, {"content", {{"message", "hello all"}}}}));
+    ASSERT_TRUE(client.heard([](const nlohmann::json& m) {
+        return m.contains("content") && m["content"]["message"] == "hello all";
+    }));
+    EXPECT_EQ(client.connects, 1);
+
+    bool loginLogged = false;
+    for (const auto& entry : server.requests()) {
+        if (entry["channel"] != "chat" || entry["type"] != "login") continue;
+        loginLogged = true;
+        EXPECT_EQ(entry["request"]["access_token"], TestServerProcess::redacted("chat-secret"));
+    }
+    EXPECT_TRUE(loginLogged);
+}
+
+TEST(ChatSocket, MessagesWhileDownAreDroppedAndABrokenMessageClosesTheSocket) {
+    TestServerProcess server;
+    ChatClient client;
+    std::vector<std::string> logged;
+    engine::Log::setSink([&](const std::string& line) { logged.push_back(line); });
+    client.socket.sendChatRequest("{\"type\":\"chat\"}");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("dropped"), std::string::npos);
+
+    client.socket.connectChatServer(TestServerProcess::kHost, server.port("chat"));
+    ASSERT_TRUE(client.pumpUntil([&] { return client.connects == 1; }));
+    server.fault("chat", "login", "not_object");
+    client.socket.sendChatRequest("{\"type\":\"login\"}");
+    ASSERT_TRUE(client.pumpUntil([&] { return logged.size() > 1; }));
+    EXPECT_NE(logged.back().find("protocol error"), std::string::npos);
+    EXPECT_TRUE(client.messages.empty());
+    logged.clear();
+    client.socket.sendChatRequest("{\"type\":\"quit\"}");
+    EXPECT_EQ(logged.size(), 1u);  // the socket is closed now
+    engine::Log::setSink(nullptr);
+}
