@@ -16,6 +16,11 @@
 #include <string>
 #include <thread>
 
+#include "app/app/MyApp.h"
+#include "app/config/BuildConfig.h"
+#include "app/config/PlatCfg.h"
+#include "app/config/ServerCfg.h"
+#include "app/platform/EngineResourceCache.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -88,7 +93,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     return std::nullopt;
 }
 
-void setUpServices(const Options& options) {
+// The app's start-up: files, settings, the build's configuration and edition, the resource caches, then
+// the app object, which shows the start-up loader.
+void startApp(const Options& options) {
     auto& files = engine::FileUtils::instance();
     if (!options.resDir.empty()) files.setResourceRoot(options.resDir);
     files.setWritablePath(options.dataDir.empty() ? engine::FileUtils::defaultWritablePath()
@@ -98,6 +105,18 @@ void setUpServices(const Options& options) {
     else
         engine::log("settings cannot be stored in ", files.writablePath().string(),
                     "; they last this run only");
+
+    loadBuildConfig();
+    if (!options.platId.empty()) {
+        if (platCfg().row(options.platId))
+            platId = options.platId;
+        else
+            engine::log("the edition ", options.platId, " has no platform row; running ", platId);
+    }
+    if (!options.gate.empty()) updateUrlByGateUrl(options.gate);
+
+    ResourceCache::install(std::make_shared<EngineResourceCache>());
+    MyApp::instance().run();
 }
 
 void runFixedFrames(double seconds, engine::VirtualClock& clock) {
@@ -131,16 +150,14 @@ int main(int argc, char** argv) {
     if (!options.headless && !hasDisplay()) options.headless = true;
     if (!options.headless) engine::log("this build has no window yet; running headless");
 
-    setUpServices(options);
-
     std::shared_ptr<engine::VirtualClock> virtualClock;
     if (options.seconds) {
         virtualClock = std::make_shared<engine::VirtualClock>(engine::SystemClock().now());
         engine::Clock::install(virtualClock);
     }
 
+    startApp(options);
     auto& director = engine::Director::instance();
-    director.replaceScene(std::make_shared<engine::Scene>());
 
     if (options.seconds)
         runFixedFrames(*options.seconds, *virtualClock);
