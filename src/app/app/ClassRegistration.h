@@ -29,8 +29,9 @@ class ClassRegistration {
     // ("gameCfg"), "getlocal" (the language texts), "shiled" (the word filter), "commonCfg", "resCfg",
     // "AudioManger".
     bool isBound(std::string_view name) const;
-    // How many steps the run's list holds; 0 before the first slice.
+    // How many steps the run's list holds (0 before the registry is loaded), and how many have run.
     std::size_t stepCount() const { return steps_.size(); }
+    std::size_t stepsDone() const { return next_; }
 
     // Back to the start of the run: nothing bound, no list of steps.
     void reset();
