@@ -5,6 +5,7 @@
 
 #include "app/app/ClassRegistration.h"
 #include "app/app/MyApp.h"
+#include "app/config/BaseLink.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/ServerCfg.h"
@@ -20,6 +21,7 @@
 #include "app/models/Player.h"
 #include "app/models/Setting.h"
 #include "app/models/SwitchRecord.h"
+#include "app/network/StatsHelper.h"
 #include "app/platform/PlatformManager.h"
 #include "app/scenes/MainLoadingScene.h"
 #include "engine/core/ClassRegistry.h"
@@ -51,6 +53,7 @@ void AppTest::SetUp() {
     clock = std::make_shared<engine::VirtualClock>(kEvening);
     bridge = std::make_shared<engine::RecordingPhoneBridge>();
     cache = std::make_shared<testing_support::RecordingResourceCache>();
+    http = std::make_shared<engine::FakeHttpClient>();
     lines.clear();
 
     engine::Log::setSink([this](const std::string& line) { lines.push_back(line); });
@@ -61,6 +64,9 @@ void AppTest::SetUp() {
     engine::Random::install(std::make_shared<engine::Random>(7));
     engine::PhoneBridge::install(bridge);
     ResourceCache::install(cache);
+    engine::HttpClient::install(http);
+    BaseLink::reset();
+    StatsHelper::reset();
     engine::Director::reset();
     for (const char* scene : {"LoginScene", "MainScene", "Elsewhere"})
         engine::ClassRegistry::instance().remove(scene);
@@ -97,6 +103,9 @@ void AppTest::TearDown() {
     engine::SpriteFrameCache::instance().reset();
     engine::TextureCache::instance().reset();
     ResourceCache::install(nullptr);
+    BaseLink::reset();
+    StatsHelper::reset();
+    engine::HttpClient::install(nullptr);
     engine::PhoneBridge::install(nullptr);
     engine::Random::install(nullptr);
     engine::Clock::install(nullptr);

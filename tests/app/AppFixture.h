@@ -1,8 +1,8 @@
 #pragma once
 // A clean client process for each test of the app object and the start-up loader: the shipped resources,
 // an empty in-memory store, a fresh director and registry, every model and table at its start state, a
-// virtual clock in UTC, a seeded random source, a recording phone bridge and resource cache, and the log
-// captured.
+// virtual clock in UTC, a seeded random source, a recording phone bridge and resource cache, an HTTP
+// client without a network, no central object, and the log captured.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/device/RecordingPhoneBridge.h"
+#include "engine/net/FakeHttpClient.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/RecordingResourceCache.h"
 
@@ -42,6 +43,7 @@ class AppTest : public ::testing::Test {
     std::shared_ptr<engine::VirtualClock> clock;
     std::shared_ptr<engine::RecordingPhoneBridge> bridge;
     std::shared_ptr<testing_support::RecordingResourceCache> cache;
+    std::shared_ptr<engine::FakeHttpClient> http;
     std::vector<std::string> lines;
 
   private:

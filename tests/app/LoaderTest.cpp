@@ -56,7 +56,8 @@ struct PreloadCase {
 };
 
 TEST_F(LoaderTest, TheCountReachesExactly100AndHandsOverOnThatTick) {
-    const std::vector<PreloadCase> cases = {{0, 100}, {17, 100}, {67, 100}, {68, 101}, {100, 133}, {134, 167}};
+    const std::vector<PreloadCase> cases = {{0, 100},  {17, 100},  {67, 100},
+                                            {68, 101}, {100, 133}, {134, 167}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.entries << " entries");
         SetUp();
@@ -109,7 +110,8 @@ TEST_F(LoaderTest, ShippedStartUpRegistersByTick31AndEntersTheLoginSceneAfterTen
     EXPECT_GT(ClassRegistration::instance().stepCount(), 0u) << "count 1 loads the registry";
     EXPECT_EQ(ClassRegistration::instance().stepsDone(), 0u);
     runFrames(6 * 30);
-    for (const char* name : {"LoginScene", "gameCfg", "bigSwitchCfg", "getlocal", "shiled", "commonCfg", "resCfg"})
+    for (const char* name :
+         {"LoginScene", "gameCfg", "bigSwitchCfg", "getlocal", "shiled", "commonCfg", "resCfg"})
         EXPECT_TRUE(ClassRegistration::instance().isBound(name)) << name;
 
     // The seventeen shipped entries load on ticks 34 to 50, the picture last.

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "AppFixture.h"
 #include "app/app/MyApp.h"
+#include "app/config/BaseLink.h"
+#include "app/config/BuildConfig.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
@@ -53,10 +54,8 @@ std::vector<Reminder> operator+(std::vector<Reminder> a, const std::vector<Remin
 class MyAppTest : public AppTest {
   protected:
     MyApp& makeApp(TargetPlatform target) {
-        lossReports = 0;
         events.clear();
         auto& made = MyApp::create(target);
-        made.services().userLossStat = [this] { ++lossReports; };
         made.services().startBase = [this] { events.push_back("base started in " + runningScene()); };
         made.services().cancleWait = [this] { events.push_back("cancleWait"); };
         made.services().cancleAllWaitQueue = [this] { events.push_back("cancleAllWaitQueue"); };
@@ -80,14 +79,27 @@ class MyAppTest : public AppTest {
         return out;
     }
 
-    int lossReports = 0;
+    // A release build, a player logged in 100 s ago and a central object on the server clock: leaving
+    // sends the churn report.
+    static void armLossReport() {
+        DEBUG = 0;
+        Player::instance().update({{"logindt", kServerNow - 100}});
+        BaseLink::setServerTimeSource([] { return kServerNow; });
+    }
+
+    int lossReports() const {
+        return static_cast<int>(std::count_if(
+            http->requestedUrls().begin(), http->requestedUrls().end(),
+            [](const std::string& url) { return url.find("userLoseStat") != std::string::npos; }));
+    }
+
     std::vector<std::string> events;
 };
 
 struct BackgroundCase {
     const char* name;
     std::map<std::string, std::string> stored;
-    std::optional<double> serverTime;
+    double serverTime;
     std::vector<Reminder> expected;
 };
 
@@ -135,14 +147,6 @@ TEST_F(MyAppTest, BackgroundPlansFollowTheSwitchesTheLevelsAndTheClocks) {
           {"countryBattle_activest1", ahead301}},
          0,
          {}},
-        {"no server clock yet",
-         {{"push_key_oil", "0"},
-          {"countryBattle_fun", "1"},
-          {"maxPlayerLevel", "21"},
-          {"countryBattle_activest_count", "1"},
-          {"countryBattle_activest1", ahead301}},
-         std::nullopt,
-         {}},
         {"cross-server list first, then the in-server one, starts in stored order",
          {{"push_key_oil", "0"},
           {"countryBattle_g_fun", "1"},
@@ -163,7 +167,7 @@ TEST_F(MyAppTest, BackgroundPlansFollowTheSwitchesTheLevelsAndTheClocks) {
         for (const auto& [key, value] : c.stored)
             store->setString(key, value);
         auto& made = makeApp(TargetPlatform::IPhone);
-        if (c.serverTime) made.services().serverTime = [t = *c.serverTime] { return t; };
+        BaseLink::setServerTimeSource([t = c.serverTime] { return t; });
 
         made.onEnterBackground();
 
@@ -172,7 +176,6 @@ TEST_F(MyAppTest, BackgroundPlansFollowTheSwitchesTheLevelsAndTheClocks) {
             EXPECT_EQ(record.at("tag"), 3);
             EXPECT_NE(record.at("msg").get<std::string>(), "**");
         }
-        EXPECT_EQ(lossReports, 1);
         EXPECT_EQ(Misc::instance().getSwitchOutTime(), kEvening);
         TearDown();
     }
@@ -200,8 +203,13 @@ TEST_F(MyAppTest, AndroidAndDesktopScheduleNothingButReportAndNoteTheTime) {
         SetUp();
         registerEverything();
         store->setString("push_key_arena", "1");
+        store->setString("countryBattle_fun", "1");
+        store->setString("maxPlayerLevel", "50");
+        store->setString("countryBattle_activest_count", "1");
+        store->setString("countryBattle_activest1",
+                         std::to_string(static_cast<long long>(kServerNow) + 1000));
+        armLossReport();
         auto& made = makeApp(target);
-        made.services().serverTime = [] { return kServerNow; };
 
         made.run();
         made.onEnterBackground();
@@ -209,7 +217,7 @@ TEST_F(MyAppTest, AndroidAndDesktopScheduleNothingButReportAndNoteTheTime) {
         made.onEnterForeground();
 
         EXPECT_TRUE(bridge->calls().empty());
-        EXPECT_EQ(lossReports, 1);
+        EXPECT_EQ(lossReports(), 1);
         EXPECT_EQ(Misc::instance().getSwitchOutTime(), kEvening);
         TearDown();
     }

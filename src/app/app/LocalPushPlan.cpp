@@ -1,6 +1,7 @@
 #include "app/app/LocalPushPlan.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/app/ClassRegistration.h"
 #include "app/config/GlobalFunctions.h"
@@ -78,7 +79,7 @@ nlohmann::json LocalNotification::record() const {
     return {{"fireDate", fireDate}, {"tag", tag}, {"msg", msg}, {"key", key}};
 }
 
-std::vector<LocalNotification> LocalPushPlan::make(double now, std::optional<double> serverTime) {
+std::vector<LocalNotification> LocalPushPlan::make(double now, double serverTime) {
     std::vector<LocalNotification> plan;
     const auto& registry = ClassRegistration::instance();
     if (!registry.isBound("getlocal")) return plan;
@@ -92,10 +93,10 @@ std::vector<LocalNotification> LocalPushPlan::make(double now, std::optional<dou
 
     if (!registry.isBound(bigSwitchCfg::tableName) || !switchedOn("push_key_countryBattle", "1")) return plan;
     // The server clock is above 0 only once the central object has heard from the server.
-    bool clockKnown = serverTime && *serverTime > 0;
+    bool clockKnown = serverTime > 0;
     if (clockKnown && switchedOn("countryBattle_g_fun", "0") && unlocked("serverBattleNeedLevel"))
-        addStarts(plan, "countryBattle_g_activest", *serverTime);
+        addStarts(plan, "countryBattle_g_activest", serverTime);
     if (clockKnown && switchedOn("countryBattle_fun", "0") && unlocked("countryBattleNeedLevel"))
-        addStarts(plan, "countryBattle_activest", *serverTime);
+        addStarts(plan, "countryBattle_activest", serverTime);
     return plan;
 }

@@ -6,7 +6,6 @@
 // where the phone schedules local notifications.
 
 #include <nlohmann/json_fwd.hpp>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +29,8 @@ class LocalPushPlan {
     static constexpr int kRepeats = 10;
     static constexpr double kCountryBattleLead = 300;
 
-    // The reminders for leaving at device time `now`. `serverTime` is the central object's server clock,
-    // nothing while that object is not there yet; country-battle reminders need it. A kind whose table
-    // is not bound yet, or whose texts are not, is left out.
-    static std::vector<LocalNotification> make(double now, std::optional<double> serverTime);
+    // The reminders for leaving at device time `now`. `serverTime` is the central object's server clock;
+    // the country-battle reminders need it above 0. A kind whose table is not bound yet, or whose texts
+    // are not, is left out.
+    static std::vector<LocalNotification> make(double now, double serverTime);
 };

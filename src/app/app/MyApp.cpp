@@ -4,9 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app/LocalPushPlan.h"
+#include "app/config/BaseLink.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
+#include "app/network/StatsHelper.h"
 #include "app/scenes/MainLoadingScene.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/device/PhoneBridge.h"
@@ -58,9 +60,7 @@ void MyApp::removeAllPushes() {
 }
 
 void MyApp::onEnterBackground() {
-    std::optional<double> serverTime;
-    if (services_.serverTime) serverTime = services_.serverTime();
-    auto plan = LocalPushPlan::make(getMS(), serverTime);
+    auto plan = LocalPushPlan::make(getMS(), BaseLink::serverTime());
     // Other targets schedule no local notifications: the plan is worked out and left.
     if (isIos()) {
         for (const auto& notification : plan) {
@@ -69,7 +69,7 @@ void MyApp::onEnterBackground() {
                                                            notification.record(), result);
         }
     }
-    if (services_.userLossStat) services_.userLossStat();
+    StatsHelper::userLossStat();
     Misc::instance().setSwitchOutTime(wholeSecondsNow());
 }
 
