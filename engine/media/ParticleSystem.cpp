@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/media/PropertyList.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/ui/DumpText.h"
 
 namespace engine {
 
@@ -147,7 +148,7 @@ ParticleSystem::ParticleSystem() {
 
 std::string ParticleSystem::describe() const {
     std::string line = Node::describe();
-    if (!file_.empty()) line += " file=" + nlohmann::json(file_).dump();
+    if (!file_.empty()) line += " file=" + dumpQuoted(file_);
     if (!active_) line += " stopped";
     return line;
 }

@@ -1,10 +1,10 @@
 #include "engine/media/VideoPlayer.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/ui/DumpText.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ VideoPlayer::VideoPlayer() {
 std::string VideoPlayer::describe() const {
     static const char* const kStates[] = {"idle", "playing", "paused"};
     std::string line = Widget::describe() + " " + kStates[static_cast<int>(state_)];
-    if (!file_.empty()) line += " file=" + nlohmann::json(file_).dump();
+    if (!file_.empty()) line += " file=" + dumpQuoted(file_);
     return line;
 }
 

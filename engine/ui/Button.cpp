@@ -1,7 +1,6 @@
 #include "engine/ui/Button.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/ui/DumpText.h"
 #include "engine/ui/Panel.h"
 
 namespace engine {
@@ -29,10 +28,8 @@ Button::Button()
 
 std::string Button::describe() const {
     std::string line = Widget::describe();
-    if (!titleText().empty())
-        line += " title=" +
-                nlohmann::json(titleText()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!normal_->pictureName().empty()) line += " picture=" + nlohmann::json(normal_->pictureName()).dump();
+    if (!titleText().empty()) line += " title=" + dumpQuoted(titleText());
+    if (!normal_->pictureName().empty()) line += " picture=" + dumpQuoted(normal_->pictureName());
     return line;
 }
 

@@ -35,6 +35,8 @@ class Button : public Widget {
     void loadTextureNormal(const std::string& picture, TextureType type = TextureType::File);
     void loadTexturePressed(const std::string& picture, TextureType type = TextureType::File);
     void loadTextureDisabled(const std::string& picture, TextureType type = TextureType::File);
+    // A timeline's picture change replaces the normal picture: a loaded frame of that name, else the file.
+    void showPicture(const std::string& name) override { loadTextureNormal(name, TextureType::Frame); }
 
     // Turning nine-slicing on makes the button keep its size.
     void setScale9Enabled(bool enabled);

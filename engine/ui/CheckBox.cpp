@@ -1,7 +1,5 @@
 #include "engine/ui/CheckBox.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/ui/Panel.h"
 
 namespace engine {

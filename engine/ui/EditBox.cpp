@@ -1,9 +1,9 @@
 #include "engine/ui/EditBox.h"
 
 #include <limits>
-#include <nlohmann/json.hpp>
 
 #include "engine/media/TextLayoutUtf8.h"
+#include "engine/ui/DumpText.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TouchDispatcher.h"
 
@@ -28,9 +28,6 @@ std::string_view leading(std::string_view text, std::size_t characters) {
     return text.substr(0, pos);
 }
 
-std::string json(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
 }  // namespace
 
 std::shared_ptr<EditBox> EditBox::create(Size size, const std::string& background, TextureType type) {
@@ -56,8 +53,8 @@ EditBox::EditBox()
 
 std::string EditBox::describe() const {
     std::string line = Widget::describe();
-    if (!placeholder_.empty()) line += " placeholder=" + json(placeholder_);
-    line += password_ ? std::string(" password") : " text=" + json(text_);
+    if (!placeholder_.empty()) line += " placeholder=" + dumpQuoted(placeholder_);
+    line += password_ ? std::string(" password") : " text=" + dumpQuoted(text_);
     if (editing_) line += " editing";
     return line;
 }

@@ -1,7 +1,6 @@
 #include "engine/ui/ImageView.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/ui/DumpText.h"
 #include "engine/ui/Panel.h"
 
 namespace engine {
@@ -19,7 +18,7 @@ ImageView::ImageView() : picture_(std::make_shared<NineSliceSprite>()) {
 
 std::string ImageView::describe() const {
     std::string line = Widget::describe();
-    if (!pictureName().empty()) line += " picture=" + nlohmann::json(pictureName()).dump();
+    if (!pictureName().empty()) line += " picture=" + dumpQuoted(pictureName());
     return line;
 }
 

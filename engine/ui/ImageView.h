@@ -23,6 +23,8 @@ class ImageView : public Widget {
     std::string describe() const override;
 
     void loadTexture(const std::string& picture, TextureType type = TextureType::File);
+    // A timeline's picture change: a loaded frame of that name, else the file.
+    void showPicture(const std::string& name) override { loadTexture(name, TextureType::Frame); }
     // The picture named last: a frame name or a file path; empty when none.
     const std::string& pictureName() const { return picture_->pictureName(); }
 

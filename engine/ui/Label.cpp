@@ -1,8 +1,7 @@
 #include "engine/ui/Label.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/media/FontCache.h"
+#include "engine/ui/DumpText.h"
 
 namespace engine {
 
@@ -25,8 +24,7 @@ Label::Label() {
 }
 
 std::string Label::describe() const {
-    return Node::describe() +
-           " text=" + nlohmann::json(text_).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return Node::describe() + " text=" + dumpQuoted(text_);
 }
 
 void Label::setString(const std::string& text) {

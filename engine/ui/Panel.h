@@ -8,7 +8,6 @@
 // all cut to the content box when clipping is on.
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/ui/NineSliceSprite.h"

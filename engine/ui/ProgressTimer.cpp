@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/JsonText.h"
+#include "engine/ui/DumpText.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ ProgressTimer::ProgressTimer() {
 
 std::string ProgressTimer::describe() const {
     std::string line = Node::describe() + " percent=" + numberText(percent_);
-    if (sprite_ && !sprite_->pictureName().empty()) line += " picture=\"" + sprite_->pictureName() + "\"";
+    if (sprite_ && !sprite_->pictureName().empty()) line += " picture=" + dumpQuoted(sprite_->pictureName());
     return line;
 }
 

@@ -1,8 +1,7 @@
 #include "engine/ui/RichText.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/media/FontCache.h"
+#include "engine/ui/DumpText.h"
 
 namespace engine {
 
@@ -15,8 +14,7 @@ std::string RichText::describe() const {
     std::string text;
     for (const auto& element : elements_)
         text += element.text;
-    return Widget::describe() +
-           " text=" + nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return Widget::describe() + " text=" + dumpQuoted(text);
 }
 
 void RichText::pushBackElement(RichElementText element) {

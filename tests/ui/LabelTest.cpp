@@ -121,6 +121,9 @@ TEST_F(LabelTest, DumpShowsTheText) {
     auto label = add(Label::create("Ahoy \"captain\"", "", 20));
     label->setName("titleLabel");
     EXPECT_NE(label->describe().find(R"(text="Ahoy \"captain\"")"), std::string::npos) << label->describe();
+    // Text from outside may hold a malformed byte; the dump shows it replaced.
+    label->setString("bad \xff byte");
+    EXPECT_NE(label->describe().find("bad \xEF\xBF\xBD byte"), std::string::npos);
 }
 
 }  // namespace

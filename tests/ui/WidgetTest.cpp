@@ -51,6 +51,15 @@ TEST_F(WidgetTest, PicturesGiveTheSizeUnlessTheWidgetKeepsItsOwn) {
     EXPECT_EQ(image->contentSize(), (Size{200, 100}));
     EXPECT_EQ(image->picture().contentSize(), (Size{200, 100}));
     EXPECT_EQ(image->picture().pictureSize(), (Size{40, 40}));
+    // A timeline's picture key goes through showPicture, for image views and buttons alike.
+    auto plain = ImageView::create("ui/frame.png", TextureType::Frame);
+    plain->showPicture("ui/box.png");
+    EXPECT_EQ(plain->pictureName(), "ui/box.png");
+    EXPECT_EQ(plain->contentSize(), (Size{40, 40}));
+    auto button = Button::create("ui/btn_n.png", "", "", TextureType::Frame);
+    button->showPicture("ui/box.png");
+    EXPECT_EQ(button->currentPicture().pictureName(), "ui/box.png");
+    EXPECT_EQ(button->contentSize(), (Size{40, 40}));
 }
 
 TEST_F(WidgetTest, NineSliceBordersComeFromTheCapInsets) {
