@@ -55,10 +55,12 @@ void AppTest::SetUp() {
     cache = std::make_shared<testing_support::RecordingResourceCache>();
     http = std::make_shared<engine::FakeHttpClient>();
     lines.clear();
+    pictures_ = std::make_unique<testing_support::TempDir>();
 
     engine::Log::setSink([this](const std::string& line) { lines.push_back(line); });
     engine::FileUtils::instance().reset();
     engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
+    engine::FileUtils::instance().addSearchPath(pictures_->path().string(), true);
     engine::KeyValueStore::install(store);
     engine::Clock::install(clock);
     engine::Random::install(std::make_shared<engine::Random>(7));
@@ -133,6 +135,17 @@ std::vector<nlohmann::json> AppTest::iosCalls(const std::string& method) const {
             call.method == method)
             records.push_back(call.args);
     return records;
+}
+
+void AppTest::addPicture(const std::string& relative, int width, int height) {
+    // A PNG header is all that sizing reads, whatever the file's name says.
+    std::string header = "\x89PNG\r\n\x1a\n";
+    header += std::string("\0\0\0\x0d", 4) + "IHDR";
+    for (int value : {width, height})
+        for (int shift : {24, 16, 8, 0})
+            header += static_cast<char>((value >> shift) & 0xff);
+    header += std::string(8, '\0');
+    pictures_->write(relative, header);
 }
 
 bool AppTest::logged(const std::string& part) const {

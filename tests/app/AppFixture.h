@@ -16,6 +16,7 @@
 #include "engine/net/FakeHttpClient.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/RecordingResourceCache.h"
+#include "support/TempDir.h"
 
 namespace app_test {
 
@@ -38,6 +39,8 @@ class AppTest : public ::testing::Test {
     // The records of the phone calls of `method` to the iOS platform class, in order.
     std::vector<nlohmann::json> iosCalls(const std::string& method) const;
     bool logged(const std::string& part) const;
+    // Puts a picture of that pixel size under `relative` in a folder searched before the shipped ones.
+    void addPicture(const std::string& relative, int width, int height);
 
     std::shared_ptr<engine::MemoryStore> store;
     std::shared_ptr<engine::VirtualClock> clock;
@@ -47,6 +50,7 @@ class AppTest : public ::testing::Test {
     std::vector<std::string> lines;
 
   private:
+    std::unique_ptr<testing_support::TempDir> pictures_;
     std::string savedTz_;
     bool hadTz_ = false;
 };

@@ -9,9 +9,12 @@
 #include "AppFixture.h"
 #include "app/app/ClassRegistration.h"
 #include "app/app/MyApp.h"
+#include "app/config/GlobalFunctions.h"
 #include "app/scenes/MainLoadingScene.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressTimer.h"
 
 namespace app_test {
 namespace {
@@ -72,6 +75,9 @@ TEST_F(LoaderTest, TheCountReachesExactly100AndHandsOverOnThatTick) {
             loader->tick();
             double expected = tick <= 33 ? tick : std::min(100.0, 33 + (tick - 33) * step);
             ASSERT_NEAR(loader->percent(), expected, 1e-9) << "tick " << tick;
+            ASSERT_EQ(loader->ui().progressLabel->string(),
+                      std::to_string(static_cast<int>(std::floor(expected + 1e-9))) + "%")
+                << "tick " << tick;
             if (runningScene() == "LoginScene") loginTick = tick;
         }
 
@@ -130,6 +136,34 @@ TEST_F(LoaderTest, ShippedStartUpRegistersByTick31AndEntersTheLoginSceneAfterTen
 
     runFrames(60);
     EXPECT_EQ(loader->ticks(), 100) << "the timer stops with the hand-over";
+}
+
+TEST_F(LoaderTest, TheScreenShowsTheCountOnTheBarAndItsTextsOnceTheLanguageIsThere) {
+    addPicture("ccs/BigImages/sprites/login_bar_02.webp", 380, 20);
+    auto loader = startLoader();
+    const auto& ui = loader->ui();
+    EXPECT_EQ(ui.progressLabel->string(), "0%");
+    EXPECT_EQ(ui.progressBar->percentage(), 0);
+
+    loader->tick();
+    EXPECT_EQ(ui.progressLabel->string(), "1%");
+    EXPECT_EQ(ui.progressTitle->string(), "");
+    EXPECT_EQ(loader->tipLabel()->string(), "");
+
+    int textsFrom = 0;
+    for (int tick = 2; tick <= 31; ++tick) {
+        loader->tick();
+        if (!textsFrom && !ui.progressTitle->string().empty()) textsFrom = tick;
+    }
+    EXPECT_GT(textsFrom, 2);
+    EXPECT_EQ(ui.progressTitle->string(), getlocal("game_loading"));
+    EXPECT_EQ(loader->tipLabel()->string(), getlocal("loadingTip"));
+    EXPECT_EQ(ui.progressLabel->string(), "31%");
+    EXPECT_EQ(ui.progressBar->percentage(), 31);
+    // The glow rides on the bar's leading edge.
+    EXPECT_DOUBLE_EQ(loader->glow()->position().x, 380 * 0.31);
+    EXPECT_EQ(loader->glow()->position().y, 5);
+    EXPECT_EQ(loader->glow()->parent(), ui.progressBar.get());
 }
 
 TEST_F(LoaderTest, ALoaderReplacedEarlyStopsTicking) {

@@ -7,12 +7,29 @@
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressTimer.h"
 
 namespace {
 
 std::unique_ptr<PlatformManager>& slot() {
     static std::unique_ptr<PlatformManager> manager;
     return manager;
+}
+
+constexpr const char* kLoadingFont = "Arial";
+constexpr int kTitleSize = 48;
+constexpr int kPercentSize = 34;
+constexpr double kTitleHeight = 0.15;
+constexpr double kBarHeight = 0.1;
+
+std::shared_ptr<engine::Label> loadingLabel(const std::string& text, int size, engine::Vec2 at,
+                                            double scale) {
+    auto label = engine::Label::create(text, kLoadingFont, size);
+    label->setPosition(at);
+    label->enableShadow({0, 0, 0, 255}, {1, -1}, 2);
+    label->setScale(scale);
+    return label;
 }
 
 bool targetHasAssetsHelper(engine::TargetPlatform target) {
@@ -84,6 +101,26 @@ LoadingUi PlatformManager::CreateLoadingUi(engine::Node& node, const std::option
         ui.bgSprite->setPosition(win.width / 2, win.height / 2);
         ui.bgSprite->setScale(scale);
         node.addChild(ui.bgSprite, 0);
+    }
+    if (barBackground) {
+        ui.progressTitle = loadingLabel("", kTitleSize, {win.width / 2, win.height * kTitleHeight}, scale);
+        node.addChild(ui.progressTitle, 2);
+        ui.progressLabel = loadingLabel("0%", kPercentSize, {win.width / 2, win.height * kBarHeight}, scale);
+        node.addChild(ui.progressLabel, 2);
+
+        auto under = createSprite(*barBackground);
+        under->setPosition(win.width / 2, win.height * kBarHeight);
+        under->setScale(scale);
+        node.addChild(under, 1);
+
+        ui.progressBar = engine::ProgressTimer::create(createSprite(bar));
+        ui.progressBar->setType(engine::ProgressTimer::Type::Bar);
+        ui.progressBar->setMidpoint({0, 0});
+        ui.progressBar->setBarChangeRate({1, 0});
+        ui.progressBar->setPercentage(0);
+        auto size = under->contentSize();
+        ui.progressBar->setPosition(size.width / 2, size.height / 2);
+        under->addChild(ui.progressBar, 1);
     }
     return ui;
 }

@@ -11,13 +11,19 @@
 #include "engine/device/DeviceService.h"
 
 namespace engine {
+class Label;
 class Node;
+class ProgressTimer;
 class Sprite;
 }  // namespace engine
 
 // What CreateLoadingUi built; each part only when it was asked for.
 struct LoadingUi {
     std::shared_ptr<engine::Sprite> bgSprite;
+    std::shared_ptr<engine::Label> progressTitle;
+    std::shared_ptr<engine::Label> progressLabel;
+    // Fills from the left edge to its percentage.
+    std::shared_ptr<engine::ProgressTimer> progressBar;
 };
 
 class PlatformManager {

@@ -14,6 +14,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/IntervalActions.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressTimer.h"
 
 namespace {
 
@@ -24,8 +26,11 @@ constexpr const char* kGlowTexture = "loginUpdate/loadingEffect.webp";
 constexpr const char* kGlowFramePrefix = "loadingEffect_dutiao00";
 constexpr int kGlowFrames = 5;
 constexpr double kGlowFrameTime = 0.2;
+constexpr double kGlowHeight = 5;
 constexpr const char* kTipPlate = "ccs/BigImages/sprites/login_ditiao.webp";
 constexpr double kTipHeight = 0.05;
+constexpr const char* kTipFont = "Arial";
+constexpr int kTipSize = 22;
 // Sums of thirds and sevenths of 67 fall a hair beside 100; the count is taken as 100 that close to it.
 constexpr double kCountTolerance = 1e-9;
 
@@ -78,11 +83,20 @@ MainLoadingScene::MainLoadingScene() {
     if (!frames.empty())
         efLoading->runAction(std::make_shared<engine::RepeatForever>(
             std::make_shared<engine::Animate>(std::move(frames), kGlowFrameTime)));
+    efLoading->setPosition(-efLoading->contentSize().width / 2, kGlowHeight);
+    mUI.progressBar->addChild(efLoading, 1);
 
     auto win = engine::Director::instance().winSize();
+    engine::Vec2 tipAt{win.width / 2, win.height * kTipHeight};
     auto plate = PlatformManager::instance().createSprite(std::string(kTipPlate));
-    plate->setPosition(win.width / 2, win.height * kTipHeight);
+    plate->setPosition(tipAt);
     addChild(plate, 2);
+
+    loadingTipLabel = engine::Label::create("", kTipFont, kTipSize);
+    loadingTipLabel->setTextColor({255, 255, 255, 255});
+    loadingTipLabel->enableShadow({0, 0, 0, 255}, {1, -1}, 2);
+    loadingTipLabel->setPosition(tipAt);
+    addChild(loadingTipLabel, 2);
 
     // A global timer, since the scene does not run yet; the destructor ends it when the scene goes early.
     scheIndex = engine::Director::instance().scheduler().schedule([this](double) { tick(); }, kTickInterval);
@@ -129,7 +143,15 @@ void MainLoadingScene::doStage() {
     }
 }
 
-void MainLoadingScene::showProgress() {}
+void MainLoadingScene::showProgress() {
+    double shown = percent();
+    bool texts = ClassRegistration::instance().isBound("getlocal");
+    if (texts) mUI.progressTitle->setString(getlocal("game_loading"));
+    mUI.progressLabel->setString(std::to_string(static_cast<long long>(std::floor(shown))) + "%");
+    efLoading->setPosition(mUI.progressBar->contentSize().width * shown / kFull, efLoading->position().y);
+    mUI.progressBar->setPercentage(shown);
+    if (texts) loadingTipLabel->setString(getlocal("loadingTip"));
+}
 
 void MainLoadingScene::finish() {
     engine::Director::instance().scheduler().unschedule(scheIndex);

@@ -18,8 +18,9 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+class Label;
 class Sprite;
-}
+}  // namespace engine
 
 // The loading screen builder of the platform manager, by its global name.
 LoadingUi CreateLoadingUi(engine::Node& node, const std::optional<std::string>& background,
@@ -60,6 +61,8 @@ class MainLoadingScene : public engine::Scene {
     double percent() const;
     int ticks() const { return ticks_; }
     const LoadingUi& ui() const { return mUI; }
+    const engine::Sprite* glow() const { return efLoading.get(); }
+    const engine::Label* tipLabel() const { return loadingTipLabel.get(); }
 
   private:
     void countOn();
@@ -72,5 +75,6 @@ class MainLoadingScene : public engine::Scene {
     double addVal_ = 1;
     LoadingUi mUI;
     std::shared_ptr<engine::Sprite> efLoading;
+    std::shared_ptr<engine::Label> loadingTipLabel;
     engine::Scheduler::TimerId scheIndex = 0;
 };
