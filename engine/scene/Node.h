@@ -98,6 +98,14 @@ class Node : public std::enable_shared_from_this<Node> {
     Color3B displayedColor() const;
     void setCascadeColorEnabled(bool on) { cascadeColor_ = on; }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
+    // Draws the node's own picture in grey, its colours reduced to their brightness; its children keep
+    // their colours. Setting it twice is the same as once.
+    void setGreyEffect(bool on) { greyEffect_ = on; }
+    bool isGreyEffect() const { return greyEffect_; }
+    // Draws the node's own picture with its alpha taken from this mask picture (a ".pkm" or any picture
+    // file, its brightness being the alpha), sampled where the picture is; empty: no mask.
+    void setAlphaMask(std::string maskFile) { alphaMask_ = std::move(maskFile); }
+    const std::string& alphaMask() const { return alphaMask_; }
 
     // --- Identity and order
     int tag() const { return tag_; }
@@ -199,6 +207,8 @@ class Node : public std::enable_shared_from_this<Node> {
     Color3B color_;
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
+    bool greyEffect_ = false;
+    std::string alphaMask_;
 
     int tag_ = kNoTag;
     std::string name_;
