@@ -103,8 +103,7 @@ void DrawContext::quad(SDL_Texture* texture, const Vec2 (&corners)[4], const Vec
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = vertexAt(toCanvas_.apply(corners[i]), color, uv[i]);
-    const SDL_Vertex triangles[6] = {v[0], v[1], v[2], v[0], v[2], v[3]};
-    painter_.triangles(texture, triangles, 6);
+    painter_.quad(texture, v);
 }
 
 void DrawContext::drawPicture(const Picture& p, const Rect& box, Color4B tint) {
@@ -256,23 +255,19 @@ void DrawContext::textIn(const TextLayoutResult& layout, const Font& font, const
         const int outline = std::max(0, static_cast<int>(std::lround(lengthOrZero(style.outlineWidth))));
         for (const TextLine& line : layout.lines) {
             const double left = box.minX() + line.x, top = box.maxY() - line.top;
-            const TextLineImage* fill = painter_.lines().line(*tt, line.text, 0, painter_.frame());
-            if (!fill) continue;
-            const TextLineImage* rim =
-                outline > 0 ? painter_.lines().line(*tt, line.text, outline, painter_.frame()) : nullptr;
-            auto draw = [&](const TextLineImage& image, double x, double y, Color4B color) {
-                const Size size{double(image.width), double(image.height)};
-                croppedQuad(image.texture, size, {{0, 0}, size}, {{x, y - size.height}, size}, effect(color),
-                            crop);
+            auto draw = [&](int rim, double x, double y, Color4B colour) {
+                colour = effect(colour);
+                const TextLineImage* image = painter_.lines().line(
+                    *tt, line.text, rim, {colour.r, colour.g, colour.b}, painter_.frame());
+                if (!image) return;
+                const Size size{double(image->width), double(image->height)};
+                croppedQuad(image->texture, size, {{0, 0}, size}, {{x, y - size.height}, size},
+                            {255, 255, 255, colour.a}, crop);
             };
-            if (style.shadow) {
-                if (rim)
-                    draw(*rim, left - outline + shadow.x, top + outline + shadow.y, style.shadowColor);
-                else
-                    draw(*fill, left + shadow.x, top + shadow.y, style.shadowColor);
-            }
-            if (rim) draw(*rim, left - outline, top + outline, style.outlineColor);
-            draw(*fill, left, top, style.color);
+            if (style.shadow)
+                draw(outline, left - outline + shadow.x, top + outline + shadow.y, style.shadowColor);
+            if (outline > 0) draw(outline, left - outline, top + outline, style.outlineColor);
+            draw(0, left, top, style.color);
         }
         return;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <numbers>
 
 #include "engine/core/Log.h"
 
@@ -17,25 +19,25 @@ bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
 
 constexpr float kSame = 1e-4f;
 
-// Whether six vertices are two triangles covering an upright rectangle of the canvas, with the picture
-// turned a quarter on it. SDL's software renderer draws such pairs as a plain copy of the picture's
-// rectangle, which cannot turn it.
-bool turnedRectangle(const SDL_Vertex* v) {
+// Whether the vertices all sit on the corners of an upright rectangle of the canvas, with the picture
+// turned a quarter on it. SDL's software renderer draws two triangles making such a rectangle as a plain
+// copy of the picture's rectangle, which cannot turn it.
+bool turnedRectangle(const SDL_Vertex* v, int n) {
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-    for (int i = 1; i < 6; ++i) {
+    for (int i = 1; i < n; ++i) {
         x0 = std::min(x0, v[i].position.x);
         x1 = std::max(x1, v[i].position.x);
         y0 = std::min(y0, v[i].position.y);
         y1 = std::max(y1, v[i].position.y);
     }
     if (x1 - x0 < kSame || y1 - y0 < kSame) return false;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < n; ++i) {
         const SDL_FPoint& p = v[i].position;
         if (std::min(std::abs(p.x - x0), std::abs(p.x - x1)) > kSame) return false;
         if (std::min(std::abs(p.y - y0), std::abs(p.y - y1)) > kSame) return false;
     }
-    for (int i = 0; i < 6; ++i)
-        for (int j = i + 1; j < 6; ++j)
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
             if (std::abs(v[i].position.y - v[j].position.y) < kSame &&
                 std::abs(v[i].position.x - v[j].position.x) > kSame)
                 return std::abs(v[i].tex_coord.x - v[j].tex_coord.x) < 1e-6f &&
@@ -43,21 +45,40 @@ bool turnedRectangle(const SDL_Vertex* v) {
     return false;
 }
 
+// The corners of an upright rectangle from its top-left corner clockwise; false for another shape.
+bool uprightOrder(const SDL_Vertex (&corners)[4], SDL_Vertex (&out)[4]) {
+    float x0 = corners[0].position.x, x1 = x0, y0 = corners[0].position.y, y1 = y0;
+    for (const SDL_Vertex& c : corners) {
+        x0 = std::min(x0, c.position.x);
+        x1 = std::max(x1, c.position.x);
+        y0 = std::min(y0, c.position.y);
+        y1 = std::max(y1, c.position.y);
+    }
+    bool placed[4] = {};
+    for (const SDL_Vertex& c : corners) {
+        const bool left = std::abs(c.position.x - x0) < kSame, right = std::abs(c.position.x - x1) < kSame;
+        const bool top = std::abs(c.position.y - y0) < kSame, bottom = std::abs(c.position.y - y1) < kSame;
+        if (!(left || right) || !(top || bottom)) return false;
+        const int at = top ? (left ? 0 : 1) : (right ? 2 : 3);
+        if (placed[at]) return false;
+        placed[at] = true;
+        out[at] = c;
+    }
+    return true;
+}
+
 // The same rectangle as four triangles about its centre, which SDL draws as triangles.
-void asFan(const SDL_Vertex* v, std::vector<SDL_Vertex>& out) {
+void asFan(const SDL_Vertex* v, int n, std::vector<SDL_Vertex>& out) {
     SDL_Vertex corners[4];
-    int n = 0;
-    for (int i = 0; i < 6 && n < 4; ++i) {
+    int found = 0;
+    for (int i = 0; i < n && found < 4; ++i) {
         bool seen = false;
-        for (int k = 0; k < n; ++k)
+        for (int k = 0; k < found; ++k)
             seen = seen || (std::abs(corners[k].position.x - v[i].position.x) < kSame &&
                             std::abs(corners[k].position.y - v[i].position.y) < kSame);
-        if (!seen) corners[n++] = v[i];
+        if (!seen) corners[found++] = v[i];
     }
-    if (n < 4) {
-        out.insert(out.end(), v, v + 6);
-        return;
-    }
+    if (found < 4) return;
     SDL_Vertex centre = corners[0];
     centre.position = {0, 0};
     centre.tex_coord = {0, 0};
@@ -112,44 +133,113 @@ void Painter::endFrame() {
     });
 }
 
-void Painter::triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count) {
-    if (count < 3 || clipEmpty()) return;
-    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
-    for (int i = 1; i < count; ++i) {
-        x0 = std::min(x0, vertices[i].position.x);
-        x1 = std::max(x1, vertices[i].position.x);
-        y0 = std::min(y0, vertices[i].position.y);
-        y1 = std::max(y1, vertices[i].position.y);
+bool Painter::shows(const SDL_Vertex* v, int n) const {
+    if (clipEmpty()) return false;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
     }
     const SDL_Rect& c = clip();
-    if (!(x1 > float(c.x) && x0 < float(c.x + c.w) && y1 > float(c.y) && y0 < float(c.y + c.h))) return;
-    if (coverage_) {
-        solid_.assign(vertices, vertices + count);
-        for (SDL_Vertex& v : solid_)
-            v.color = {255, 255, 255, 255};
-        SDL_RenderGeometry(renderer_, nullptr, solid_.data(), count, nullptr, 0);
+    return x1 > float(c.x) && x0 < float(c.x + c.w) && y1 > float(c.y) && y0 < float(c.y + c.h);
+}
+
+void Painter::solid(const SDL_Vertex* v, int n, const int* indices, int indexCount) {
+    solid_.assign(v, v + n);
+    for (SDL_Vertex& s : solid_)
+        s.color = {255, 255, 255, 255};
+    SDL_RenderGeometry(renderer_, nullptr, solid_.data(), n, indices, indexCount);
+}
+
+void Painter::quad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) {
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (!shows(corners, 4)) return;
+    if (coverage_) return solid(corners, 4, kIndices, 6);
+    // Given as a quad from its top-left corner clockwise, an upright rectangle is drawn by SDL as a plain
+    // copy of the picture (which cannot turn it), and a turned picture can be copied turned: both many
+    // times faster than triangles.
+    SDL_Vertex ordered[4];
+    const bool quarterTurned = texture && turnedRectangle(corners, 4);
+    if (!quarterTurned && uprightOrder(corners, ordered)) {
+        SDL_RenderGeometry(renderer_, texture, ordered, 4, kIndices, 6);
         return;
     }
-    if (texture) {
-        bool turned = false;
-        for (int i = 0; i + 6 <= count && !turned; i += 6)
-            turned = turnedRectangle(vertices + i);
-        if (turned) {
-            solid_.clear();
-            int i = 0;
-            for (; i + 6 <= count; i += 6) {
-                if (turnedRectangle(vertices + i))
-                    asFan(vertices + i, solid_);
-                else
-                    solid_.insert(solid_.end(), vertices + i, vertices + i + 6);
-            }
-            solid_.insert(solid_.end(), vertices + i, vertices + count);
-            SDL_RenderGeometry(renderer_, texture, solid_.data(), static_cast<int>(solid_.size()), nullptr,
-                               0);
-            return;
-        }
+    if (texture && copyTurned(texture, corners)) return;
+    if (quarterTurned) {
+        solid_.clear();
+        asFan(corners, 4, solid_);
+        SDL_RenderGeometry(renderer_, texture, solid_.data(), static_cast<int>(solid_.size()), nullptr, 0);
+        return;
     }
-    SDL_RenderGeometry(renderer_, texture, vertices, count, nullptr, 0);
+    SDL_RenderGeometry(renderer_, texture, corners, 4, kIndices, 6);
+}
+
+bool Painter::copyTurned(SDL_Texture* texture, const SDL_Vertex (&c)[4]) {
+    for (const SDL_Vertex& v : c)
+        if (std::memcmp(&v.color, &c[0].color, sizeof v.color) != 0) return false;
+    // The corners by their place in the picture: least and most u and v.
+    int tl = 0;
+    for (int i = 1; i < 4; ++i)
+        if (c[i].tex_coord.x + c[i].tex_coord.y < c[tl].tex_coord.x + c[tl].tex_coord.y) tl = i;
+    int tr = -1, bl = -1;
+    for (int i = 0; i < 4; ++i) {
+        const bool sameU = std::abs(c[i].tex_coord.x - c[tl].tex_coord.x) < 1e-6f;
+        const bool sameV = std::abs(c[i].tex_coord.y - c[tl].tex_coord.y) < 1e-6f;
+        if (sameV && !sameU) tr = i;
+        if (sameU && !sameV) bl = i;
+    }
+    if (tr < 0 || bl < 0) return false;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const float u0 = c[tl].tex_coord.x * float(w), u1 = c[tr].tex_coord.x * float(w);
+    const float v0 = c[tl].tex_coord.y * float(h), v1 = c[bl].tex_coord.y * float(h);
+    auto whole = [](float f) { return std::abs(f - std::round(f)) < 1e-3f; };
+    if (!whole(u0) || !whole(u1) || !whole(v0) || !whole(v1)) return false;
+    // The picture's axes on the canvas: a copy turns and mirrors, but cannot slant.
+    const SDL_FPoint o = c[tl].position;
+    const SDL_FPoint e1{c[tr].position.x - o.x, c[tr].position.y - o.y};
+    const SDL_FPoint e2{c[bl].position.x - o.x, c[bl].position.y - o.y};
+    const float width = std::hypot(e1.x, e1.y), height = std::hypot(e2.x, e2.y);
+    if (width < 1 || height < 1 || std::abs(e1.x * e2.x + e1.y * e2.y) > 1e-3f * width * height) return false;
+    const bool mirrored = e1.x * e2.y - e1.y * e2.x < 0;
+    const double angle = mirrored ? std::atan2(-e1.y, -e1.x) : std::atan2(e1.y, e1.x);
+    const SDL_Rect source{int(std::lround(u0)), int(std::lround(v0)), int(std::lround(u1 - u0)),
+                          int(std::lround(v1 - v0))};
+    const SDL_FRect place{o.x + (e1.x + e2.x) / 2 - width / 2, o.y + (e1.y + e2.y) / 2 - height / 2, width,
+                          height};
+    const SDL_Color tint = c[0].color;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyExF(renderer_, texture, &source, &place, angle * 180 / std::numbers::pi, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // The tint is taken when the copy is queued.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
+void Painter::triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count) {
+    if (count < 3 || !shows(vertices, count)) return;
+    if (coverage_) return solid(vertices, count, nullptr, 0);
+    bool turned = false;
+    for (int i = 0; texture && i + 6 <= count && !turned; i += 6)
+        turned = turnedRectangle(vertices + i, 6);
+    if (!turned) {
+        SDL_RenderGeometry(renderer_, texture, vertices, count, nullptr, 0);
+        return;
+    }
+    solid_.clear();
+    int i = 0;
+    for (; i + 6 <= count; i += 6) {
+        if (turnedRectangle(vertices + i, 6))
+            asFan(vertices + i, 6, solid_);
+        else
+            solid_.insert(solid_.end(), vertices + i, vertices + i + 6);
+    }
+    solid_.insert(solid_.end(), vertices + i, vertices + count);
+    SDL_RenderGeometry(renderer_, texture, solid_.data(), static_cast<int>(solid_.size()), nullptr, 0);
 }
 
 void Painter::pushClip(const SDL_Rect& rect) {

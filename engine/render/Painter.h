@@ -40,8 +40,10 @@ class Painter {
     // Finishes the drawing and, now and then, drops what was not drawn for a while.
     void endFrame();
 
-    // Triangles of three vertices each, with the texture or plain colour; nothing is drawn outside the
-    // clip. While stencil shapes are drawn, every triangle is drawn solid, whatever it shows.
+    // A quadrilateral by its corners in order around it, with the texture or plain colour.
+    void quad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]);
+    // Triangles of three vertices each. Nothing is drawn outside the clip. While stencil shapes are
+    // drawn, everything is drawn solid, whatever it shows.
     void triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count);
 
     // --- Clipping: each new rectangle is cut by the one in force.
@@ -67,6 +69,11 @@ class Painter {
                                              float height);
 
   private:
+    bool shows(const SDL_Vertex* vertices, int count) const;
+    // Draws a quad that shows a whole-pixel part of the texture turned or mirrored as a turned copy;
+    // false for other quads.
+    bool copyTurned(SDL_Texture* texture, const SDL_Vertex (&corners)[4]);
+    void solid(const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
     SDL_Texture* target(std::size_t depth) const;
     void useTarget(std::size_t depth);
     bool readRegion(const SDL_Rect& region, std::vector<std::uint32_t>& into);

@@ -15,11 +15,12 @@ TextLineCache::~TextLineCache() {
 }
 
 const TextLineImage* TextLineCache::line(const FontTrueType& font, std::string_view text, int outline,
-                                         std::uint64_t frame) {
+                                         Color3B colour, std::uint64_t frame) {
     if (text.empty() || !font.handle()) return nullptr;
     // Keyed by file and size rather than by the font object, which the font cache may replace.
     key_.assign(font.path()).append(1, '\0').append(std::to_string(font.pointSize()));
-    key_.append(1, '\0').append(std::to_string(outline)).append(1, '\0').append(text);
+    key_.append(1, '\0').append(std::to_string(outline)).append(1, '\0');
+    key_.append({char(colour.r), char(colour.g), char(colour.b)}).append(text);
     auto it = lines_.find(key_);
     if (it == lines_.end()) {
         Entry entry;
@@ -27,8 +28,8 @@ const TextLineImage* TextLineCache::line(const FontTrueType& font, std::string_v
         const int before = TTF_GetFontOutline(handle);
         TTF_SetFontOutline(handle, outline);
         const std::string nulTerminated(text);
-        SDL_Surface* drawn =
-            TTF_RenderUTF8_Blended(handle, nulTerminated.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* drawn = TTF_RenderUTF8_Blended(handle, nulTerminated.c_str(),
+                                                    SDL_Color{colour.r, colour.g, colour.b, 255});
         // Measuring shares the font, and measures without an outline.
         TTF_SetFontOutline(handle, before);
         if (drawn) {

@@ -258,6 +258,59 @@ TEST_F(RenderTest, NineSliceOfAMissingPictureIsAPlaceholderOfTheBox) {
     EXPECT_COLOUR(at(160.5, 55.5), kBlack);
 }
 
+// Draws its picture over its content box as two triangles, each vertex naming its place in the picture.
+class TrianglePicture : public engine::Node {
+  public:
+    std::string picture;
+    // The places in the picture of the box's lower-left, lower-right, upper-right and upper-left corners.
+    std::array<Vec2, 4> at;
+    // The corner the triangles start from.
+    int first = 0;
+};
+
+TEST_F(RenderTest, TrianglesShowThePictureAsTheirVerticesMapIt) {
+    engine::NodeDrawers::instance().add<TrianglePicture>(
+        [](const TrianglePicture& t, engine::DrawContext& ctx) {
+            auto p = ctx.picture(t.picture);
+            if (!p) return;
+            const Size s = t.contentSize();
+            const Vec2 corner[4] = {{0, 0}, {s.width, 0}, {s.width, s.height}, {0, s.height}};
+            auto v = [&](int k) {
+                const int i = (k + t.first) % 4;
+                return engine::TexturedVertex{corner[i], t.at[static_cast<std::size_t>(i)], ctx.tint()};
+            };
+            const engine::TexturedVertex vertices[6] = {v(0), v(1), v(2), v(0), v(2), v(3)};
+            ctx.drawTriangles(&*p, vertices);
+        });
+    writePicture("pics/quads.png", 40, 40,
+                 [](int x, int y) { return y < 20 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kYellow); });
+    const struct {
+        const char* what;
+        std::array<Vec2, 4> at;
+        // Upper left, upper right, lower left, lower right.
+        std::array<Color4B, 4> seen;
+    } cases[] = {
+        {"as it is", {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}, {kRed, kGreen, kBlue, kYellow}},
+        {"a quarter turned", {{{1, 0}, {1, 1}, {0, 1}, {0, 0}}}, {kBlue, kRed, kYellow, kGreen}},
+        {"three quarters turned", {{{0, 1}, {0, 0}, {1, 0}, {1, 1}}}, {kGreen, kYellow, kRed, kBlue}}};
+    for (const auto& c : cases)
+        for (int first = 0; first < 4; ++first) {
+            auto node = std::make_shared<TrianglePicture>();
+            node->picture = "pics/quads.png";
+            node->at = c.at;
+            node->first = first;
+            node->setContentSize({40, 40});
+            node->setPosition(80, 80);
+            root->removeAllChildren();
+            root->addChild(node);
+            draw();
+            EXPECT_COLOUR(at(90.5, 110.5), c.seen[0]) << c.what << " from corner " << first;
+            EXPECT_COLOUR(at(110.5, 110.5), c.seen[1]) << c.what << " from corner " << first;
+            EXPECT_COLOUR(at(90.5, 90.5), c.seen[2]) << c.what << " from corner " << first;
+            EXPECT_COLOUR(at(110.5, 90.5), c.seen[3]) << c.what << " from corner " << first;
+        }
+}
+
 TEST_F(RenderTest, TextIsDrawnInItsBoxWithShadowAndOutline) {
     engine::TextStyle plain;
     plain.color = kYellow;

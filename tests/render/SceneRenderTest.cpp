@@ -110,7 +110,24 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"half a turn", 180, false, false, 0, kYellow, kBlue, kGreen, kRed},
                       TurnCase{"mirrored left to right", 0, true, false, 0, kGreen, kRed, kYellow, kBlue},
                       TurnCase{"mirrored top to bottom", 0, false, true, 0, kBlue, kYellow, kRed, kGreen},
-                      TurnCase{"mirrored both ways", 0, true, true, 0, kYellow, kBlue, kGreen, kRed}));
+                      TurnCase{"mirrored both ways", 0, true, true, 0, kYellow, kBlue, kGreen, kRed},
+                      TurnCase{"mirrored, then a quarter clockwise", 90, true, false, 0, kYellow, kGreen,
+                               kBlue, kRed}));
+
+TEST_F(SceneRender, AnEighthTurnPutsEachQuarterBetweenTwoOthers) {
+    auto sprite = Sprite::create(writePicture("pics/quads.png", 40, 40, [](int x, int y) {
+        return y < 20 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kYellow);
+    }));
+    sprite->setPosition(100, 100);
+    sprite->setRotation(45);
+    root->addChild(sprite);
+    draw();
+    EXPECT_COLOUR(at(100.5, 114.5), kRed);
+    EXPECT_COLOUR(at(114.5, 100.5), kGreen);
+    EXPECT_COLOUR(at(85.5, 100.5), kBlue);
+    EXPECT_COLOUR(at(100.5, 85.5), kYellow);
+    EXPECT_COLOUR(at(118.5, 118.5), kBlack) << "the corner of the unturned picture";
+}
 
 TEST_F(SceneRender, SkewSlantsThePicture) {
     // A 20-wide white bar 100 high, its y axis slanted 30 degrees clockwise: the top shifts right.
