@@ -226,6 +226,7 @@ void DrawContext::drawText(const TextLayoutResult& layout, const Font& font, con
 
 void DrawContext::croppedQuad(SDL_Texture* texture, Size textureSize, const Rect& source, const Rect& box,
                               Color4B color, const Rect* crop) {
+    if (!(box.size.width > 0 && box.size.height > 0)) return;
     Rect dst = box;
     Rect src = source;
     if (crop) {

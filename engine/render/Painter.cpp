@@ -18,6 +18,7 @@ bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
 }
 
 constexpr float kSame = 1e-4f;
+constexpr float kFarthest = 1 << 20;
 
 // Whether the vertices all sit on the corners of an upright rectangle of the canvas, with the picture
 // turned a quarter on it. SDL's software renderer draws two triangles making such a rectangle as a plain
@@ -135,6 +136,9 @@ void Painter::endFrame() {
 
 bool Painter::shows(const SDL_Vertex* v, int n) const {
     if (clipEmpty()) return false;
+    // SDL works in whole pixels of int range; a node scaled or moved beyond all reason is not drawn.
+    for (int i = 0; i < n; ++i)
+        if (!(std::abs(v[i].position.x) < kFarthest && std::abs(v[i].position.y) < kFarthest)) return false;
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
     for (int i = 1; i < n; ++i) {
         x0 = std::min(x0, v[i].position.x);
@@ -265,6 +269,11 @@ void Painter::useTarget(std::size_t depth) {
 }
 
 bool Painter::beginLayer() {
+    if (depth_ >= kMaxLayers) {
+        if (!tooDeepReported_) log("renderer: stencils nested too deep; the innermost are not drawn");
+        tooDeepReported_ = true;
+        return false;
+    }
     if (depth_ == layers_.size()) {
         SDL_Texture* layer =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);

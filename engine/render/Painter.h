@@ -23,6 +23,9 @@ class Painter {
   public:
     // The sweep of unused pictures and text runs this often.
     static constexpr std::uint64_t kSweepEvery = 60;
+    // Two layers a stencil: this bounds stencils inside stencils, and a stencil that contains its own
+    // clipping node.
+    static constexpr std::size_t kMaxLayers = 16;
 
     Painter(SDL_Renderer* renderer, int width, int height);
     ~Painter();
@@ -89,6 +92,7 @@ class Painter {
     std::size_t depth_ = 0;
     SDL_Texture* composite_ = nullptr;
     bool coverage_ = false;
+    bool tooDeepReported_ = false;
     // Vertices rewritten before drawing.
     std::vector<SDL_Vertex> solid_;
     std::vector<std::uint32_t> maskPixels_, contentPixels_;

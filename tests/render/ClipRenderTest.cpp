@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "RenderTestSupport.h"
 #include "engine/scene/Sprite.h"
 
@@ -100,6 +102,31 @@ TEST_F(RenderTest, AStencilHolderWithoutAStencilShowsItsChildrenOnlyWhenInverted
         draw();
         EXPECT_COLOUR(at(100.5, 100.5), inverted ? kMagenta : kBlack) << (inverted ? "inverted" : "plain");
     }
+}
+
+TEST_F(RenderTest, TreesBeyondReasonStillGiveAFrame) {
+    // A stencil that holds its own clipping node, a node at no real place, and one scaled past any screen.
+    auto holder = std::make_shared<StencilHolder>();
+    auto stencil = std::make_shared<engine::Node>();
+    stencil->addChild(holder);
+    holder->stencil = stencil;
+    holder->addChild(Swatch::make({{0, 0}, {50, 50}}, kMagenta));
+    root->addChild(stencil);
+    auto nowhere = Swatch::make({{std::nan(""), 0}, {10, 10}}, kRed);
+    root->addChild(nowhere);
+    auto huge = Swatch::make({{0, 0}, {10, 10}}, kRed);
+    huge->setScale(1e12);
+    root->addChild(huge);
+    root->addChild(Swatch::make({{150, 150}, {20, 20}}, kGreen));
+    draw();
+    draw();
+    EXPECT_COLOUR(at(160.5, 160.5), kGreen);
+    EXPECT_EQ(countNear({{0, 0}, kCanvas}, kRed, 0), 0);
+    int reports = 0;
+    for (const auto& line : logs)
+        reports += line.find("too deep") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+    holder->stencil.reset();
 }
 
 }  // namespace
