@@ -46,7 +46,7 @@ struct TextStyle {
     float outlineWidth = 0;
     Color4B outlineColor{0, 0, 0, 255};
     bool shadow = false;
-    // In the node's space, y up: (3, -3) falls to the right and below.
+    // In the node's space, y up: (3, -3) falls to the right and below. The shadow is drawn sharp.
     Vec2 shadowOffset;
     Color4B shadowColor{0, 0, 0, 255};
 };
@@ -85,9 +85,10 @@ class DrawContext {
     // The picture over `box` in nine parts: the corners keep their size, the edges stretch along their
     // length, the centre both ways. `capInsets` is the centre part, in the upright picture's pixels from
     // its top-left corner; an empty size along an axis means the middle third. When `box` is smaller
-    // than the corners, they shrink in proportion.
+    // than the corners, they shrink in proportion. A trimmed picture is sliced as it was kept.
     void drawNineSlice(const Picture& picture, const Rect& capInsets, const Rect& box, Color4B tint);
-    // A framed box with the last part of the picture's name, for a picture that is not there.
+    // A framed box with the last part of the picture's name, for a picture that is not there; in its own
+    // colours, at the node's opacity.
     void drawPlaceholder(const Rect& box, std::string_view pictureName);
 
     // --- Shapes
