@@ -31,7 +31,7 @@ constexpr const char* kTipPlate = "ccs/BigImages/sprites/login_ditiao.webp";
 constexpr double kTipHeight = 0.05;
 constexpr const char* kTipFont = "Arial";
 constexpr int kTipSize = 22;
-// Sums of thirds and sevenths of 67 fall a hair beside 100; the count is taken as 100 that close to it.
+// A step of 67 / entries times the entries can fall a hair beside 67; the count is taken as 100 that close.
 constexpr double kCountTolerance = 1e-9;
 
 std::shared_ptr<MainLoadingScene::Preload>& installedPreload() {

@@ -6,8 +6,8 @@
 // left). At 100 the login scene takes over.
 //
 // With at most 67 entries the step is 1 and the login scene comes on the 100th tick; with more it is
-// 67 / entries, and the count, derived from the number of ticks, lands on 100 exactly on the tick after
-// the last but one entry has loaded.
+// 67 / entries, and the count, derived from the number of ticks, lands on 100 exactly on the tick that
+// loads the last entry (tick 167 for 134 entries).
 
 #include <memory>
 #include <optional>
