@@ -3,9 +3,9 @@
 // screen has closed never touches it. While the owner lives, `handle(owner, origin, reply)` runs; once
 // it is gone, the reply is still checked without a word, so the models take what the server did.
 //
-//     SocketHelper::instance().centerSupply(1, guardedBy(shared_from_this(), [](auto& self, auto&, auto&
-//     reply) {
-//         if (base().checkServerData(reply).first) self.refresh();
+//     auto self = std::static_pointer_cast<RankDialog>(shared_from_this());
+//     SocketHelper::instance().getrank(guardedBy(self, [](RankDialog& dialog, auto&, auto& reply) {
+//         if (base().checkServerData(reply).first) dialog.refresh();
 //     }));
 
 #include <memory>
