@@ -128,7 +128,7 @@ TEST_F(NetworkTest, TypedMethodsSendTheirCommandAndParams) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        helper().reset();
+        helper().dispose();
         CatalogueRules::setPendingStepReader([step = c.pendingStep] { return step; });
         const std::size_t before = socket->requests().size();
         c.call(helper());

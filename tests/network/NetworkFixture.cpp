@@ -38,13 +38,13 @@ void NetworkTest::SetUp() {
     ModelCenter::instance().reset();
     CatalogueRules::reset();
     base().reset();
-    SocketHelper::instance().reset();
+    SocketHelper::instance().dispose();
     NetworkToast::setPresenter([this](const std::string& text) { toasts.push_back(text); });
 }
 
 void NetworkTest::TearDown() {
     NetworkToast::setPresenter(nullptr);
-    SocketHelper::instance().reset();
+    SocketHelper::instance().dispose();
     base().reset();
     ModelCenter::instance().reset();
     ModelServices::reset();

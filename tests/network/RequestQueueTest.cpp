@@ -376,7 +376,9 @@ TEST_F(NetworkTest, AHeadUnansweredForFiveSecondsTakesTheQueueAndTheWaitLayerWit
 }
 
 TEST_F(NetworkTest, NetworkEventsReleaseTheHeadWithoutItsCallback) {
+    helper().getrank(ignore);
     helper().socketConnect("127.0.0.1", 4000, [](const std::string&, const std::string&) {});
+    EXPECT_EQ(helper().queueLength(), 0u) << "a request of the earlier connection can never be answered";
     socket->finishConnect();
     deliver();
     int calls = 0;
@@ -385,7 +387,8 @@ TEST_F(NetworkTest, NetworkEventsReleaseTheHeadWithoutItsCallback) {
     socket->raise(engine::NetEvent::Error, "connection reset");
     deliver();
     EXPECT_EQ(helper().queueLength(), 1u);
-    EXPECT_EQ(sentCommands(), (std::vector<std::string>{"challenge.getrank", "arena.arenalog"}));
+    EXPECT_EQ(sentCommands(),
+              (std::vector<std::string>{"challenge.getrank", "challenge.getrank", "arena.arenalog"}));
     EXPECT_TRUE(waitShown()) << "the waiting request keeps the layer up";
     socket->raise(engine::NetEvent::Closed, "");
     deliver();

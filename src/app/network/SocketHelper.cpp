@@ -93,10 +93,6 @@ SocketHelper& SocketHelper::instance() {
     return helper;
 }
 
-void SocketHelper::reset() {
-    dispose();
-}
-
 void SocketHelper::addBaseInfo(RequestRecord& record) {
     ++requestID_;
     const Base& b = base();
@@ -213,6 +209,8 @@ void SocketHelper::dispose() {
 
 void SocketHelper::socketConnect(const std::string& host, int port, engine::SocketCallback onConnect,
                                  engine::Transport transport) {
+    // A new connection drops the requests of the old one, so none of the queue could be answered.
+    cancleAllWaitQueue();
     auto& service = engine::SocketService::current();
     service.registerCheckNetHandler(
         [](engine::NetEvent event, const std::string& detail) { base().netHandler(event, detail); });

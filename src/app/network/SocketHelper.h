@@ -17,7 +17,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -59,9 +58,10 @@ class SocketHelper {
     void slowTick();
     // Drops every queued request; none of their callbacks runs. The numbers go on.
     void cancleAllWaitQueue();
-    // Drops every queued request and restarts the numbers at 1.
+    // Drops every queued request and restarts the numbers at 1: the state at the start of the process.
     void dispose();
-    // Connects the game socket; its events go to `base().netHandler`, the result to `onConnect`.
+    // Connects the game socket; its events go to `base().netHandler`, the result to `onConnect`. The
+    // queue is emptied: what was sent on an earlier connection can no longer be answered.
     void socketConnect(const std::string& host, int port, engine::SocketCallback onConnect,
                        engine::Transport transport = engine::Transport::Plain);
     // The per-frame poll: hands arrived replies to their callbacks.
@@ -99,9 +99,6 @@ class SocketHelper {
                          const RequestArg& loginFlag);
     // The chat quit; the player, token and stamp are read at sending, the arguments are not used.
     void chatServerLogout(const RequestArg& uid, const RequestArg& token, const RequestArg& loginStamp);
-
-    // Back to the state at the start of the process: for tests.
-    void reset();
 
   private:
     SocketHelper() = default;
