@@ -355,7 +355,9 @@ void SocketHelper::chatServerLogout(const RequestArg&, const RequestArg&, const 
     engine::SocketService::current().sendChatRequest(encodeRecord(message));
 }
 
-// --- The catalogue's request methods
+// --- The catalogue's request methods: each passes its own name, its row's key in the catalogue, and its
+// arguments in the row's order.
+
 void SocketHelper::getSystemReward(const RequestArg& sysId, Callback callback) {
     request(__func__, {sysId}, std::move(callback));
 }
