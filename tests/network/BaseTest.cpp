@@ -9,11 +9,14 @@
 #include "app/models/ModelServices.h"
 #include "app/models/Player.h"
 #include "app/network/GuardedCallback.h"
+#include "app/network/NetworkToast.h"
 #include "app/network/SocketHelper.h"
-#include "app/network/WaitLayer.h"
 #include "app/network/base.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "support/TouchDriver.h"
 
 using nlohmann::json;
 
@@ -158,19 +161,31 @@ TEST_F(NetworkTest, TheWaitLayerIsOneLayerWithALimitOfItsOwn) {
     base().setWait();
     base().setWait();
     EXPECT_EQ(layers(), 1);
-    EXPECT_EQ(scene.getChildByName("waitLayer")->localZOrder(), WaitLayer::kZOrder);
+    EXPECT_EQ(scene.getChildByName("waitLayer")->localZOrder(), Base::kWaitLayerZOrder);
     step(9.9);
     EXPECT_TRUE(waitShown()) << "raised without a limit: ten seconds";
     step(0.2);
     EXPECT_FALSE(waitShown());
     EXPECT_EQ(layers(), 0);
 
+    // While it is up nothing under it can be tapped.
+    int taps = 0;
+    auto button = engine::Button::create();
+    button->ignoreContentAdaptWithSize(false);
+    button->setContentSize({100, 50});
+    button->setPosition(200, 300);
+    button->addClickEventListener([&taps](engine::Widget&) { ++taps; });
+    scene.addChild(button);
+    testing_support::TouchDriver touch;
     base().setWait();
     base().setNetWait(3);
+    touch.tap(button.get());
     step(2.9);
     EXPECT_TRUE(waitShown());
     step(0.2);
     EXPECT_FALSE(waitShown());
+    touch.tap(button.get());
+    EXPECT_EQ(taps, 1);
 
     // A new scene takes the old layer with it; the next one is raised over the new scene.
     base().setWait();
@@ -322,4 +337,26 @@ TEST_F(NetworkTest, TheChatLoginGoesOutOnceTheChatSocketIsUpAndThePlayerIsKnown)
     EXPECT_TRUE(login["pstr"].is_string());
     step(1);
     EXPECT_EQ(socket->chatMessages().size(), 1u);
+}
+
+TEST_F(NetworkTest, ToastsStackOverTheSceneAndLeaveAfterThreeSeconds) {
+    NetworkToast::setPresenter(nullptr);
+    NetworkToast::show("first");
+    step(1);
+    NetworkToast::show("second");
+    std::vector<engine::Label*> shown;
+    for (const auto& child : engine::Director::instance().runningScene()->children())
+        if (child->name() == NetworkToast::kNodeName)
+            shown.push_back(dynamic_cast<engine::Label*>(child.get()));
+    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_TRUE(shown[0] && shown[1]);
+    EXPECT_EQ(shown[0]->string(), "first");
+    EXPECT_EQ(shown[1]->string(), "second");
+    EXPECT_EQ(shown[1]->localZOrder(), NetworkToast::kZOrder);
+    EXPECT_GT(shown[1]->position().y, shown[0]->position().y + shown[0]->contentSize().height - 1)
+        << "a new toast goes above those still showing";
+    step(2.1);
+    EXPECT_EQ(engine::Director::instance().runningScene()->getChildByName(NetworkToast::kNodeName), shown[1]);
+    step(1);
+    EXPECT_EQ(engine::Director::instance().runningScene()->getChildByName(NetworkToast::kNodeName), nullptr);
 }

@@ -16,6 +16,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/KeyDispatcher.h"
+#include "engine/ui/TouchDispatcher.h"
 
 void NetworkTest::SetUp() {
     toasts.clear();
@@ -30,6 +32,8 @@ void NetworkTest::SetUp() {
     loadBuildConfig();
     wzCfg().reset();
     engine::Director::reset();
+    engine::TouchDispatcher::instance().reset();
+    engine::KeyDispatcher::instance().reset();
     engine::Director::instance().replaceScene(std::make_shared<engine::Scene>());
     socket = std::make_shared<engine::FakeSocketService>();
     engine::SocketService::install(socket);
@@ -52,6 +56,8 @@ void NetworkTest::TearDown() {
     Player::instance().reset();
     engine::SocketService::install(nullptr);
     engine::Director::reset();
+    engine::TouchDispatcher::instance().reset();
+    engine::KeyDispatcher::instance().reset();
     loadBuildConfig();
     engine::FileUtils::instance().reset();
     engine::Clock::install(nullptr);

@@ -1,10 +1,12 @@
 #include "app/network/NetworkToast.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 
 namespace {
 
@@ -13,21 +15,24 @@ NetworkToast::Presenter& presenter() {
     return current;
 }
 
-constexpr double kToastHeight = 40;
+constexpr int kFontSize = 24;
+constexpr double kGap = 8;
 
 void showOnScene(const std::string& text) {
     engine::log("tips: ", text);
     auto scene = engine::Director::instance().runningScene();
     if (!scene) return;
-    int showing = 0;
-    for (const auto& child : scene->children())
-        if (child->name() == NetworkToast::kNodeName) ++showing;
-    auto toast = std::make_shared<engine::Node>();
-    toast->setUserField("text", text);
+    // A new toast goes above the highest one still showing.
     const engine::Size canvas = engine::Director::instance().winSize();
-    toast->setAnchorPoint({0.5, 0.5});
-    toast->setContentSize({canvas.width * 0.8, kToastHeight});
-    toast->setPosition(canvas.width / 2, canvas.height / 2 + showing * kToastHeight);
+    double y = canvas.height / 2;
+    for (const auto& child : scene->children())
+        if (child->name() == NetworkToast::kNodeName)
+            y = std::max(y, child->position().y + child->contentSize().height + kGap);
+    auto toast =
+        engine::Label::create(text, "", kFontSize, {canvas.width * 0.8, 0}, engine::TextAlignH::Center);
+    toast->enableOutline({0, 0, 0, 255}, 2);
+    toast->setAnchorPoint({0.5, 0});
+    toast->setPosition(canvas.width / 2, y);
     scene->addChild(toast, NetworkToast::kZOrder, NetworkToast::kNodeName);
     engine::Node* node = toast.get();
     toast->scheduleOnce(

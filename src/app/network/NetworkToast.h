@@ -12,7 +12,7 @@ class NetworkToast {
 
     static constexpr int kZOrder = 1001;
     static constexpr double kSeconds = 3;
-    // The name of a toast node on the scene; its text is its user field "text".
+    // The name of a toast's label on the scene.
     static constexpr const char* kNodeName = "tips";
 
     static void show(const std::string& text);

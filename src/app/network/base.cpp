@@ -10,11 +10,11 @@
 #include "app/models/Player.h"
 #include "app/network/NetworkToast.h"
 #include "app/network/SocketHelper.h"
-#include "app/network/WaitLayer.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/WaitLayer.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ std::optional<long long> wholeNumber(const nlohmann::json& object, const char* k
     return static_cast<long long>(std::floor(value));
 }
 
-std::shared_ptr<WaitLayer> shownLayer(const std::weak_ptr<engine::Node>& layer) {
-    auto shown = std::dynamic_pointer_cast<WaitLayer>(layer.lock());
+std::shared_ptr<engine::WaitLayer> shownLayer(const std::weak_ptr<engine::Node>& layer) {
+    auto shown = std::dynamic_pointer_cast<engine::WaitLayer>(layer.lock());
     return shown && shown->isRunning() ? shown : nullptr;
 }
 
@@ -218,7 +218,7 @@ void Base::clear() {
 
 void Base::setWait() {
     if (auto shown = shownLayer(waitLayer)) {
-        shown->keepAtLeast(kDefaultWaitLimit);
+        shown->setTimeLimit(kDefaultWaitLimit);
         return;
     }
     auto scene = engine::Director::instance().runningScene();
@@ -226,13 +226,14 @@ void Base::setWait() {
         engine::log("no running scene to raise the wait layer over");
         return;
     }
-    auto layer = WaitLayer::create(kDefaultWaitLimit);
-    scene->addChild(layer, WaitLayer::kZOrder);
+    auto layer = engine::WaitLayer::create();
+    scene->addChild(layer, kWaitLayerZOrder, "waitLayer");
+    layer->setTimeLimit(kDefaultWaitLimit);
     waitLayer = layer;
 }
 
 void Base::setNetWait(double seconds) {
-    if (auto shown = shownLayer(waitLayer)) shown->limitTo(seconds);
+    if (auto shown = shownLayer(waitLayer)) shown->setTimeLimit(seconds);
 }
 
 void Base::cancleWait() {

@@ -37,6 +37,8 @@ class Base {
   public:
     // A wait layer raised without a limit of its own goes away after this many seconds.
     static constexpr double kDefaultWaitLimit = 10;
+    // The wait layer's place on the scene: above dialogs, the tutorial overlay and the login dialogs.
+    static constexpr int kWaitLayerZOrder = 1000;
     // The text key of the toast shown when the request queue gives up.
     static constexpr const char* kNetworkErrorText = "network_error_text";
 
@@ -83,10 +85,11 @@ class Base {
     // The logout reset: the session values go and the request queue is emptied and renumbered.
     void clear();
 
-    // Raises the modal wait layer over the running scene, or keeps the one shown; either way it stays at
-    // least `kDefaultWaitLimit` seconds more unless removed.
+    // Raises the modal wait layer, which takes every touch, over the running scene, or keeps the one
+    // shown; either way it goes by itself `kDefaultWaitLimit` seconds from now unless removed or given
+    // another limit.
     void setWait();
-    // Gives the wait layer now shown a limit of `seconds` from now.
+    // Gives the wait layer now shown a limit of `seconds` from now, in place of the one it had.
     void setNetWait(double seconds);
     // Removes the wait layer; harmless when none is shown.
     void cancleWait();
