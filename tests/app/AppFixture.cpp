@@ -5,7 +5,6 @@
 
 #include "app/app/ClassRegistration.h"
 #include "app/app/MyApp.h"
-#include "app/config/BaseLink.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/ServerCfg.h"
@@ -21,7 +20,10 @@
 #include "app/models/Player.h"
 #include "app/models/Setting.h"
 #include "app/models/SwitchRecord.h"
+#include "app/network/NetworkToast.h"
+#include "app/network/SocketHelper.h"
 #include "app/network/StatsHelper.h"
+#include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
 #include "app/scenes/MainLoadingScene.h"
 #include "engine/core/ClassRegistry.h"
@@ -31,6 +33,8 @@
 #include "engine/media/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/ui/KeyDispatcher.h"
+#include "engine/ui/TouchDispatcher.h"
 
 namespace app_test {
 
@@ -54,7 +58,9 @@ void AppTest::SetUp() {
     bridge = std::make_shared<engine::RecordingPhoneBridge>();
     cache = std::make_shared<testing_support::RecordingResourceCache>();
     http = std::make_shared<engine::FakeHttpClient>();
+    socket = std::make_shared<engine::FakeSocketService>();
     lines.clear();
+    toasts.clear();
     pictures_ = std::make_unique<testing_support::TempDir>();
 
     engine::Log::setSink([this](const std::string& line) { lines.push_back(line); });
@@ -67,9 +73,14 @@ void AppTest::SetUp() {
     engine::PhoneBridge::install(bridge);
     ResourceCache::install(cache);
     engine::HttpClient::install(http);
-    BaseLink::reset();
+    engine::SocketService::install(socket);
     StatsHelper::reset();
     engine::Director::reset();
+    engine::TouchDispatcher::instance().reset();
+    engine::KeyDispatcher::instance().reset();
+    base().reset();
+    SocketHelper::instance().dispose();
+    NetworkToast::setPresenter([this](const std::string& text) { toasts.push_back(text); });
     for (const char* scene : {"LoginScene", "MainScene", "Elsewhere"})
         engine::ClassRegistry::instance().remove(scene);
 
@@ -90,7 +101,12 @@ void AppTest::SetUp() {
 }
 
 void AppTest::TearDown() {
+    NetworkToast::setPresenter(nullptr);
+    SocketHelper::instance().dispose();
+    base().reset();
     engine::Director::reset();
+    engine::TouchDispatcher::instance().reset();
+    engine::KeyDispatcher::instance().reset();
     MainLoadingScene::installPreload(nullptr);
     MyApp::create(engine::DeviceService::targetPlatform());
     PlatformManager::reload();
@@ -105,8 +121,8 @@ void AppTest::TearDown() {
     engine::SpriteFrameCache::instance().reset();
     engine::TextureCache::instance().reset();
     ResourceCache::install(nullptr);
-    BaseLink::reset();
     StatsHelper::reset();
+    engine::SocketService::install(nullptr);
     engine::HttpClient::install(nullptr);
     engine::PhoneBridge::install(nullptr);
     engine::Random::install(nullptr);
@@ -146,6 +162,23 @@ void AppTest::addPicture(const std::string& relative, int width, int height) {
             header += static_cast<char>((value >> shift) & 0xff);
     header += std::string(8, '\0');
     pictures_->write(relative, header);
+}
+
+std::vector<std::string> AppTest::sentCommands() const {
+    std::vector<std::string> commands;
+    for (const auto& request : socket->requests())
+        commands.push_back(request.command);
+    return commands;
+}
+
+void AppTest::answer(std::size_t index, nlohmann::json reply) {
+    ASSERT_LT(index, socket->requests().size());
+    const auto request = nlohmann::json::parse(socket->requests()[index].text);
+    reply["cmd"] = request["cmd"];
+    reply["rnum"] = request["rnum"];
+    socket->reply(reply.dump());
+    socket->poll();
+    SocketHelper::instance().tick();
 }
 
 bool AppTest::logged(const std::string& part) const {

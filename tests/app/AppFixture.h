@@ -2,7 +2,8 @@
 // A clean client process for each test of the app object and the start-up loader: the shipped resources,
 // an empty in-memory store, a fresh director and registry, every model and table at its start state, a
 // virtual clock in UTC, a seeded random source, a recording phone bridge and resource cache, an HTTP
-// client without a network, no central object, and the log captured.
+// client and a socket service without a network, the central object and the request queue at their start,
+// the toasts and the log captured.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "engine/core/Clock.h"
 #include "engine/device/RecordingPhoneBridge.h"
 #include "engine/net/FakeHttpClient.h"
+#include "engine/net/FakeSocketService.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/RecordingResourceCache.h"
 #include "support/TempDir.h"
@@ -38,6 +40,10 @@ class AppTest : public ::testing::Test {
     void runFrames(int frames);
     // The records of the phone calls of `method` to the iOS platform class, in order.
     std::vector<nlohmann::json> iosCalls(const std::string& method) const;
+    // The commands sent on the game socket, in order.
+    std::vector<std::string> sentCommands() const;
+    // The game server answers the request sent `index`-th with `reply`, which reaches its callback.
+    void answer(std::size_t index, nlohmann::json reply);
     bool logged(const std::string& part) const;
     // Puts a picture of that pixel size under `relative` in a folder searched before the shipped ones.
     void addPicture(const std::string& relative, int width, int height);
@@ -47,6 +53,8 @@ class AppTest : public ::testing::Test {
     std::shared_ptr<engine::RecordingPhoneBridge> bridge;
     std::shared_ptr<testing_support::RecordingResourceCache> cache;
     std::shared_ptr<engine::FakeHttpClient> http;
+    std::shared_ptr<engine::FakeSocketService> socket;
+    std::vector<std::string> toasts;
     std::vector<std::string> lines;
 
   private:

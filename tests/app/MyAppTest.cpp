@@ -9,11 +9,12 @@
 
 #include "AppFixture.h"
 #include "app/app/MyApp.h"
-#include "app/config/BaseLink.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
+#include "app/network/SocketHelper.h"
+#include "app/network/base.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -53,17 +54,7 @@ std::vector<Reminder> operator+(std::vector<Reminder> a, const std::vector<Remin
 
 class MyAppTest : public AppTest {
   protected:
-    MyApp& makeApp(TargetPlatform target) {
-        events.clear();
-        auto& made = MyApp::create(target);
-        made.services().startBase = [this] { events.push_back("base started in " + runningScene()); };
-        made.services().cancleWait = [this] { events.push_back("cancleWait"); };
-        made.services().cancleAllWaitQueue = [this] { events.push_back("cancleAllWaitQueue"); };
-        made.services().userLogin = [this](const nlohmann::json& uid) {
-            events.push_back("user.login " + uid.dump());
-        };
-        return made;
-    }
+    static MyApp& makeApp(TargetPlatform target) { return MyApp::create(target); }
 
     static std::string runningScene() { return engine::Director::instance().runningSceneName(); }
 
@@ -84,7 +75,7 @@ class MyAppTest : public AppTest {
     static void armLossReport() {
         DEBUG = 0;
         Player::instance().update({{"logindt", kServerNow - 100}});
-        BaseLink::setServerTimeSource([] { return kServerNow; });
+        base().serverTime = static_cast<long long>(kServerNow);
     }
 
     int lossReports() const {
@@ -92,8 +83,6 @@ class MyAppTest : public AppTest {
             http->requestedUrls().begin(), http->requestedUrls().end(),
             [](const std::string& url) { return url.find("userLoseStat") != std::string::npos; }));
     }
-
-    std::vector<std::string> events;
 };
 
 struct BackgroundCase {
@@ -167,7 +156,7 @@ TEST_F(MyAppTest, BackgroundPlansFollowTheSwitchesTheLevelsAndTheClocks) {
         for (const auto& [key, value] : c.stored)
             store->setString(key, value);
         auto& made = makeApp(TargetPlatform::IPhone);
-        BaseLink::setServerTimeSource([t = c.serverTime] { return t; });
+        base().serverTime = static_cast<long long>(c.serverTime);
 
         made.onEnterBackground();
 
@@ -249,35 +238,81 @@ TEST_F(MyAppTest, RunShowsTheLoaderAndClearsOldRemindersOnIosOnly) {
 struct AwayCase {
     double away;
     bool withUid;
-    std::vector<std::string> expected;
+    bool dropped;
+    bool loggedInAgain;
 };
 
-TEST_F(MyAppTest, ComingBackAfterMoreThan600SecondsLogsInAgain) {
-    const std::vector<AwayCase> cases = {
-        {600, true, {}},
-        {601, true, {"cancleWait", "cancleAllWaitQueue", "user.login 4711"}},
-        {601, false, {"cancleWait", "cancleAllWaitQueue"}},
-        {600.9, true, {}},
-    };
+TEST_F(MyAppTest, ComingBackAfterMoreThan600SecondsDropsTheQueueAndLogsInAgain) {
+    // Whole seconds count: 600.9 s away is 600.
+    const std::vector<AwayCase> cases = {{600, true, false, false},
+                                         {600.9, true, false, false},
+                                         {601, true, true, true},
+                                         {601, false, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "away " << c.away << (c.withUid ? " with" : " without") << " uid");
         SetUp();
+        registerScene("Elsewhere");
         if (c.withUid) Player::instance().update({{"uid", 4711}, {"tutorial", 12}});
         auto& made = makeApp(TargetPlatform::IPhone);
+        made.enterScene("Elsewhere");
+        // A request left waiting under the wait layer when the app went away.
+        bool staleCallbackRan = false;
+        SocketHelper::instance().userSync(
+            [&](const std::string&, const std::string&) { staleCallbackRan = true; });
+        base().setWait();
+        std::weak_ptr<engine::Node> oldLayer = base().waitLayer;
 
         made.onEnterBackground();
         clock->advance(c.away);
         made.onEnterForeground();
 
-        EXPECT_EQ(events, c.expected);
+        const bool dropped = c.dropped;
+        auto layer = oldLayer.lock();
+        EXPECT_EQ(!layer || !layer->parent(), dropped) << "the old wait layer";
+        EXPECT_EQ(SocketHelper::instance().queueLength(), c.loggedInAgain ? 1u : (dropped ? 0u : 1u));
+        EXPECT_EQ(sentCommands(), c.loggedInAgain ? (std::vector<std::string>{"user.sync", "user.login"})
+                                                  : (std::vector<std::string>{"user.sync"}));
+        if (c.loggedInAgain) {
+            EXPECT_EQ(nlohmann::json::parse(socket->requests()[1].text)["uid"], 4711);
+            EXPECT_TRUE(base().isWaitShown()) << "the login goes under the wait layer";
+        }
+        answer(0, {{"ret", 0}, {"data", nlohmann::json::object()}});
+        EXPECT_EQ(staleCallbackRan, !dropped);
         EXPECT_EQ(iosCalls("removeAllPushByTag").size(), 1u);
         TearDown();
     }
 }
 
-TEST_F(MyAppTest, ANewPlayerIsSentBackToTheMainSceneOneSecondLater) {
+TEST_F(MyAppTest, TheRepeatedLoginsReplyRefreshesTheModels) {
+    registerScene("Elsewhere");
+    Player::instance().update({{"uid", 4711}, {"tutorial", 12}, {"level", 8}});
+    auto& made = makeApp(TargetPlatform::Linux);
+    made.enterScene("Elsewhere");
+    made.onEnterBackground();
+    clock->advance(900);
+    made.onEnterForeground();
+    ASSERT_EQ(sentCommands(), (std::vector<std::string>{"user.login"}));
+    EXPECT_TRUE(base().isWaitShown());
+
+    answer(0, {{"ret", 0}, {"data", {{"user", {{"uid", 4711}, {"tutorial", 12}, {"level", 9}}}}}});
+    EXPECT_EQ(Player::instance().get("level"), 9);
+    EXPECT_FALSE(base().isWaitShown());
+}
+
+// Counts the central object's once-a-second and per-frame passes.
+class PassCounter : public Refreshable {
+  public:
+    void tick(double) override { ++ticks; }
+    void fastTick(double) override { ++fastTicks; }
+    int ticks = 0;
+    int fastTicks = 0;
+};
+
+TEST_F(MyAppTest, ANewPlayerIsSentBackToTheMainSceneOneSecondLaterWithTheCentralObjectRunning) {
     registerScene("MainScene");
     registerScene("Elsewhere");
+    auto passes = std::make_shared<PassCounter>();
+    base().addNeedRefresh(passes);
     Player::instance().update({{"uid", 4711}, {"tutorial", 0}});
     auto& made = makeApp(TargetPlatform::Linux);
     made.run();
@@ -289,12 +324,15 @@ TEST_F(MyAppTest, ANewPlayerIsSentBackToTheMainSceneOneSecondLater) {
     runFrames(30);
     made.enterScene("Elsewhere");
     runFrames(29);
-    EXPECT_TRUE(events.empty());
     EXPECT_EQ(runningScene(), "Elsewhere");
+    EXPECT_EQ(passes->fastTicks, 0);
 
     runFrames(1);
-    EXPECT_EQ(events, (std::vector<std::string>{"base started in Elsewhere"}));
     EXPECT_EQ(runningScene(), "MainScene");
+    runFrames(60);
+    EXPECT_GT(passes->fastTicks, 0);
+    EXPECT_GT(passes->ticks, 0);
+    EXPECT_TRUE(sentCommands().empty()) << "5 s away needs no new login";
 }
 
 TEST_F(MyAppTest, ANewPlayerAwayLongGetsBothTheLoginAndTheMainScene) {
@@ -306,8 +344,7 @@ TEST_F(MyAppTest, ANewPlayerAwayLongGetsBothTheLoginAndTheMainScene) {
     made.onEnterForeground();
     runFrames(60);
 
-    EXPECT_EQ(events, (std::vector<std::string>{"cancleWait", "cancleAllWaitQueue", "user.login 4711",
-                                                "base started in "}));
+    EXPECT_EQ(sentCommands(), (std::vector<std::string>{"user.login"}));
     EXPECT_EQ(runningScene(), "MainScene");
 }
 

@@ -4,11 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app/LocalPushPlan.h"
-#include "app/config/BaseLink.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
+#include "app/network/SocketHelper.h"
 #include "app/network/StatsHelper.h"
+#include "app/network/base.h"
 #include "app/scenes/MainLoadingScene.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/device/PhoneBridge.h"
@@ -60,7 +61,7 @@ void MyApp::removeAllPushes() {
 }
 
 void MyApp::onEnterBackground() {
-    auto plan = LocalPushPlan::make(getMS(), BaseLink::serverTime());
+    auto plan = LocalPushPlan::make(getMS(), static_cast<double>(base().serverTime));
     // Other targets schedule no local notifications: the plan is worked out and left.
     if (isIos()) {
         for (const auto& notification : plan) {
@@ -81,18 +82,21 @@ void MyApp::onEnterForeground() {
         // A global timer: it must survive whatever scene is showing, an intro included.
         engine::Director::instance().scheduler().scheduleOnce(
             [](double) {
-                auto& self = MyApp::instance();
-                if (self.services_.startBase) self.services_.startBase();
-                self.enterScene("MainScene");
+                base().init();
+                base().fastTickInit();
+                MyApp::instance().enterScene("MainScene");
             },
             kNewPlayerReturnDelay);
     }
 
     if (wholeSecondsNow() - Misc::instance().getSwitchOutTime() > kMaxAwaySeconds) {
-        if (services_.cancleWait) services_.cancleWait();
-        if (services_.cancleAllWaitQueue) services_.cancleAllWaitQueue();
+        base().cancleWait();
+        SocketHelper::instance().cancleAllWaitQueue();
         const auto& uid = Player::instance().get("uid");
-        if (!uid.is_null() && services_.userLogin) services_.userLogin(uid);
+        // Only checked: a successful reply refreshes the models, a failed one shows its error.
+        if (!uid.is_null())
+            SocketHelper::instance().userLogin(
+                [](const std::string&, const std::string& reply) { base().checkServerData(reply); }, uid);
     }
 }
 

@@ -6,9 +6,8 @@
 // Leaving: the local reminders are worked out (and scheduled through the phone on iOS only), the churn
 // report is sent and the time of leaving is noted. Coming back: the reminders are cancelled (iOS), a
 // player who has not created the character yet is sent to the main scene again after 1 s, and after more
-// than 600 s away the waits and the request queue are dropped and the login is sent again.
+// than 600 s away the wait layer and the request queue are dropped and "user.login" is sent again.
 
-#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -21,18 +20,6 @@ class MyApp {
     static constexpr double kMaxAwaySeconds = 600;
     static constexpr double kNewPlayerReturnDelay = 1;
 
-    // What the app calls on the central object, the request queue and the statistics, which start-up
-    // makes later. An unset function is a service not there yet, and the step that needs it is skipped.
-    struct Services {
-        std::function<void()> userLossStat;        // the churn report
-        std::function<double()> serverTime;        // the central object's server clock
-        std::function<void()> startBase;           // init, then fastTickInit, of the central object
-        std::function<void()> cancleWait;          // removes the wait layer
-        std::function<void()> cancleAllWaitQueue;  // empties the request queue; its callbacks never run
-        // Sends "user.login" for the uid under the wait layer and hands the reply to the reply check.
-        std::function<void(const nlohmann::json& uid)> userLogin;
-    };
-
     explicit MyApp(engine::TargetPlatform target = engine::DeviceService::targetPlatform());
 
     // The process's app object; made for the build's target on first use.
@@ -42,8 +29,6 @@ class MyApp {
 
     engine::TargetPlatform target() const { return target_; }
     bool isIos() const;
-
-    Services& services() { return services_; }
 
     void run();
     void onEnterBackground();
@@ -59,7 +44,6 @@ class MyApp {
     void removeAllPushes();
 
     engine::TargetPlatform target_;
-    Services services_;
 };
 
 // The running app object: `app().enterScene(...)`.
