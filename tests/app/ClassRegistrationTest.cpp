@@ -44,7 +44,7 @@ TEST_F(ClassRegistrationTest, AfterTheLastSliceEverythingNamedExists) {
 
     const auto& registry = ClassRegistration::instance();
     for (const char* name : {"LoginScene", "gameCfg", "bigSwitchCfg", "levelCfg", "userLeaderCfg", "getlocal",
-                             "shiled", "commonCfg", "resCfg", "AudioManger"})
+                             "shiled", "commonCfg", "resCfg", "AudioManger", "base"})
         EXPECT_TRUE(registry.isBound(name)) << name;
     EXPECT_FALSE(registry.isBound("NoSuchThing"));
 

@@ -15,6 +15,8 @@
 #include "app/models/Player.h"
 #include "app/models/Setting.h"
 #include "app/models/SwitchRecord.h"
+#include "app/network/SocketHelper.h"
+#include "app/network/base.h"
 #include "app/scenes/LoginScene.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
@@ -119,6 +121,11 @@ void ClassRegistration::planSteps() {
                           wireResourceQueries();
                       }});
     steps_.push_back({"AudioManger", wireAudioSwitches});
+    // The central object joins the logout reset and gives the models its server clock when it is made.
+    steps_.push_back({"base", [] {
+                          base();
+                          SocketHelper::instance();
+                      }});
 }
 
 void ClassRegistration::include(int slice) {

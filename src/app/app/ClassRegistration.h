@@ -4,7 +4,8 @@
 // that no single frame carries the whole start-up. The work is one ordered list of steps spread evenly
 // over the slices: the scene classes, each game data table of the edition (with its channel copies), the
 // language table of the edition, the word filter, the common configuration and the resource catalogue,
-// and the wiring of the models and the audio manager to them. After slice 30 every step has run.
+// the wiring of the models and the audio manager to them, and the central object with the request queue.
+// After slice 30 every step has run.
 
 #include <functional>
 #include <set>
@@ -27,7 +28,7 @@ class ClassRegistration {
 
     // Whether what code names `name` exists yet: a scene class ("LoginScene"), a game data table
     // ("gameCfg"), "getlocal" (the language texts), "shiled" (the word filter), "commonCfg", "resCfg",
-    // "AudioManger".
+    // "AudioManger", "base".
     bool isBound(std::string_view name) const;
     // How many steps the run's list holds (0 before the registry is loaded), and how many have run.
     std::size_t stepCount() const { return steps_.size(); }
