@@ -106,7 +106,11 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
 // the app object, which shows the start-up loader.
 void startApp(const Options& options) {
     auto& files = engine::FileUtils::instance();
-    if (!options.resDir.empty()) files.setResourceRoot(options.resDir);
+    // A build run from its own tree finds the tree's resources without being told where they are.
+    if (!options.resDir.empty())
+        files.setResourceRoot(options.resDir);
+    else if (!std::filesystem::is_directory("res"))
+        files.setResourceRoot(FLEET_DEFAULT_RES_DIR);
     files.setWritablePath(options.dataDir.empty() ? engine::FileUtils::defaultWritablePath()
                                                   : std::filesystem::path(options.dataDir));
     if (auto store = engine::SqliteStore::open(files.writablePath() / "settings.db"))
