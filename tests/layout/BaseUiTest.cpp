@@ -9,6 +9,7 @@
 #include "LayoutTestSupport.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/core/ui/BaseUi.h"
+#include "app/core/ui/FrameworkClasses.h"
 #include "app/core/ui/RefreshList.h"
 #include "engine/core/JsonText.h"
 #include "engine/scene/Timeline.h"
@@ -303,6 +304,20 @@ TEST_F(BaseUiTest, TheLayoutFormatSwitchChoosesThePathEnding) {
     auto ui = BaseUi::make<BaseUi>("ccs/ui/test/NamesUi.csb");
     EXPECT_EQ(ui->childCount(), 0u);
     store.reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BaseUiTest, TheFrameworkRegistersAPlainScreenOfTheLayoutItIsGiven) {
+    FrameworkClasses::registerAll();
+    registered.push_back("BaseUi");
+    auto ui = engine::ClassRegistry::instance().create<BaseUi>(
+        "BaseUi", nlohmann::json::array({"ccs/ui/test/InnerUi.json"}));
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->className(), "InnerUi");
+    EXPECT_EQ(ui->contentSize(), (engine::Size{40, 30}));
 }
 
 }  // namespace

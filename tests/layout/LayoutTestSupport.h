@@ -13,6 +13,7 @@
 
 #include "app/config/BuildConfig.h"
 #include "app/core/ui/BaseUi.h"
+#include "app/core/ui/FrameworkClasses.h"
 #include "app/core/ui/LayoutCache.h"
 #include "app/core/ui/ListViewTouchFlags.h"
 #include "app/core/ui/RedPointSource.h"
@@ -88,8 +89,7 @@ class LayoutTest : public ::testing::Test {
     // A class the layouts may nest, registered for this test only.
     template <class T>
     void registerScreen(const std::string& name) {
-        engine::ClassRegistry::instance().add<BaseUi>(
-            name, [](const nlohmann::json&) -> std::shared_ptr<BaseUi> { return BaseUi::make<T>(); });
+        FrameworkClasses::add<T>(name);
         registered.push_back(name);
     }
 
