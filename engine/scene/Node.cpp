@@ -30,7 +30,8 @@ Node::~Node() {
 }
 
 std::string Node::describe() const {
-    return "name=" + nlohmann::json(name_).dump() + (visible_ ? " visible" : " hidden");
+    return "name=" + nlohmann::json(name_).dump() + (visible_ ? " visible" : " hidden") +
+           (grey_ ? " grey" : "");
 }
 
 // --- Transform

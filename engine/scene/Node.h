@@ -98,6 +98,12 @@ class Node : public std::enable_shared_from_this<Node> {
     Color3B displayedColor() const;
     void setCascadeColorEnabled(bool on) { cascadeColor_ = on; }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
+    // Draws the node's own picture (not its children) in grey: each colour reduced to its brightness.
+    void setGrey(bool grey) { grey_ = grey; }
+    bool isGrey() const { return grey_; }
+    // Draws the node's own picture with the alpha channel of this mask picture; empty for none.
+    void setAlphaMask(std::string maskPicture) { alphaMask_ = std::move(maskPicture); }
+    const std::string& alphaMask() const { return alphaMask_; }
 
     // --- Identity and order
     int tag() const { return tag_; }
@@ -199,6 +205,8 @@ class Node : public std::enable_shared_from_this<Node> {
     Color3B color_;
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
+    bool grey_ = false;
+    std::string alphaMask_;
 
     int tag_ = kNoTag;
     std::string name_;

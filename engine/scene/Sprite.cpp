@@ -36,7 +36,7 @@ void Sprite::setSpriteFrame(std::shared_ptr<const SpriteFrame> frame) {
     frame_ = std::move(frame);
     texture_ = frame_->texture;
     pictureName_ = frame_->name;
-    setContentSize(frame_->originalSize);
+    setContentSize(contentSizeForPicture(frame_->originalSize));
 }
 
 void Sprite::setTextureFile(const std::string& path) {
@@ -44,7 +44,7 @@ void Sprite::setTextureFile(const std::string& path) {
     frame_.reset();
     texture_ = TextureCache::instance().addImage(path);
     pictureName_ = path;
-    setContentSize(texture_->size);
+    setContentSize(contentSizeForPicture(texture_->size));
 }
 
 }  // namespace engine

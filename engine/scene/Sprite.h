@@ -31,6 +31,11 @@ class Sprite : public Node {
     const std::shared_ptr<const SpriteFrame>& spriteFrame() const { return frame_; }
     const std::shared_ptr<Texture>& texture() const { return texture_; }
 
+  protected:
+    // The content size a newly shown picture gives the sprite; kinds that keep a size of their own
+    // (nine-slice pictures) answer that instead.
+    virtual Size contentSizeForPicture(Size pictureSize) const { return pictureSize; }
+
   private:
     std::string pictureName_;
     std::shared_ptr<const SpriteFrame> frame_;

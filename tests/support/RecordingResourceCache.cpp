@@ -4,18 +4,6 @@
 
 namespace testing_support {
 
-const char* formatName(PixelFormat format) {
-    switch (format) {
-        case PixelFormat::RGBA8888:
-            return "RGBA8888";
-        case PixelFormat::RGBA4444:
-            return "RGBA4444";
-        case PixelFormat::RGB565:
-            return "RGB565";
-    }
-    return "?";
-}
-
 std::vector<std::string> sheetFrameNames(const std::string& text) {
     std::vector<std::string> names;
     auto at = text.find("<key>frames</key>");
@@ -87,12 +75,12 @@ void RecordingResourceCache::removeTextureForKey(const std::string& path) {
 }
 
 void RecordingResourceCache::setDefaultPixelFormat(PixelFormat format) {
-    calls.push_back(std::string("default ") + formatName(format));
+    calls.push_back(std::string("default ") + engine::pixelFormatName(format));
     defaultFormat = format;
 }
 
 void RecordingResourceCache::registerTexturePixelFormat(const std::string& texturePath, PixelFormat format) {
-    calls.push_back("format " + texturePath + " " + formatName(format));
+    calls.push_back("format " + texturePath + " " + engine::pixelFormatName(format));
     registeredFormats[texturePath] = format;
 }
 

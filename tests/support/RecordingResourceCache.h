@@ -40,8 +40,6 @@ class RecordingResourceCache : public ResourceCache {
     void makeTexture(const std::string& path);
 };
 
-const char* formatName(PixelFormat format);
-
 // The frame names listed in a sprite-sheet description (the keys of its "frames" dictionary).
 std::vector<std::string> sheetFrameNames(const std::string& plistText);
 

@@ -1,9 +1,10 @@
 #include "support/TestServerProcess.h"
 
+#include "tools/testserver/RequestLog.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <openssl/sha.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -158,15 +159,7 @@ std::vector<nlohmann::json> TestServerProcess::requests() const {
 }
 
 std::string TestServerProcess::redacted(std::string_view secret) {
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), digest);
-    static const char* hex = "0123456789abcdef";
-    std::string text = "redacted:";
-    for (int i = 0; i < 6; ++i) {
-        text.push_back(hex[digest[i] >> 4]);
-        text.push_back(hex[digest[i] & 15]);
-    }
-    return text;
+    return testserver::RequestLog::fingerprint(secret);
 }
 
 void TestServerProcess::stop() {
