@@ -10,7 +10,9 @@
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/core/ui/BaseUi.h"
 #include "app/core/ui/FrameworkClasses.h"
+#include "app/core/ui/RedPointSource.h"
 #include "app/core/ui/RefreshList.h"
+#include "app/models/Misc.h"
 #include "engine/core/JsonText.h"
 #include "engine/scene/Timeline.h"
 
@@ -142,7 +144,10 @@ TEST_F(BaseUiTest, TheDelayedFirstTickWaitsOnlyWhileTheGuideIsIdle) {
     runFrames(11);
     EXPECT_TRUE(take().empty());
     runFrames(2);
-    EXPECT_EQ(take().size(), 2u);
+    auto first = take();
+    ASSERT_GE(first.size(), 2u);
+    EXPECT_EQ(first[0], "ui tick 1");
+    EXPECT_EQ(first[1], "ui fastTick " + engine::numberText(1.0 / 60));
     EXPECT_TRUE(ui->isInTick());
 
     // A pending guide step: no delay.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -13,6 +14,9 @@
 #include "app/core/ui/LayoutKinds.h"
 #include "app/core/ui/LayoutModule.h"
 #include "app/core/ui/LayoutResHelper.h"
+#include "app/core/ui/RedPointSource.h"
+#include "app/core/ui/RefreshList.h"
+#include "app/models/Misc.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Timeline.h"
 #include "support/TempDir.h"
@@ -341,7 +345,7 @@ class BrokenLayoutTest : public LayoutBuildTest {
   protected:
     void SetUp() override {
         LayoutBuildTest::SetUp();
-        engine::FileUtils::instance().addSearchPath(temp.path().string(), true);
+        addResourceFolder(temp.path().string());
     }
     testing_support::TempDir temp;
 };

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/config/gameConfig/userLeaderCfg.h"
@@ -14,6 +15,9 @@
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "engine/scene/Timeline.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ListView.h"
 
 namespace {
 constexpr double kEnterDelay = 0.2;
@@ -98,6 +102,33 @@ std::string BaseUi::className() const {
 
 engine::Timeline* BaseUi::animation() const {
     return fields_.animation().get();
+}
+
+void BaseUi::setLocalStringForLabel(const std::string& labelName, const std::optional<std::string>& key) {
+    setStringForLabel(labelName, getlocal(key.value_or(labelName)));
+}
+
+void BaseUi::setLocalStringForButton(const std::string& buttonName, const std::optional<std::string>& key) {
+    setStringForButton(buttonName, getlocal(key.value_or(buttonName)));
+}
+
+void BaseUi::setStringForLabel(const std::string& labelName, const std::string& text) {
+    if (auto* label = field<engine::Label>(labelName)) label->setString(text);
+}
+
+void BaseUi::setStringForButton(const std::string& buttonName, const std::string& text) {
+    if (auto* button = field<engine::Button>(buttonName)) button->setTitleText(text);
+}
+
+std::shared_ptr<engine::ListView> BaseUi::createListView(engine::Node& panel, int direction) {
+    auto list = engine::ListView::create(panel.contentSize(), direction == 2
+                                                                  ? engine::ScrollView::Direction::Horizontal
+                                                                  : engine::ScrollView::Direction::Vertical);
+    list->setBounceEnabled(true);
+    list->setAnchorPoint({0, 0});
+    list->setPosition(0, 0);
+    panel.addChild(list);
+    return list;
 }
 
 void BaseUi::setHandler(const std::string& name, ClickHandlers::Handler handler) {

@@ -32,14 +32,15 @@
 #include "app/core/ui/LayoutFields.h"
 #include "app/core/ui/Refreshable.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Node.h"
+#include "engine/ui/Panel.h"
 
 namespace engine {
 struct FrameEvent;
+class ListView;
 class Timeline;
 }  // namespace engine
 
-class BaseUi : public engine::Node, public Refreshable {
+class BaseUi : public engine::Panel, public Refreshable {
   public:
     // The start of the line that a field asked for but missing from the layout writes to the console.
     static constexpr const char* kMissingFieldLine = "missing layout field";
@@ -85,6 +86,18 @@ class BaseUi : public engine::Node, public Refreshable {
     engine::Timeline* animation() const;
     // How much the layout's canvas grew to fit the display (zero but for full-screen layouts).
     engine::Vec2 layoutGrowth() const { return fields_.canvasGrowth(); }
+
+    // --- Texts. A missing field writes a line to the console and changes nothing.
+    // The label's text becomes getlocal(key); the key defaults to the field name.
+    void setLocalStringForLabel(const std::string& labelName, const std::optional<std::string>& key = {});
+    // The button's title becomes getlocal(key); the key defaults to the field name.
+    void setLocalStringForButton(const std::string& buttonName, const std::optional<std::string>& key = {});
+    void setStringForLabel(const std::string& labelName, const std::string& text);
+    void setStringForButton(const std::string& buttonName, const std::string& text);
+
+    // A plain toolkit list in `panel`: direction 1 vertical, 2 horizontal; bouncing, the panel's size, at
+    // the panel's origin.
+    static std::shared_ptr<engine::ListView> createListView(engine::Node& panel, int direction);
 
     // --- Button handlers
     void setHandler(const std::string& name, ClickHandlers::Handler handler);

@@ -1,6 +1,7 @@
 #include "app/core/ui/LayoutKinds.h"
 
 #include "app/core/ui/LayoutBasicKinds.h"
+#include "app/core/ui/LayoutWidgetKinds.h"
 
 LayoutKinds& LayoutKinds::instance() {
     static LayoutKinds kinds;
@@ -9,6 +10,7 @@ LayoutKinds& LayoutKinds::instance() {
 
 LayoutKinds::LayoutKinds() {
     LayoutBasicKinds::addTo(*this);
+    LayoutWidgetKinds::addTo(*this);
 }
 
 void LayoutKinds::add(const std::string& name, LayoutNodeKind kind) {

@@ -264,7 +264,11 @@ engine::Node* LayoutModule::create(engine::Node& owner, LayoutFields& fields,
         const LayoutAdaptation fit =
             static_cast<int>(i) == rootPanel_ ? LayoutAdaptation::covering() : t.adaptation;
         const engine::Vec2 before = node->position();
-        growth[i] = LayoutResHelper::addChildForPre(*build.nodes[t.parent], node, growth[t.parent], own, fit);
+        const LayoutNodeTemplate& parentDesign = nodes_[static_cast<std::size_t>(t.parent)];
+        engine::Node& parent = parentDesign.kind->childParent
+                                   ? parentDesign.kind->childParent(*build.nodes[t.parent])
+                                   : *build.nodes[t.parent];
+        growth[i] = LayoutResHelper::addChildForPre(parent, node, growth[t.parent], own, fit);
         shift[i] = node->position() - before;
     }
 

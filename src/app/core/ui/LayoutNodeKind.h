@@ -32,6 +32,8 @@ struct LayoutNodeKind {
     // How `setValue` applies the custom-size flag; empty for kinds that always keep the size they are
     // given.
     std::function<void(engine::Node& made, bool customSize)> customSize;
+    // The node that holds the kind's design children (a scroll view's content); empty: the node itself.
+    std::function<engine::Node&(engine::Node& made)> childParent;
     // How much a made node has grown over its design size by itself (a nested screen fitted to the
     // display), in its own units; empty for kinds that never do.
     std::function<engine::Vec2(engine::Node& made)> ownGrowth;

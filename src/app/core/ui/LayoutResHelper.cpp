@@ -1,14 +1,23 @@
 #include "app/core/ui/LayoutResHelper.h"
 
+#include "app/core/ui/ClickHandlers.h"
 #include "app/core/ui/LayoutNodeKind.h"
 #include "app/core/ui/LayoutNodeTemplate.h"
+#include "app/core/ui/ListViewTouchFlags.h"
 #include "app/core/ui/RedPointSource.h"
+#include "app/managers/AudioManger.h"
 #include "app/platform/ResourceCache.h"
 #include "app/platform/android/AndroidAssetsHelper.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 
 namespace {
 constexpr std::string_view kSheetEnding = ".plist";
+constexpr engine::Color4B kShadowColour{0, 0, 0, 255};
+constexpr engine::Vec2 kShadowOffset{3, -3};
+constexpr int kShadowBlur = 1;
 
 // The badge's hold on its key while it is on the scene. It lives as long as the node's enter and exit
 // listener, so a node destroyed while on the scene still lets go of its key.
@@ -102,6 +111,64 @@ engine::Vec2 LayoutResHelper::addChildForPre(engine::Node& parent, const std::sh
     engine::Vec2 growth = adaptation.fit(*child, parentGrowth, ownGrowth);
     parent.addChild(child);
     return growth;
+}
+
+std::shared_ptr<engine::Label> LayoutResHelper::createLabel(const LabelParams& params) {
+    const engine::TextAlignH alignH = params.align == 1   ? engine::TextAlignH::Center
+                                      : params.align == 2 ? engine::TextAlignH::Right
+                                                          : engine::TextAlignH::Left;
+    const engine::TextAlignV alignV = params.valign == 1   ? engine::TextAlignV::Center
+                                      : params.valign == 2 ? engine::TextAlignV::Bottom
+                                                           : engine::TextAlignV::Top;
+    auto label = engine::Label::create(params.text, params.font, params.size,
+                                       params.dimensions.value_or(engine::Size{}), alignH, alignV);
+    label->enableShadow(kShadowColour, kShadowOffset, kShadowBlur);
+    return label;
+}
+
+void LayoutResHelper::setClickEvent(const std::weak_ptr<ClickHandlers>& owner, engine::Button& button,
+                                    const std::string& fieldName, bool cellScreen) {
+    if (cellScreen) button.setSwallowTouches(false);
+    button.addClickEventListener([owner, name = fieldName + "Click"](engine::Widget&) {
+        if (buttonGlobalDisable) return;
+        auto handlers = owner.lock();
+        if (!handlers) return;
+        if (handlers->isListViewCell && !listViewGlobalTouchBegin) return;
+        ClickHandlers::Handler handler = handlers->find(name);
+        if (!handler) return;
+        auto keep = handlers->owner.lock();
+        handler();
+        AudioManger::instance().playSound("click");
+    });
+}
+
+void LayoutResHelper::setBgColor(engine::Panel& panel, int colourType, std::optional<int> opacity,
+                                 std::optional<engine::Color3B> colour) {
+    if (colourType != 1) return;
+    panel.setBackgroundColorType(engine::Panel::BackgroundColorType::Solid);
+    if (opacity) panel.setBackgroundColorOpacity(static_cast<std::uint8_t>(*opacity));
+    if (colour) panel.setBackgroundColor(*colour);
+}
+
+void LayoutResHelper::setBgImage(engine::Panel& panel, const std::string& imagePath,
+                                 std::optional<engine::Rect> capInsets) {
+    panel.setBackgroundImageScale9Enabled(capInsets.has_value());
+    if (capInsets) panel.setBackgroundImageCapInsets(*capInsets);
+    auto [picture, type] = pictureSource(imagePath);
+    panel.setBackgroundImage(picture, type);
+}
+
+std::pair<std::string, engine::TextureType> LayoutResHelper::pictureSource(const std::string& name) {
+    auto picture = AndroidAssetsHelper::imagePicture(name);
+    switch (picture.kind) {
+        case AndroidAssetsHelper::Picture::Kind::Frame:
+            return {picture.name, engine::TextureType::Frame};
+        case AndroidAssetsHelper::Picture::Kind::File:
+            return {picture.name, engine::TextureType::File};
+        case AndroidAssetsHelper::Picture::Kind::None:
+            break;
+    }
+    return {"", engine::TextureType::File};
 }
 
 void LayoutResHelper::bindRedPoint(engine::Node& node, const std::string& key) {

@@ -12,11 +12,16 @@
 #include "engine/scene/Geometry.h"
 #include "engine/scene/Timeline.h"
 
+class ClickHandlers;
 struct LayoutNodeKind;
 struct LayoutNodeTemplate;
 namespace engine {
+class Button;
+class Label;
 class Node;
-}
+class Panel;
+enum class TextureType;
+}  // namespace engine
 
 class LayoutResHelper {
   public:
@@ -47,6 +52,38 @@ class LayoutResHelper {
     static engine::Vec2 addChildForPre(engine::Node& parent, const std::shared_ptr<engine::Node>& child,
                                        engine::Vec2 parentGrowth, engine::Vec2 ownGrowth,
                                        const LayoutAdaptation& adaptation);
+
+    struct LabelParams {
+        std::string text;
+        std::string font;
+        int size = 20;
+        // 1 centred, 2 right; absent: left.
+        std::optional<int> align;
+        // 1 centred, 2 bottom; absent: top.
+        std::optional<int> valign;
+        // A box in which the text wraps; absent: the label takes its text's size.
+        std::optional<engine::Size> dimensions;
+    };
+    // A label of the params with the black drop shadow that every layout label has.
+    static std::shared_ptr<engine::Label> createLabel(const LabelParams& params);
+
+    // Makes a tap on `button` call the handler named `fieldName` + "Click" of `owner`, looked up at the
+    // moment of the tap, then play the sound "click". Nothing happens (and no sound plays) while a list is
+    // being dragged (`buttonGlobalDisable`), on a list cell's button when the touch did not begin on a list
+    // (`listViewGlobalTouchBegin`), when the owner is gone, or when it has no such handler. The buttons of a
+    // cell screen let touches pass on to the list beneath them.
+    static void setClickEvent(const std::weak_ptr<ClickHandlers>& owner, engine::Button& button,
+                              const std::string& fieldName, bool cellScreen);
+
+    // A solid background (colour type 1) of the colour and opacity given; absent ones leave the panel's.
+    static void setBgColor(engine::Panel& panel, int colourType, std::optional<int> opacity,
+                           std::optional<engine::Color3B> colour);
+    // A background picture over the panel's size: a nine-slice when cap insets are given.
+    static void setBgImage(engine::Panel& panel, const std::string& imagePath,
+                           std::optional<engine::Rect> capInsets);
+
+    // Where a picture name comes from: the loaded frame of that name, else the ".webp" file of that path.
+    static std::pair<std::string, engine::TextureType> pictureSource(const std::string& name);
 
     // Makes `node` a badge of `key`: from entering the scene until leaving it, it shows exactly while the
     // key is set in the installed red-point source.
