@@ -8,11 +8,13 @@
 
 #include "LayoutTestSupport.h"
 #include "app/config/gameConfig/GameConfigStore.h"
+#include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/core/ui/BaseUi.h"
 #include "app/core/ui/FrameworkClasses.h"
 #include "app/core/ui/RedPointSource.h"
 #include "app/core/ui/RefreshList.h"
 #include "app/models/Misc.h"
+#include "app/models/Player.h"
 #include "engine/core/JsonText.h"
 #include "engine/scene/Timeline.h"
 
@@ -149,13 +151,35 @@ TEST_F(BaseUiTest, TheDelayedFirstTickWaitsOnlyWhileTheGuideIsIdle) {
     EXPECT_EQ(first[0], "ui tick 1");
     EXPECT_EQ(first[1], "ui fastTick " + engine::numberText(1.0 / 60));
     EXPECT_TRUE(ui->isInTick());
+}
 
-    // A pending guide step: no delay.
-    ui->removeFromParent();
-    Misc::instance().setLeadNextTo(3);
-    take();
-    scene->addChild(ui);
-    EXPECT_EQ(take().size(), 2u);
+TEST_F(BaseUiTest, TheGuideIsIdlePastTheCompulsoryGuideWithNoStepPending) {
+    auto& store = GameConfigStore::instance();
+    store.reset();
+    store.loadAll();
+    ASSERT_EQ(userLeaderCfg::compulsoryGuideCount(), 9);
+    struct Case {
+        nlohmann::json tutorial;
+        int leadData;
+        bool idle;
+    };
+    const Case cases[] = {
+        {nullptr, 100, true}, {10, 100, true}, {"12", 100, true},   {9, 100, false},
+        {3, 100, false},      {10, 4, false},  {nullptr, 2, false},
+    };
+    for (const auto& c : cases) {
+        Player::instance().set("tutorial", c.tutorial);
+        Misc::instance().setLeadNextTo(c.leadData);
+        EXPECT_EQ(BaseUi::isGuideIdle(), c.idle) << c.tutorial.dump() << " " << c.leadData;
+        // Outside the guide the first tick waits; during it the screen ticks at once.
+        auto ui = make();
+        ui->setDelayEnabled(true);
+        take();
+        scene->addChild(ui);
+        EXPECT_EQ(take().empty(), c.idle) << c.tutorial.dump() << " " << c.leadData;
+        ui->removeFromParent();
+    }
+    store.reset();
 }
 
 TEST_F(BaseUiTest, AScreenThatLeavesBeforeItsDelayedTickNeverRegisters) {

@@ -166,7 +166,9 @@ TEST_F(LayoutWidgetTest, TextSettersFillLabelsAndTitlesAndAMissingFieldFailsTheT
 
     EXPECT_NONFATAL_FAILURE(ui->setStringForLabel("titleLabel", "x"),
                             "missing layout field titleLabel in KindsUi");
-    EXPECT_NONFATAL_FAILURE(ui->setStringForButton("plainLabel", "x"), "missing layout field plainLabel");
+    EXPECT_NONFATAL_FAILURE(
+        ui->setStringForButton("plainLabel", "x"),
+        "missing layout field plainLabel in KindsUi (ccs/ui/test/KindsUi.json): it is a Label");
 }
 
 TEST_F(LayoutWidgetTest, APlainListFillsItsPanel) {

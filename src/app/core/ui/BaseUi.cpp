@@ -14,6 +14,7 @@
 #include "app/core/ui/RefreshList.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Timeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -135,8 +136,12 @@ void BaseUi::setHandler(const std::string& name, ClickHandlers::Handler handler)
     handlers_->set(name, std::move(handler));
 }
 
-void BaseUi::reportMissingField(std::string_view name) const {
-    engine::log(kMissingFieldLine, " ", name, " in ", className(), " (", filePath_, ")");
+void BaseUi::reportMissingField(std::string_view name, const engine::Node* other) const {
+    if (other)
+        engine::log(kMissingFieldLine, " ", name, " in ", className(), " (", filePath_, "): it is a ",
+                    other->kind());
+    else
+        engine::log(kMissingFieldLine, " ", name, " in ", className(), " (", filePath_, ")");
 }
 
 void BaseUi::construct() {

@@ -31,7 +31,6 @@
 #include "app/core/ui/ClickHandlers.h"
 #include "app/core/ui/LayoutFields.h"
 #include "app/core/ui/Refreshable.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Panel.h"
 
 namespace engine {
@@ -77,8 +76,9 @@ class BaseUi : public engine::Panel, public Refreshable {
     // the console and gives nullptr.
     template <class T = engine::Node>
     T* field(std::string_view name) const {
-        T* node = dynamic_cast<T*>(fields_.get(name));
-        if (!node) reportMissingField(name);
+        engine::Node* found = fields_.get(name);
+        T* node = dynamic_cast<T*>(found);
+        if (!node) reportMissingField(name, found);
         return node;
     }
     const LayoutFields& fields() const { return fields_; }
@@ -171,7 +171,7 @@ class BaseUi : public engine::Panel, public Refreshable {
     virtual bool isCellScreen() const { return false; }
     virtual void loadUiFile();
 
-    void reportMissingField(std::string_view name) const;
+    void reportMissingField(std::string_view name, const engine::Node* other) const;
 
   private:
     struct ValueCache;

@@ -1,6 +1,7 @@
 #include "app/core/ui/LayoutResHelper.h"
 
 #include "app/core/ui/ClickHandlers.h"
+#include "app/core/ui/LayoutName.h"
 #include "app/core/ui/LayoutNodeKind.h"
 #include "app/core/ui/LayoutNodeTemplate.h"
 #include "app/core/ui/ListViewTouchFlags.h"
@@ -85,7 +86,7 @@ void LayoutResHelper::setValue(engine::Node& node, const LayoutNodeKind* kind, c
             node.setColor({colour->r, colour->g, colour->b});
     }
     if (opacity) node.setOpacity(static_cast<std::uint8_t>(*opacity));
-    if (designName.starts_with("REDPOINT_")) bindRedPoint(node, designName);
+    if (LayoutName::isRedPoint(designName)) bindRedPoint(node, designName);
 }
 
 void LayoutResHelper::setTransformExtras(engine::Node& node, const LayoutNodeTemplate& design) {
@@ -122,8 +123,12 @@ std::shared_ptr<engine::Label> LayoutResHelper::createLabel(const LabelParams& p
                                                            : engine::TextAlignV::Top;
     auto label = engine::Label::create(params.text, params.font, params.size,
                                        params.dimensions.value_or(engine::Size{}), alignH, alignV);
-    label->enableShadow(kShadowColour, kShadowOffset, kShadowBlur);
+    setShadow(*label);
     return label;
+}
+
+void LayoutResHelper::setShadow(engine::Label& label) {
+    label.enableShadow(kShadowColour, kShadowOffset, kShadowBlur);
 }
 
 void LayoutResHelper::setClickEvent(const std::weak_ptr<ClickHandlers>& owner, engine::Button& button,

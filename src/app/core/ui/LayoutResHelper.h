@@ -66,6 +66,8 @@ class LayoutResHelper {
     };
     // A label of the params with the black drop shadow that every layout label has.
     static std::shared_ptr<engine::Label> createLabel(const LabelParams& params);
+    // The black drop shadow, offset (3, -3) with a blur of 1, of layout labels and button titles.
+    static void setShadow(engine::Label& label);
 
     // Makes a tap on `button` call the handler named `fieldName` + "Click" of `owner`, looked up at the
     // moment of the tap, then play the sound "click". Nothing happens (and no sound plays) while a list is

@@ -187,7 +187,7 @@ LayoutNodeKind button() {
         if (props.titleSize) b.setTitleFontSize(*props.titleSize);
         if (props.titleColour) b.setTitleColor(*props.titleColour);
         if (props.title) b.setTitleText(*props.title);
-        b.titleLabel().enableShadow({0, 0, 0, 255}, {3, -3}, 1);
+        LayoutResHelper::setShadow(b.titleLabel());
         LayoutResHelper::setClickEvent(build.handlers, b, t.fieldName, build.cellScreen);
     };
     return kind;
