@@ -98,11 +98,13 @@ class Node : public std::enable_shared_from_this<Node> {
     Color3B displayedColor() const;
     void setCascadeColorEnabled(bool on) { cascadeColor_ = on; }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
-    // Draws the node's own picture (not its children) in grey: each colour reduced to its brightness.
+    // Draws the node's own picture in grey, its colours reduced to their brightness; its children keep
+    // their colours.
     void setGrey(bool grey) { grey_ = grey; }
     bool isGrey() const { return grey_; }
-    // Draws the node's own picture with the alpha channel of this mask picture; empty for none.
-    void setAlphaMask(std::string maskPicture) { alphaMask_ = std::move(maskPicture); }
+    // Draws the node's own picture with its alpha taken from this mask picture (a ".pkm" or any picture
+    // file, its brightness being the alpha), sampled where the picture is; empty: no mask.
+    void setAlphaMask(std::string maskFile) { alphaMask_ = std::move(maskFile); }
     const std::string& alphaMask() const { return alphaMask_; }
 
     // --- Identity and order

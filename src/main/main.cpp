@@ -3,6 +3,7 @@
 //
 // With --seconds the client runs that much game time in fixed 1/60 s frames as fast as it can, on a
 // virtual clock that each frame moves on, and exits; otherwise it runs in real time until it is stopped.
+// With a display and without --headless the frames are shown in a window, and closing it stops the run.
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -18,6 +19,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/render/DesktopWindow.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDump.h"
@@ -35,6 +38,8 @@ struct Options {
     std::string resDir;
     std::string platId;
     std::string gate;
+    std::string screenshot;
+    std::optional<double> windowScale;
 };
 
 constexpr double kFixedFrame = 1.0 / 60;
@@ -63,6 +68,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
         ->check(CLI::Number)
         ->check(CLI::Range(0.0, kMaxSeconds));
     cli.add_flag("--dump-scene", options.dumpScene, "At exit, print the running scene and its node tree");
+    cli.add_option("--screenshot", options.screenshot, "At exit, write the last frame to this PNG file");
+    cli.add_option("--window-scale", options.windowScale,
+                   "Window points per design unit (default: as large as the screen allows, up to 1)")
+        ->check(CLI::Range(0.1, 8.0));
     cli.add_option("--data-dir", options.dataDir, "The writable folder (settings, downloads)");
     cli.add_option("--res-dir", options.resDir, "The packaged resource folder")
         ->check(CLI::ExistingDirectory);
@@ -100,22 +109,38 @@ void setUpServices(const Options& options) {
                     "; they last this run only");
 }
 
-void runFixedFrames(double seconds, engine::VirtualClock& clock) {
+// The window's events, once a frame; false when the window was closed.
+bool pollWindow(engine::DesktopWindow* window) {
+    return !window || window->pollEvents();
+}
+
+// The running scene drawn in software at the design size, so that it needs no display.
+bool writeScreenshot(const std::string& file) {
+    auto& director = engine::Director::instance();
+    engine::SoftwareRenderer renderer(director.winSize());
+    if (auto scene = director.runningScene()) renderer.render(*scene);
+    std::string error;
+    if (renderer.ready() && renderer.savePng(file, &error)) return true;
+    std::cerr << "fleet: cannot write the screenshot " << file << ": " << error << "\n";
+    return false;
+}
+
+void runFixedFrames(double seconds, engine::VirtualClock& clock, engine::DesktopWindow* window) {
     auto& director = engine::Director::instance();
     auto frames = static_cast<std::uint64_t>(std::llround(seconds / kFixedFrame));
-    for (std::uint64_t i = 0; i < frames; ++i) {
+    for (std::uint64_t i = 0; i < frames && pollWindow(window); ++i) {
         clock.advance(kFixedFrame);
         director.mainLoop(kFixedFrame);
     }
 }
 
-void runRealTime() {
+void runRealTime(engine::DesktopWindow* window) {
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
     auto& director = engine::Director::instance();
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
-    while (!stopRequested) {
+    while (!stopRequested && pollWindow(window)) {
         auto now = clock::now();
         director.mainLoop(std::chrono::duration<double>(now - last).count());
         last = now;
@@ -129,7 +154,6 @@ int main(int argc, char** argv) {
     Options options;
     if (auto code = parseCommandLine(argc, argv, options)) return *code;
     if (!options.headless && !hasDisplay()) options.headless = true;
-    if (!options.headless) engine::log("this build has no window yet; running headless");
 
     setUpServices(options);
 
@@ -142,14 +166,24 @@ int main(int argc, char** argv) {
     auto& director = engine::Director::instance();
     director.replaceScene(std::make_shared<engine::Scene>());
 
+    std::shared_ptr<engine::DesktopWindow> window;
+    if (!options.headless)
+        window = engine::DesktopWindow::open(director.winSize(), options.windowScale.value_or(0), "fleet");
+    director.setRenderer(window);
+
     if (options.seconds)
-        runFixedFrames(*options.seconds, *virtualClock);
+        runFixedFrames(*options.seconds, *virtualClock, window.get());
     else
-        runRealTime();
+        runRealTime(window.get());
+
+    int exitCode = 0;
+    if (!options.screenshot.empty() && !writeScreenshot(options.screenshot)) exitCode = 1;
 
     if (options.dumpScene)
         if (auto scene = director.runningScene()) std::cout << engine::dumpScene(*scene) << std::flush;
     director.end();
+    director.setRenderer(nullptr);
+    window.reset();
     engine::KeyValueStore::current().flush();
-    return 0;
+    return exitCode;
 }

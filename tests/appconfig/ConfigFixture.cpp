@@ -4,12 +4,12 @@
 #include <ctime>
 
 #include "app/app/DefaultHttpRequest.h"
-#include "app/config/BaseLink.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/ServerCfg.h"
 #include "app/config/language/ShieldCfg.h"
 #include "app/config/language/WzCfg.h"
+#include "app/network/base.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -24,7 +24,7 @@ void ConfigTest::SetUp() {
 
 void ConfigTest::TearDown() {
     setHttpGetter({});
-    BaseLink::reset();
+    base().reset();
     engine::Clock::install(nullptr);
     engine::Random::install(nullptr);
     engine::KeyValueStore::install(nullptr);
@@ -36,7 +36,7 @@ void ConfigTest::useResources(const std::filesystem::path& root) {
     engine::FileUtils::instance().reset();
     engine::FileUtils::instance().setResourceRoot(root);
     setHttpGetter({});
-    BaseLink::reset();
+    base().reset();
     platCfg().reset();
     loadBuildConfig();
     serverCfg().reset();

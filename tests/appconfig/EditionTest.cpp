@@ -1,11 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "ConfigFixture.h"
-#include "app/config/BaseLink.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/ServerCfg.h"
+#include "app/network/base.h"
 #include "support/TempDir.h"
 
 using nlohmann::json;
@@ -204,8 +204,6 @@ TEST_F(FixtureEditions, AGateIsTakenAsHttpsUnlessItNamesItsScheme) {
 
 TEST_F(Editions, AZoneIsChosenFromTheServerList) {
     auto& cfg = serverCfg();
-    std::vector<long long> sunk;
-    BaseLink::setZoneSink([&](long long zone) { sunk.push_back(zone); });
     cfg.setServerTable(json::parse(R"([
         {"openserver": 1},
         {"openserver": 1, "ko": [
@@ -232,7 +230,7 @@ TEST_F(Editions, AZoneIsChosenFromTheServerList) {
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(setServerConfig(c.zone)) << c.zone;
-        EXPECT_EQ(BaseLink::curZoneID(), c.zone);
+        EXPECT_EQ(base().curZoneID, c.zone);
         EXPECT_EQ(cfg.serverHost, c.host) << c.zone;
         EXPECT_EQ(cfg.serverPort, c.port) << c.zone;
         EXPECT_EQ(cfg.chatHost, c.chatHost) << c.zone;
@@ -241,14 +239,13 @@ TEST_F(Editions, AZoneIsChosenFromTheServerList) {
         EXPECT_EQ(cfg.statsUrl, c.statsUrl) << c.zone;
         EXPECT_EQ(cfg.useTls, c.tls) << c.zone;
     }
-    EXPECT_EQ(sunk, (std::vector<long long>{1, 2, 3, 7}));
     EXPECT_TRUE(logged("zone 3 has no valid game port"));
     EXPECT_TRUE(logged("zone 3 has no valid chat port"));
 
     // Zone 9 is only in a later group; zone 4 nowhere: the zone stays as it was.
     for (long long zone : {9LL, 4LL}) {
         EXPECT_FALSE(setServerConfig(zone));
-        EXPECT_EQ(BaseLink::curZoneID(), 7);
+        EXPECT_EQ(base().curZoneID, 7);
         EXPECT_EQ(cfg.serverHost, "g7.example");
     }
     EXPECT_TRUE(logged("no zone 4"));

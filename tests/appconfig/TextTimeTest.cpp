@@ -4,9 +4,9 @@
 #include <set>
 
 #include "ConfigFixture.h"
-#include "app/config/BaseLink.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/GlobalFunctions.h"
+#include "app/network/base.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 
@@ -129,7 +129,7 @@ TEST_F(TextTime, CountdownsAtTheirBoundaries) {
 
 TEST_F(TextTime, ChatTimesAndDatesInLocalTime) {
     InZone zone("XST-8");
-    BaseLink::setServerTimeSource([] { return kMidnight + 13 * 3600.0; });
+    base().setServerTime(kMidnight + 13 * 3600);
     struct Case {
         double at;
         const char* time;
@@ -148,14 +148,14 @@ TEST_F(TextTime, ChatTimesAndDatesInLocalTime) {
     }
 
     // Before the server clock runs, "today" is the device's.
-    BaseLink::reset();
+    base().reset();
     engine::Clock::install(std::make_shared<engine::VirtualClock>(kMidnight + 86400 + 3600.0));
     EXPECT_EQ(formatTimeStamp(kMidnight + 86400 + 60.0), "00:01");
 }
 
 TEST_F(TextTime, ElapsedTimesAreMeasuredAgainstTheServerClock) {
     const double now = kMidnight;
-    BaseLink::setServerTimeSource([&] { return now; });
+    base().setServerTime(static_cast<long long>(now));
     engine::Clock::install(std::make_shared<engine::VirtualClock>(now + 999999));
     struct Case {
         double at;

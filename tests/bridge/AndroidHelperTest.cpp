@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "BridgeFixture.h"
-#include "app/config/BaseLink.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/Player.h"
+#include "app/network/base.h"
 #include "app/platform/android/AndroidHelper.h"
 
 using nlohmann::json;
@@ -70,7 +70,7 @@ TEST_F(Android, SignaturesFollowTheKindsOfTheArgumentsAndTheResult) {
 }
 
 TEST_F(Android, EachOperationIsOneCallOfItsMethodWithItsArguments) {
-    BaseLink::setCurZoneID(7);
+    base().curZoneID = 7;
     LoginRequest request;
     request.plat = "020160";
     ShareRecord share{"Fleet", "Join me", "I sank a carrier", "https://share.example/l",

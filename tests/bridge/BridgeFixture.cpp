@@ -1,11 +1,11 @@
 #include "BridgeFixture.h"
 
-#include "app/config/BaseLink.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/ServerCfg.h"
 #include "app/models/Player.h"
 #include "app/network/StatsHelper.h"
+#include "app/network/base.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
@@ -18,8 +18,8 @@ void BridgeTest::SetUp() {
     platCfg().reset();
     loadBuildConfig();
     serverCfg().reset();
-    BaseLink::reset();
-    BaseLink::setServerTimeSource([] { return kServerTime; });
+    base().reset();
+    base().setServerTime(static_cast<long long>(kServerTime));
     Player::instance().reset();
     StatsHelper::reset();
     bridge = std::make_shared<engine::RecordingPhoneBridge>();
@@ -33,7 +33,7 @@ void BridgeTest::TearDown() {
     engine::PhoneBridge::install(nullptr);
     StatsHelper::reset();
     Player::instance().reset();
-    BaseLink::reset();
+    base().reset();
     loadBuildConfig();
     engine::FileUtils::instance().reset();
     engine::KeyValueStore::install(nullptr);

@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "BridgeFixture.h"
-#include "app/config/BaseLink.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/PlatCfg.h"
+#include "app/network/base.h"
 #include "app/platform/ios/IosHelper.h"
 
 using nlohmann::json;
@@ -18,7 +18,7 @@ class Ios : public BridgeTest {
 }  // namespace
 
 TEST_F(Ios, EachOperationIsOneCallOfPlatformWithItsRecord) {
-    BaseLink::setCurZoneID(7);
+    base().curZoneID = 7;
     const auto& row = platCfg().running();
     const std::string shareLink = row.text("shareLink");
     const std::string invite = row.text("inviteUrl");

@@ -1,11 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "BridgeFixture.h"
-#include "app/config/BaseLink.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/ServerCfg.h"
 #include "app/models/Player.h"
 #include "app/network/StatsHelper.h"
+#include "app/network/base.h"
 
 using nlohmann::json;
 
@@ -18,7 +18,7 @@ class Stats : public BridgeTest {
         BridgeTest::SetUp();
         serverCfg().statsUrl = "https://stats.test/s/";
         serverCfg().gateUrl = "https://gate.test";
-        BaseLink::setCurZoneID(7);
+        base().curZoneID = 7;
         StatsHelper::setUidSource([this] { return uid; });
         Player::instance().setDeviceId("dev-1");
     }

@@ -7,16 +7,21 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "app/config/BaseLink.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/language/ShieldCfg.h"
 #include "app/config/language/WzCfg.h"
+#include "app/network/base.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 namespace {
+
+// The server's clock once it is known, the device's until then.
+double serverTimeOrDevice() {
+    return base().serverTime > 0 ? static_cast<double>(base().serverTime) : getMS();
+}
 constexpr const char* kMissingText = "**";
 // Timestamps beyond this many seconds from the epoch (about year 33000) are held at it, so no edge value
 // reaches the C time functions out of their range.
@@ -215,7 +220,7 @@ std::string formatSecond(double seconds) {
 
 std::string formatTimeStamp(double timestamp) {
     long long t = wholeSeconds(timestamp);
-    double now = BaseLink::serverTime() > 0 ? BaseLink::serverTime() : getMS();
+    double now = serverTimeOrDevice();
     std::tm local = localTime(t);
     std::string clock = twoDigits(local.tm_hour) + ":" + twoDigits(local.tm_min);
     if (get0ClockTs(static_cast<double>(t)) == get0ClockTs(now)) return clock;
@@ -229,7 +234,7 @@ std::string formatDayStamp(double timestamp) {
 }
 
 std::string getDifferenceTime(double timestamp) {
-    double now = BaseLink::serverTime() > 0 ? BaseLink::serverTime() : getMS();
+    double now = serverTimeOrDevice();
     long long elapsed = wholeSeconds(now) - wholeSeconds(timestamp);
     if (elapsed < 60) return getlocal("time_justNow");
     if (elapsed < 3600) return getlocal("time_minutesAgo", {elapsed / 60});

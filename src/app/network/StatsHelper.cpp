@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/config/BaseLink.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/ConfigFile.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/ServerCfg.h"
 #include "app/models/Player.h"
+#include "app/network/base.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/UrlEncoding.h"
@@ -73,11 +73,11 @@ std::string uidText() {
 }
 
 std::string zoneText() {
-    return std::to_string(BaseLink::curZoneID());
+    return std::to_string(base().curZoneID.value_or(0));
 }
 
 std::string serverTimeText() {
-    return engine::numberText(BaseLink::serverTime());
+    return std::to_string(base().serverTime);
 }
 
 std::string deviceIdText() {
@@ -211,7 +211,7 @@ int StatsHelper::loseTimeBucket(double seconds) {
 void StatsHelper::userLossStat() {
     const auto& loginTime = Player::instance().get("logindt");
     if (!loginTime.is_number() || loginTime.get<double>() == 0) return;
-    int bucket = loseTimeBucket(BaseLink::serverTime() - loginTime.get<double>());
+    int bucket = loseTimeBucket(static_cast<double>(base().serverTime) - loginTime.get<double>());
     if (DEBUG != 0) return;
     const std::string& endpoint = settings().loseStatUrl;
     if (endpoint.empty()) {

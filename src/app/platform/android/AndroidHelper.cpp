@@ -1,8 +1,8 @@
 #include "app/platform/android/AndroidHelper.h"
 
-#include "app/config/BaseLink.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/Player.h"
+#include "app/network/base.h"
 #include "app/platform/android/ParamsCfg.h"
 #include "engine/core/Log.h"
 
@@ -88,7 +88,7 @@ void AndroidHelper::PlatInitSdk() {
 }
 
 void AndroidHelper::PlatLogin(const LoginRequest& request) {
-    callDefault("platLogin", {request.plat, std::to_string(BaseLink::curZoneID()), request.callBack});
+    callDefault("platLogin", {request.plat, std::to_string(base().curZoneID.value_or(0)), request.callBack});
 }
 
 void AndroidHelper::PlatLoginOut(const LoginRequest& request) {

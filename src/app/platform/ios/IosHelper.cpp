@@ -1,9 +1,9 @@
 #include "app/platform/ios/IosHelper.h"
 
-#include "app/config/BaseLink.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/PlatCfg.h"
+#include "app/network/base.h"
 #include "engine/core/Log.h"
 #include "engine/device/PhoneBridge.h"
 
@@ -43,7 +43,7 @@ void IosHelper::PlatLogin(const LoginRequest& request) {
         PlatLoginWithType(request.plat);
         return;
     }
-    callDefault("onUserOperation", {{"idx", 0}, {"serverId", BaseLink::curZoneID()}});
+    callDefault("onUserOperation", {{"idx", 0}, {"serverId", base().curZoneID.value_or(0)}});
 }
 
 void IosHelper::PlatLoginWithType(const std::string& loginType) {
@@ -51,7 +51,7 @@ void IosHelper::PlatLoginWithType(const std::string& loginType) {
 }
 
 void IosHelper::PlatLoginOut(const LoginRequest&) {
-    callDefault("onUserOperation", {{"idx", 1}, {"serverId", BaseLink::curZoneID()}});
+    callDefault("onUserOperation", {{"idx", 1}, {"serverId", base().curZoneID.value_or(0)}});
 }
 
 void IosHelper::GetPlatList(PlatListCallback callback) {

@@ -1,0 +1,361 @@
+#include "engine/render/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    out = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    return out.w > 0 && out.h > 0;
+}
+
+constexpr float kSame = 1e-4f;
+constexpr float kFarthest = 1 << 20;
+
+// Whether the vertices all sit on the corners of an upright rectangle of the canvas, with the picture
+// turned a quarter on it. SDL's software renderer draws two triangles making such a rectangle as a plain
+// copy of the picture's rectangle, which cannot turn it.
+bool turnedRectangle(const SDL_Vertex* v, int n) {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    if (x1 - x0 < kSame || y1 - y0 < kSame) return false;
+    for (int i = 0; i < n; ++i) {
+        const SDL_FPoint& p = v[i].position;
+        if (std::min(std::abs(p.x - x0), std::abs(p.x - x1)) > kSame) return false;
+        if (std::min(std::abs(p.y - y0), std::abs(p.y - y1)) > kSame) return false;
+    }
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (std::abs(v[i].position.y - v[j].position.y) < kSame &&
+                std::abs(v[i].position.x - v[j].position.x) > kSame)
+                return std::abs(v[i].tex_coord.x - v[j].tex_coord.x) < 1e-6f &&
+                       std::abs(v[i].tex_coord.y - v[j].tex_coord.y) > 1e-6f;
+    return false;
+}
+
+// The corners of an upright rectangle from its top-left corner clockwise; false for another shape.
+bool uprightOrder(const SDL_Vertex (&corners)[4], SDL_Vertex (&out)[4]) {
+    float x0 = corners[0].position.x, x1 = x0, y0 = corners[0].position.y, y1 = y0;
+    for (const SDL_Vertex& c : corners) {
+        x0 = std::min(x0, c.position.x);
+        x1 = std::max(x1, c.position.x);
+        y0 = std::min(y0, c.position.y);
+        y1 = std::max(y1, c.position.y);
+    }
+    bool placed[4] = {};
+    for (const SDL_Vertex& c : corners) {
+        const bool left = std::abs(c.position.x - x0) < kSame, right = std::abs(c.position.x - x1) < kSame;
+        const bool top = std::abs(c.position.y - y0) < kSame, bottom = std::abs(c.position.y - y1) < kSame;
+        if (!(left || right) || !(top || bottom)) return false;
+        const int at = top ? (left ? 0 : 1) : (right ? 2 : 3);
+        if (placed[at]) return false;
+        placed[at] = true;
+        out[at] = c;
+    }
+    return true;
+}
+
+// The same rectangle as four triangles about its centre, which SDL draws as triangles.
+void asFan(const SDL_Vertex* v, int n, std::vector<SDL_Vertex>& out) {
+    SDL_Vertex corners[4];
+    int found = 0;
+    for (int i = 0; i < n && found < 4; ++i) {
+        bool seen = false;
+        for (int k = 0; k < found; ++k)
+            seen = seen || (std::abs(corners[k].position.x - v[i].position.x) < kSame &&
+                            std::abs(corners[k].position.y - v[i].position.y) < kSame);
+        if (!seen) corners[found++] = v[i];
+    }
+    if (found < 4) return;
+    SDL_Vertex centre = corners[0];
+    centre.position = {0, 0};
+    centre.tex_coord = {0, 0};
+    for (const SDL_Vertex& c : corners) {
+        centre.position.x += c.position.x / 4;
+        centre.position.y += c.position.y / 4;
+        centre.tex_coord.x += c.tex_coord.x / 4;
+        centre.tex_coord.y += c.tex_coord.y / 4;
+    }
+    std::sort(corners, corners + 4, [&](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return std::atan2(a.position.y - centre.position.y, a.position.x - centre.position.x) <
+               std::atan2(b.position.y - centre.position.y, b.position.x - centre.position.x);
+    });
+    for (int k = 0; k < 4; ++k) {
+        out.push_back(centre);
+        out.push_back(corners[k]);
+        out.push_back(corners[(k + 1) % 4]);
+    }
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, int width, int height)
+    : renderer_(renderer), width_(width), height_(height), pictures_(renderer), lines_(renderer) {
+    clips_.push_back({0, 0, width, height});
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Painter::~Painter() {
+    for (SDL_Texture* layer : layers_)
+        SDL_DestroyTexture(layer);
+    if (composite_) SDL_DestroyTexture(composite_);
+}
+
+void Painter::beginFrame() {
+    ++frame_;
+    clips_.assign(1, {0, 0, width_, height_});
+    depth_ = 0;
+    coverage_ = false;
+    useTarget(0);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void Painter::endFrame() {
+    SDL_RenderFlush(renderer_);
+    if (frame_ % kSweepEvery != 0) return;
+    pictures_.sweep();
+    lines_.sweep(frame_);
+    std::erase_if(labels_, [this](const auto& entry) {
+        return entry.second.lastUsed + TextLineCache::kKeepFrames < frame_;
+    });
+}
+
+bool Painter::shows(const SDL_Vertex* v, int n) const {
+    if (clipEmpty()) return false;
+    // SDL works in whole pixels of int range; a node scaled or moved beyond all reason is not drawn.
+    for (int i = 0; i < n; ++i)
+        if (!(std::abs(v[i].position.x) < kFarthest && std::abs(v[i].position.y) < kFarthest)) return false;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    const SDL_Rect& c = clip();
+    return x1 > float(c.x) && x0 < float(c.x + c.w) && y1 > float(c.y) && y0 < float(c.y + c.h);
+}
+
+void Painter::solid(const SDL_Vertex* v, int n, const int* indices, int indexCount) {
+    solid_.assign(v, v + n);
+    for (SDL_Vertex& s : solid_)
+        s.color = {255, 255, 255, 255};
+    SDL_RenderGeometry(renderer_, nullptr, solid_.data(), n, indices, indexCount);
+}
+
+void Painter::quad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) {
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (!shows(corners, 4)) return;
+    if (coverage_) return solid(corners, 4, kIndices, 6);
+    // Given as a quad from its top-left corner clockwise, an upright rectangle is drawn by SDL as a plain
+    // copy of the picture (which cannot turn it), and a turned picture can be copied turned: both many
+    // times faster than triangles.
+    SDL_Vertex ordered[4];
+    const bool quarterTurned = texture && turnedRectangle(corners, 4);
+    if (!quarterTurned && uprightOrder(corners, ordered)) {
+        SDL_RenderGeometry(renderer_, texture, ordered, 4, kIndices, 6);
+        return;
+    }
+    if (texture && copyTurned(texture, corners)) return;
+    if (quarterTurned) {
+        solid_.clear();
+        asFan(corners, 4, solid_);
+        SDL_RenderGeometry(renderer_, texture, solid_.data(), static_cast<int>(solid_.size()), nullptr, 0);
+        return;
+    }
+    SDL_RenderGeometry(renderer_, texture, corners, 4, kIndices, 6);
+}
+
+bool Painter::copyTurned(SDL_Texture* texture, const SDL_Vertex (&c)[4]) {
+    for (const SDL_Vertex& v : c)
+        if (std::memcmp(&v.color, &c[0].color, sizeof v.color) != 0) return false;
+    // The corners by their place in the picture: least and most u and v.
+    int tl = 0;
+    for (int i = 1; i < 4; ++i)
+        if (c[i].tex_coord.x + c[i].tex_coord.y < c[tl].tex_coord.x + c[tl].tex_coord.y) tl = i;
+    int tr = -1, bl = -1;
+    for (int i = 0; i < 4; ++i) {
+        const bool sameU = std::abs(c[i].tex_coord.x - c[tl].tex_coord.x) < 1e-6f;
+        const bool sameV = std::abs(c[i].tex_coord.y - c[tl].tex_coord.y) < 1e-6f;
+        if (sameV && !sameU) tr = i;
+        if (sameU && !sameV) bl = i;
+    }
+    if (tr < 0 || bl < 0) return false;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const float u0 = c[tl].tex_coord.x * float(w), u1 = c[tr].tex_coord.x * float(w);
+    const float v0 = c[tl].tex_coord.y * float(h), v1 = c[bl].tex_coord.y * float(h);
+    auto whole = [](float f) { return std::abs(f - std::round(f)) < 1e-3f; };
+    if (!whole(u0) || !whole(u1) || !whole(v0) || !whole(v1)) return false;
+    // The picture's axes on the canvas: a copy turns and mirrors, but cannot slant.
+    const SDL_FPoint o = c[tl].position;
+    const SDL_FPoint e1{c[tr].position.x - o.x, c[tr].position.y - o.y};
+    const SDL_FPoint e2{c[bl].position.x - o.x, c[bl].position.y - o.y};
+    const float width = std::hypot(e1.x, e1.y), height = std::hypot(e2.x, e2.y);
+    if (width < 1 || height < 1 || std::abs(e1.x * e2.x + e1.y * e2.y) > 1e-3f * width * height) return false;
+    const bool mirrored = e1.x * e2.y - e1.y * e2.x < 0;
+    const double angle = mirrored ? std::atan2(-e1.y, -e1.x) : std::atan2(e1.y, e1.x);
+    const SDL_Rect source{int(std::lround(u0)), int(std::lround(v0)), int(std::lround(u1 - u0)),
+                          int(std::lround(v1 - v0))};
+    const SDL_FRect place{o.x + (e1.x + e2.x) / 2 - width / 2, o.y + (e1.y + e2.y) / 2 - height / 2, width,
+                          height};
+    const SDL_Color tint = c[0].color;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyExF(renderer_, texture, &source, &place, angle * 180 / std::numbers::pi, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // The tint is taken when the copy is queued.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
+void Painter::triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count) {
+    if (count < 3 || !shows(vertices, count)) return;
+    if (coverage_) return solid(vertices, count, nullptr, 0);
+    bool turned = false;
+    for (int i = 0; texture && i + 6 <= count && !turned; i += 6)
+        turned = turnedRectangle(vertices + i, 6);
+    if (!turned) {
+        SDL_RenderGeometry(renderer_, texture, vertices, count, nullptr, 0);
+        return;
+    }
+    solid_.clear();
+    int i = 0;
+    for (; i + 6 <= count; i += 6) {
+        if (turnedRectangle(vertices + i, 6))
+            asFan(vertices + i, 6, solid_);
+        else
+            solid_.insert(solid_.end(), vertices + i, vertices + i + 6);
+    }
+    solid_.insert(solid_.end(), vertices + i, vertices + count);
+    SDL_RenderGeometry(renderer_, texture, solid_.data(), static_cast<int>(solid_.size()), nullptr, 0);
+}
+
+void Painter::pushClip(const SDL_Rect& rect) {
+    SDL_Rect cut;
+    intersect(clip(), rect, cut);
+    clips_.push_back(cut);
+    if (!clipEmpty()) SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+void Painter::popClip() {
+    if (clips_.size() > 1) clips_.pop_back();
+    if (!clipEmpty()) SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+SDL_Texture* Painter::target(std::size_t depth) const {
+    return depth == 0 ? nullptr : layers_[depth - 1];
+}
+
+void Painter::useTarget(std::size_t depth) {
+    SDL_SetRenderTarget(renderer_, target(depth));
+    // A new target comes with no clip of its own.
+    if (!clipEmpty()) SDL_RenderSetClipRect(renderer_, &clip());
+}
+
+bool Painter::beginLayer() {
+    if (depth_ >= kMaxLayers) {
+        if (!tooDeepReported_) log("renderer: stencils nested too deep; the innermost are not drawn");
+        tooDeepReported_ = true;
+        return false;
+    }
+    if (depth_ == layers_.size()) {
+        SDL_Texture* layer =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        if (!layer) {
+            log("renderer: cannot make a drawing layer (", SDL_GetError(), "); clipped children not drawn");
+            return false;
+        }
+        layers_.push_back(layer);
+    }
+    ++depth_;
+    useTarget(depth_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    return true;
+}
+
+void Painter::dropLayer() {
+    if (depth_ == 0) return;
+    --depth_;
+    useTarget(depth_);
+}
+
+bool Painter::readRegion(const SDL_Rect& region, std::vector<std::uint32_t>& into) {
+    into.resize(static_cast<std::size_t>(region.w) * static_cast<std::size_t>(region.h));
+    return SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_ARGB8888, into.data(), region.w * 4) == 0;
+}
+
+void Painter::composeLayers(bool inverted, double alphaThreshold) {
+    if (depth_ < 2) return;
+    const SDL_Rect region = clip();
+    const bool visible = !clipEmpty();
+    bool read = visible && readRegion(region, maskPixels_);
+    --depth_;
+    useTarget(depth_);
+    read = read && readRegion(region, contentPixels_);
+    --depth_;
+    useTarget(depth_);
+    if (!read) return;
+    // Alpha strictly above the threshold lets a pixel through; at 1 the stencil was drawn solid.
+    const std::uint32_t least =
+        alphaThreshold >= 1 ? 1
+                            : static_cast<std::uint32_t>(std::floor(std::max(0.0, alphaThreshold) * 255)) + 1;
+    for (std::size_t i = 0; i < contentPixels_.size(); ++i) {
+        const bool through = (maskPixels_[i] >> 24) >= least;
+        std::uint32_t& p = contentPixels_[i];
+        if (through == inverted) {
+            p = 0;
+            continue;
+        }
+        // Layers hold colours multiplied by their alpha; the canvas blends plain ones.
+        const std::uint32_t a = p >> 24;
+        if (a == 0 || a == 255) continue;
+        auto plain = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+        p = (a << 24) | (plain((p >> 16) & 0xff) << 16) | (plain((p >> 8) & 0xff) << 8) | plain(p & 0xff);
+    }
+    if (!composite_) {
+        composite_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       width_, height_);
+        if (!composite_) return;
+        SDL_SetTextureBlendMode(composite_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_UpdateTexture(composite_, &region, contentPixels_.data(), region.w * 4);
+    SDL_RenderCopy(renderer_, composite_, &region, &region);
+}
+
+const TextLayoutResult& Painter::placeholderLabel(const std::string& text, const Font& font, float width,
+                                                  float height) {
+    std::string key = font.path();
+    key.append(1, '\0').append(std::to_string(font.pointSize())).append(1, '\0');
+    key.append(std::to_string(std::lround(width))).append(1, 'x').append(std::to_string(std::lround(height)));
+    key.append(1, '\0').append(text);
+    auto it = labels_.find(key);
+    if (it == labels_.end()) {
+        TextLayoutOptions options;
+        options.boxWidth = width;
+        options.boxHeight = height;
+        options.alignH = TextAlignH::Center;
+        options.alignV = TextAlignV::Center;
+        it = labels_.emplace(std::move(key), Label{TextLayout::layout(text, font, options)}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.layout;
+}
+
+}  // namespace engine

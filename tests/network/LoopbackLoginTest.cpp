@@ -1,0 +1,125 @@
+// The session's first requests over loopback against the test server: the access token from the gate,
+// the game socket, "user.check" then "user.login", the replies checked into the models, and the envelopes
+// as the server logged them.
+
+#include "NetworkFixture.h"
+#include "app/models/Player.h"
+#include "app/network/SocketHelper.h"
+#include "app/network/base.h"
+#include "engine/core/Base64.h"
+#include "engine/core/UrlEncoding.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/NetworkPoll.h"
+#include "support/TestServerProcess.h"
+
+using nlohmann::json;
+using testing_support::TestServerProcess;
+
+namespace {
+
+constexpr const char* kAccount = "r123456789";
+
+// The gate's token query: the account query in Base64 with five characters of the Base64 of a time
+// stamp cut in after its second character.
+std::string tokenPath() {
+    const std::string query = std::string("username=") + kAccount + "&pfuser=" + kAccount +
+                              "&zoneid=1&password=654321&ts=1700000000&platform=linux&device=dev-1&area=en"
+                              "&version=1.0.0";
+    const std::string b = engine::base64Encode(query);
+    const std::string t = engine::base64Encode("1700000000");
+    return "/getaccess_token.php?pm=" + engine::urlEncode(b.substr(0, 2) + t.substr(0, 5) + b.substr(2));
+}
+
+bool pump(const std::function<bool()>& done) {
+    return testing_support::pumpUntil(done, [] {
+        engine::pollNetwork();
+        SocketHelper::instance().tick();
+    });
+}
+
+}  // namespace
+
+TEST_F(NetworkTest, TheSessionOpensOverLoopbackWithCheckThenLogin) {
+    TestServerProcess server({"--scenario", "session"});
+    // Fresh sockets and HTTP client, closed before the server stops so that it need not wait for them.
+    struct RealNetwork {
+        RealNetwork() { install(); }
+        ~RealNetwork() {
+            engine::SocketService::current().disConnect();
+            install();
+        }
+        static void install() {
+            engine::SocketService::install(nullptr);
+            engine::HttpClient::install(nullptr);
+        }
+    } network;
+
+    std::optional<engine::HttpResponse> token;
+    engine::HttpClient::current().get(server.url(tokenPath()),
+                                      [&](const engine::HttpResponse& response) { token = response; });
+    ASSERT_TRUE(pump([&] { return token.has_value(); }));
+    ASSERT_TRUE(token->ok) << token->error;
+    auto [tokenOk, tokenReply] = base().checkServerData(token->body, false);
+    ASSERT_TRUE(tokenOk) << token->body;
+    const long long uid = tokenReply["uid"].get<long long>();
+    ASSERT_TRUE(base().access_token);
+    base().curZoneID = 1;
+    Player::instance().setPid(kAccount);
+
+    std::optional<std::string> connected;
+    SocketHelper::instance().socketConnect(
+        TestServerProcess::kHost, server.port("game"),
+        [&](const std::string&, const std::string& result) { connected = result; });
+    ASSERT_TRUE(pump([&] { return connected.has_value(); }));
+    ASSERT_EQ(*connected, "success");
+
+    bool loggedIn = false;
+    bool loginShowedWait = false;
+    SocketHelper::instance().userCheck(uid, "", "", std::nullopt,
+                                       [&](const std::string&, const std::string& reply) {
+                                           if (!base().checkServerData(reply, false).first) return;
+                                           SocketHelper::instance().userLogin(
+                                               [&](const std::string&, const std::string& login) {
+                                                   loggedIn = base().checkServerData(login, false).first;
+                                               },
+                                               uid);
+                                           loginShowedWait = waitShown();
+                                       });
+    EXPECT_FALSE(waitShown()) << "the account check raises no wait layer";
+    ASSERT_TRUE(pump([&] { return loggedIn; }));
+
+    EXPECT_TRUE(loginShowedWait);
+    EXPECT_FALSE(waitShown()) << "the login reply takes its wait layer away";
+    EXPECT_EQ(Player::instance().get("nickname"), "Admiral Kestrel");
+    EXPECT_EQ(Player::instance().get("level"), 12);
+    EXPECT_EQ(base().curUid, 1001);
+    EXPECT_EQ(base().serverTime, 1'700'000'300);
+    EXPECT_EQ(SocketHelper::instance().queueLength(), 0u);
+
+    std::vector<json> game;
+    for (const json& entry : server.requests())
+        if (entry["channel"] == "game") game.push_back(entry["request"]);
+    ASSERT_EQ(game.size(), 2u);
+    const json& check = game[0];
+    const json& login = game[1];
+    EXPECT_EQ(check["cmd"], "user.check");
+    EXPECT_EQ(check["params"], (json{{"username", ""}, {"pfuser", ""}}));
+    EXPECT_EQ(login["cmd"], "user.login");
+    EXPECT_EQ(login["params"]["username"], kAccount);
+    EXPECT_EQ(login["pf"], "");
+    EXPECT_EQ(login["isbind"], "");
+    for (const json* request : {&check, &login}) {
+        SCOPED_TRACE((*request)["cmd"].get<std::string>());
+        EXPECT_EQ((*request)["uid"], uid);
+        EXPECT_EQ((*request)["zoneid"], 1);
+        EXPECT_EQ((*request)["client_ip"], "127.0.0.1");
+        EXPECT_EQ((*request)["access_token"], TestServerProcess::redacted(*base().access_token));
+        EXPECT_EQ((*request)["logints"], tokenReply["logints"]);
+        EXPECT_EQ((*request)["version"], "1.0.0");
+        EXPECT_FALSE(request->contains("pname"));
+    }
+    EXPECT_EQ(check["rnum"], 1);
+    EXPECT_EQ(login["rnum"], 2);
+    EXPECT_EQ(check["ts"], 0) << "the server's time was not known yet";
+    EXPECT_EQ(login["ts"], 1'700'000'290) << "the time the check's reply brought";
+}

@@ -1,0 +1,398 @@
+// The request queue: the envelope, numbering, one request in flight, duplicates, release by reply or
+// error, the time-out, and the session requests.
+
+#include <functional>
+
+#include "NetworkFixture.h"
+#include "app/config/BuildConfig.h"
+#include "app/models/Player.h"
+#include "app/network/SocketHelper.h"
+#include "app/network/base.h"
+#include "engine/storage/KeyValueStore.h"
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+namespace {
+
+SocketHelper& helper() {
+    return SocketHelper::instance();
+}
+
+std::vector<std::string> keysOf(const ordered_json& record) {
+    std::vector<std::string> keys;
+    for (auto it = record.begin(); it != record.end(); ++it)
+        keys.push_back(it.key());
+    return keys;
+}
+
+void holdWholeSession() {
+    Player::instance().update({{"uid", 77}, {"nickname", "Nemo"}});
+    base().setServerTime(1'700'000'100);
+    base().curZoneID = 3;
+    base().client_ip = "10.0.0.9";
+    base().access_token = "token-1";
+    base().logints = 1'699'999'000;
+    base().platusername = "nemo@store";
+    G_Version = "2.5.1";
+}
+
+const SocketHelper::Callback ignore = [](const std::string&, const std::string&) {};
+
+}  // namespace
+
+TEST_F(NetworkTest, EnvelopeFieldsFollowTheRecordInOrderAndOmitWhatIsNotHeld) {
+    struct Case {
+        const char* name;
+        std::function<void()> state;
+        const char* wire;
+    } cases[] = {
+        {"every source holds a value", holdWholeSession,
+         R"({"cmd":"user.getsystemreward","params":{"sysId":"all"},"uid":77,"ts":1700000100,"rnum":1,)"
+         R"("zoneid":3,"client_ip":"10.0.0.9","access_token":"token-1","logints":1699999000,)"
+         R"("version":"2.5.1","pname":"nemo@store"})"},
+        {"nothing held yet", [] {},
+         R"({"cmd":"user.getsystemreward","params":{"sysId":"all"},"uid":0,"ts":0,"rnum":1,)"
+         R"("version":"1.0.0"})"},
+        {"a zone and a token, no player",
+         [] {
+             base().curZoneID = 12;
+             base().access_token = "t";
+         },
+         R"({"cmd":"user.getsystemreward","params":{"sysId":"all"},"uid":0,"ts":0,"rnum":1,)"
+         R"("zoneid":12,"access_token":"t","version":"1.0.0"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.state();
+        helper().getSystemReward("all", ignore);
+        ASSERT_EQ(socket->requests().size(), 1u);
+        EXPECT_EQ(socket->requests()[0].text, c.wire);
+    }
+}
+
+TEST_F(NetworkTest, SessionRequestsOverrideTheEnvelopeAndReadTheirParamsWhenBuilt) {
+    struct Case {
+        const char* name;
+        std::function<void()> state;
+        std::function<void()> send;
+        std::vector<std::string> keys;
+        const char* record;  // the fields that are not the envelope's, and the overridden uid
+        bool wait;
+    } cases[] = {
+        {"check: the uid argument, whatever the player holds",
+         holdWholeSession,
+         [] { helper().userCheck(555, "", "", std::nullopt, ignore); },
+         {"cmd", "params", "uid", "ts", "rnum", "zoneid", "client_ip", "access_token", "logints", "version",
+          "pname"},
+         R"({"cmd":"user.check","params":{"username":"","pfuser":""},"uid":555})",
+         false},
+        {"check with a user type",
+         [] {},
+         [] { helper().userCheck(555, "pf-1", "name-1", 2, ignore); },
+         {"cmd", "params", "uid", "ts", "rnum", "version"},
+         R"({"cmd":"user.check","params":{"username":"name-1","pfuser":"pf-1","usertype":2},"uid":555})",
+         false},
+        {"login with uid 0 keeps the player's uid; the user name argument is never sent",
+         [] {
+             holdWholeSession();
+             Player::instance().setPid("guest_abc");
+         },
+         [] { helper().userLogin(ignore, 0, "someone-else"); },
+         {"cmd", "uid", "ts", "rnum", "zoneid", "client_ip", "access_token", "logints", "version", "pname",
+          "pf", "isbind", "params"},
+         R"({"cmd":"user.login","uid":77,"pf":"","isbind":"","params":{"username":"guest_abc","password":"",)"
+         R"("plat":"pdevsdk_en","packageVersion":"1.0.0","luaVersion":"0","bindtype":"","bindid":"",)"
+         R"("fbid":"","idfa":""}})",
+         true},
+        {"login with a uid, a password, an advertising id and downloaded resources",
+         [] {
+             Player::instance().setPid("gp_42");
+             Player::instance().setBindtype("apns");
+             Player::instance().setBindid("b-1");
+             Player::instance().setFbID("fb-9");
+             platId = "p11007001";
+             packageVersion = "3.1";
+             PlatIdfa = "IDFA-1";
+             engine::KeyValueStore::current().setString("current-version-code", "37");
+         },
+         [] { helper().userLogin(ignore, 901, std::nullopt, "pw"); },
+         {"cmd", "uid", "ts", "rnum", "version", "pf", "isbind", "params"},
+         R"({"cmd":"user.login","uid":901,"pf":"","isbind":"","params":{"username":"gp_42","password":"pw",)"
+         R"("plat":"p11007001","packageVersion":"3.1","luaVersion":"37","bindtype":"apns","bindid":"b-1",)"
+         R"("fbid":"fb-9","idfa":"IDFA-1"}})",
+         true},
+        {"login elsewhere sends no advertising id; the wait flag is the caller's",
+         [] { PlatIdfa = "IDFA-1"; },
+         [] { helper().userLogin(ignore, 5, std::nullopt, std::nullopt, false); },
+         {"cmd", "uid", "ts", "rnum", "version", "pf", "isbind", "params"},
+         R"({"cmd":"user.login","uid":5,"pf":"","isbind":"","params":{"username":"","password":"",)"
+         R"("plat":"pdevsdk_en","packageVersion":"1.0.0","luaVersion":"0","bindtype":"","bindid":"",)"
+         R"("fbid":"","idfa":""}})",
+         false},
+        {"second login has no params",
+         [] {},
+         [] { helper().userLoginSecond(ignore); },
+         {"cmd", "uid", "ts", "rnum", "version"},
+         R"({"cmd":"user.loginsecond","uid":0})",
+         true},
+        {"sync without a touch: empty params",
+         [] {},
+         [] { helper().userSync(ignore); },
+         {"cmd", "params", "uid", "ts", "rnum", "version"},
+         R"({"cmd":"user.sync","params":{},"uid":0})",
+         false},
+        {"sync with a touch, as given",
+         [] {},
+         [] {
+             helper().userSync(ignore, json{{"x", 3}, {"y", json::array({1, 2})}});
+         },
+         {"cmd", "params", "uid", "ts", "rnum", "version"},
+         R"({"cmd":"user.sync","params":{"touch":{"x":3,"y":[1,2]}},"uid":0})",
+         false},
+        {"favourite ship",
+         [] {},
+         [] { helper().userSelectShip(12, ignore); },
+         {"cmd", "params", "uid", "ts", "rnum", "version"},
+         R"({"cmd":"user.changefavourship","params":{"shipid":12},"uid":0})",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.state();
+        c.send();
+        ASSERT_EQ(socket->requests().size(), 1u);
+        const ordered_json record = sent(0);
+        EXPECT_EQ(keysOf(record), c.keys);
+        json expected = json::parse(c.record);
+        for (const auto& [key, value] : expected.items())
+            EXPECT_EQ(json(record[key]), value) << key;
+        EXPECT_EQ(socket->requests()[0].wait, c.wait);
+        EXPECT_EQ(waitShown(), c.wait);
+    }
+}
+
+TEST_F(NetworkTest, RequestNumbersCountUpWithGapsForDroppedDuplicatesAndRestartAfterDispose) {
+    helper().getrank(ignore);      // 1, sent
+    helper().arenalog(ignore);     // 2, queued
+    helper().getrank(ignore);      // 3, a duplicate of the head: dropped
+    helper().arenalog(ignore);     // 4, a duplicate of a waiting one: dropped
+    helper().getluckrank(ignore);  // 5, queued
+    EXPECT_EQ(helper().requestID(), 5);
+    EXPECT_EQ(helper().queueLength(), 3u);
+    answer(0, {{"ret", 0}});
+    answer(1, {{"ret", 0}});
+    EXPECT_EQ(sentCommands(),
+              (std::vector<std::string>{"challenge.getrank", "arena.arenalog", "arena.getluckrank"}));
+    EXPECT_EQ(sent(0)["rnum"], 1);
+    EXPECT_EQ(sent(1)["rnum"], 2);
+    EXPECT_EQ(sent(2)["rnum"], 5);
+
+    helper().cancleAllWaitQueue();
+    helper().getrank(ignore);
+    EXPECT_EQ(sent(3)["rnum"], 6) << "emptying the queue keeps the numbers";
+
+    helper().dispose();
+    EXPECT_FALSE(helper().isSending());
+    EXPECT_EQ(helper().queueLength(), 0u);
+    helper().getrank(ignore);
+    EXPECT_EQ(sent(4)["rnum"], 1);
+}
+
+TEST_F(NetworkTest, OneRequestInFlightAndDuplicatesAnywhereAreDroppedButRaiseTheWaitLayer) {
+    std::vector<std::string> called;
+    auto note = [&](const char* name) {
+        return [&called, name](const std::string&, const std::string&) { called.push_back(name); };
+    };
+    helper().getrank(note("first"));
+    helper().arenalog(note("second"));
+    EXPECT_EQ(socket->requests().size(), 1u) << "the second waits for the first's reply";
+    EXPECT_TRUE(helper().isSending());
+
+    for (auto again : {+[](SocketHelper::Callback cb) { helper().getrank(std::move(cb)); },
+                       +[](SocketHelper::Callback cb) { helper().arenalog(std::move(cb)); }}) {
+        base().cancleWait();
+        again(note("duplicate"));
+        EXPECT_TRUE(waitShown()) << "a dropped duplicate still raises the wait layer";
+        EXPECT_EQ(helper().queueLength(), 2u);
+    }
+
+    answer(0, {{"ret", 0}});
+    EXPECT_EQ(socket->requests().size(), 2u);
+    EXPECT_EQ(socket->requests()[1].command, "arena.arenalog");
+    answer(1, {{"ret", 0}});
+    EXPECT_EQ(called, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(NetworkTest, TokenAndLoginStampAreThoseHeldAtSendingTheTimeStampThatOfBuilding) {
+    base().setServerTime(1'700'000'000);
+    base().access_token = "old-token";
+    base().logints = 100;
+    Player::instance().setPid("first-account");
+    helper().getrank(ignore);
+    helper().userLogin(ignore, 9);
+    base().setServerTime(1'700'000'050);
+    base().access_token = "new-token";
+    base().logints.reset();
+    Player::instance().setPid("second-account");
+    answer(0, {{"ret", 0}});
+
+    const ordered_json login = sent(1);
+    EXPECT_EQ(login["access_token"], "new-token");
+    EXPECT_FALSE(login.contains("logints")) << "a value no longer held is removed";
+    EXPECT_EQ(login["ts"], 1'700'000'000);
+    EXPECT_EQ(login["params"]["username"], "first-account");
+    EXPECT_EQ(sent(0)["access_token"], "old-token");
+    EXPECT_EQ(sent(0)["logints"], 100);
+    EXPECT_EQ(keysOf(login).front(), "cmd");
+    EXPECT_EQ(keysOf(login).back(), "params") << "the record keeps its order when the token is set again";
+}
+
+TEST_F(NetworkTest, RepliesReleaseOnlyTheirOwnHeadAndErrorsReleaseAnyHead) {
+    struct Case {
+        const char* name;
+        std::function<void()> queue;  // the head goes first
+        std::string command;
+        std::optional<long long> rnum;
+        bool released;
+    } cases[] = {
+        {"login reply with another number", [] { helper().userLogin(ignore, 1); }, "user.login", 99, true},
+        {"login reply without a number", [] { helper().userLogin(ignore, 1); }, "user.login", std::nullopt,
+         true},
+        {"the head's own reply", [] { helper().getrank(ignore); }, "challenge.getrank", 1, true},
+        {"the head's command with a wrong number", [] { helper().getrank(ignore); }, "challenge.getrank", 2,
+         false},
+        {"another command with the head's number", [] { helper().getrank(ignore); }, "arena.arenalog", 1,
+         false},
+        {"a reply to a waiting request",
+         [] {
+             helper().getrank(ignore);
+             helper().arenalog(ignore);
+         },
+         "arena.arenalog", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.queue();
+        const std::size_t before = helper().queueLength();
+        helper().receivedResponse(c.command, c.rnum);
+        EXPECT_EQ(helper().queueLength(), c.released ? before - 1 : before);
+    }
+
+    TearDown();
+    SetUp();
+    helper().getrank(ignore);
+    helper().arenalog(ignore);
+    helper().receivedErr();
+    EXPECT_EQ(helper().queueLength(), 1u);
+    EXPECT_EQ(sentCommands(), (std::vector<std::string>{"challenge.getrank", "arena.arenalog"}));
+    helper().receivedErr();
+    EXPECT_EQ(helper().queueLength(), 0u);
+
+    base().setWait();
+    const long long numbers = helper().requestID();
+    helper().receivedErr();
+    EXPECT_FALSE(helper().isSending());
+    EXPECT_EQ(helper().requestID(), numbers);
+    EXPECT_EQ(socket->requests().size(), 2u);
+    EXPECT_TRUE(waitShown()) << "an error on an empty queue touches nothing else";
+}
+
+TEST_F(NetworkTest, AReplyDeliveredByTheSocketReachesItsCallbackAfterTheHeadIsReleased) {
+    std::vector<std::string> replies;
+    helper().getrank([&](const std::string&, const std::string& reply) {
+        EXPECT_EQ(helper().queueLength(), 1u) << "released before the callback; the next one is sent";
+        EXPECT_EQ(socket->requests().size(), 2u);
+        replies.push_back(reply);
+    });
+    helper().arenalog(ignore);
+    answer(0, {{"ret", 0}, {"data", {{"rank", 4}}}});
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(json::parse(replies[0])["data"]["rank"], 4);
+}
+
+TEST_F(NetworkTest, ACallbackThatSendsItsOwnCommandAgainIsQueued) {
+    int asked = 0;
+    std::function<void()> ask = [&] {
+        helper().checkname("Nemo", [&](const std::string&, const std::string& reply) {
+            auto [ok, envelope] = base().checkServerData(reply);
+            if (ok && envelope["data"]["nameflag"] == 1 && asked < 5) ask();
+        });
+        ++asked;
+    };
+    ask();
+    for (int round = 0; round < 3; ++round)
+        answer(socket->requests().size() - 1, {{"ret", 0}, {"data", {{"nameflag", round < 2 ? 1 : 0}}}});
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(sentCommands(), (std::vector<std::string>(3, "user.checkname")));
+    EXPECT_EQ(sent(2)["rnum"], 3);
+    EXPECT_EQ(helper().queueLength(), 0u);
+}
+
+TEST_F(NetworkTest, AHeadUnansweredForFiveSecondsTakesTheQueueAndTheWaitLayerWithIt) {
+    struct Case {
+        double after;
+        bool givenUp;
+    } cases[] = {{4.9, false}, {5.0, true}, {7.5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        TearDown();
+        SetUp();
+        int calls = 0;
+        auto count = [&](const std::string&, const std::string&) { ++calls; };
+        helper().getrank(count);
+        clock->advance(3);
+        helper().arenalog(count);  // never sent; the time counts from the head's sending
+        clock->advance(c.after - 3);
+        helper().slowTick();
+        EXPECT_EQ(helper().queueLength(), c.givenUp ? 0u : 2u);
+        EXPECT_EQ(waitShown(), !c.givenUp);
+        EXPECT_EQ(toasts, c.givenUp
+                              ? std::vector<std::string>{"The server is not answering. Please check your "
+                                                         "connection and try again."}
+                              : std::vector<std::string>{});
+        answer(0, {{"ret", 0}});
+        EXPECT_EQ(calls, c.givenUp ? 0 : 1) << "a late reply to a request given up calls nothing";
+    }
+
+    // The once-a-second loop gives the queue up between 5 and 6 seconds after the head went out.
+    TearDown();
+    SetUp();
+    base().init();
+    helper().getrank(ignore);
+    step(4.95);
+    EXPECT_EQ(helper().queueLength(), 1u);
+    step(1.1);
+    EXPECT_EQ(helper().queueLength(), 0u);
+    EXPECT_FALSE(waitShown());
+    helper().arenalog(ignore);
+    EXPECT_EQ(socket->requests().size(), 2u) << "the next request starts a new queue";
+}
+
+TEST_F(NetworkTest, NetworkEventsReleaseTheHeadWithoutItsCallback) {
+    helper().getrank(ignore);
+    helper().socketConnect("127.0.0.1", 4000, [](const std::string&, const std::string&) {});
+    EXPECT_EQ(helper().queueLength(), 0u) << "a request of the earlier connection can never be answered";
+    socket->finishConnect();
+    deliver();
+    int calls = 0;
+    helper().getrank([&](const std::string&, const std::string&) { ++calls; });
+    helper().arenalog([&](const std::string&, const std::string&) { ++calls; });
+    socket->raise(engine::NetEvent::Error, "connection reset");
+    deliver();
+    EXPECT_EQ(helper().queueLength(), 1u);
+    EXPECT_EQ(sentCommands(),
+              (std::vector<std::string>{"challenge.getrank", "challenge.getrank", "arena.arenalog"}));
+    EXPECT_TRUE(waitShown()) << "the waiting request keeps the layer up";
+    socket->raise(engine::NetEvent::Closed, "");
+    deliver();
+    EXPECT_EQ(helper().queueLength(), 0u);
+    EXPECT_FALSE(waitShown());
+    EXPECT_EQ(calls, 0);
+}
