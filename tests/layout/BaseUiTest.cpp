@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -12,7 +13,6 @@
 #include "app/core/ui/BaseUi.h"
 #include "app/core/ui/FrameworkClasses.h"
 #include "app/core/ui/RedPointSource.h"
-#include "app/core/ui/RefreshList.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "engine/core/JsonText.h"
@@ -80,6 +80,14 @@ class BaseUiTest : public LayoutTest {
         return BaseUi::make<RecordingUi>(&events, label);
     }
     std::vector<std::string> take() { return std::exchange(events, {}); }
+    // Whether a frame calls any screen's per-frame tick.
+    bool ticksInAFrame() {
+        take();
+        runFrames(1);
+        auto seen = take();
+        return std::any_of(seen.begin(), seen.end(),
+                           [](const std::string& e) { return e.find("fastTick") != std::string::npos; });
+    }
 
     std::vector<std::string> events;
 };
@@ -91,7 +99,6 @@ TEST_F(BaseUiTest, TheHooksRunInOrderInsideConstructionAndTheScreenThenTakesItsC
     EXPECT_EQ(ui->contentSize(), (engine::Size{400, 300}));
     EXPECT_FALSE(ui->isEntered());
     EXPECT_FALSE(ui->isInTick());
-    EXPECT_FALSE(RefreshList::shared().contains(ui.get()));
 }
 
 TEST_F(BaseUiTest, ALayoutWithoutACanvasLeavesTheSizeAndSaysSo) {
@@ -108,15 +115,15 @@ TEST_F(BaseUiTest, EnteringTheSceneTicksOnceAndRegistersLeavingUnregisters) {
     EXPECT_EQ(take(), (std::vector<std::string>{"ui tick 1", "ui fastTick " + engine::numberText(1.0 / 60)}));
     EXPECT_TRUE(ui->isEntered());
     EXPECT_TRUE(ui->isInTick());
-    RefreshList::shared().fastTick(0.5);
-    RefreshList::shared().tick(1);
-    EXPECT_EQ(take(), (std::vector<std::string>{"ui fastTick 0.5", "ui tick 1"}));
+    runFrames(60);
+    auto ticks = take();
+    EXPECT_EQ(std::count(ticks.begin(), ticks.end(), "ui fastTick " + engine::numberText(kFrame)), 60);
+    EXPECT_EQ(std::count(ticks.begin(), ticks.end(), "ui tick 1"), 1);
 
     ui->stopTick();
     EXPECT_TRUE(ui->isEntered());
     EXPECT_FALSE(ui->isInTick());
-    RefreshList::shared().fastTick(0.5);
-    EXPECT_TRUE(take().empty());
+    EXPECT_FALSE(ticksInAFrame());
     ui->stopTick();
     ui->startTick();
     EXPECT_EQ(take(), (std::vector<std::string>{"ui tick 0", "ui fastTick 0"}));
@@ -125,7 +132,7 @@ TEST_F(BaseUiTest, EnteringTheSceneTicksOnceAndRegistersLeavingUnregisters) {
     ui->removeFromParent();
     EXPECT_FALSE(ui->isEntered());
     EXPECT_FALSE(ui->isInTick());
-    EXPECT_FALSE(RefreshList::shared().contains(ui.get()));
+    EXPECT_FALSE(ticksInAFrame());
     ui->startTick();
     EXPECT_TRUE(take().empty());
 
@@ -191,18 +198,24 @@ TEST_F(BaseUiTest, AScreenThatLeavesBeforeItsDelayedTickNeverRegisters) {
     take();
     runFrames(30);
     EXPECT_TRUE(take().empty());
-    EXPECT_FALSE(RefreshList::shared().contains(ui.get()));
     EXPECT_FALSE(ui->isEntered());
 }
 
 TEST_F(BaseUiTest, AScreenThatClosesItselfInItsFirstTickStaysOffTheRefreshList) {
-    auto holder = make();
-    holder->closeOnFastTick = true;
-    std::weak_ptr<RecordingUi> weak = holder;
-    scene->addChild(holder);
-    holder.reset();
+    auto ui = make();
+    ui->closeOnFastTick = true;
+    take();
+    scene->addChild(ui);
+    EXPECT_EQ(take().size(), 2u);
+    EXPECT_FALSE(ui->isInTick());
+    EXPECT_FALSE(ticksInAFrame());
+
+    // Closed and dropped in its first tick: nothing is left to call.
+    std::weak_ptr<RecordingUi> weak = ui;
+    scene->addChild(ui);
+    ui.reset();
     EXPECT_TRUE(weak.expired());
-    EXPECT_EQ(RefreshList::shared().size(), 0u);
+    runFrames(2);
 }
 
 TEST_F(BaseUiTest, OnValueChangeReportsOnlyChanges) {

@@ -15,7 +15,6 @@
 #include "app/core/ui/LayoutModule.h"
 #include "app/core/ui/LayoutResHelper.h"
 #include "app/core/ui/RedPointSource.h"
-#include "app/core/ui/RefreshList.h"
 #include "app/models/Misc.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Timeline.h"

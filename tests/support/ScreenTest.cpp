@@ -7,10 +7,10 @@
 #include "app/core/ui/LayoutCache.h"
 #include "app/core/ui/ListViewTouchFlags.h"
 #include "app/core/ui/RedPointSource.h"
-#include "app/core/ui/RefreshList.h"
 #include "app/managers/AudioManger.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
+#include "app/network/base.h"
 #include "engine/core/Log.h"
 #include "engine/media/FontCache.h"
 #include "engine/media/SpriteFrameCache.h"
@@ -28,16 +28,9 @@ void ScreenTest::SetUp() {
     director.setWinSize({CONFIG_VELMORA_DESIGN_WIDTH, CONFIG_VELMORA_DESIGN_HEIGHT});
     scene = std::make_shared<engine::Scene>();
     director.replaceScene(scene);
-    // The central object's two loops, stepped with the frames.
-    director.addRefreshHook([this](double dt) {
-        RefreshList::shared().fastTick(dt);
-        sinceTick_ += dt;
-        if (sinceTick_ >= 1 - 1e-9) {
-            const double passed = sinceTick_;
-            sinceTick_ = 0;
-            RefreshList::shared().tick(passed);
-        }
-    });
+    base().reset();
+    base().init();
+    base().fastTickInit();
     engine::TouchDispatcher::instance().reset();
     engine::KeyDispatcher::instance().reset();
     auto& files = engine::FileUtils::instance();
@@ -59,6 +52,7 @@ void ScreenTest::SetUp() {
 }
 
 void ScreenTest::TearDown() {
+    base().reset();
     engine::Director::reset();
     scene.reset();
     resetShared();
@@ -79,7 +73,6 @@ void ScreenTest::TearDown() {
 void ScreenTest::resetShared() {
     LayoutCache::instance().reset();
     BaseUi::resetShared();
-    RefreshList::shared().clear();
     RedPointSource::install(nullptr);
     buttonGlobalDisable = false;
     listViewGlobalTouchBegin = false;

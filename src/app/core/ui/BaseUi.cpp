@@ -11,7 +11,6 @@
 #include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/core/ui/LayoutCache.h"
 #include "app/core/ui/LayoutModule.h"
-#include "app/core/ui/RefreshList.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "engine/core/Log.h"
@@ -69,9 +68,7 @@ BaseUi::BaseUi(std::string filePath)
       handlers_(std::make_shared<ClickHandlers>()),
       values_(std::make_unique<ValueCache>()) {}
 
-BaseUi::~BaseUi() {
-    RefreshList::shared().remove(this);
-}
+BaseUi::~BaseUi() = default;
 
 std::string BaseUi::uiPath(const std::string& folder, const std::string& name) {
     return "ccs/ui/" + folder + "/" + name + layoutEnding();
@@ -204,7 +201,7 @@ void BaseUi::firstTick() {
     if (!isRunning()) return;
     fastTick(1.0 / 60);
     if (!isRunning()) return;
-    RefreshList::shared().add(this, weak_from_this());
+    base().addNeedRefresh(std::static_pointer_cast<BaseUi>(shared_from_this()));
     inTick_ = true;
     entered_ = true;
 }
@@ -215,7 +212,7 @@ void BaseUi::onExit() {
         delayTimer_ = 0;
     }
     if (inTick_) {
-        RefreshList::shared().remove(this);
+        base().removeFromNeedRefresh(this);
         inTick_ = false;
     }
     globalShowingUi().erase(className());
@@ -229,13 +226,13 @@ void BaseUi::startTick() {
     tick(0);
     fastTick(0);
     if (!isRunning()) return;
-    RefreshList::shared().add(this, weak_from_this());
+    base().addNeedRefresh(std::static_pointer_cast<BaseUi>(shared_from_this()));
     inTick_ = true;
 }
 
 void BaseUi::stopTick() {
     if (!inTick_) return;
-    RefreshList::shared().remove(this);
+    base().removeFromNeedRefresh(this);
     inTick_ = false;
 }
 

@@ -19,7 +19,8 @@
 // States: built (not on the scene), waiting (on the scene, the delayed first tick pending), ticking
 // (`isEntered` and `isInTick`), paused (after `stopTick`) and left. Entering the scene runs `tick(1)`
 // and `fastTick(1/60)` and registers the screen with the refresh list; with `setDelayEnabled(true)` and
-// the guide idle this happens 0.2 s later. Leaving the scene unregisters it.
+// the guide idle this happens 0.2 s later. Leaving the scene unregisters it. The refresh list is that of
+// `base`.
 
 #include <functional>
 #include <memory>
@@ -30,7 +31,7 @@
 
 #include "app/core/ui/ClickHandlers.h"
 #include "app/core/ui/LayoutFields.h"
-#include "app/core/ui/Refreshable.h"
+#include "app/network/base.h"
 #include "engine/ui/Panel.h"
 
 namespace engine {
