@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "LayoutTestSupport.h"
 #include "app/core/ui/BaseUi.h"
+#include "app/core/ui/LayoutFields.h"
+#include "app/core/ui/LayoutModule.h"
 
 using layout_test::LayoutTest;
 
@@ -77,6 +80,20 @@ TEST_F(LayoutFitTest, WiderTallerAndSmallerDisplaysMoveAndStretchNodesByTheirCod
         EXPECT_DOUBLE_EQ(framed->position().x, width / 2);
         EXPECT_DOUBLE_EQ(framed->position().y, height / 2);
     }
+}
+
+TEST_F(LayoutFitTest, AFullScreenCanvasCoversTheDisplayWhateverItsCode) {
+    director().setWinSize({720, 1280});
+    auto module =
+        LayoutModule::parse("ccs/ui/inline/Coded.json", nlohmann::json::parse(R"({"root": {"name": "Node",
+        "children": [{"kind": "panel", "name": "XYN_rootPanel", "size": [640, 960], "position": [320, 480],
+                      "anchor": [0.5, 0.5]}]}})"));
+    LayoutFields fields;
+    auto owner = module->create(fields);
+    const engine::Node* canvas = fields.get("rootPanel");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->contentSize(), (engine::Size{720, 1280}));
+    EXPECT_EQ(canvas->boundingBox(), (engine::Rect{{0, 0}, {720, 1280}}));
 }
 
 TEST_F(LayoutFitTest, ALayoutSmallerThanTheScreenIsNotFitted) {

@@ -182,3 +182,18 @@ TEST_F(LayoutWidgetTest, APlainListFillsItsPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The example of docs/layout-format.md, kept as a fixture of the same text.
+TEST_F(LayoutWidgetTest, TheDocumentedExampleBuildsWithTheFieldsItNames) {
+    auto ui = BaseUi::make<BaseUi>(BaseUi::uiPath("common", "CommonTipDialog"));
+    EXPECT_NE(ui->field<engine::Label>("titleLabel"), nullptr);
+    EXPECT_NE(ui->field<engine::Button>("okButton"), nullptr);
+    EXPECT_NE(ui->field<engine::ImageView>("dialogPanel"), nullptr);
+    EXPECT_NE(ui->field<engine::Sprite>("REDPOINT_VIP"), nullptr);
+    EXPECT_EQ(ui->contentSize(), (engine::Size{640, 960}));
+    EXPECT_FALSE(loggedLineWith("layout ccs/ui/common/CommonTipDialog.json"));
+}
+
+}  // namespace

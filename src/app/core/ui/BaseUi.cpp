@@ -46,7 +46,7 @@ engine::Size measure(const std::string& path) {
     return root->contentSize();
 }
 
-// The player's tutorial step as a number: the server sends a number, older records a numeric text.
+// The player's tutorial step as a number; a text of a number counts as that number.
 std::optional<double> tutorialStep(const nlohmann::json& value) {
     if (value.is_number()) return value.get<double>();
     if (value.is_string()) {
