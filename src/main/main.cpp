@@ -17,6 +17,11 @@
 #include <string>
 #include <thread>
 
+#include "app/app/MyApp.h"
+#include "app/config/BuildConfig.h"
+#include "app/config/PlatCfg.h"
+#include "app/config/ServerCfg.h"
+#include "app/platform/EngineResourceCache.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/DesktopWindow.h"
@@ -97,7 +102,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     return std::nullopt;
 }
 
-void setUpServices(const Options& options) {
+// The app's start-up: files, settings, the build's configuration and edition, the resource caches, then
+// the app object, which shows the start-up loader.
+void startApp(const Options& options) {
     auto& files = engine::FileUtils::instance();
     if (!options.resDir.empty()) files.setResourceRoot(options.resDir);
     files.setWritablePath(options.dataDir.empty() ? engine::FileUtils::defaultWritablePath()
@@ -107,6 +114,18 @@ void setUpServices(const Options& options) {
     else
         engine::log("settings cannot be stored in ", files.writablePath().string(),
                     "; they last this run only");
+
+    loadBuildConfig();
+    if (!options.platId.empty()) {
+        if (platCfg().row(options.platId))
+            platId = options.platId;
+        else
+            engine::log("the edition ", options.platId, " has no platform row; running ", platId);
+    }
+    if (!options.gate.empty()) updateUrlByGateUrl(options.gate);
+
+    ResourceCache::install(std::make_shared<EngineResourceCache>());
+    MyApp::instance().run();
 }
 
 // The window's events, once a frame; false when the window was closed.
@@ -155,16 +174,14 @@ int main(int argc, char** argv) {
     if (auto code = parseCommandLine(argc, argv, options)) return *code;
     if (!options.headless && !hasDisplay()) options.headless = true;
 
-    setUpServices(options);
-
     std::shared_ptr<engine::VirtualClock> virtualClock;
     if (options.seconds) {
         virtualClock = std::make_shared<engine::VirtualClock>(engine::SystemClock().now());
         engine::Clock::install(virtualClock);
     }
 
+    startApp(options);
     auto& director = engine::Director::instance();
-    director.replaceScene(std::make_shared<engine::Scene>());
 
     std::shared_ptr<engine::DesktopWindow> window;
     if (!options.headless)

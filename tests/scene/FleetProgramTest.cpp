@@ -35,7 +35,7 @@ TEST(FleetProgram, HeadlessRunDumpsTheSceneAndExits) {
     FleetRun run = runFleet("--headless --seconds 1 --dump-scene");
     EXPECT_EQ(run.exitCode, 0);
     std::string firstLine = run.out.substr(0, run.out.find('\n'));
-    EXPECT_EQ(firstLine, "Scene");
+    EXPECT_EQ(firstLine, "MainLoadingScene");
 }
 
 TEST(FleetProgram, BadFlagsAndValuesExitWithTwo) {

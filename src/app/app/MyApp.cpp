@@ -1,0 +1,109 @@
+#include "app/app/MyApp.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "app/app/LocalPushPlan.h"
+#include "app/config/GlobalFunctions.h"
+#include "app/models/Misc.h"
+#include "app/models/Player.h"
+#include "app/network/SocketHelper.h"
+#include "app/network/StatsHelper.h"
+#include "app/network/base.h"
+#include "app/scenes/MainLoadingScene.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/device/PhoneBridge.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+// The phone's class that schedules and cancels local notifications on iOS.
+constexpr const char* kIosPlatformClass = "platform";
+
+std::unique_ptr<MyApp>& slot() {
+    static std::unique_ptr<MyApp> app;
+    return app;
+}
+
+double wholeSecondsNow() {
+    return std::floor(getMS());
+}
+}  // namespace
+
+MyApp::MyApp(engine::TargetPlatform target) : target_(target) {
+    engine::ClassRegistry::instance().add<engine::Scene>(
+        MainLoadingScene::kName, [](const nlohmann::json&) { return std::make_shared<MainLoadingScene>(); });
+}
+
+MyApp& MyApp::instance() {
+    if (!slot()) slot() = std::make_unique<MyApp>();
+    return *slot();
+}
+
+MyApp& MyApp::create(engine::TargetPlatform target) {
+    slot() = std::make_unique<MyApp>(target);
+    return *slot();
+}
+
+bool MyApp::isIos() const {
+    return target_ == engine::TargetPlatform::IPhone || target_ == engine::TargetPlatform::IPad;
+}
+
+void MyApp::run() {
+    enterScene(MainLoadingScene::kName);
+    if (isIos()) removeAllPushes();
+}
+
+void MyApp::removeAllPushes() {
+    nlohmann::json result;
+    engine::PhoneBridge::current().callClassMethod(kIosPlatformClass, "removeAllPushByTag",
+                                                   {{"tag", LocalNotification::kTag}}, result);
+}
+
+void MyApp::onEnterBackground() {
+    auto plan = LocalPushPlan::make(getMS(), static_cast<double>(base().serverTime));
+    // Other targets schedule no local notifications: the plan is worked out and left.
+    if (isIos()) {
+        for (const auto& notification : plan) {
+            nlohmann::json result;
+            engine::PhoneBridge::current().callClassMethod(kIosPlatformClass, "pushMessage",
+                                                           notification.record(), result);
+        }
+    }
+    StatsHelper::userLossStat();
+    Misc::instance().setSwitchOutTime(wholeSecondsNow());
+}
+
+void MyApp::onEnterForeground() {
+    if (isIos()) removeAllPushes();
+
+    const auto& tutorial = Player::instance().get("tutorial");
+    if (tutorial.is_number() && tutorial.get<double>() == 0) {
+        // A global timer: it must survive whatever scene is showing, an intro included.
+        engine::Director::instance().scheduler().scheduleOnce(
+            [](double) {
+                base().init();
+                base().fastTickInit();
+                MyApp::instance().enterScene("MainScene");
+            },
+            kNewPlayerReturnDelay);
+    }
+
+    if (wholeSecondsNow() - Misc::instance().getSwitchOutTime() > kMaxAwaySeconds) {
+        base().cancleWait();
+        SocketHelper::instance().cancleAllWaitQueue();
+        const auto& uid = Player::instance().get("uid");
+        // Only checked: a successful reply refreshes the models, a failed one shows its error.
+        if (!uid.is_null())
+            SocketHelper::instance().userLogin(
+                [](const std::string&, const std::string& reply) { base().checkServerData(reply); }, uid);
+    }
+}
+
+void MyApp::enterScene(const std::string& name) {
+    engine::Director::instance().enterScene(name);
+}
+
+void MyApp::enterScene(const std::string& name, const nlohmann::json& args) {
+    engine::Director::instance().enterScene(name, args);
+}

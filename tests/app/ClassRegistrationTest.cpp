@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AppFixture.h"
+#include "app/app/ClassRegistration.h"
+#include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/GameConfigStore.h"
+#include "app/config/gameConfig/gameCfg.h"
+#include "app/config/resCfg.h"
+#include "app/models/ModelServices.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/scene/Scene.h"
+
+namespace app_test {
+namespace {
+
+using ClassRegistrationTest = AppTest;
+
+TEST_F(ClassRegistrationTest, SlicesCarryAboutEqualShareAndBindInDependencyOrder) {
+    auto& registry = ClassRegistration::load();
+    const std::size_t steps = registry.stepCount();
+    ASSERT_GT(steps, 0u);
+    const std::size_t most = (steps + ClassRegistration::kSlices - 1) / ClassRegistration::kSlices;
+
+    std::size_t before = 0;
+    for (int slice = 1; slice <= ClassRegistration::kSlices; ++slice) {
+        ClassRegistration::includeOnceOnFrame(slice);
+        EXPECT_LE(registry.stepsDone() - before, most) << "slice " << slice;
+        before = registry.stepsDone();
+        // The resource catalogue computes a language path when it loads.
+        if (registry.isBound("resCfg")) {
+            EXPECT_TRUE(registry.isBound("getlocal")) << "slice " << slice;
+        }
+    }
+    EXPECT_EQ(registry.stepsDone(), steps);
+    EXPECT_EQ(GameConfigStore::instance().pendingCount(), 0u);
+}
+
+TEST_F(ClassRegistrationTest, AfterTheLastSliceEverythingNamedExists) {
+    EXPECT_FALSE(ClassRegistration::instance().isBound("getlocal"));
+    registerEverything();
+
+    const auto& registry = ClassRegistration::instance();
+    for (const char* name : {"LoginScene", "gameCfg", "bigSwitchCfg", "levelCfg", "userLeaderCfg", "getlocal",
+                             "shiled", "commonCfg", "resCfg", "AudioManger", "base"})
+        EXPECT_TRUE(registry.isBound(name)) << name;
+    EXPECT_FALSE(registry.isBound("NoSuchThing"));
+
+    EXPECT_TRUE(engine::ClassRegistry::instance().create<engine::Scene>("LoginScene"));
+    EXPECT_TRUE(gameCfg::get("pushMessageTimeOil1").is_number());
+    EXPECT_EQ(resCfg::instance().language(), getPlatLanguage());
+    EXPECT_NE(getlocal("game_loading"), "**");
+    // The models take their texts from the language tables from now on.
+    EXPECT_EQ(ModelServices::text("game_loading"), getlocal("game_loading"));
+}
+
+TEST_F(ClassRegistrationTest, ASkippedSliceIsCaughtUpAndSlicesOutOfRangeDoNothing) {
+    ClassRegistration::includeOnceOnFrame(0);
+    ClassRegistration::includeOnceOnFrame(31);
+    EXPECT_EQ(ClassRegistration::instance().stepsDone(), 0u);
+    EXPECT_TRUE(logged("no slice 31"));
+
+    ClassRegistration::includeOnceOnFrame(30);
+    EXPECT_EQ(ClassRegistration::instance().stepsDone(), ClassRegistration::instance().stepCount());
+    EXPECT_TRUE(ClassRegistration::instance().isBound("resCfg"));
+
+    // Running a slice again repeats nothing.
+    auto calls = cache->calls.size();
+    ClassRegistration::includeOnceOnFrame(30);
+    EXPECT_EQ(cache->calls.size(), calls);
+}
+
+TEST_F(ClassRegistrationTest, ATableAddedWhileRegisteringIsBoundByTheLastTableStep) {
+    ClassRegistration::load();
+    GameConfigStore::instance().addTable("lateCfg", "gameCfg");
+    registerEverything();
+    EXPECT_TRUE(ClassRegistration::instance().isBound("lateCfg"));
+    EXPECT_EQ(GameConfigStore::instance().pendingCount(), 0u);
+}
+
+}  // namespace
+}  // namespace app_test
