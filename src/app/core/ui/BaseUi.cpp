@@ -1,0 +1,296 @@
+#include "app/core/ui/BaseUi.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/GameConfigStore.h"
+#include "app/config/gameConfig/gameCfg.h"
+#include "app/config/gameConfig/userLeaderCfg.h"
+#include "app/core/ui/LayoutCache.h"
+#include "app/core/ui/LayoutModule.h"
+#include "app/models/Misc.h"
+#include "app/models/Player.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Timeline.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ListView.h"
+
+namespace {
+constexpr double kEnterDelay = 0.2;
+constexpr int kGuideIdleLeadData = 100;
+
+std::unordered_map<std::string, std::weak_ptr<BaseUi>>& globalShowingUi() {
+    static std::unordered_map<std::string, std::weak_ptr<BaseUi>> map;
+    return map;
+}
+
+std::unordered_map<std::string, engine::Size>& staticSizes() {
+    static std::unordered_map<std::string, engine::Size> sizes;
+    return sizes;
+}
+
+std::string layoutEnding() {
+    return BaseUi::useLayoutModules() ? ".json" : ".csb";
+}
+
+engine::Size measure(const std::string& path) {
+    auto module = LayoutCache::instance().module(path);
+    LayoutFields fields;
+    std::shared_ptr<engine::Node> owner = module ? module->create(fields) : nullptr;
+    engine::Node* root = fields.get("rootPanel");
+    if (!root) throw std::runtime_error(path + " not rootPanel");
+    return root->contentSize();
+}
+
+// The player's tutorial step as a number; a text of a number counts as that number.
+std::optional<double> tutorialStep(const nlohmann::json& value) {
+    if (value.is_number()) return value.get<double>();
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        char* end = nullptr;
+        double d = std::strtod(text.c_str(), &end);
+        if (!text.empty() && end && *end == '\0' && std::isfinite(d)) return d;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+struct BaseUi::ValueCache {
+    std::unordered_map<std::string, nlohmann::json> values;
+};
+
+BaseUi::BaseUi(std::string filePath)
+    : filePath_(std::move(filePath)),
+      handlers_(std::make_shared<ClickHandlers>()),
+      values_(std::make_unique<ValueCache>()) {}
+
+BaseUi::~BaseUi() = default;
+
+std::string BaseUi::uiPath(const std::string& folder, const std::string& name) {
+    return "ccs/ui/" + folder + "/" + name + layoutEnding();
+}
+
+bool BaseUi::useLayoutModules() {
+    if (!GameConfigStore::instance().isBound(gameCfg::tableName)) return true;
+    const nlohmann::json& flag = gameCfg::get("useLayoutModules");
+    return !(flag == false || flag == 0);
+}
+
+bool BaseUi::isGuideIdle() {
+    const nlohmann::json& tutorial = Player::instance().get("tutorial");
+    bool pastGuide = tutorial.is_null();
+    if (!pastGuide) {
+        auto step = tutorialStep(tutorial);
+        pastGuide = step && *step > static_cast<double>(userLeaderCfg::compulsoryGuideCount());
+    }
+    return pastGuide && Misc::instance().getLeadData() == kGuideIdleLeadData;
+}
+
+std::string BaseUi::className() const {
+    if (filePath_.empty()) return "BaseUi";
+    std::size_t slash = filePath_.find_last_of('/');
+    std::string name = slash == std::string::npos ? filePath_ : filePath_.substr(slash + 1);
+    std::size_t dot = name.find_last_of('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+engine::Timeline* BaseUi::animation() const {
+    return fields_.animation().get();
+}
+
+void BaseUi::setLocalStringForLabel(const std::string& labelName, const std::optional<std::string>& key) {
+    setStringForLabel(labelName, getlocal(key.value_or(labelName)));
+}
+
+void BaseUi::setLocalStringForButton(const std::string& buttonName, const std::optional<std::string>& key) {
+    setStringForButton(buttonName, getlocal(key.value_or(buttonName)));
+}
+
+void BaseUi::setStringForLabel(const std::string& labelName, const std::string& text) {
+    if (auto* label = field<engine::Label>(labelName)) label->setString(text);
+}
+
+void BaseUi::setStringForButton(const std::string& buttonName, const std::string& text) {
+    if (auto* button = field<engine::Button>(buttonName)) button->setTitleText(text);
+}
+
+std::shared_ptr<engine::ListView> BaseUi::createListView(engine::Node& panel, int direction) {
+    auto list = engine::ListView::create(panel.contentSize(), direction == 2
+                                                                  ? engine::ScrollView::Direction::Horizontal
+                                                                  : engine::ScrollView::Direction::Vertical);
+    list->setBounceEnabled(true);
+    list->setAnchorPoint({0, 0});
+    list->setPosition(0, 0);
+    panel.addChild(list);
+    return list;
+}
+
+void BaseUi::setHandler(const std::string& name, ClickHandlers::Handler handler) {
+    handlers_->set(name, std::move(handler));
+}
+
+void BaseUi::reportMissingField(std::string_view name, const engine::Node* other) const {
+    if (other)
+        engine::log(kMissingFieldLine, " ", name, " in ", className(), " (", filePath_, "): it is a ",
+                    other->kind());
+    else
+        engine::log(kMissingFieldLine, " ", name, " in ", className(), " (", filePath_, ")");
+}
+
+void BaseUi::construct() {
+    handlers_->owner = weak_from_this();
+    loadUiFile();
+    init();
+    if (engine::Node* root = fields_.get("rootPanel"))
+        setContentSize(root->contentSize());
+    else
+        engine::log(className(), ": the layout ", filePath_, " has no rootPanel; the screen keeps its size");
+    constructed_ = true;
+}
+
+void BaseUi::loadUiFile() {
+    if (!useLayoutModules()) {
+        engine::log(className(), ": no loader for exported layouts; ", filePath_, " is not built");
+        return;
+    }
+    auto module = LayoutCache::instance().module(filePath_);
+    if (!module) return;
+    module->create(*this, fields_, handlers_, isCellScreen());
+    const auto& timeline = fields_.animation();
+    engine::Node* root = fields_.uiRootNode();
+    if (!timeline || !root) return;
+    std::weak_ptr<engine::Node> weak = weak_from_this();
+    timeline->setFrameEventCallback([weak](const engine::FrameEvent& event) {
+        if (auto self = weak.lock()) static_cast<BaseUi&>(*self).onFrameEvent(event);
+    });
+    root->runAction(timeline);
+    playCCSAction();
+}
+
+void BaseUi::init() {
+    values_->values.clear();
+    bindUiNode();
+    bindUiEvent();
+    bindLocalString();
+}
+
+void BaseUi::onEnter() {
+    Node::onEnter();
+    if (!constructed_)
+        engine::log(className(), " entered the scene unbuilt: screens are made with BaseUi::make");
+    if (delayEnabled_ && isGuideIdle()) {
+        delayTimer_ = scheduleOnce(
+            [this](double) {
+                delayTimer_ = 0;
+                firstTick();
+            },
+            kEnterDelay);
+        return;
+    }
+    firstTick();
+}
+
+void BaseUi::firstTick() {
+    // The first tick may close the screen, which can drop its last owner.
+    auto self = shared_from_this();
+    tick(1);
+    if (!isRunning()) return;
+    fastTick(1.0 / 60);
+    if (!isRunning()) return;
+    base().addNeedRefresh(std::static_pointer_cast<BaseUi>(shared_from_this()));
+    inTick_ = true;
+    entered_ = true;
+}
+
+void BaseUi::onExit() {
+    if (delayTimer_) {
+        unschedule(delayTimer_);
+        delayTimer_ = 0;
+    }
+    if (inTick_) {
+        base().removeFromNeedRefresh(this);
+        inTick_ = false;
+    }
+    globalShowingUi().erase(className());
+    entered_ = false;
+    Node::onExit();
+}
+
+void BaseUi::startTick() {
+    if (!entered_ || inTick_) return;
+    auto self = shared_from_this();
+    tick(0);
+    fastTick(0);
+    if (!isRunning()) return;
+    base().addNeedRefresh(std::static_pointer_cast<BaseUi>(shared_from_this()));
+    inTick_ = true;
+}
+
+void BaseUi::stopTick() {
+    if (!inTick_) return;
+    base().removeFromNeedRefresh(this);
+    inTick_ = false;
+}
+
+bool BaseUi::onValueChange(const std::string& key, const nlohmann::json& value,
+                           const std::function<void()>& callback) {
+    auto it = values_->values.find(key);
+    const bool same = it == values_->values.end() ? value.is_null() : it->second == value;
+    if (same) return false;
+    values_->values[key] = value;
+    if (callback) callback();
+    return true;
+}
+
+std::shared_ptr<BaseUi> BaseUi::getGlobalUiForName(const std::string& className) {
+    auto& map = globalShowingUi();
+    auto it = map.find(className);
+    return it == map.end() ? nullptr : it->second.lock();
+}
+
+void BaseUi::addToGlobalShowingUi() {
+    globalShowingUi()[className()] = std::static_pointer_cast<BaseUi>(shared_from_this());
+}
+
+engine::Size BaseUi::getStaticSize(const std::string& className, const std::string& filePath) {
+    auto& sizes = staticSizes();
+    auto it = sizes.find(className);
+    if (it != sizes.end()) return it->second;
+    if (filePath.empty())
+        throw std::runtime_error("BaseUi:getStaticSize() " + className + ".filePath is nil");
+    engine::Size size = measure(filePath);
+    sizes.emplace(className, size);
+    return size;
+}
+
+engine::Size BaseUi::getStaticSize() {
+    if (staticSize_) return *staticSize_;
+    if (filePath_.empty())
+        throw std::runtime_error("BaseUi:getStaticSize() " + className() + ".filePath is nil");
+    staticSize_ = measure(filePath_);
+    return *staticSize_;
+}
+
+void BaseUi::playCCSAction(std::optional<int> startFrame, std::optional<int> endFrame,
+                           std::optional<bool> loop, std::optional<double> speed) {
+    engine::Timeline* timeline = animation();
+    if (!timeline) return;
+    if (!timeline->isPlaying()) timeline->resume();
+    const int start = startFrame.value_or(0);
+    timeline->play(start, endFrame.value_or(timeline->duration()), loop.value_or(true));
+    if (speed) timeline->setTimeSpeed(*speed);
+}
+
+void BaseUi::stopCCSAction() {
+    engine::Timeline* timeline = animation();
+    if (timeline && timeline->isPlaying()) timeline->pause();
+}
+
+void BaseUi::resetShared() {
+    globalShowingUi().clear();
+    staticSizes().clear();
+}

@@ -1,0 +1,193 @@
+#pragma once
+// The base of every screen, panel, list cell and dialog. A screen builds its layout into itself when it is
+// made, binds the layout's nodes as its fields, runs its subclass's set-up hooks, and, while it is on the
+// scene, is driven by the refresh loops: `tick` about once a second and `fastTick` every frame. It also
+// offers what screens share: localised texts for labels and buttons, change detection for per-frame
+// redraws, a registry of named on-screen panels, the size of a cell's layout before any cell exists, and
+// control of the layout's timeline.
+//
+// A screen is made with `BaseUi::make<Class>(arguments...)`. The class's constructor passes its layout
+// path (`uiPath(folder, "Class")`) to this one and stores its arguments; `make` then builds it, in this
+// order: the layout is built into the screen and its timeline starts from frame 0, looping; `init` runs
+// `bindUiNode`, `bindUiEvent` and `bindLocalString`; the screen takes `rootPanel`'s size. Because the
+// constructor has returned by then, the hooks see every argument the class stored. A class's further
+// set-up after that belongs in its own factory, after `make`.
+//
+// Button handlers are found by name at the moment of a tap ("okButtonClick" for the field `okButton`):
+// a class fills them with `setHandler`, usually in its constructor, and may replace them at any time.
+//
+// States: built (not on the scene), waiting (on the scene, the delayed first tick pending), ticking
+// (`isEntered` and `isInTick`), paused (after `stopTick`) and left. Entering the scene runs `tick(1)`
+// and `fastTick(1/60)` and registers the screen with the refresh list; with `setDelayEnabled(true)` and
+// the guide idle this happens 0.2 s later. Leaving the scene unregisters it. The refresh list is that of
+// `base`.
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/core/ui/ClickHandlers.h"
+#include "app/core/ui/LayoutFields.h"
+#include "app/network/base.h"
+#include "engine/ui/Panel.h"
+
+namespace engine {
+struct FrameEvent;
+class ListView;
+class Timeline;
+}  // namespace engine
+
+class BaseUi : public engine::Panel, public Refreshable {
+  public:
+    // The start of the line that a field asked for but missing from the layout writes to the console.
+    static constexpr const char* kMissingFieldLine = "missing layout field";
+
+    explicit BaseUi(std::string filePath = {});
+    ~BaseUi() override;
+
+    // Makes a screen of class `T` with its constructor's arguments and builds it.
+    template <class T, class... Args>
+    static std::shared_ptr<T> make(Args&&... args) {
+        auto ui = std::make_shared<T>(std::forward<Args>(args)...);
+        static_cast<BaseUi&>(*ui).construct();
+        return ui;
+    }
+
+    // "ccs/ui/" + folder + "/" + name + the ending of the layout format in force.
+    static std::string uiPath(const std::string& folder, const std::string& name);
+    // Whether screens are built from layout files (the `useLayoutModules` switch of gameCfg; a table that
+    // is not loaded, or holds no switch, counts as set).
+    static bool useLayoutModules();
+    // The player is past the compulsory guide and no guide step is pending.
+    static bool isGuideIdle();
+
+    const std::string& filePath() const { return filePath_; }
+    // The screen's class name, by which screens are registered and found: the layout's name unless the
+    // class says otherwise.
+    virtual std::string className() const;
+    std::string kind() const override { return className(); }
+
+    // --- The layout's nodes
+    // The node under the field name, or nullptr, silently: for fields a layout may or may not have.
+    engine::Node* findField(std::string_view name) const { return fields_.get(name); }
+    // The node under the field name as a `T`; a missing field (or one of another kind) writes a line to
+    // the console and gives nullptr.
+    template <class T = engine::Node>
+    T* field(std::string_view name) const {
+        engine::Node* found = fields_.get(name);
+        T* node = dynamic_cast<T*>(found);
+        if (!node) reportMissingField(name, found);
+        return node;
+    }
+    const LayoutFields& fields() const { return fields_; }
+    engine::Node* uiRootNode() const { return fields_.uiRootNode(); }
+    engine::Timeline* animation() const;
+    // How much the layout's canvas grew to fit the display (zero but for full-screen layouts).
+    engine::Vec2 layoutGrowth() const { return fields_.canvasGrowth(); }
+
+    // --- Texts. A missing field writes a line to the console and changes nothing.
+    // The label's text becomes getlocal(key); the key defaults to the field name.
+    void setLocalStringForLabel(const std::string& labelName, const std::optional<std::string>& key = {});
+    // The button's title becomes getlocal(key); the key defaults to the field name.
+    void setLocalStringForButton(const std::string& buttonName, const std::optional<std::string>& key = {});
+    void setStringForLabel(const std::string& labelName, const std::string& text);
+    void setStringForButton(const std::string& buttonName, const std::string& text);
+
+    // A plain toolkit list in `panel`: direction 1 vertical, 2 horizontal; bouncing, the panel's size, at
+    // the panel's origin.
+    static std::shared_ptr<engine::ListView> createListView(engine::Node& panel, int direction);
+
+    // --- Button handlers
+    void setHandler(const std::string& name, ClickHandlers::Handler handler);
+    template <class T>
+    void setHandler(const std::string& name, void (T::*method)()) {
+        T* self = static_cast<T*>(this);
+        setHandler(name, [self, method] { (self->*method)(); });
+    }
+    void removeHandler(std::string_view name) { handlers_->remove(name); }
+    bool hasHandler(std::string_view name) const { return handlers_->has(name); }
+    const std::shared_ptr<ClickHandlers>& clickHandlers() const { return handlers_; }
+    // Set by the list views on the cell screens they hold.
+    bool isListViewCell() const { return handlers_->isListViewCell; }
+    void setListViewCell(bool cell) { handlers_->isListViewCell = cell; }
+
+    // --- Ticking
+    // With true, the first tick on entering the scene waits 0.2 s while the guide is idle.
+    void setDelayEnabled(bool enabled) { delayEnabled_ = enabled; }
+    void onEnter() override;
+    void onExit() override;
+    // Only on the scene, past the first tick and not ticking: one `tick` and one `fastTick` with no time
+    // passed (0), then back on the refresh list.
+    void startTick();
+    // Off the refresh list, when on it.
+    void stopTick();
+    bool isEntered() const { return entered_; }
+    bool isInTick() const { return inTick_; }
+
+    // False, doing nothing else, when `value` equals the value last stored under `key` (an absent value
+    // equals a key never stored); otherwise stores it, runs `callback` when given, and returns true.
+    bool onValueChange(const std::string& key, const nlohmann::json& value,
+                       const std::function<void()>& callback = {});
+
+    // --- Named on-screen panels
+    // The screen that registered under the class name, or nullptr.
+    static std::shared_ptr<BaseUi> getGlobalUiForName(const std::string& className);
+    // Registers this screen under its class name, replacing an earlier one of that name. The entry goes
+    // when any screen of the class leaves the scene.
+    void addToGlobalShowingUi();
+
+    // --- The size of a layout's canvas without making a screen
+    // Builds the layout at `filePath` once per class name and caches its `rootPanel` size. Throws
+    // std::runtime_error "BaseUi:getStaticSize() <className>.filePath is nil" without a path, and
+    // "<filePath> not rootPanel" for a layout without a canvas.
+    static engine::Size getStaticSize(const std::string& className, const std::string& filePath);
+    // The same for this screen's own layout, cached on the screen.
+    engine::Size getStaticSize();
+
+    // --- The layout's timeline
+    // Plays from `startFrame` (0) to `endFrame` (the end), looping unless `loop` is false; a given speed
+    // becomes the timeline's speed, otherwise it stays.
+    void playCCSAction(std::optional<int> startFrame = {}, std::optional<int> endFrame = {},
+                       std::optional<bool> loop = {}, std::optional<double> speed = {});
+    // Pauses the timeline when it plays.
+    void stopCCSAction();
+
+    // Empties the named-panel registry and the static-size cache: for tests.
+    static void resetShared();
+
+  protected:
+    // Builds the screen's bindings: empties the change cache and runs the three binding hooks. An override
+    // calls this one first.
+    virtual void init();
+    virtual void bindUiNode() {}
+    virtual void bindUiEvent() {}
+    virtual void bindLocalString() {}
+    // The timeline passed an event frame.
+    virtual void onFrameEvent(const engine::FrameEvent& event) {}
+    // List and page cell screens: their buttons let touches pass on, so a drag that starts on a button
+    // still scrolls the list.
+    virtual bool isCellScreen() const { return false; }
+    virtual void loadUiFile();
+
+    void reportMissingField(std::string_view name, const engine::Node* other) const;
+
+  private:
+    struct ValueCache;
+
+    void construct();
+    void firstTick();
+
+    std::string filePath_;
+    LayoutFields fields_;
+    std::shared_ptr<ClickHandlers> handlers_;
+    std::unique_ptr<ValueCache> values_;
+    bool constructed_ = false;
+    bool delayEnabled_ = false;
+    bool entered_ = false;
+    bool inTick_ = false;
+    engine::Scheduler::TimerId delayTimer_ = 0;
+    std::optional<engine::Size> staticSize_;
+};

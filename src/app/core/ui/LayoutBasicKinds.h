@@ -1,0 +1,14 @@
+#pragma once
+// The design node kinds that need no widget: "node" (a plain node for grouping and effects), "sprite" (a
+// picture by frame name or file) and "nested" (a screen of another class, which builds its own layout).
+//
+// A nested screen is made by the class registered under its name (base type BaseUi), constructed without
+// arguments; when no such class is registered it is a plain BaseUi built from the nested layout's path,
+// ccs/ui/<folder>/<class>, whose buttons find no handlers.
+
+class LayoutKinds;
+
+class LayoutBasicKinds {
+  public:
+    static void addTo(LayoutKinds& kinds);
+};
