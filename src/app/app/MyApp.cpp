@@ -1,5 +1,7 @@
 #include "app/app/MyApp.h"
 
+#include "app/core/ui/FrameworkClasses.h"
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -50,6 +52,8 @@ bool MyApp::isIos() const {
 }
 
 void MyApp::run() {
+    // The screen framework's own classes exist before the loader registers the feature classes.
+    FrameworkClasses::registerAll();
     enterScene(MainLoadingScene::kName);
     if (isIos()) removeAllPushes();
 }
