@@ -5,6 +5,5 @@
 
 class CommonDialogFrame2CloseUi : public CommonDialogFrameCloseUiBase {
   public:
-    CommonDialogFrame2CloseUi()
-        : CommonDialogFrameCloseUiBase(uiPath(kFolder, "CommonDialogFrame2CloseUi")) {}
+    CommonDialogFrame2CloseUi();
 };

@@ -5,6 +5,5 @@
 
 class CommonDialogFrame3CloseUi : public CommonDialogFrameCloseUiBase {
   public:
-    CommonDialogFrame3CloseUi()
-        : CommonDialogFrameCloseUiBase(uiPath(kFolder, "CommonDialogFrame3CloseUi")) {}
+    CommonDialogFrame3CloseUi();
 };

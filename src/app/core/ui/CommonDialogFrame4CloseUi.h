@@ -5,6 +5,5 @@
 
 class CommonDialogFrame4CloseUi : public CommonDialogFrameCloseUiBase {
   public:
-    CommonDialogFrame4CloseUi()
-        : CommonDialogFrameCloseUiBase(uiPath(kFolder, "CommonDialogFrame4CloseUi")) {}
+    CommonDialogFrame4CloseUi();
 };

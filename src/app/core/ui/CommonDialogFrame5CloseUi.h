@@ -5,6 +5,5 @@
 
 class CommonDialogFrame5CloseUi : public CommonDialogFrameCloseUiBase {
   public:
-    CommonDialogFrame5CloseUi()
-        : CommonDialogFrameCloseUiBase(uiPath(kFolder, "CommonDialogFrame5CloseUi")) {}
+    CommonDialogFrame5CloseUi();
 };

@@ -5,6 +5,5 @@
 
 class CommonDialogFrame6CloseUi : public CommonDialogFrameCloseUiBase {
   public:
-    CommonDialogFrame6CloseUi()
-        : CommonDialogFrameCloseUiBase(uiPath(kFolder, "CommonDialogFrame6CloseUi")) {}
+    CommonDialogFrame6CloseUi();
 };
