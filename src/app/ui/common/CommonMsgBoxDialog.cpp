@@ -44,12 +44,12 @@ void CommonMsgBoxDialog::init() {
     auto* bar = field("buttonPanel");
     if (!bar) return;
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        const Button& spec = buttons_[i];
-        std::string image = buttonImage(spec.color);
+        const Button& entry = buttons_[i];
+        std::string image = buttonImage(entry.color);
         auto button = engine::Button::create(image + "0.png", image + "1.png", image + "0.png",
                                              engine::TextureType::Frame);
-        button->setTitleText(spec.title);
-        button->setPosition({bar->contentSize().width * spec.pos, bar->contentSize().height / 2});
+        button->setTitleText(entry.title);
+        button->setPosition({bar->contentSize().width * entry.pos, bar->contentSize().height / 2});
         button->setName("msgBoxButton" + std::to_string(i + 1));
         std::weak_ptr<engine::Node> weak = weak_from_this();
         button->addClickEventListener([weak, i](engine::Widget&) {
