@@ -35,16 +35,19 @@ std::size_t clampCount(long long value, std::size_t most) {
 std::shared_ptr<ListView> ListView::create(engine::Node& panel, double cellWidth, double cellHeight,
                                            int direction, int rowOrCol) {
     auto list = std::make_shared<ListView>(cellWidth, cellHeight, direction, rowOrCol);
-    list->setContentSize(panel.contentSize());
-    list->setAnchorPoint({0, 0});
-    list->setPosition(0, 0);
-    panel.addChild(list);
-    const engine::Size view = list->contentSize();
-    list->aScreenCellCount_ =
-        clampCount((list->isVertical() ? ceilDiv(view.height, cellHeight) : ceilDiv(view.width, cellWidth)) *
-                       list->rowOrCol_,
-                   SIZE_MAX);
+    attach(*list, panel);
     return list;
+}
+
+void ListView::attach(ListView& list, engine::Node& panel) {
+    list.setContentSize(panel.contentSize());
+    list.setAnchorPoint({0, 0});
+    list.setPosition(0, 0);
+    panel.addChild(list.shared_from_this());
+    const engine::Size view = list.contentSize();
+    const long long lines =
+        list.isVertical() ? ceilDiv(view.height, list.cellHeight_) : ceilDiv(view.width, list.cellWidth_);
+    list.aScreenCellCount_ = clampCount(lines * list.rowOrCol_, SIZE_MAX);
 }
 
 ListView::ListView(double cellWidth, double cellHeight, int direction, int rowOrCol)
@@ -186,34 +189,29 @@ std::size_t ListView::fullRowsCells() const {
     return (n + col - 1) / col * col;
 }
 
-double ListView::rowExtent() const {
-    return cellHeight_;
-}
-
-double ListView::columnExtent() const {
-    return cellWidth_;
-}
-
 std::size_t ListView::lazyTarget() const {
     const std::size_t n = cells_.size();
     const engine::Vec2 at = innerContainerPosition();
     const long long k = rowOrCol_;
+    const long long extra = extraLines() * k;
     if (isVertical())
-        return clampCount(static_cast<long long>(fullRowsCells()) + ceilDiv(at.y, rowExtent()) * k, n);
-    return clampCount(ceilDiv(contentSize().width - at.x, columnExtent()) * k, n);
+        return clampCount(static_cast<long long>(fullRowsCells()) + ceilDiv(at.y, cellHeight_) * k + extra,
+                          n);
+    return clampCount(ceilDiv(contentSize().width - at.x, cellWidth_) * k + extra, n);
 }
 
 ListView::Window ListView::releaseWindow() const {
     const std::size_t n = cells_.size();
     const engine::Vec2 at = innerContainerPosition();
     const long long k = rowOrCol_;
-    if (!isVertical()) return {0, clampCount(ceilDiv(contentSize().width - at.x, columnExtent()) * k, n)};
+    const long long extra = extraLines() * k;
+    if (!isVertical()) return {0, clampCount(ceilDiv(contentSize().width - at.x, cellWidth_) * k + extra, n)};
     const auto r = static_cast<long long>(fullRowsCells());
     const double rows = static_cast<double>(r / itemCol_);
     const double view = contentSize().height;
     const double content = innerContainerSize().height;
-    return {clampCount(r - ceilDiv(view - at.y, rowExtent()) * k, n),
-            clampCount(r + ceilDiv(at.y + content - rows * cellHeight_, rowExtent()) * k, n)};
+    return {clampCount(r - ceilDiv(view - at.y, cellHeight_) * k - extra, n),
+            clampCount(r + ceilDiv(at.y + content - rows * cellHeight_, cellHeight_) * k + extra, n)};
 }
 
 void ListView::load(std::size_t from, std::size_t to) {

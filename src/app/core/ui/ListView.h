@@ -89,10 +89,14 @@ class ListView : public engine::ListView, public Refreshable {
     struct Window {
         std::size_t start, end;
     };
+    // Puts a new list in `panel` and sizes its screen of cells.
+    static void attach(ListView& list, engine::Node& panel);
+    // How many rows (or columns) beyond those in view are built, and kept in quick-release mode.
+    virtual long long extraLines() const { return 0; }
     // How many leading holders should be built now, before the cap of one screen a frame.
-    virtual std::size_t lazyTarget() const;
+    std::size_t lazyTarget() const;
     // The window of holders to keep built in quick-release mode: holders start+1 to end.
-    virtual Window releaseWindow() const;
+    Window releaseWindow() const;
     // Whether joining the refresh list waits kEnterDelay after entering the scene.
     virtual bool delaysJoining() const;
     // Places a new empty message over the list.
@@ -105,8 +109,6 @@ class ListView : public engine::ListView, public Refreshable {
     bool isVertical() const { return direction() != Direction::Horizontal; }
     // The cells of all rows, the last one counted full.
     std::size_t fullRowsCells() const;
-    double rowExtent() const;
-    double columnExtent() const;
 
   private:
     void place(std::shared_ptr<engine::Panel> holder);
