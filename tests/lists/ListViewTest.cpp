@@ -315,3 +315,29 @@ TEST_F(ListViewTest, EnteringAndLeavingTheSceneClearsTheTouchBeganFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListViewTest, ACellPutsItselfIntoAPlainToolkitList) {
+    auto plain = BaseUi::createListView(panel({640, 500}), 1);
+    auto cell = BaseUi::make<lists_test::ListCellUi>();
+    EXPECT_EQ(cell->addToListView(*plain), cell);
+    ASSERT_EQ(plain->itemCount(), 1u);
+    EXPECT_EQ(plain->getItem(0)->contentSize(), (engine::Size{640, 100}));
+
+    // Grid items of 2 x 2: rows fill from the bottom, cells from the left.
+    auto grid = BaseUi::createListView(panel({640, 500}), 1);
+    std::vector<std::shared_ptr<lists_test::ListCellUi>> cells;
+    for (int i = 0; i < 5; ++i) {
+        cells.push_back(BaseUi::make<lists_test::ListCellUi>());
+        cells.back()->addToListViewForMulti(*grid, 2, 2);
+    }
+    ASSERT_EQ(grid->itemCount(), 2u);
+    EXPECT_EQ(grid->getItem(0)->contentSize(), (engine::Size{1280, 200}));
+    const engine::Vec2 places[] = {{0, 0}, {640, 0}, {0, 100}, {640, 100}, {0, 0}};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(cells[i]->position(), places[i]) << i;
+    EXPECT_EQ(cells[4]->parent()->parent(), grid->getItem(1));
+}
+
+}  // namespace

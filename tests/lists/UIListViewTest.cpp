@@ -4,6 +4,7 @@
 
 #include "ListsTestSupport.h"
 #include "app/core/ui/UIListView.h"
+#include "engine/ui/Label.h"
 
 using lists_test::kMostFrames;
 using lists_test::ListsTest;
@@ -119,6 +120,18 @@ TEST_F(UIListViewTest, MovingItemsAtOnceOrOverAFifthOfASecond) {
     EXPECT_NEAR(l->cells()[1]->position().y, second.y - 30, 1e-9);
     EXPECT_EQ(l->getItemPos(*l->cells()[4]), 5u);
     EXPECT_EQ(l->getItemPos(*l->cells()[0]->parent()), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIListViewTest, ItsEmptyMessageIsNotWrapped) {
+    auto l = list(0);
+    l->setEmptyMessage(std::string("nothing to show"));
+    ASSERT_NE(l->emptyMessageUi(), nullptr);
+    EXPECT_EQ(l->emptyMessageUi()->dimensions(), (engine::Size{}));
+    EXPECT_EQ(l->emptyMessageUi()->position(), (engine::Vec2{320, 250}));
 }
 
 }  // namespace

@@ -264,41 +264,51 @@ void ListView::fastTick(double) {
 
 // --- Empty message
 
-void ListView::setEmptyMessage(const Message& message) {
-    removeMessage();
+std::shared_ptr<engine::Label> ListView::createEmptyMessage(const Message& message, engine::Size view,
+                                                            bool wrap) {
     std::shared_ptr<engine::Label> label;
     if (const auto* text = std::get_if<std::string>(&message))
         label = engine::Label::create(*text, getFont(), kMessageFontSize);
     else
         label = std::get<std::shared_ptr<engine::Label>>(message);
-    engine::Node* holder = parent();
-    if (!label || !holder) return;
+    if (!label) return nullptr;
     if (label->parent()) label->removeFromParent();
-    placeEmptyMessage(*label);
+    label->setAnchorPoint({0.5, 0.5});
+    label->setPosition(view.width / 2, view.height / 2);
+    if (wrap) {
+        label->setDimensions({view.width * kMessageWidth, 0});
+        label->setHorizontalAlignment(engine::TextAlignH::Center);
+    }
     label->setVisible(false);
+    return label;
+}
+
+std::shared_ptr<engine::Sprite> ListView::createLoadingImage() {
+    auto sprite = PlatformManager::instance().createSprite(std::string(kLoadingPicture));
+    if (sprite)
+        sprite->runAction(std::make_shared<engine::RepeatForever>(
+            std::make_shared<engine::RotateBy>(1.0, kLoadingTurnPerSecond)));
+    return sprite;
+}
+
+void ListView::setEmptyMessage(const Message& message) {
+    removeMessage();
+    engine::Node* holder = parent();
+    auto label = createEmptyMessage(message, contentSize(), wrapsEmptyMessage());
+    if (!label || !holder) return;
     holder->addChild(label);
     emptyMessageUi_ = label;
     addLoadingImage(holder);
 }
 
-void ListView::placeEmptyMessage(engine::Label& label) const {
-    const engine::Size view = contentSize();
-    label.setAnchorPoint({0.5, 0.5});
-    label.setPosition(view.width / 2, view.height / 2);
-    label.setDimensions({view.width * kMessageWidth, 0});
-    label.setHorizontalAlignment(engine::TextAlignH::Center);
-}
-
 void ListView::addLoadingImage(engine::Node* panel) {
     if (!panel) return;
-    auto sprite = PlatformManager::instance().createSprite(std::string(kLoadingPicture));
+    auto sprite = createLoadingImage();
     if (!sprite) return;
     if (loadingSprite_) loadingSprite_->removeFromParent();
     const engine::Size size = panel->contentSize();
     sprite->setPosition(size.width / 2, size.height / 2);
     panel->addChild(sprite, kLoadingZOrder);
-    sprite->runAction(std::make_shared<engine::RepeatForever>(
-        std::make_shared<engine::RotateBy>(1.0, kLoadingTurnPerSecond)));
     loadingSprite_ = sprite;
 }
 

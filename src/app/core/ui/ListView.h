@@ -64,6 +64,14 @@ class ListView : public engine::ListView, public Refreshable {
     // The turning loading image at the centre of `panel`, until the list's first frame.
     void addLoadingImage(engine::Node* panel);
 
+    // The empty message for a view of `view` size: a text becomes a label in the edition's font; the label
+    // is centred over the view and starts hidden; with `wrap` its text is centred and wraps at nine tenths
+    // of the view's width.
+    static std::shared_ptr<engine::Label> createEmptyMessage(const Message& message, engine::Size view,
+                                                             bool wrap = true);
+    // The loading image, turning 180 degrees a second.
+    static std::shared_ptr<engine::Sprite> createLoadingImage();
+
     // The per-frame work; `dt` is not used.
     void fastTick(double dt) override;
     void onEnter() override;
@@ -99,8 +107,8 @@ class ListView : public engine::ListView, public Refreshable {
     Window releaseWindow() const;
     // Whether joining the refresh list waits kEnterDelay after entering the scene.
     virtual bool delaysJoining() const;
-    // Places a new empty message over the list.
-    virtual void placeEmptyMessage(engine::Label& label) const;
+    // Whether the empty message's text is centred and wrapped.
+    virtual bool wrapsEmptyMessage() const { return true; }
     // A new holder for a builder.
     virtual std::shared_ptr<ListViewCell> makeHolder(Builder builder);
     // The toolkit's items changed here; the next frame checks nothing more.

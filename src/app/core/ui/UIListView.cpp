@@ -4,7 +4,6 @@
 
 #include "engine/scene/EaseAction.h"
 #include "engine/scene/IntervalActions.h"
-#include "engine/ui/Label.h"
 
 namespace {
 constexpr double kMoveSeconds = 0.2;
@@ -93,10 +92,4 @@ void UIListView::removeBlankCell() {
         blankCell_.reset();
     }
     doLayout();
-}
-
-void UIListView::placeEmptyMessage(engine::Label& label) const {
-    const engine::Size view = contentSize();
-    label.setAnchorPoint({0.5, 0.5});
-    label.setPosition(view.width / 2, view.height / 2);
 }

@@ -46,7 +46,7 @@ class UIListView : public ListView {
   protected:
     long long extraLines() const override { return 1; }
     bool delaysJoining() const override { return true; }
-    void placeEmptyMessage(engine::Label& label) const override;
+    bool wrapsEmptyMessage() const override { return false; }
     std::shared_ptr<ListViewCell> makeHolder(Builder builder) override;
 
   private:
