@@ -5,11 +5,15 @@
 
 #include "ListsTestSupport.h"
 #include "app/config/gameConfig/GameConfigStore.h"
+#include "app/core/ui/BasePageViewCellUi.h"
+#include "app/core/ui/FrameworkClasses.h"
 #include "app/core/ui/ListView.h"
 #include "app/core/ui/ListViewTouchFlags.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
 using lists_test::ListsTest;
@@ -338,6 +342,27 @@ TEST_F(ListViewTest, ACellPutsItselfIntoAPlainToolkitList) {
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(cells[i]->position(), places[i]) << i;
     EXPECT_EQ(cells[4]->parent()->parent(), grid->getItem(1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListViewTest, TheCellBasesAreFrameworkClasses) {
+    FrameworkClasses::registerAll();
+    auto& registry = engine::ClassRegistry::instance();
+    const nlohmann::json args = nlohmann::json::array({"ccs/ui/test/ListCellUi.json"});
+    auto cell = registry.create<BaseUi>("BaseListViewCellUi", args);
+    auto page = registry.create<BaseUi>("BasePageViewCellUi", args);
+    EXPECT_NE(std::dynamic_pointer_cast<BaseListViewCellUi>(cell), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<BasePageViewCellUi>(page), nullptr);
+    for (const auto& screen : {cell, page}) {
+        ASSERT_NE(screen, nullptr);
+        EXPECT_FALSE(screen->field<engine::Button>("buyButton")->isSwallowTouches())
+            << "a cell's buttons let touches pass to the list";
+    }
+    for (const char* name : {"BaseUi", "BaseListViewCellUi", "BasePageViewCellUi"})
+        registry.remove(name);
 }
 
 }  // namespace
