@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/core/ui/BaseListViewCellUi.h"
+#include "app/core/ui/BasePageViewCellUi.h"
 #include "app/core/ui/CommonDialogFrame1CloseUi.h"
 #include "app/core/ui/CommonDialogFrame1Ui.h"
 #include "app/core/ui/CommonDialogFrame2CloseUi.h"
@@ -18,14 +20,23 @@
 #include "app/core/ui/CommonDialogFrameBigUi.h"
 #include "app/core/ui/RedPointCenter.h"
 
-void FrameworkClasses::registerAll() {
-    // A plain screen of the layout path given as its one argument.
+namespace {
+// A screen of class `T` of the layout path given as its one argument.
+template <class T>
+void addWithPath(const std::string& name) {
     engine::ClassRegistry::instance().add<BaseUi>(
-        "BaseUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
+        name, [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
             std::string path;
             if (args.is_array() && !args.empty() && args[0].is_string()) path = args[0].get<std::string>();
-            return BaseUi::make<BaseUi>(path);
+            return BaseUi::make<T>(path);
         });
+}
+}  // namespace
+
+void FrameworkClasses::registerAll() {
+    addWithPath<BaseUi>("BaseUi");
+    addWithPath<BaseListViewCellUi>("BaseListViewCellUi");
+    addWithPath<BasePageViewCellUi>("BasePageViewCellUi");
 
     add<CommonDialogFrame1Ui>("CommonDialogFrame1Ui");
     add<CommonDialogFrame2Ui>("CommonDialogFrame2Ui");
