@@ -1,5 +1,6 @@
-// Software rendering of a busy 640 x 960 frame: 2,000 nodes, a third pictures (some turned), a third
-// placeholders of missing pictures, a third lines of text.
+// Software rendering of a busy 640 x 960 frame of 2,000 nodes: panels (a colour, some with a nine-slice
+// picture and clipping a label inside), labels (some with a shadow or an outline), placeholders of missing
+// pictures, and pictures (some turned).
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -11,41 +12,25 @@
 #include <string>
 #include <vector>
 
-#include "engine/media/FontCache.h"
-#include "engine/media/TextLayout.h"
 #include "engine/media/TextureCache.h"
 #include "engine/render/CanvasFit.h"
-#include "engine/render/DrawContext.h"
-#include "engine/render/NodeDrawers.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 
 namespace {
 
 constexpr int kNodes = 2000;
 constexpr int kPictures = 8;
 
-// A line of text as a label draws it: laid out once, drawn every frame.
-class TextLine : public engine::Node {
-  public:
-    TextLine(const std::string& text, int pointSize)
-        : font(&engine::FontCache::instance().fallback(pointSize)) {
-        engine::TextLayoutOptions options;
-        options.shadowX = 3;
-        options.shadowY = -3;
-        layout = engine::TextLayout::layout(text, *font, options);
-        setContentSize({layout.width, layout.height});
-        setAnchorPoint({0.5, 0.5});
-    }
-    const engine::Font* font;
-    engine::TextLayoutResult layout;
-};
-
 struct Fixture {
     std::filesystem::path folder;
     std::shared_ptr<engine::Node> root = std::make_shared<engine::Node>();
     std::vector<engine::Node*> turning;
+    int nodes = 0;
 
     Fixture() {
         folder = std::filesystem::temp_directory_path() / ("fleet-bench-render-" + std::to_string(getpid()));
@@ -53,34 +38,60 @@ struct Fixture {
         engine::FileUtils::instance().setResourceRoot(folder);
         for (int i = 0; i < kPictures; ++i)
             writePicture("pics/icon" + std::to_string(i) + ".png", 64 + 8 * i, 48 + 4 * i, i);
-        engine::NodeDrawers::instance().add<TextLine>([](const TextLine& t, engine::DrawContext& ctx) {
-            engine::TextStyle style;
-            style.color = {255, 240, 200, 255};
-            style.shadow = true;
-            style.shadowOffset = {3, -3};
-            ctx.drawText(t.layout, *t.font, style, t.contentSize());
-        });
-        for (int i = 0; i < kNodes; ++i) {
+        for (int i = 0; nodes < kNodes; ++i) {
             std::shared_ptr<engine::Node> node;
-            switch (i % 3) {
+            switch (i % 4) {
                 case 0:
-                    node = engine::Sprite::create("pics/icon" + std::to_string(i % kPictures) + ".png");
-                    if (i % 9 == 0) turning.push_back(node.get());
+                    node = engine::Sprite::create("pics/icon" + std::to_string(i / 4 % kPictures) + ".png");
+                    if (i % 12 == 0) turning.push_back(node.get());
                     break;
-                case 1:
-                    node = engine::Sprite::create("ccs/UiImages/common/missing_" + std::to_string(i % 50) +
-                                                  ".png");
-                    node->setContentSize({90, 40});
+                case 1: {
+                    auto missing = engine::ImageView::create("ccs/UiImages/common/missing_" +
+                                                             std::to_string(i % 50) + ".png");
+                    missing->setScale9Enabled(true);
+                    missing->setContentSize({90, 40});
+                    node = missing;
+                    break;
+                }
+                case 2:
+                    node = label("Fleet " + std::to_string(i) + " 舰队", 20 + i % 3 * 2, i);
                     break;
                 default:
-                    node = std::make_shared<TextLine>("Fleet " + std::to_string(i) + " 舰队", 20 + i % 3 * 2);
+                    node = panel(i);
             }
             node->setPosition(20 + (i * 37) % 600, 20 + (i * 53) % 920);
             root->addChild(node);
+            ++nodes;
         }
     }
 
+    std::shared_ptr<engine::Label> label(const std::string& text, int size, int i) {
+        auto label = engine::Label::create(text, "", size);
+        label->setTextColor({255, 240, 200, 255});
+        if (i % 2 == 0) label->enableShadow({0, 0, 0, 255}, {3, -3});
+        if (i % 3 == 0) label->enableOutline({40, 20, 0, 255}, 2);
+        return label;
+    }
+
+    std::shared_ptr<engine::Panel> panel(int i) {
+        auto panel = engine::Panel::create({120, 60});
+        panel->setBackgroundColorType(engine::Panel::BackgroundColorType::Solid);
+        panel->setBackgroundColor({static_cast<std::uint8_t>(i * 7 % 256), 60, 120});
+        panel->setBackgroundColorOpacity(200);
+        if (i % 8 == 3) {
+            panel->setBackgroundImage("pics/icon" + std::to_string(i / 8 % kPictures) + ".png");
+            panel->setBackgroundImageScale9Enabled(true);
+            panel->setClippingEnabled(true);
+            auto inside = label("Ship " + std::to_string(i), 18, i);
+            inside->setPosition(60, 30);
+            panel->addChild(inside);
+            ++nodes;
+        }
+        return panel;
+    }
+
     ~Fixture() {
+        root.reset();
         engine::TextureCache::instance().reset();
         engine::FileUtils::instance().reset();
         std::error_code ignored;
@@ -116,9 +127,9 @@ void BM_RenderBusyFrame(benchmark::State& state) {
                 node->setRotation(static_cast<double>(++frame % 360));
         renderer.renderTree(*fixture.root);
     }
-    state.counters["nodes"] = kNodes;
+    state.counters["nodes"] = fixture.nodes;
     state.counters["pictures held"] = static_cast<double>(renderer.picturesHeld());
-    state.SetLabel(turn ? "a tenth of the pictures turning" : "still");
+    state.SetLabel(turn ? "a third of the pictures turning" : "still");
 }
 BENCHMARK(BM_RenderBusyFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -134,7 +145,7 @@ void BM_FirstFrameOfTheScreen(benchmark::State& state) {
         renderer.reset();
         state.ResumeTiming();
     }
-    state.counters["nodes"] = kNodes;
+    state.counters["nodes"] = fixture.nodes;
 }
 BENCHMARK(BM_FirstFrameOfTheScreen)->Unit(benchmark::kMillisecond);
 

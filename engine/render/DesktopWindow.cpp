@@ -107,9 +107,8 @@ void DesktopWindow::present() {
 bool DesktopWindow::pollEvents() {
     SDL_Event event;
     const CanvasFit fit = fitInWindow();
-    std::shared_ptr<InputSink> sink = sink_.lock();
     while (!closed_ && SDL_PollEvent(&event))
-        closed_ = !input_.handle(event, fit, (SDL_GetModState() & KMOD_CTRL) != 0, sink.get());
+        closed_ = !input_.handle(event, fit, (SDL_GetModState() & KMOD_CTRL) != 0);
     return !closed_;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // The desktop build's window. It is the director's renderer: each frame it draws the scene with the
 // software renderer at the design size and shows that canvas scaled to fit the window, centred, with
-// black bars where the shapes differ. Its events reach the game through an InputSink.
+// black bars where the shapes differ. Its events reach the game through the touch and key dispatchers
+// (see WindowInput).
 
 #include <memory>
 #include <string>
 
 #include "engine/render/CanvasFit.h"
-#include "engine/render/InputSink.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/WindowInput.h"
 #include "engine/scene/Renderer.h"
@@ -31,8 +31,6 @@ class DesktopWindow : public Renderer {
     void render(const Scene& scene) override;
     // Handles the waiting events. False once the user has closed the window.
     bool pollEvents();
-    // Where touches and keys go; none are delivered without one.
-    void setInputSink(std::weak_ptr<InputSink> sink) { sink_ = std::move(sink); }
     const SoftwareRenderer& canvas() const { return canvas_; }
 
   private:
@@ -46,7 +44,6 @@ class DesktopWindow : public Renderer {
     double scale_;
     SoftwareRenderer canvas_;
     WindowInput input_;
-    std::weak_ptr<InputSink> sink_;
     bool closed_ = false;
 };
 

@@ -57,16 +57,34 @@ std::string_view lastPart(std::string_view name) {
 
 }  // namespace
 
-DrawContext::DrawContext(Painter& painter, const Node& node, const AffineTransform& toCanvas)
+DrawContext::DrawContext(Painter& painter, const Node& node, const AffineTransform& toCanvas,
+                         const InheritedLook* inherited, PartWalker* parts)
     : painter_(painter),
       node_(node),
       toCanvas_(toCanvas),
+      parts_(parts),
       color_(node.displayedColor()),
       opacity_(node.displayedOpacity()),
-      grey_(node.isGrey()) {}
+      grey_(node.isGrey()),
+      mask_(node.alphaMask()) {
+    if (!inherited) return;
+    color_ = {scaled(color_.r, inherited->color.r), scaled(color_.g, inherited->color.g),
+              scaled(color_.b, inherited->color.b)};
+    opacity_ = scaled(opacity_, inherited->opacity);
+    grey_ = grey_ || inherited->grey;
+    if (mask_.empty()) mask_ = inherited->mask;
+}
 
 Color4B DrawContext::modulate(Color4B c) const {
     return {scaled(c.r, color_.r), scaled(c.g, color_.g), scaled(c.b, color_.b), scaled(c.a, opacity_)};
+}
+
+Color4B DrawContext::faded(Color4B c) const {
+    return {c.r, c.g, c.b, scaled(c.a, opacity_)};
+}
+
+void DrawContext::drawPart(const Node& part, const ChildClip& clip) {
+    if (parts_) parts_->drawPart(part, *this, clip);
 }
 
 Color4B DrawContext::effect(Color4B c) const {
@@ -76,14 +94,14 @@ Color4B DrawContext::effect(Color4B c) const {
 // --- Pictures
 
 std::optional<Picture> DrawContext::picture(const std::shared_ptr<Texture>& texture) {
-    const DecodedPicture* decoded = painter_.pictures().get(texture, grey_, node_.alphaMask());
+    const DecodedPicture* decoded = painter_.pictures().get(texture, grey_, mask_);
     if (!decoded) return std::nullopt;
     const Size size{double(decoded->width), double(decoded->height)};
     return Picture{decoded->texture, size, {{0, 0}, size}, false, {}, size};
 }
 
 std::optional<Picture> DrawContext::picture(const SpriteFrame& frame) {
-    const DecodedPicture* decoded = painter_.pictures().get(frame.texture, grey_, node_.alphaMask());
+    const DecodedPicture* decoded = painter_.pictures().get(frame.texture, grey_, mask_);
     if (!decoded) return std::nullopt;
     return onTexture({decoded->texture,
                       {double(decoded->width), double(decoded->height)},
@@ -166,7 +184,6 @@ void DrawContext::drawNineSlice(const Picture& p, const Rect& capInsets, const R
 
 void DrawContext::drawPlaceholder(const Rect& box, std::string_view pictureName) {
     if (!(box.size.width > 0 && box.size.height > 0)) return;
-    auto faded = [this](Color4B c) { return Color4B{c.r, c.g, c.b, scaled(c.a, opacity_)}; };
     fillRect(box, faded(Placeholder::kFill));
     const double t = std::min({Placeholder::kFrameWidth, box.size.width / 2, box.size.height / 2});
     const Color4B frame = faded(Placeholder::kFrame);
@@ -202,7 +219,7 @@ void DrawContext::fillRect(const Rect& r, Color4B color) {
     quad(nullptr, corners, uv, effect(color));
 }
 
-void DrawContext::drawTriangles(const Picture* p, std::span<const TexturedVertex> vertices) {
+void DrawContext::drawTriangles(const Picture* p, std::span<const TexturedVertex> vertices, Blend blend) {
     const std::size_t count = vertices.size() - vertices.size() % 3;
     if (count == 0) return;
     std::vector<SDL_Vertex> out;
@@ -214,7 +231,7 @@ void DrawContext::drawTriangles(const Picture* p, std::span<const TexturedVertex
               : Vec2{};
         out.push_back(vertexAt(toCanvas_.apply(v.position), effect(v.color), uv));
     }
-    painter_.triangles(p ? p->texture : nullptr, out.data(), static_cast<int>(count));
+    painter_.triangles(p ? p->texture : nullptr, out.data(), static_cast<int>(count), blend == Blend::Add);
 }
 
 // --- Text

@@ -4,7 +4,8 @@
 // size, y up). The node's grey and alpha-mask effects are applied by every operation, so a drawer does
 // not look at them.
 //
-// A drawer draws the node's own content only; the renderer draws the children.
+// A drawer draws the node's own content only; the renderer draws the children. Content a kind keeps in
+// nodes outside the tree (a widget's pictures and texts) is drawn with drawPart().
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/ChildClip.h"
 #include "engine/scene/Geometry.h"
 
 struct SDL_Texture;
@@ -59,9 +61,30 @@ struct TexturedVertex {
     Color4B color;
 };
 
+// What a part takes from the node it is drawn for, on top of its own: the colour and opacity multiply
+// its own, the grey effect adds to its own, and the mask stands in for a mask of its own.
+struct InheritedLook {
+    Color3B color{255, 255, 255};
+    std::uint8_t opacity = 255;
+    bool grey = false;
+    std::string mask;
+};
+
+class DrawContext;
+
+// Draws a node outside the tree, and the nodes below it, for a drawer: the renderer's tree walk.
+class PartWalker {
+  public:
+    virtual void drawPart(const Node& part, const DrawContext& owner, const ChildClip& clip) = 0;
+
+  protected:
+    ~PartWalker() = default;
+};
+
 class DrawContext {
   public:
-    DrawContext(Painter& painter, const Node& node, const AffineTransform& toCanvas);
+    DrawContext(Painter& painter, const Node& node, const AffineTransform& toCanvas,
+                const InheritedLook* inherited = nullptr, PartWalker* parts = nullptr);
 
     const Node& node() const { return node_; }
     // From the node's space to canvas pixels (y down from the canvas's top-left corner).
@@ -72,6 +95,17 @@ class DrawContext {
     Color4B tint() const { return {color_.r, color_.g, color_.b, opacity_}; }
     // `c` tinted by the node's displayed colour and opacity.
     Color4B modulate(Color4B c) const;
+    // `c` at the node's displayed opacity, its colour kept.
+    Color4B faded(Color4B c) const;
+    bool grey() const { return grey_; }
+    // The mask picture the node's pictures take their alpha from; empty for none.
+    const std::string& mask() const { return mask_; }
+    // What the node passes on to its parts.
+    InheritedLook look() const { return {color_, opacity_, grey_, mask_}; }
+
+    // --- Parts: `part` (a node outside the tree, with its children) drawn in the node's space as if it
+    // were a child, taking the node's look (see InheritedLook), cut by `clip` when there is one.
+    void drawPart(const Node& part, const ChildClip& clip = {});
 
     // --- Pictures. Nothing when the picture's file is missing or cannot be decoded: the drawer then
     // draws a placeholder.
@@ -93,8 +127,12 @@ class DrawContext {
 
     // --- Shapes
     void fillRect(const Rect& rect, Color4B color);
-    // Triangles of three vertices each; with a picture they show it, coloured by the vertices.
-    void drawTriangles(const Picture* picture, std::span<const TexturedVertex> vertices);
+    // How drawn colours meet those under them: laid over them by their alpha, or added to them (glows).
+    enum class Blend { Over, Add };
+    // Triangles of three vertices each; with a picture they show it, coloured by the vertices (a colour
+    // between them where they differ).
+    void drawTriangles(const Picture* picture, std::span<const TexturedVertex> vertices,
+                       Blend blend = Blend::Over);
 
     // --- Text: the lines of a layout made with `font`, in a content box of `contentSize` (the layout's
     // coordinates run from its top-left corner, y down). With `crop`, only what falls inside it shows.
@@ -114,9 +152,11 @@ class DrawContext {
     Painter& painter_;
     const Node& node_;
     AffineTransform toCanvas_;
+    PartWalker* parts_;
     Color3B color_;
     std::uint8_t opacity_;
     bool grey_;
+    std::string mask_;
 };
 
 }  // namespace engine

@@ -9,9 +9,26 @@
 #include <vector>
 
 #include "engine/render/CanvasFit.h"
-#include "engine/render/InputSink.h"
 
 namespace engine {
+
+class TouchDispatcher;
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+// One change of some fingers at once, as the touch dispatcher's entries take it: all of them began,
+// moved, ended or were cancelled, at points in design coordinates (the canvas's lower-left corner is
+// (0, 0), y up).
+struct TouchEvent {
+    TouchPhase phase = TouchPhase::Began;
+    std::vector<int> ids;
+    std::vector<Vec2> points;
+
+    friend bool operator==(const TouchEvent& a, const TouchEvent& b) = default;
+};
+
+// Calls the dispatcher's entry for the event's phase.
+void dispatchTouches(const TouchEvent& event, TouchDispatcher& dispatcher);
 
 struct MouseEvent {
     enum class Kind { Press, Release, Motion, Wheel };

@@ -1,6 +1,6 @@
 #pragma once
 // The drawers of the node kinds, one per kind: what the renderer calls to draw a node's own content,
-// and how the node's children are cut (by its content box, or by a stencil).
+// and how the node's children are cut (see ChildClip).
 //
 // A node is drawn by the drawer of its own class; a class without one is drawn by the drawer of the
 // nearest kind it derives from, which is the kind added last among those it derives from: add a base
@@ -15,32 +15,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/ChildClip.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 class DrawContext;
-
-struct ChildClip {
-    enum class Kind { None, Rect, Stencil };
-    Kind kind = Kind::None;
-    // Rect: the part of the node's space the children show in.
-    Rect rect;
-    // Stencil: a node outside the tree, drawn in the clipped node's space; the children show where it
-    // is drawn. The clipped node keeps it alive.
-    const Node* stencil = nullptr;
-    // Show the children where the stencil is not drawn instead.
-    bool inverted = false;
-    // The children show where the stencil's alpha is above this fraction; at 1 (or above) wherever the
-    // stencil's shapes cover, whatever their alpha.
-    double alphaThreshold = 1;
-
-    static ChildClip toRect(const Rect& rect) { return {Kind::Rect, rect}; }
-    static ChildClip toContent(const Node& node) { return toRect({{0, 0}, node.contentSize()}); }
-    static ChildClip withStencil(const Node* stencil, bool inverted = false, double alphaThreshold = 1) {
-        return {Kind::Stencil, {}, stencil, inverted, alphaThreshold};
-    }
-};
 
 class NodeDrawers {
   public:

@@ -224,26 +224,42 @@ bool Painter::copyTurned(SDL_Texture* texture, const SDL_Vertex (&c)[4]) {
     return true;
 }
 
-void Painter::triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count) {
+void Painter::triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, bool additive) {
     if (count < 3 || !shows(vertices, count)) return;
     if (coverage_) return solid(vertices, count, nullptr, 0);
     bool turned = false;
     for (int i = 0; texture && i + 6 <= count && !turned; i += 6)
         turned = turnedRectangle(vertices + i, 6);
-    if (!turned) {
+    if (turned) {
+        solid_.clear();
+        int i = 0;
+        for (; i + 6 <= count; i += 6) {
+            if (turnedRectangle(vertices + i, 6))
+                asFan(vertices + i, 6, solid_);
+            else
+                solid_.insert(solid_.end(), vertices + i, vertices + i + 6);
+        }
+        solid_.insert(solid_.end(), vertices + i, vertices + count);
+        vertices = solid_.data();
+        count = static_cast<int>(solid_.size());
+    }
+    if (!additive) {
         SDL_RenderGeometry(renderer_, texture, vertices, count, nullptr, 0);
         return;
     }
-    solid_.clear();
-    int i = 0;
-    for (; i + 6 <= count; i += 6) {
-        if (turnedRectangle(vertices + i, 6))
-            asFan(vertices + i, 6, solid_);
-        else
-            solid_.insert(solid_.end(), vertices + i, vertices + i + 6);
+    // The blend mode is taken when the drawing is queued.
+    SDL_BlendMode before = SDL_BLENDMODE_BLEND;
+    if (texture) {
+        SDL_GetTextureBlendMode(texture, &before);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
     }
-    solid_.insert(solid_.end(), vertices + i, vertices + count);
-    SDL_RenderGeometry(renderer_, texture, solid_.data(), static_cast<int>(solid_.size()), nullptr, 0);
+    SDL_RenderGeometry(renderer_, texture, vertices, count, nullptr, 0);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, before);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::pushClip(const SDL_Rect& rect) {

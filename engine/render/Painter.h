@@ -46,8 +46,9 @@ class Painter {
     // A quadrilateral by its corners in order around it, with the texture or plain colour.
     void quad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]);
     // Triangles of three vertices each. Nothing is drawn outside the clip. While stencil shapes are
-    // drawn, everything is drawn solid, whatever it shows.
-    void triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count);
+    // drawn, everything is drawn solid, whatever it shows. `additive` adds their colours to the canvas's
+    // rather than laying them over it.
+    void triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, bool additive = false);
 
     // --- Clipping: each new rectangle is cut by the one in force.
     const SDL_Rect& clip() const { return clips_.back(); }

@@ -30,11 +30,29 @@ std::optional<SDL_Rect> axisAlignedClip(const AffineTransform& t, const Rect& lo
     return SDL_Rect{toInt(x0), toInt(y0), toInt(x1) - toInt(x0), toInt(y1) - toInt(y0)};
 }
 
-class TreeWalk {
+// The canvas pixels a shape of a node's space covers, to keep a stencil's layers small.
+SDL_Rect boundsOnCanvas(const AffineTransform& t, const std::vector<Vec2>& shape) {
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const Vec2 p = t.apply(shape[i]);
+        x0 = i == 0 ? p.x : std::min(x0, p.x);
+        x1 = i == 0 ? p.x : std::max(x1, p.x);
+        y0 = i == 0 ? p.y : std::min(y0, p.y);
+        y1 = i == 0 ? p.y : std::max(y1, p.y);
+    }
+    auto toInt = [](double v) {
+        return std::isfinite(v) ? static_cast<int>(std::clamp(v, -double(1 << 24), double(1 << 24))) : 0;
+    };
+    const int left = toInt(std::floor(x0)), top = toInt(std::floor(y0));
+    return {left, top, toInt(std::ceil(x1)) - left, toInt(std::ceil(y1)) - top};
+}
+
+class TreeWalk : public PartWalker {
   public:
     TreeWalk(Painter& painter, const NodeDrawers& drawers) : painter_(painter), drawers_(drawers) {}
 
-    void visit(const Node& node, const AffineTransform& parent) {
+    // `inherited`: the look of the node whose part this node is (or is below), if it is one.
+    void visit(const Node& node, const AffineTransform& parent, const InheritedLook* inherited = nullptr) {
         if (!node.isVisible()) return;
         const AffineTransform world = parent * node.nodeToParentTransform();
         const NodeDrawers::Drawer* drawer = drawers_.find(node);
@@ -44,50 +62,84 @@ class TreeWalk {
             std::partition_point(kids.begin(), kids.end(),
                                  [](const auto& k) { return k->localZOrder() < 0; }) -
             kids.begin());
-        const std::size_t all = kids.size();
         auto drawKids = [&](std::size_t from, std::size_t to) {
-            for (std::size_t i = from; i < to; ++i)
-                visit(*kids[i], world);
+            if (from == to) return;
+            within(clip, world, [&] {
+                for (std::size_t i = from; i < to; ++i)
+                    visit(*kids[i], world, inherited);
+            });
         };
+        drawKids(0, front);
+        own(node, drawer, world, inherited);
+        drawKids(front, kids.size());
+    }
+
+    void drawPart(const Node& part, const DrawContext& owner, const ChildClip& clip) override {
+        const InheritedLook look = owner.look();
+        within(clip, owner.toCanvas(), [&] { visit(part, owner.toCanvas(), &look); });
+    }
+
+  private:
+    void own(const Node& node, const NodeDrawers::Drawer* drawer, const AffineTransform& world,
+             const InheritedLook* inherited) {
+        if (!drawer || !drawer->draw) return;
+        DrawContext context(painter_, node, world, inherited, this);
+        // Stencil shapes count even where they are transparent.
+        if (context.opacity() == 0 && !painter_.coverage()) return;
+        drawer->draw(node, context);
+    }
+
+    // Runs `draw` with what it draws cut by `clip`, a clip of the space `toCanvas` maps.
+    template <class Draw>
+    void within(const ChildClip& clip, const AffineTransform& toCanvas, Draw&& draw) {
         switch (clip.kind) {
             case ChildClip::Kind::None:
-                drawKids(0, front);
-                own(node, drawer, world);
-                drawKids(front, all);
+                draw();
                 return;
             case ChildClip::Kind::Rect:
-                if (auto rect = axisAlignedClip(world, clip.rect)) {
-                    clipped(*rect, [&] { drawKids(0, front); });
-                    own(node, drawer, world);
-                    clipped(*rect, [&] { drawKids(front, all); });
-                } else {
-                    own(node, drawer, world);
-                    masked([&] { drawKids(0, all); },
-                           [&] {
-                               DrawContext(painter_, node, world).fillRect(clip.rect, {255, 255, 255, 255});
-                           },
-                           false, 1);
-                }
-                return;
-            case ChildClip::Kind::Stencil:
-                own(node, drawer, world);
-                if (!clip.stencil) {
-                    if (clip.inverted) drawKids(0, all);
+                if (auto rect = axisAlignedClip(toCanvas, clip.rect)) {
+                    clipped(*rect, draw);
                     return;
                 }
-                masked([&] { drawKids(0, all); }, [&] { visit(*clip.stencil, world); }, clip.inverted,
-                       clip.alphaThreshold);
+                masked(
+                    draw, [&] { solidShape(toCanvas, corners(clip.rect)); }, false, 1);
+                return;
+            case ChildClip::Kind::Shape:
+                if (clip.shape.size() < 3) return;
+                clipped(boundsOnCanvas(toCanvas, clip.shape), [&] {
+                    masked(
+                        draw, [&] { solidShape(toCanvas, clip.shape); }, false, 1);
+                });
+                return;
+            case ChildClip::Kind::Stencil:
+                if (!clip.stencil) {
+                    if (clip.inverted) draw();
+                    return;
+                }
+                masked(
+                    draw, [&] { visit(*clip.stencil, toCanvas); }, clip.inverted, clip.alphaThreshold);
                 return;
         }
     }
 
-  private:
-    void own(const Node& node, const NodeDrawers::Drawer* drawer, const AffineTransform& world) {
-        if (!drawer || !drawer->draw) return;
-        DrawContext context(painter_, node, world);
-        // Stencil shapes count even where they are transparent.
-        if (context.opacity() == 0 && !painter_.coverage()) return;
-        drawer->draw(node, context);
+    static std::vector<Vec2> corners(const Rect& r) {
+        return {{r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.maxX(), r.maxY()}, {r.minX(), r.maxY()}};
+    }
+
+    // A shape all of which its first point sees, drawn solid as triangles about that point.
+    void solidShape(const AffineTransform& toCanvas, const std::vector<Vec2>& shape) {
+        std::vector<SDL_Vertex> fan;
+        fan.reserve(3 * shape.size());
+        auto vertex = [&](Vec2 p) {
+            const Vec2 c = toCanvas.apply(p);
+            return SDL_Vertex{{float(c.x), float(c.y)}, {255, 255, 255, 255}, {0, 0}};
+        };
+        for (std::size_t i = 1; i + 1 < shape.size(); ++i) {
+            fan.push_back(vertex(shape[0]));
+            fan.push_back(vertex(shape[i]));
+            fan.push_back(vertex(shape[i + 1]));
+        }
+        painter_.triangles(nullptr, fan.data(), static_cast<int>(fan.size()));
     }
 
     template <class Draw>

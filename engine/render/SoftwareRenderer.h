@@ -2,7 +2,8 @@
 // Draws the scene into an off-screen canvas of the design size, in software: no window, no display and
 // no GPU needed, so headless runs and tests take the same pictures a window shows. Each node is drawn by
 // the drawer of its kind (NodeDrawers), with its world transform; children with a negative z-order are
-// drawn before their parent's own content, the others after it.
+// drawn before their parent's own content, the others after it. The parts a drawer draws (a widget's
+// pictures and texts, nodes outside the tree) go through the same walk, in the drawer's node's space.
 
 #include <cstdint>
 #include <filesystem>

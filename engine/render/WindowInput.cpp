@@ -2,15 +2,17 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/ui/KeyDispatcher.h"
+#include "engine/ui/TouchDispatcher.h"
+
 namespace engine {
 
-void WindowInput::send(const std::vector<TouchEvent>& events, InputSink* sink) {
-    if (!sink) return;
+void WindowInput::send(const std::vector<TouchEvent>& events) {
     for (const TouchEvent& e : events)
-        sink->onTouches(e);
+        dispatchTouches(e, TouchDispatcher::instance());
 }
 
-bool WindowInput::handle(const SDL_Event& event, const CanvasFit& fit, bool pinchHeld, InputSink* sink) {
+bool WindowInput::handle(const SDL_Event& event, const CanvasFit& fit, bool pinchHeld) {
     MouseEvent mouse;
     switch (event.type) {
         case SDL_QUIT:
@@ -19,12 +21,22 @@ bool WindowInput::handle(const SDL_Event& event, const CanvasFit& fit, bool pinc
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                 event.window.event == SDL_WINDOWEVENT_HIDDEN)
-                send(mouse_.cancel(), sink);
+                send(mouse_.cancel());
             return true;
         case SDL_KEYDOWN:
-            if (event.key.repeat == 0 && sink &&
-                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
-                sink->onKey(InputKey::Back);
+            // Held down, Backspace goes on deleting.
+            if (event.key.keysym.sym == SDLK_BACKSPACE)
+                KeyDispatcher::instance().keyPressed(KeyCode::Backspace);
+            if (event.key.repeat == 0 &&
+                (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER))
+                KeyDispatcher::instance().keyPressed(KeyCode::Enter);
+            return true;
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+                KeyDispatcher::instance().keyReleased(KeyCode::Back);
+            return true;
+        case SDL_TEXTINPUT:
+            KeyDispatcher::instance().textInput(event.text.text);
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -47,7 +59,7 @@ bool WindowInput::handle(const SDL_Event& event, const CanvasFit& fit, bool pinc
         default:
             return true;
     }
-    send(mouse_.map(mouse, fit), sink);
+    send(mouse_.map(mouse, fit));
     return true;
 }
 

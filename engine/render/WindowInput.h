@@ -1,10 +1,11 @@
 #pragma once
-// Turns the events of a desktop window into the game's input: the mouse becomes touches in design
-// coordinates (see MouseTouchMapper), Escape (and a keyboard's back key) becomes the back key. Closing
-// the window asks the run to stop. Kept apart from the window so that tests can feed it events.
+// Turns the events of a desktop window into the game's input, through the touch and key dispatchers'
+// entries: the mouse becomes touches in design coordinates (see MouseTouchMapper); Escape (and a
+// keyboard's back key) is the back key, on release; Enter and Backspace, and typed text, go to the text
+// box being edited. Closing the window asks the run to stop. Kept apart from the window so that tests can
+// feed it events.
 
 #include "engine/render/CanvasFit.h"
-#include "engine/render/InputSink.h"
 #include "engine/render/MouseTouchMapper.h"
 
 union SDL_Event;
@@ -15,10 +16,10 @@ class WindowInput {
   public:
     // `fit` places the canvas in the window, in the window points that mouse events use. `pinchHeld`
     // tells whether the pinch modifier (Ctrl) is down. False when the event asks to close the window.
-    bool handle(const SDL_Event& event, const CanvasFit& fit, bool pinchHeld, InputSink* sink);
+    bool handle(const SDL_Event& event, const CanvasFit& fit, bool pinchHeld);
 
   private:
-    void send(const std::vector<TouchEvent>& events, InputSink* sink);
+    static void send(const std::vector<TouchEvent>& events);
 
     MouseTouchMapper mouse_;
 };

@@ -21,6 +21,7 @@
 #include "app/config/BuildConfig.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/ServerCfg.h"
+#include "app/core/ui/AppExit.h"
 #include "app/platform/EngineResourceCache.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -185,6 +186,7 @@ int main(int argc, char** argv) {
     }
 
     startApp(options);
+    setAppExitHandler([] { stopRequested = 1; });
     auto& director = engine::Director::instance();
 
     std::shared_ptr<engine::DesktopWindow> window;

@@ -7,14 +7,15 @@
 
 #include "RenderTestSupport.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ClippingNode.h"
 
 namespace render_test {
 namespace {
 
 TEST_F(RenderTest, NestedClipsCutToWhatBothLetThrough) {
-    auto outer = ClipSwatch::make({{20, 20}, {100, 100}}, {40, 40, 40, 255});
-    auto inner = ClipSwatch::make({{50, 50}, {100, 30}}, {80, 80, 80, 255});
-    inner->addChild(Swatch::make({{-100, -100}, {400, 400}}, kMagenta));
+    auto outer = clipSwatch({{20, 20}, {100, 100}}, {40, 40, 40, 255});
+    auto inner = clipSwatch({{50, 50}, {100, 30}}, {80, 80, 80, 255});
+    inner->addChild(swatch({{-100, -100}, {400, 400}}, kMagenta));
     outer->addChild(inner);
     root->addChild(outer);
     draw();
@@ -24,10 +25,10 @@ TEST_F(RenderTest, NestedClipsCutToWhatBothLetThrough) {
 }
 
 TEST_F(RenderTest, ATurnedClipCutsAlongItsTurnedEdges) {
-    auto clip = ClipSwatch::make({{100, 100}, {60, 60}}, {0, 0, 0, 0});
+    auto clip = clipSwatch({{100, 100}, {60, 60}}, {0, 0, 0, 0});
     clip->setAnchorPoint({0.5, 0.5});
     clip->setRotation(45);
-    clip->addChild(Swatch::make({{-100, -100}, {300, 300}}, kMagenta));
+    clip->addChild(swatch({{-100, -100}, {300, 300}}, kMagenta));
     root->addChild(clip);
     draw();
     EXPECT_COLOUR(at(100.5, 100.5), kMagenta);
@@ -37,8 +38,8 @@ TEST_F(RenderTest, ATurnedClipCutsAlongItsTurnedEdges) {
 }
 
 TEST_F(RenderTest, AClipOutsideTheCanvasShowsNothingOfItsChildren) {
-    auto clip = ClipSwatch::make({{300, 300}, {50, 50}}, kRed);
-    clip->addChild(Swatch::make({{-400, -400}, {800, 800}}, kMagenta));
+    auto clip = clipSwatch({{300, 300}, {50, 50}}, kRed);
+    clip->addChild(swatch({{-400, -400}, {800, 800}}, kMagenta));
     root->addChild(clip);
     draw();
     EXPECT_EQ(countNear({{0, 0}, kCanvas}, kMagenta, 0), 0);
@@ -61,11 +62,11 @@ TEST_P(StencilRender, ChildrenShowWhereTheStencilLetsThem) {
         return x < 30 ? Color4B{255, 255, 255, 255} : Color4B{255, 255, 255, 64};
     }));
     stencil->setPosition(100, 100);
-    auto holder = std::make_shared<StencilHolder>();
-    holder->stencil = stencil;
-    holder->inverted = c.inverted;
-    holder->alphaThreshold = c.threshold;
-    holder->addChild(Swatch::make({{0, 0}, kCanvas}, kMagenta));
+    auto holder = engine::ClippingNode::create();
+    holder->setStencil(stencil);
+    holder->setInverted(c.inverted);
+    holder->setAlphaThreshold(c.threshold);
+    holder->addChild(swatch({{0, 0}, kCanvas}, kMagenta));
     root->addChild(holder);
     draw();
     EXPECT_COLOUR(at(85.5, 100.5), c.onOpaque ? kMagenta : kBlack) << c.what << ": opaque half";
@@ -82,21 +83,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, StencilRender,
                                                        true}));
 
 TEST_F(RenderTest, StencilledChildrenKeepTheirTransparency) {
-    auto holder = std::make_shared<StencilHolder>();
-    holder->stencil = Swatch::make({{0, 0}, {100, 200}}, {255, 255, 255, 255});
-    holder->addChild(Swatch::make({{0, 0}, kCanvas}, {255, 0, 0, 128}));
-    root->addChild(Swatch::make({{0, 0}, kCanvas}, kBlue));
+    auto holder = engine::ClippingNode::create();
+    holder->setStencil(swatch({{0, 0}, {100, 200}}, {255, 255, 255, 255}));
+    holder->addChild(swatch({{0, 0}, kCanvas}, {255, 0, 0, 128}));
+    root->addChild(swatch({{0, 0}, kCanvas}, kBlue));
     root->addChild(holder);
     draw();
     EXPECT_COLOUR(at(50.5, 50.5), over(kBlue, {255, 0, 0, 128}));
     EXPECT_COLOUR(at(150.5, 50.5), kBlue);
 }
 
-TEST_F(RenderTest, AStencilHolderWithoutAStencilShowsItsChildrenOnlyWhenInverted) {
+TEST_F(RenderTest, AClippingNodeWithoutAStencilShowsItsChildrenOnlyWhenInverted) {
     for (bool inverted : {false, true}) {
-        auto holder = std::make_shared<StencilHolder>();
-        holder->inverted = inverted;
-        holder->addChild(Swatch::make({{0, 0}, kCanvas}, kMagenta));
+        auto holder = engine::ClippingNode::create();
+        holder->setInverted(inverted);
+        holder->addChild(swatch({{0, 0}, kCanvas}, kMagenta));
         root->removeAllChildren();
         root->addChild(holder);
         draw();
@@ -106,18 +107,18 @@ TEST_F(RenderTest, AStencilHolderWithoutAStencilShowsItsChildrenOnlyWhenInverted
 
 TEST_F(RenderTest, TreesBeyondReasonStillGiveAFrame) {
     // A stencil that holds its own clipping node, a node at no real place, and one scaled past any screen.
-    auto holder = std::make_shared<StencilHolder>();
+    auto holder = engine::ClippingNode::create();
     auto stencil = std::make_shared<engine::Node>();
     stencil->addChild(holder);
-    holder->stencil = stencil;
-    holder->addChild(Swatch::make({{0, 0}, {50, 50}}, kMagenta));
+    holder->setStencil(stencil);
+    holder->addChild(swatch({{0, 0}, {50, 50}}, kMagenta));
     root->addChild(stencil);
-    auto nowhere = Swatch::make({{std::nan(""), 0}, {10, 10}}, kRed);
+    auto nowhere = swatch({{std::nan(""), 0}, {10, 10}}, kRed);
     root->addChild(nowhere);
-    auto huge = Swatch::make({{0, 0}, {10, 10}}, kRed);
+    auto huge = swatch({{0, 0}, {10, 10}}, kRed);
     huge->setScale(1e12);
     root->addChild(huge);
-    root->addChild(Swatch::make({{150, 150}, {20, 20}}, kGreen));
+    root->addChild(swatch({{150, 150}, {20, 20}}, kGreen));
     draw();
     draw();
     EXPECT_COLOUR(at(160.5, 160.5), kGreen);
@@ -126,7 +127,7 @@ TEST_F(RenderTest, TreesBeyondReasonStillGiveAFrame) {
     for (const auto& line : logs)
         reports += line.find("too deep") != std::string::npos;
     EXPECT_EQ(reports, 1);
-    holder->stencil.reset();
+    holder->setStencil(nullptr);
 }
 
 }  // namespace

@@ -123,10 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RenderTest, GreyEffectGreysTheNodesOwnPictureOnly) {
     auto sprite = Sprite::create(writePicture("pics/red.png", 40, 40, [](int, int) { return kRed; }));
     sprite->setPosition(100, 100);
-    auto child = Swatch::make({{0, 0}, {10, 10}}, kGreen);
+    auto child = swatch({{0, 0}, {10, 10}}, kGreen);
     sprite->addChild(child);
     root->addChild(sprite);
-    auto greyedSwatch = Swatch::make({{10, 10}, {20, 20}}, kBlue);
+    auto greyedSwatch = swatch({{10, 10}, {20, 20}}, kBlue);
     greyedSwatch->setGrey(true);
     root->addChild(greyedSwatch);
     sprite->setGrey(true);
@@ -226,12 +226,7 @@ TEST_P(NineSliceRender, CornersKeepTheirSizeEdgesAndCentreStretch) {
         const bool edgeX = x < 10 || x >= 20, edgeY = y < 10 || y >= 20;
         return edgeX && edgeY ? kRed : edgeX || edgeY ? kGreen : kBlue;
     });
-    auto image = std::make_shared<NineSliceImage>();
-    image->picture = "pics/nine.png";
-    image->capInsets = {{10, 10}, {10, 10}};
-    image->setContentSize(c.box);
-    image->setPosition(20, 20);
-    root->addChild(image);
+    root->addChild(nineSlice("pics/nine.png", {{10, 10}, {10, 10}}, {{20, 20}, c.box}));
     draw();
     EXPECT_COLOUR(at(20 + c.point.x, 20 + c.point.y), c.expected) << c.what;
 }
@@ -247,11 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NineSliceCase{"corners shrunk into a small box", {10, 10}, {7.5, 7.5}, kRed}));
 
 TEST_F(RenderTest, NineSliceOfAMissingPictureIsAPlaceholderOfTheBox) {
-    auto image = std::make_shared<NineSliceImage>();
-    image->picture = "ccs/UiImages/image9/common_img_jiemian04.png";
-    image->setContentSize({120, 30});
-    image->setPosition(40, 40);
-    root->addChild(image);
+    root->addChild(nineSlice("ccs/UiImages/image9/common_img_jiemian04.png", {}, {{40, 40}, {120, 30}}));
     draw();
     EXPECT_COLOUR(at(40.5, 55.5), engine::Placeholder::kFrame);
     EXPECT_COLOUR(at(159.5, 55.5), engine::Placeholder::kFrame);

@@ -15,22 +15,28 @@
 
 namespace render_test {
 
-std::shared_ptr<Swatch> Swatch::make(Rect box, Color4B color) {
-    auto s = std::make_shared<Swatch>();
+std::shared_ptr<engine::LayerColor> swatch(Rect box, Color4B color) {
+    auto s = engine::LayerColor::create(color, box.size);
     s->setPosition(box.origin);
-    s->setContentSize(box.size);
-    s->setColor({color.r, color.g, color.b});
-    s->setOpacity(color.a);
     return s;
 }
 
-std::shared_ptr<ClipSwatch> ClipSwatch::make(Rect box, Color4B color) {
-    auto s = std::make_shared<ClipSwatch>();
-    s->setPosition(box.origin);
-    s->setContentSize(box.size);
-    s->setColor({color.r, color.g, color.b});
-    s->setOpacity(color.a);
-    return s;
+std::shared_ptr<engine::Panel> clipSwatch(Rect box, Color4B color) {
+    auto p = engine::Panel::create(box.size);
+    p->setPosition(box.origin);
+    p->setBackgroundColorType(engine::Panel::BackgroundColorType::Solid);
+    p->setBackgroundColor({color.r, color.g, color.b});
+    p->setBackgroundColorOpacity(color.a);
+    p->setClippingEnabled(true);
+    return p;
+}
+
+std::shared_ptr<engine::NineSliceSprite> nineSlice(const std::string& picture, Rect capInsets, Rect box) {
+    auto n = engine::NineSliceSprite::create(picture, capInsets);
+    n->setAnchorPoint({0, 0});
+    n->setPreferredSize(box.size);
+    n->setPosition(box.origin);
+    return n;
 }
 
 TextBlock::TextBlock(const std::string& text, int pointSize, const engine::TextStyle& s,
@@ -48,24 +54,6 @@ TextBlock::TextBlock(const std::string& text, int pointSize, const engine::TextS
 
 void addTestDrawers() {
     auto& drawers = engine::NodeDrawers::instance();
-    drawers.add<Swatch>([](const Swatch& s, engine::DrawContext& ctx) {
-        ctx.fillRect({{0, 0}, s.contentSize()}, ctx.tint());
-    });
-    drawers.add<ClipSwatch>(
-        [](const ClipSwatch& s, engine::DrawContext& ctx) {
-            ctx.fillRect({{0, 0}, s.contentSize()}, ctx.tint());
-        },
-        [](const ClipSwatch& s) { return engine::ChildClip::toContent(s); });
-    drawers.add<StencilHolder>({}, [](const StencilHolder& h) {
-        return engine::ChildClip::withStencil(h.stencil.get(), h.inverted, h.alphaThreshold);
-    });
-    drawers.add<NineSliceImage>([](const NineSliceImage& n, engine::DrawContext& ctx) {
-        const Rect box{{0, 0}, n.contentSize()};
-        if (auto p = ctx.picture(n.picture))
-            ctx.drawNineSlice(*p, n.capInsets, box, ctx.tint());
-        else
-            ctx.drawPlaceholder(box, n.picture);
-    });
     drawers.add<TextBlock>([](const TextBlock& t, engine::DrawContext& ctx) {
         ctx.drawText(t.layout, *t.font, t.style, t.contentSize());
     });

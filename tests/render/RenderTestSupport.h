@@ -1,7 +1,7 @@
 #pragma once
-// A small canvas, a resource folder of fixture pictures, and node kinds that stand for the toolkit's
-// (a colour swatch, a clipping swatch, a stencil holder, a nine-slice image and a text block), each
-// with its drawer, for the renderer's tests.
+// A small canvas, a resource folder of fixture pictures, shorthands for the toolkit's colour boxes and
+// nine-slice pictures, and a text block: a kind of the tests' own drawn with the drawing context's text,
+// for the renderer's tests.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,9 @@
 #include "engine/render/NodeDrawers.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/LayerColor.h"
+#include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/Panel.h"
 #include "support/TempDir.h"
 
 namespace render_test {
@@ -24,32 +27,14 @@ using engine::Rect;
 using engine::Size;
 using engine::Vec2;
 
-// Fills its content box with its displayed colour and opacity.
-class Swatch : public engine::Node {
-  public:
-    static std::shared_ptr<Swatch> make(Rect box, Color4B color);
-};
+// A colour layer over `box` (in the parent's space), in the colour's alpha.
+std::shared_ptr<engine::LayerColor> swatch(Rect box, Color4B color);
 
-// A swatch that cuts its children to its content box.
-class ClipSwatch : public Swatch {
-  public:
-    static std::shared_ptr<ClipSwatch> make(Rect box, Color4B color);
-};
+// A panel filled with the colour (at its alpha) that cuts its children to its box.
+std::shared_ptr<engine::Panel> clipSwatch(Rect box, Color4B color);
 
-// Shows its children only where its stencil is drawn (or, inverted, where it is not).
-class StencilHolder : public engine::Node {
-  public:
-    std::shared_ptr<engine::Node> stencil;
-    bool inverted = false;
-    double alphaThreshold = 1;
-};
-
-// A picture stretched in nine parts over its content box; a placeholder when the picture is missing.
-class NineSliceImage : public engine::Node {
-  public:
-    std::string picture;
-    Rect capInsets;
-};
+// A nine-slice sprite stretched over `box`, its lower-left corner at the box's.
+std::shared_ptr<engine::NineSliceSprite> nineSlice(const std::string& picture, Rect capInsets, Rect box);
 
 // Lines of text laid out in the system font, drawn in its content box.
 class TextBlock : public engine::Node {
@@ -61,7 +46,7 @@ class TextBlock : public engine::Node {
     engine::TextStyle style;
 };
 
-// Adds the drawers of the kinds above (again: adding replaces).
+// Adds the text block's drawer (again: adding replaces).
 void addTestDrawers();
 
 class RenderTest : public ::testing::Test {

@@ -1,19 +1,42 @@
 // A small tree drawn headless: colours, the placeholder of a missing picture, clipping, turned and
 // mirrored pictures, draw order, and the same pixels every time.
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "RenderTestSupport.h"
 #include "engine/media/TextureCache.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Placeholder.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayerColor.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 
 namespace render_test {
 namespace {
 
 using engine::Placeholder;
 using engine::Sprite;
+
+constexpr Color4B kPanel{30, 90, 160, 255};
+constexpr Color4B kWhite{255, 255, 255, 255};
+
+// A pixel of a picture read back from its file, at a design point (y up from the lower-left corner).
+Color4B pixelOf(SDL_Surface* image, double x, double y) {
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    const int column = static_cast<int>(x), row = image->h - 1 - static_cast<int>(y);
+    const auto* line = static_cast<const std::uint8_t*>(image->pixels) + row * image->pitch;
+    std::uint32_t p = 0;
+    std::memcpy(&p, line + column * image->format->BytesPerPixel, image->format->BytesPerPixel);
+    SDL_GetRGBA(p, image->format, &r, &g, &b, &a);
+    return {r, g, b, a};
+}
 
 class SceneRender : public RenderTest {
   protected:
@@ -22,10 +45,18 @@ class SceneRender : public RenderTest {
         return writePicture("pics/halves.png", 40, 20, [](int x, int) { return x < 20 ? kRed : kGreen; });
     }
 
-    // Panel colour, a missing picture, a turned sprite and a clipped child.
+    // A panel with a colour, a label, a nine-slice image of a missing picture, a turned sprite and a
+    // scroll view whose content reaches past its edge.
     void buildSmallTree() {
-        root->addChild(Swatch::make({{0, 0}, {200, 100}}, {30, 90, 160, 255}));
-        auto missing = Sprite::create("ccs/UiImages/missing/common_btn_blue_0.png");
+        auto panel = engine::Panel::create({200, 100});
+        panel->setBackgroundColorType(engine::Panel::BackgroundColorType::Solid);
+        panel->setBackgroundColor({kPanel.r, kPanel.g, kPanel.b});
+        root->addChild(panel);
+        auto label = engine::Label::create("Fleet", "", 24);
+        label->setPosition(150, 122);
+        root->addChild(label);
+        auto missing = engine::ImageView::create("ccs/UiImages/missing/common_btn_blue_0.png");
+        missing->setScale9Enabled(true);
         missing->setContentSize({140, 50});
         missing->setPosition(110, 170);
         root->addChild(missing);
@@ -33,32 +64,44 @@ class SceneRender : public RenderTest {
         turned->setPosition(150, 50);
         turned->setRotation(90);
         root->addChild(turned);
-        auto clip = ClipSwatch::make({{10, 110}, {60, 30}}, {200, 200, 0, 255});
-        clip->addChild(Swatch::make({{30, 10}, {100, 10}}, kMagenta));
-        root->addChild(clip);
+        auto scroll = engine::ScrollView::create({60, 30});
+        scroll->setPosition(10, 110);
+        auto wide = engine::LayerColor::create(kMagenta, {100, 10});
+        wide->setPosition(30, 10);
+        scroll->innerContainer().addChild(wide);
+        root->addChild(scroll);
     }
 };
 
 TEST_F(SceneRender, SmallTreeShowsColoursPlaceholderTurnedSpriteAndClipping) {
     buildSmallTree();
     draw();
-    const Color4B panel{30, 90, 160, 255};
-    EXPECT_COLOUR(at(20.5, 20.5), panel);
+    const auto shot = resources.path() / "shot.png";
+    std::string error;
+    ASSERT_TRUE(renderer.savePng(shot, &error)) << error;
+    SDL_Surface* image = IMG_Load(shot.string().c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    ASSERT_EQ(image->w, 200);
+    ASSERT_EQ(image->h, 200);
+    auto png = [image](double x, double y) { return pixelOf(image, x, y); };
+    EXPECT_COLOUR(png(20.5, 20.5), kPanel);
     // The placeholder covers x 40..180, y 145..195: its frame, then its dim fill inside.
-    EXPECT_COLOUR(at(40.5, 170.5), Placeholder::kFrame);
-    EXPECT_COLOUR(at(110.5, 194.5), Placeholder::kFrame);
-    EXPECT_COLOUR(at(43.5, 148.5), over(kBlack, Placeholder::kFill));
+    EXPECT_COLOUR(png(40.5, 170.5), Placeholder::kFrame);
+    EXPECT_COLOUR(png(110.5, 194.5), Placeholder::kFrame);
+    EXPECT_COLOUR(png(43.5, 148.5), over(kBlack, Placeholder::kFill));
     EXPECT_GT(countNear({{44, 149}, {132, 42}}, Placeholder::kText, 40), 10)
         << "the picture's name is written";
+    EXPECT_GT(countNear({{110, 105}, {80, 35}}, kWhite, 10), 30) << "the label's text";
     // Turned a quarter clockwise: the picture's left (red) half is now on top.
-    EXPECT_COLOUR(at(150.5, 60.5), kRed);
-    EXPECT_COLOUR(at(150.5, 40.5), kGreen);
-    EXPECT_COLOUR(at(135.5, 50.5), panel);
-    // The child reaches from x 40 to 140, but its parent clips it at x 70.
-    EXPECT_COLOUR(at(50.5, 125.5), kMagenta);
-    EXPECT_COLOUR(at(69.5, 125.5), kMagenta);
-    EXPECT_COLOUR(at(70.5, 125.5), kBlack);
-    EXPECT_COLOUR(at(100.5, 125.5), kBlack);
+    EXPECT_COLOUR(png(150.5, 60.5), kRed);
+    EXPECT_COLOUR(png(150.5, 40.5), kGreen);
+    EXPECT_COLOUR(png(135.5, 50.5), kPanel);
+    // The content reaches from x 40 to 140, but the view clips it at x 70.
+    EXPECT_COLOUR(png(50.5, 125.5), kMagenta);
+    EXPECT_COLOUR(png(69.5, 125.5), kMagenta);
+    EXPECT_COLOUR(png(70.5, 125.5), kBlack);
+    EXPECT_COLOUR(png(100.5, 125.5), kBlack);
+    SDL_FreeSurface(image);
 }
 
 TEST_F(SceneRender, TheSameTreeGivesTheSamePixelsEveryTime) {
@@ -145,22 +188,22 @@ TEST_F(SceneRender, SkewSlantsThePicture) {
 }
 
 TEST_F(SceneRender, DrawOrderFollowsZOrderAndHiddenNodesHideTheirChildren) {
-    auto parent = Swatch::make({{20, 20}, {100, 100}}, kRed);
+    auto parent = swatch({{20, 20}, {100, 100}}, kRed);
     // Below zero: behind the parent's own colour; at or above zero: over it, later ones over earlier.
-    auto behind = Swatch::make({{-10, -10}, {30, 30}}, kGreen);
-    auto first = Swatch::make({{40, 40}, {40, 40}}, kBlue);
-    auto later = Swatch::make({{60, 60}, {40, 40}}, kYellow);
+    auto behind = swatch({{-10, -10}, {30, 30}}, kGreen);
+    auto first = swatch({{40, 40}, {40, 40}}, kBlue);
+    auto later = swatch({{60, 60}, {40, 40}}, kYellow);
     parent->addChild(later, 1);
     parent->addChild(first, 1);
     parent->addChild(behind, -1);
     first->setLocalZOrder(0);
     root->addChild(parent);
-    auto hidden = Swatch::make({{150, 150}, {40, 40}}, kMagenta);
-    hidden->addChild(Swatch::make({{5, 5}, {10, 10}}, kGreen));
+    auto hidden = swatch({{150, 150}, {40, 40}}, kMagenta);
+    hidden->addChild(swatch({{5, 5}, {10, 10}}, kGreen));
     hidden->setVisible(false);
     root->addChild(hidden);
-    auto clear = Swatch::make({{150, 20}, {40, 40}}, {255, 255, 255, 0});
-    clear->addChild(Swatch::make({{5, 5}, {10, 10}}, kGreen));
+    auto clear = swatch({{150, 20}, {40, 40}}, {255, 255, 255, 0});
+    clear->addChild(swatch({{5, 5}, {10, 10}}, kGreen));
     root->addChild(clear);
     draw();
     EXPECT_COLOUR(at(15.5, 15.5), kGreen) << "the part of the z -1 child outside its parent";

@@ -2,12 +2,56 @@
 
 #include <nlohmann/json.hpp>
 
-void FrameworkClasses::registerAll() {
-    // A plain screen of the layout path given as its one argument.
+#include "app/core/ui/BaseListViewCellUi.h"
+#include "app/core/ui/BasePageViewCellUi.h"
+#include "app/core/ui/CommonDialogFrame1CloseUi.h"
+#include "app/core/ui/CommonDialogFrame1Ui.h"
+#include "app/core/ui/CommonDialogFrame2CloseUi.h"
+#include "app/core/ui/CommonDialogFrame2Ui.h"
+#include "app/core/ui/CommonDialogFrame3CloseUi.h"
+#include "app/core/ui/CommonDialogFrame3Ui.h"
+#include "app/core/ui/CommonDialogFrame4CloseUi.h"
+#include "app/core/ui/CommonDialogFrame4Ui.h"
+#include "app/core/ui/CommonDialogFrame5CloseUi.h"
+#include "app/core/ui/CommonDialogFrame5Ui.h"
+#include "app/core/ui/CommonDialogFrame6CloseUi.h"
+#include "app/core/ui/CommonDialogFrame6Ui.h"
+#include "app/core/ui/CommonDialogFrame7Ui.h"
+#include "app/core/ui/CommonDialogFrameBigUi.h"
+#include "app/core/ui/RedPointCenter.h"
+
+namespace {
+// A screen of class `T` of the layout path given as its one argument.
+template <class T>
+void addWithPath(const std::string& name) {
     engine::ClassRegistry::instance().add<BaseUi>(
-        "BaseUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
+        name, [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
             std::string path;
             if (args.is_array() && !args.empty() && args[0].is_string()) path = args[0].get<std::string>();
-            return BaseUi::make<BaseUi>(path);
+            return BaseUi::make<T>(path);
         });
+}
+}  // namespace
+
+void FrameworkClasses::registerAll() {
+    addWithPath<BaseUi>("BaseUi");
+    addWithPath<BaseListViewCellUi>("BaseListViewCellUi");
+    addWithPath<BasePageViewCellUi>("BasePageViewCellUi");
+
+    add<CommonDialogFrame1Ui>("CommonDialogFrame1Ui");
+    add<CommonDialogFrame2Ui>("CommonDialogFrame2Ui");
+    add<CommonDialogFrame3Ui>("CommonDialogFrame3Ui");
+    add<CommonDialogFrame4Ui>("CommonDialogFrame4Ui");
+    add<CommonDialogFrame5Ui>("CommonDialogFrame5Ui");
+    add<CommonDialogFrame6Ui>("CommonDialogFrame6Ui");
+    add<CommonDialogFrame7Ui>("CommonDialogFrame7Ui");
+    add<CommonDialogFrameBigUi>("CommonDialogFrameBigUi");
+    add<CommonDialogFrame1CloseUi>("CommonDialogFrame1CloseUi");
+    add<CommonDialogFrame2CloseUi>("CommonDialogFrame2CloseUi");
+    add<CommonDialogFrame3CloseUi>("CommonDialogFrame3CloseUi");
+    add<CommonDialogFrame4CloseUi>("CommonDialogFrame4CloseUi");
+    add<CommonDialogFrame5CloseUi>("CommonDialogFrame5CloseUi");
+    add<CommonDialogFrame6CloseUi>("CommonDialogFrame6CloseUi");
+    // The red-point tree lives for the run and is the layouts' badge source from here on.
+    RedPointCenter::instance();
 }

@@ -1,0 +1,5 @@
+#include "app/ui/common/CommonEscDialog.h"
+
+void CommonEscDialog::bindLocalString() {
+    setLocalStringForLabel("descLabel", "esc_Confirm");
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Runs the built client program once with a fresh data folder and collects what it printed.
+
+#include <string>
+
+namespace testing_support {
+
+struct FleetRun {
+    int exitCode = -1;
+    std::string out;  // standard output only
+};
+
+// The path of the built client program.
+const std::string& fleetProgram();
+FleetRun runFleet(const std::string& arguments);
+
+}  // namespace testing_support
