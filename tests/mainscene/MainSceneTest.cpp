@@ -7,6 +7,8 @@
 #include "SceneTestSupport.h"
 #include "app/app/MyApp.h"
 #include "app/config/resCfg.h"
+#include "app/core/ui/AppExit.h"
+#include "app/core/ui/BaseDialog.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "app/network/SocketHelper.h"
@@ -14,6 +16,7 @@
 #include "app/scenes/LeadLayer.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneDialogs.h"
+#include "app/ui/common/CommonMsgBoxDialog.h"
 #include "engine/media/TextureCache.h"
 #include "engine/net/FakeSocketService.h"
 #include "engine/ui/KeyDispatcher.h"
@@ -58,11 +61,12 @@ class MainSceneTest : public SceneTest {
         resCfg::reset();
         resCfg::load("cn");
         SceneDialogs::reset();
+        BaseDialog::resetShared();
         socket = std::make_shared<engine::FakeSocketService>();
         engine::SocketService::install(socket);
         SocketHelper::instance().dispose();
         for (const char* name : {"MainUi", "MainUiFeelingTopUi", "ChooseCountryDialog", "CommonCommentDialog",
-                                 "PartsDialog", "CampDialog", "PaperDialog", "CommonMsgBoxDialog"}) {
+                                 "PartsDialog", "CampDialog", "PaperDialog"}) {
             registerClass<BaseUi>(name, [this, name](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
                 journal().push_back(std::string("make ") + name + (args.empty() ? "" : " " + args.dump()) +
                                     (std::string(name).starts_with("MainUi")
@@ -81,6 +85,8 @@ class MainSceneTest : public SceneTest {
     }
 
     void TearDown() override {
+        setAppExitHandler({});
+        BaseDialog::resetShared();
         SceneDialogs::reset();
         SocketHelper::instance().dispose();
         SceneTest::TearDown();
@@ -300,6 +306,8 @@ TEST_F(MainSceneTest, ThePlayersOfLaterRegistrationsSendNoFlag) {
 }
 
 TEST_F(MainSceneTest, TheBackKeyShowsOneExitBoxAtATime) {
+    int exits = 0;
+    setAppExitHandler([&] { ++exits; });
     Player::instance().set("tutorial", 10);
     auto main = enter();
     main->backButtonFunc();
@@ -307,18 +315,23 @@ TEST_F(MainSceneTest, TheBackKeyShowsOneExitBoxAtATime) {
     keys.pressBack();
     EXPECT_TRUE(main->isBackUiShow);
     keys.pressBack();
-    ASSERT_EQ(linesOf("make CommonMsgBoxDialog").size(), 1u);
-    const auto boxes = dialogsShown();
-    ASSERT_EQ(boxes, (std::vector<std::string>{"CommonMsgBoxDialog"}));
-    const std::string made = linesOf("make CommonMsgBoxDialog").front();
-    EXPECT_NE(made.find("\"exit\":true"), std::string::npos) << made;
-    EXPECT_NE(made.find("\"CommonEscDialog\""), std::string::npos) << made;
+    ASSERT_EQ(BaseDialog::showingDialog().size(), 1u);
+    auto box = std::dynamic_pointer_cast<CommonMsgBoxDialog>(BaseDialog::topDialog());
+    ASSERT_NE(box, nullptr);
+    runFor(1);
 
     // Cancelled: the box closes, and the next back key shows it again.
-    SceneDialogs::closeAllDialog();
+    ASSERT_TRUE(touch.tap(box->buttonAt(2)));
+    runFor(1);
+    EXPECT_FALSE(box->isRunning());
     EXPECT_FALSE(main->isBackUiShow);
+    EXPECT_EQ(exits, 0);
     keys.pressBack();
-    EXPECT_EQ(linesOf("make CommonMsgBoxDialog").size(), 2u);
+    box = std::dynamic_pointer_cast<CommonMsgBoxDialog>(BaseDialog::topDialog());
+    ASSERT_NE(box, nullptr);
+    runFor(1);
+    ASSERT_TRUE(touch.tap(box->buttonAt(1)));
+    EXPECT_EQ(exits, 1);
 }
 
 TEST_F(MainSceneTest, TheBackKeyDoesNothingWhileAGuideRuns) {
@@ -336,7 +349,7 @@ TEST_F(MainSceneTest, TheBackKeyDoesNothingWhileAGuideRuns) {
         main->backButtonFunc();
         engine::KeyDispatcher::instance().pressBack();
         EXPECT_FALSE(main->isBackUiShow);
-        EXPECT_TRUE(linesOf("make CommonMsgBoxDialog").empty());
+        EXPECT_TRUE(BaseDialog::showingDialog().empty());
     }
 }
 

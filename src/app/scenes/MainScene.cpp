@@ -8,6 +8,7 @@
 #include "app/config/PlatCfg.h"
 #include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/config/resCfg.h"
+#include "app/core/ui/AppExit.h"
 #include "app/core/ui/BaseUi.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
@@ -17,6 +18,8 @@
 #include "app/platform/ResourceCache.h"
 #include "app/scenes/LeadLayer.h"
 #include "app/scenes/SceneDialogs.h"
+#include "app/ui/common/CommonEscDialog.h"
+#include "app/ui/common/CommonMsgBoxDialog.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
@@ -237,21 +240,23 @@ void MainScene::showExitBox() {
     if (target != engine::TargetPlatform::Android && target != engine::TargetPlatform::Linux &&
         target != engine::TargetPlatform::MacOS)
         return;
-    nlohmann::json buttons = nlohmann::json::array({
-        {{"color", "red"}, {"title", getlocal("confirm")}, {"index", 1}, {"pos", 0.3}, {"exit", true}},
-        {{"color", "blue"}, {"title", getlocal("cancel")}, {"index", 2}, {"pos", 0.7}},
-    });
-    auto box = SceneDialogs::open("CommonMsgBoxDialog", nlohmann::json::array({getlocal("explainBuyTipTitle"),
-                                                                               buttons, "CommonEscDialog"}));
-    if (!box) {
-        isBackUiShow = false;
-        return;
-    }
+    std::vector<CommonMsgBoxDialog::Button> buttons = {
+        {"red", getlocal("confirm"), 1, 0.3},
+        {"blue", getlocal("cancel"), 2, 0.7},
+    };
+    auto box = BaseUi::make<CommonMsgBoxDialog>(
+        getlocal("explainBuyTipTitle"), std::move(buttons),
+        std::static_pointer_cast<engine::Node>(BaseUi::make<CommonEscDialog>()),
+        [](const CommonMsgBoxDialog::Button& button, int) {
+            if (button.index == 1) requestAppExit();
+        });
+    // However the box closes (either button or its close control), the next back key may show it again.
     std::weak_ptr<engine::Node> weak = weak_from_this();
     box->addEnterExitListener([weak](engine::Node&, bool entered) {
         if (entered) return;
         if (auto self = std::static_pointer_cast<MainScene>(weak.lock())) self->isBackUiShow = false;
     });
+    box->show();
 }
 
 void MainScene::afficheUi() {

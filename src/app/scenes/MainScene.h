@@ -10,12 +10,9 @@
 // The main screens, the country choice, the tutorial overlay and the dialogs it reopens belong to later
 // parts of the game and are made by their class names through the class registry: "MainUi" or
 // "MainUiFeelingTopUi", "ChooseCountryDialog", "UserLeadLayer" (a LeadLayer), "CommonCommentDialog",
-// "PartsDialog", "CampDialog", "PaperDialog" (with the tab as its one argument), and for the back key's exit
-// box "CommonMsgBoxDialog". A name not registered makes nothing and writes one line to the console.
-//
-// The exit box is made with the arguments [title, buttons, content class]: the title text, a list of
-// buttons {"color", "title", "index", "pos", and "exit": true on the one that ends the app}, and the class
-// name of the box's content ("CommonEscDialog").
+// "PartsDialog", "CampDialog" and "PaperDialog" (with the tab as its one argument). A name not registered
+// makes nothing and writes one line to the console. The back key's exit box is the shared message box with
+// the exit summary (CommonMsgBoxDialog, CommonEscDialog).
 
 #include <memory>
 #include <string>

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "app/core/ui/BaseDialog.h"
 #include "app/core/ui/BaseUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
@@ -49,6 +50,10 @@ void SceneDialogs::show(const std::shared_ptr<BaseUi>& dialog) {
         shared().show(dialog);
         return;
     }
+    if (auto* stacked = dynamic_cast<BaseDialog*>(dialog.get())) {
+        stacked->show();
+        return;
+    }
     auto scene = engine::Director::instance().runningScene();
     if (!scene || dialog->parent()) return;
     scene->addChild(dialog, kDialogOrder);
@@ -60,6 +65,7 @@ void SceneDialogs::closeAllDialog() {
         shared().closeAll();
         return;
     }
+    BaseDialog::closeAllDialog();
     std::vector<std::weak_ptr<BaseUi>> shown;
     shown.swap(shared().shown);
     for (const auto& weak : shown)

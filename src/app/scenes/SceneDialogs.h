@@ -1,8 +1,8 @@
 #pragma once
-// How the main scene reaches the dialog stack: showing a dialog made by its class name and closing every
-// dialog. The dialog stack installs its own two operations when it joins the app. Until it has, a dialog is
-// added to the running scene at the dialog z-order (10), and closing every dialog removes the dialogs
-// shown here.
+// How the main scene reaches the dialogs it opens by class name: a dialog (a BaseDialog) is shown through
+// the dialog stack; any other screen is added to the running scene at the dialog z-order (10) and counts as
+// one of its dialogs. Closing every dialog closes the stack's and removes those screens. Tests may install
+// operations of their own in place of both.
 
 #include <functional>
 #include <memory>
@@ -18,7 +18,7 @@ class SceneDialogs {
     using Show = std::function<void(const std::shared_ptr<BaseUi>& dialog)>;
     using CloseAll = std::function<void()>;
 
-    // Passing empty operations puts the stand-ins back.
+    // Passing empty operations puts the standard ones back.
     static void install(Show show, CloseAll closeAll);
 
     // Makes the screen registered under `className` (base type BaseUi) with the argument list `args` and
