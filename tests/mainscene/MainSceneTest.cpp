@@ -353,6 +353,32 @@ TEST_F(MainSceneTest, TheBackKeyDoesNothingWhileAGuideRuns) {
     }
 }
 
+TEST_F(MainSceneTest, TheStoreReviewRequestShowsOnceWhenAsked) {
+    Player::instance().set("tutorial", 10);
+    Misc::instance().setIsShowComment(true);
+    auto main = enter();
+    returnFromBattle(main);
+    EXPECT_EQ(linesOf("make CommonCommentDialog").size(), 1u);
+    EXPECT_FALSE(Misc::instance().getIsShowComment());
+}
+
+TEST_F(MainSceneTest, PixelFormatCodes) {
+    struct Case {
+        const char* code;
+        engine::PixelFormat format;
+    } cases[] = {{"444", engine::PixelFormat::RGBA4444},
+                 {"565", engine::PixelFormat::RGB565},
+                 {"8888", engine::PixelFormat::RGBA8888},
+                 // An unknown code changes nothing.
+                 {"4444", engine::PixelFormat::RGBA8888}};
+    for (const auto& c : cases) {
+        useTexturePixelFormat("8888");
+        useTexturePixelFormat(c.code);
+        EXPECT_EQ(cache->defaultFormat, c.format) << c.code;
+    }
+    EXPECT_TRUE(loggedLineWith("no pixel format \"4444\""));
+}
+
 TEST_F(MainSceneTest, AnUnregisteredMainScreenMakesNothingAndSaysSo) {
     engine::ClassRegistry::instance().remove("MainUi");
     engine::ClassRegistry::instance().remove("UserLeadLayer");
