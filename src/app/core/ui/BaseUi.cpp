@@ -9,6 +9,8 @@
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/config/gameConfig/userLeaderCfg.h"
+#include "app/core/ui/BigFor.h"
+#include "app/core/ui/ExportedLayout.h"
 #include "app/core/ui/LayoutCache.h"
 #include "app/core/ui/LayoutModule.h"
 #include "app/models/Misc.h"
@@ -153,26 +155,61 @@ void BaseUi::construct() {
 }
 
 void BaseUi::loadUiFile() {
+    if (auto adopted = BigFor::takeAdoptedTree()) {
+        adoptExportedTree(*adopted);
+        return;
+    }
     if (!useLayoutModules()) {
-        engine::log(className(), ": no loader for exported layouts; ", filePath_, " is not built");
+        ExportedLayout::Tree tree = ExportedLayout::load(filePath_);
+        if (!tree.root) {
+            engine::log(className(), ": the exported layout ", filePath_, " is not built");
+            return;
+        }
+        addChild(tree.root);
+        fields_.setUiRootNode(tree.root);
+        fields_.setAnimation(std::move(tree.timeline));
+        exportedToBind_ = true;
+        startTimeline(*tree.root);
         return;
     }
     auto module = LayoutCache::instance().module(filePath_);
     if (!module) return;
     module->create(*this, fields_, handlers_, isCellScreen());
+    if (engine::Node* root = fields_.uiRootNode()) startTimeline(*root);
+}
+
+void BaseUi::adoptExportedTree(engine::Node& tree) {
+    const std::vector<std::shared_ptr<engine::Node>> children = tree.children();
+    for (const auto& child : children) {
+        child->removeFromParent(false);
+        addChild(child, child->localZOrder());
+    }
+    setContentSize(tree.contentSize());
+    fields_.setUiRootNode(shared_from_this());
+    if (const auto* timeline =
+            tree.userFieldAs<std::shared_ptr<engine::Timeline>>(ExportedLayout::kTimelineField))
+        fields_.setAnimation(*timeline);
+    exportedToBind_ = true;
+    startTimeline(*this);
+}
+
+void BaseUi::startTimeline(engine::Node& on) {
     const auto& timeline = fields_.animation();
-    engine::Node* root = fields_.uiRootNode();
-    if (!timeline || !root) return;
+    if (!timeline) return;
     std::weak_ptr<engine::Node> weak = weak_from_this();
     timeline->setFrameEventCallback([weak](const engine::FrameEvent& event) {
         if (auto self = weak.lock()) static_cast<BaseUi&>(*self).onFrameEvent(event);
     });
-    root->runAction(timeline);
+    on.runAction(timeline);
     playCCSAction();
 }
 
 void BaseUi::init() {
     values_->values.clear();
+    if (exportedToBind_) {
+        exportedToBind_ = false;
+        if (engine::Node* root = fields_.uiRootNode()) BigFor::bigFor(*root, *this);
+    }
     bindUiNode();
     bindUiEvent();
     bindLocalString();

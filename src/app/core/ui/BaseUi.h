@@ -13,6 +13,9 @@
 // constructor has returned by then, the hooks see every argument the class stored. A class's further
 // set-up after that belongs in its own factory, after `make`.
 //
+// With the `useLayoutModules` switch unset the layout is the exported node tree at the same path ending
+// ".csb" (ExportedLayout), which `init` binds with BigFor before the hooks run.
+//
 // Button handlers are found by name at the moment of a tap ("okButtonClick" for the field `okButton`):
 // a class fills them with `setHandler`, usually in its constructor, and may replace them at any time.
 //
@@ -175,9 +178,13 @@ class BaseUi : public engine::Panel, public Refreshable {
     void reportMissingField(std::string_view name, const engine::Node* other) const;
 
   private:
+    friend class BigFor;
     struct ValueCache;
 
     void construct();
+    // A nested screen of an exported tree takes the nodes of its design node in place of loading a file.
+    void adoptExportedTree(engine::Node& tree);
+    void startTimeline(engine::Node& on);
     void firstTick();
 
     std::string filePath_;
@@ -185,6 +192,8 @@ class BaseUi : public engine::Panel, public Refreshable {
     std::shared_ptr<ClickHandlers> handlers_;
     std::unique_ptr<ValueCache> values_;
     bool constructed_ = false;
+    // An exported tree was loaded: `init` binds it (BigFor) before the hooks run.
+    bool exportedToBind_ = false;
     bool delayEnabled_ = false;
     bool entered_ = false;
     bool inTick_ = false;

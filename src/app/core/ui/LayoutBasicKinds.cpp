@@ -87,6 +87,12 @@ LayoutNodeKind nested() {
 
 }  // namespace
 
+std::optional<LayoutBasicKinds::NestedScreen> LayoutBasicKinds::nestedScreen(const LayoutNodeTemplate& node) {
+    if (node.kindName != "nested" || !node.props) return std::nullopt;
+    const auto& props = node.propsAs<NestedProps>();
+    return NestedScreen{props.folder, props.className};
+}
+
 void LayoutBasicKinds::addTo(LayoutKinds& kinds) {
     kinds.add("node", plainNode());
     kinds.add("sprite", sprite());

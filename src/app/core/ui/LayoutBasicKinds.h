@@ -6,9 +6,20 @@
 // arguments; when no such class is registered it is a plain BaseUi built from the nested layout's path,
 // ccs/ui/<folder>/<class>, whose buttons find no handlers.
 
+#include <optional>
+#include <string>
+
 class LayoutKinds;
+struct LayoutNodeTemplate;
 
 class LayoutBasicKinds {
   public:
     static void addTo(LayoutKinds& kinds);
+
+    // The folder and class of a "nested" design node; nothing for a node of another kind.
+    struct NestedScreen {
+        std::string folder;
+        std::string className;
+    };
+    static std::optional<NestedScreen> nestedScreen(const LayoutNodeTemplate& node);
 };
