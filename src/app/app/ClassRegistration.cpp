@@ -18,6 +18,8 @@
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
 #include "app/scenes/LoginScene.h"
+#include "app/scenes/MainScene.h"
+#include "app/scenes/videoLayer.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -93,7 +95,11 @@ bool ClassRegistration::isBound(std::string_view name) const {
 }
 
 void ClassRegistration::planSteps() {
-    steps_.push_back({"LoginScene", [] { registerScene<LoginScene>("LoginScene"); }});
+    steps_.push_back({"LoginScene", [] {
+                          registerScene<LoginScene>("LoginScene");
+                          registerScene<MainScene>("MainScene");
+                          registerScene<videoLayer>("videoLayer");
+                      }});
 
     auto& tables = GameConfigStore::instance();
     std::size_t tableCount = tables.pendingCount();
