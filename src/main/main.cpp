@@ -17,14 +17,20 @@
 #include <string>
 #include <thread>
 
+#include "app/app/DefaultHttpRequest.h"
 #include "app/app/MyApp.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/ServerCfg.h"
 #include "app/core/ui/AppExit.h"
+#include "app/managers/EngineAudioDevice.h"
 #include "app/platform/EngineResourceCache.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/device/PhoneBridge.h"
+#include "engine/media/AudioEngine.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/NetworkPoll.h"
 #include "engine/render/DesktopWindow.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Director.h"
@@ -130,6 +136,20 @@ void startApp(const Options& options) {
     if (!options.gate.empty()) updateUrlByGateUrl(options.gate);
 
     ResourceCache::install(std::make_shared<EngineResourceCache>());
+    // A run without a window stays silent.
+    if (!options.headless) engine::AudioEngine::install(engine::AudioEngine::createDefault());
+    AudioDevice::install(std::make_shared<EngineAudioDevice>());
+    // Sockets, HTTP and the phone's answers move on the frame loop, after the game's own step.
+    engine::Director::instance().addPollHook([](double) {
+        engine::pollNetwork();
+        engine::PhoneBridge::current().poll();
+    });
+    setHttpGetter([](const std::string& url, HttpAnswer answer) {
+        engine::HttpClient::current().get(url,
+                                          [answer = std::move(answer)](const engine::HttpResponse& response) {
+                                              answer(response.ok, response.body);
+                                          });
+    });
     MyApp::instance().run();
 }
 

@@ -13,6 +13,7 @@
 #include "app/config/language/ShieldCfg.h"
 #include "app/config/language/WzCfg.h"
 #include "app/config/resCfg.h"
+#include "app/managers/AudioDevice.h"
 #include "app/managers/AudioManger.h"
 #include "app/models/Misc.h"
 #include "app/models/ModelCenter.h"
@@ -35,6 +36,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/ui/KeyDispatcher.h"
 #include "engine/ui/TouchDispatcher.h"
+#include "support/RecordingAudioDevice.h"
 
 namespace app_test {
 
@@ -74,6 +76,7 @@ void AppTest::SetUp() {
     ResourceCache::install(cache);
     engine::HttpClient::install(http);
     engine::SocketService::install(socket);
+    AudioDevice::install(std::make_shared<testing_support::RecordingAudioDevice>());
     StatsHelper::reset();
     engine::Director::reset();
     engine::TouchDispatcher::instance().reset();
@@ -121,6 +124,7 @@ void AppTest::TearDown() {
     engine::SpriteFrameCache::instance().reset();
     engine::TextureCache::instance().reset();
     ResourceCache::install(nullptr);
+    AudioDevice::install(nullptr);
     StatsHelper::reset();
     engine::SocketService::install(nullptr);
     engine::HttpClient::install(nullptr);

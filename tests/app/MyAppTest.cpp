@@ -63,6 +63,13 @@ class MyAppTest : public AppTest {
             name, [](const nlohmann::json&) { return std::make_shared<engine::Scene>(); });
     }
 
+    // The game socket up, as a login leaves it.
+    void connectGameSocket() {
+        SocketHelper::instance().socketConnect("127.0.0.1", 9, {});
+        socket->finishConnect();
+        socket->poll();
+    }
+
     std::vector<Reminder> scheduled() const {
         std::vector<Reminder> out;
         for (const auto& record : iosCalls("pushMessage"))
@@ -253,6 +260,7 @@ TEST_F(MyAppTest, ComingBackAfterMoreThan600SecondsDropsTheQueueAndLogsInAgain) 
         SetUp();
         registerScene("Elsewhere");
         if (c.withUid) Player::instance().update({{"uid", 4711}, {"tutorial", 12}});
+        connectGameSocket();
         auto& made = makeApp(TargetPlatform::IPhone);
         made.enterScene("Elsewhere");
         // A request left waiting under the wait layer when the app went away.
@@ -286,6 +294,7 @@ TEST_F(MyAppTest, ComingBackAfterMoreThan600SecondsDropsTheQueueAndLogsInAgain) 
 TEST_F(MyAppTest, TheRepeatedLoginsReplyRefreshesTheModels) {
     registerScene("Elsewhere");
     Player::instance().update({{"uid", 4711}, {"tutorial", 12}, {"level", 8}});
+    connectGameSocket();
     auto& made = makeApp(TargetPlatform::Linux);
     made.enterScene("Elsewhere");
     made.onEnterBackground();
@@ -340,6 +349,7 @@ TEST_F(MyAppTest, ANewPlayerIsSentBackToTheMainSceneOneSecondLaterWithTheCentral
 TEST_F(MyAppTest, ANewPlayerAwayLongGetsBothTheLoginAndTheMainScene) {
     registerScene("MainScene");
     Player::instance().update({{"uid", 4711}, {"tutorial", 0}});
+    connectGameSocket();
     auto& made = makeApp(TargetPlatform::Linux);
     made.onEnterBackground();
     clock->advance(700);

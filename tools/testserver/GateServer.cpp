@@ -2,6 +2,7 @@
 
 #include "engine/core/Base64.h"
 #include "engine/core/JsonText.h"
+#include "engine/core/UrlEncoding.h"
 
 #include <httplib.h>
 
@@ -24,7 +25,8 @@ std::string contentTypeOf(const std::string& path, const std::string& body) {
 }
 
 // The account query of a token request: its `pm` value is the Base64 of the query with the Base64 of a
-// time stamp cut in after the second character, five characters of it.
+// time stamp cut in after the second character, five characters of it. The query's values are
+// URL-encoded.
 std::optional<nlohmann::json> accountQuery(const std::string& pm) {
     if (pm.size() < 7) return std::nullopt;
     auto query = engine::base64Decode(pm.substr(0, 2) + pm.substr(7));
@@ -36,7 +38,8 @@ std::optional<nlohmann::json> accountQuery(const std::string& pm) {
         if (end == std::string::npos) end = query->size();
         std::string pair = query->substr(start, end - start);
         std::size_t equals = pair.find('=');
-        if (equals != std::string::npos) pairs[pair.substr(0, equals)] = pair.substr(equals + 1);
+        if (equals != std::string::npos)
+            pairs[engine::urlDecode(pair.substr(0, equals))] = engine::urlDecode(pair.substr(equals + 1));
         start = end + 1;
     }
     return pairs;

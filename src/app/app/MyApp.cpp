@@ -7,13 +7,16 @@
 
 #include "app/app/LocalPushPlan.h"
 #include "app/config/GlobalFunctions.h"
+#include "app/config/ServerCfg.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
+#include "app/network/NetworkToast.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/StatsHelper.h"
 #include "app/network/base.h"
 #include "app/scenes/MainLoadingScene.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/device/PhoneBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -97,11 +100,38 @@ void MyApp::onEnterForeground() {
         base().cancleWait();
         SocketHelper::instance().cancleAllWaitQueue();
         const auto& uid = Player::instance().get("uid");
-        // Only checked: a successful reply refreshes the models, a failed one shows its error.
-        if (!uid.is_null())
-            SocketHelper::instance().userLogin(
-                [](const std::string&, const std::string& reply) { base().checkServerData(reply); }, uid);
+        if (!uid.is_null()) loginAgain(uid);
     }
+}
+
+void MyApp::loginAgain(const nlohmann::json& uid) {
+    auto login = [uid] {
+        // Only checked: a successful reply refreshes the models, a failed one shows its error.
+        SocketHelper::instance().userLogin(
+            [](const std::string&, const std::string& reply) { base().checkServerData(reply); }, uid);
+    };
+    auto& socket = SocketHelper::instance();
+    if (socket.isConnected()) {
+        login();
+        return;
+    }
+    // The game socket went down while the app was away: the login would go nowhere.
+    const auto& cfg = serverCfg();
+    if (!cfg.serverHost || !cfg.serverPort) {
+        engine::log("no game server to connect to again; no new login");
+        return;
+    }
+    socket.socketConnect(
+        *cfg.serverHost, *cfg.serverPort,
+        [login](const std::string&, const std::string& result) {
+            if (result == engine::SocketService::kConnectSuccess) {
+                login();
+                return;
+            }
+            engine::log("the game socket could not be opened again: ", result);
+            NetworkToast::show(getlocal(Base::kNetworkErrorText));
+        },
+        cfg.useTls ? engine::Transport::Tls : engine::Transport::Plain);
 }
 
 void MyApp::enterScene(const std::string& name) {

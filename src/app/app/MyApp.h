@@ -6,7 +6,8 @@
 // Leaving: the local reminders are worked out (and scheduled through the phone on iOS only), the churn
 // report is sent and the time of leaving is noted. Coming back: the reminders are cancelled (iOS), a
 // player who has not created the character yet is sent to the main scene again after 1 s, and after more
-// than 600 s away the wait layer and the request queue are dropped and "user.login" is sent again.
+// than 600 s away the wait layer and the request queue are dropped and "user.login" is sent again,
+// after connecting the game socket again when it went down meanwhile.
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -42,6 +43,8 @@ class MyApp {
 
   private:
     void removeAllPushes();
+    // "user.login" again, over a new connection when the game socket is down.
+    void loginAgain(const nlohmann::json& uid);
 
     engine::TargetPlatform target_;
 };

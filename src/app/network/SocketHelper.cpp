@@ -8,6 +8,7 @@
 #include "app/config/BuildConfig.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/models/Player.h"
+#include "app/network/ChatServerHandlers.h"
 #include "app/network/NetworkToast.h"
 #include "app/network/base.h"
 #include "engine/core/JsonText.h"
@@ -68,15 +69,9 @@ std::optional<long long> countryChannel() {
     return static_cast<long long>(value) + 2;
 }
 
-// The chat login's scramble of the login stamp: two characters of the Base64 of a random two-digit
-// number followed by the stamp, five of the Base64 of a random multiple of 2.3, then the rest of the first.
-std::string scrambledStamp(const std::string& stamp) {
-    auto& random = engine::Random::current();
-    const std::string a =
-        engine::DeviceService::deviceBase64Encode(engine::numberText(random.between(10, 99)) + stamp);
-    const std::string b =
-        engine::DeviceService::deviceBase64Encode(engine::numberText(random.between(5, 1000000) * 2.3));
-    return a.substr(0, 2) + b.substr(0, 5) + a.substr(std::min<std::size_t>(2, a.size()));
+SocketHelper::RankSource& rankSource() {
+    static SocketHelper::RankSource source;
+    return source;
 }
 
 std::string stampText(const RequestArg& stamp) {
@@ -205,16 +200,31 @@ void SocketHelper::dispose() {
     requestID_ = 0;
     requestArr_.clear();
     isSending_ = false;
+    connected_ = false;
 }
 
 void SocketHelper::socketConnect(const std::string& host, int port, engine::SocketCallback onConnect,
                                  engine::Transport transport) {
     // A new connection drops the requests of the old one, so none of the queue could be answered.
     cancleAllWaitQueue();
+    connected_ = false;
     auto& service = engine::SocketService::current();
-    service.registerCheckNetHandler(
-        [](engine::NetEvent event, const std::string& detail) { base().netHandler(event, detail); });
-    service.connectServer(host, port, std::move(onConnect), transport);
+    service.registerCheckNetHandler([](engine::NetEvent event, const std::string& detail) {
+        instance().connected_ = event == engine::NetEvent::Connected;
+        base().netHandler(event, detail);
+    });
+    service.connectServer(
+        host, port,
+        [onConnect = std::move(onConnect)](const std::string& origin, const std::string& result) {
+            instance().connected_ = result == engine::SocketService::kConnectSuccess;
+            if (onConnect) onConnect(origin, result);
+        },
+        transport);
+}
+
+void SocketHelper::disConnect() {
+    connected_ = false;
+    engine::SocketService::current().disConnect();
 }
 
 void SocketHelper::tick() {
@@ -322,7 +332,21 @@ void SocketHelper::userSelectShip(const RequestArg& shipid, Callback callback) {
 // --- Chat messages
 
 void SocketHelper::chatSocketConnect(const std::string& host, int port, engine::Transport transport) {
-    engine::SocketService::current().connectChatServer(host, port, transport);
+    auto& service = engine::SocketService::current();
+    service.setChatHandlers(chatServerConnectSuccessHandler, chatMsgFromServer);
+    service.connectChatServer(host, port, transport);
+}
+
+std::string SocketHelper::scrambledStamp(const std::string& stamp, long long first, long long second) {
+    const std::string a =
+        engine::DeviceService::deviceBase64Encode(engine::numberText(static_cast<double>(first)) + stamp);
+    const std::string b =
+        engine::DeviceService::deviceBase64Encode(engine::numberText(static_cast<double>(second) * 2.3));
+    return a.substr(0, 2) + b.substr(0, 5) + a.substr(std::min<std::size_t>(2, a.size()));
+}
+
+void SocketHelper::setRankSource(RankSource source) {
+    rankSource() = std::move(source);
 }
 
 void SocketHelper::chatServerLogin(const RequestArg& uid, const RequestArg& token,
@@ -337,7 +361,11 @@ void SocketHelper::chatServerLogin(const RequestArg& uid, const RequestArg& toke
     setOrRemove(message, "ts", loginStamp);
     setOrRemove(message, "country", held(countryChannel()));
     message["channel"] = player.get("mygid");
-    message["pstr"] = scrambledStamp(stampText(loginStamp));
+    // Both draws are made anew for every login, so the same stamp gives a new text each time.
+    auto& random = engine::Random::current();
+    const auto first = static_cast<long long>(random.between(10, 99));
+    const auto second = static_cast<long long>(random.between(5, 1000000));
+    message["pstr"] = scrambledStamp(stampText(loginStamp), first, second);
     engine::SocketService::current().sendChatRequest(encodeRecord(message));
 }
 
@@ -352,6 +380,32 @@ void SocketHelper::chatServerLogout(const RequestArg&, const RequestArg&, const 
     setOrRemove(message, "ts", held(b.logints));
     setOrRemove(message, "country", held(countryChannel()));
     message["channel"] = player.get("mygid");
+    engine::SocketService::current().sendChatRequest(encodeRecord(message));
+}
+
+void SocketHelper::sendChatMsg(const RequestArg& channel, const RequestArg& sender, const RequestArg&,
+                               const RequestArg& receiver, const RequestArg& receiverName,
+                               const RequestArg& content) {
+    const Player& player = Player::instance();
+    const Base& b = base();
+    const bool system = sender && sender->is_number() && sender->get<double>() == kSystemSender;
+    nlohmann::ordered_json body;
+    body["message"] = content ? *content : nlohmann::json();
+    body["vip"] = player.get("vip");
+    body["pic"] = player.get("pic");
+    body["rank"] = rankSource() ? rankSource()() : nlohmann::json(0);
+    body["sendtime"] = b.serverTime;
+    body["contentType"] = system ? 4 : 1;
+
+    RequestRecord message;
+    message["type"] = "chat";
+    setOrRemove(message, "channel", channel);
+    setOrRemove(message, "sender", sender);
+    message["logdt"] = b.logdt;
+    message["sendername"] = system ? nlohmann::json(getlocal("chat_system")) : player.get("nickname");
+    setOrRemove(message, "reciver", receiver);
+    setOrRemove(message, "recivername", receiverName);
+    message["content"] = std::move(body);
     engine::SocketService::current().sendChatRequest(encodeRecord(message));
 }
 

@@ -13,11 +13,12 @@
 // envelope (`uid`, `ts`, `rnum`, `zoneid`, `client_ip`, `access_token`, `logints`, `version`, `pname`); a
 // field whose source holds no value is left out.
 //
-// The chat messages (login and quit) go out on the chat socket, outside the queue.
+// The chat messages (login, quit and chat) go out on the chat socket, outside the queue.
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,10 @@ class SocketHelper {
     // queue is emptied: what was sent on an earlier connection can no longer be answered.
     void socketConnect(const std::string& host, int port, engine::SocketCallback onConnect,
                        engine::Transport transport = engine::Transport::Plain);
+    // Whether the game socket is up: its connect succeeded and no close or error has come since.
+    bool isConnected() const { return connected_; }
+    // Closes the game and the chat socket.
+    void disConnect();
     // The per-frame poll: hands arrived replies to their callbacks.
     void tick();
 
@@ -91,7 +96,14 @@ class SocketHelper {
     void userSync(Callback callback, const RequestArg& touch = std::nullopt);
     void userSelectShip(const RequestArg& shipid, Callback callback);
 
-    // --- Chat messages
+    // --- Chat messages: sent as they are built, unnumbered, with no callback; nothing checks that the
+    // chat socket is up.
+    // The sender of system notices.
+    static constexpr long long kSystemSender = 10000;
+    // The player's military rank level for chat messages; the military-rank model installs it.
+    using RankSource = std::function<nlohmann::json()>;
+
+    // Opens the chat socket; the chat server's handlers hear of it and of every message it brings.
     void chatSocketConnect(const std::string& host, int port,
                            engine::Transport transport = engine::Transport::Plain);
     // The chat login: who the player is and which country and alliance channels are theirs.
@@ -99,6 +111,16 @@ class SocketHelper {
                          const RequestArg& loginFlag);
     // The chat quit; the player, token and stamp are read at sending, the arguments are not used.
     void chatServerLogout(const RequestArg& uid, const RequestArg& token, const RequestArg& loginStamp);
+    // A chat message from `sender` (the player's uid, or kSystemSender for a system notice) to `channel`.
+    // The sender's name is the player's nickname, for a system notice the text "chat_system"; the
+    // argument is not used.
+    void sendChatMsg(const RequestArg& channel, const RequestArg& sender, const RequestArg& senderName,
+                     const RequestArg& receiver, const RequestArg& receiverName, const RequestArg& content);
+    // The chat login's `pstr`: two characters of the Base64 of `first` (10 to 99) followed by the login
+    // stamp, five of the Base64 of `second` (5 to 1000000) times 2.3, then the rest of the first text.
+    static std::string scrambledStamp(const std::string& stamp, long long first, long long second);
+    // Without a source the rank reads 0.
+    static void setRankSource(RankSource source);
 
   private:
     SocketHelper() = default;
@@ -119,6 +141,7 @@ class SocketHelper {
     long long requestID_ = 0;
     std::deque<Entry> requestArr_;
     bool isSending_ = false;
+    bool connected_ = false;
 
   public:
     // --- The catalogue's request methods, one per server command, grouped by the command's area. Each

@@ -1,14 +1,35 @@
 #include "app/platform/PlatformManager.h"
 
-#include <algorithm>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/app/MyApp.h"
+#include "app/config/BuildConfig.h"
 #include "app/config/PlatCfg.h"
+#include "app/config/ServerCfg.h"
+#include "app/config/commonCfg.h"
+#include "app/config/resCfg.h"
+#include "app/models/ModelCenter.h"
+#include "app/models/Player.h"
+#include "app/network/SocketHelper.h"
+#include "app/network/StatsHelper.h"
+#include "app/network/base.h"
 #include "app/platform/android/AndroidAssetsHelper.h"
+#include "app/platform/android/AndroidHelper.h"
+#include "app/platform/default/DefaultHelper.h"
+#include "app/platform/ios/IosHelper.h"
+#include "engine/core/Log.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressTimer.h"
+#include "engine/ui/WaitLayer.h"
 
 namespace {
 
@@ -22,6 +43,9 @@ constexpr int kTitleSize = 48;
 constexpr int kPercentSize = 34;
 constexpr double kTitleHeight = 0.15;
 constexpr double kBarHeight = 0.1;
+constexpr const char* kIdfaEditions = "p11007";
+constexpr const char* kBattleScene = "BattleScene";
+constexpr const char* kDeviceIdKey = "deviceId";
 
 std::shared_ptr<engine::Label> loadingLabel(const std::string& text, int size, engine::Vec2 at,
                                             double scale) {
@@ -44,13 +68,89 @@ bool targetHasAssetsHelper(engine::TargetPlatform target) {
     return false;
 }
 
+// The store's module of a phone target; none for the others.
+std::unique_ptr<PlatformHelper> phoneModule(engine::TargetPlatform target) {
+    switch (target) {
+        case engine::TargetPlatform::Android:
+            return std::make_unique<AndroidHelper>();
+        case engine::TargetPlatform::IPhone:
+        case engine::TargetPlatform::IPad:
+            return std::make_unique<IosHelper>();
+        case engine::TargetPlatform::Linux:
+        case engine::TargetPlatform::MacOS:
+            break;
+    }
+    return nullptr;
+}
+
 // The language of the running edition's row; "cn" when it names none.
 std::string loadingLanguage() {
     std::string language = platCfg().running().text("language");
     return language.empty() ? "cn" : language;
 }
 
+bool development() {
+    return DEBUG == 2;
+}
+
+// The key of the installation's id in local storage, as the common configuration names it.
+std::string deviceIdKey() {
+    try {
+        std::string key = commonCfg::instance().text("ud_deviceId");
+        if (!key.empty()) return key;
+    } catch (const std::logic_error&) {
+    }
+    return kDeviceIdKey;
+}
+
+void applyPicture(engine::Sprite& sprite, const AndroidAssetsHelper::Picture& picture) {
+    switch (picture.kind) {
+        case AndroidAssetsHelper::Picture::Kind::Frame:
+            sprite.setSpriteFrame(engine::SpriteFrameCache::instance().find(picture.name));
+            break;
+        case AndroidAssetsHelper::Picture::Kind::File:
+            sprite.setTextureFile(picture.name);
+            break;
+        case AndroidAssetsHelper::Picture::Kind::None:
+            break;
+    }
+}
+
+void applyPicture(engine::ImageView& image, const AndroidAssetsHelper::Picture& picture) {
+    switch (picture.kind) {
+        case AndroidAssetsHelper::Picture::Kind::Frame:
+            image.loadTexture(picture.name, engine::TextureType::Frame);
+            break;
+        case AndroidAssetsHelper::Picture::Kind::File:
+            image.loadTexture(picture.name, engine::TextureType::File);
+            break;
+        case AndroidAssetsHelper::Picture::Kind::None:
+            break;
+    }
+}
+
+// The resource catalogue's operation, when the catalogue has been loaded.
+template <class Operation>
+void withResources(const char* what, Operation operation) {
+    try {
+        operation(resCfg::instance());
+    } catch (const std::logic_error&) {
+        engine::log("logout: no resource catalogue yet; ", what, " skipped");
+    }
+}
+
 }  // namespace
+
+void SetWaitLoading(double seconds) {
+    auto scene = engine::Director::instance().runningScene();
+    if (!scene) {
+        engine::log("no running scene to cover with the wait screen");
+        return;
+    }
+    auto layer = engine::WaitLayer::create();
+    layer->setTimeLimit(seconds);
+    scene->addChild(layer, Base::kWaitLayerZOrder, PlatformManager::kWaitLoadingName);
+}
 
 PlatformManager& PlatformManager::instance() {
     if (!slot()) reload();
@@ -63,26 +163,216 @@ PlatformManager& PlatformManager::reload(engine::TargetPlatform target) {
     return *slot();
 }
 
+PlatformManager::PlatformManager() = default;
+PlatformManager::~PlatformManager() = default;
+
 void PlatformManager::init(engine::TargetPlatform target) {
     target_ = target;
+    // The reset is reached through the manager of the run, whichever that is when a logout comes.
+    defaultHelper_ = std::make_unique<DefaultHelper>([] { PlatformManager::instance().LoginOutCallBack(); });
+    phoneHelper_ = phoneModule(target);
     hasAssetsHelper_ = targetHasAssetsHelper(target);
+    StatsHelper::setUidSource([] { return base().curUid; });
+    StatsHelper::setIdfaSource([] { return PlatformManager::instance().getIDFA(); });
 }
+
+std::string PlatformManager::platformName() const {
+    switch (target_) {
+        case engine::TargetPlatform::Linux:
+            return "linux";
+        case engine::TargetPlatform::MacOS:
+            return "mac";
+        case engine::TargetPlatform::Android:
+            return "android";
+        case engine::TargetPlatform::IPhone:
+        case engine::TargetPlatform::IPad:
+            return "ios";
+    }
+    return "linux";
+}
+
+// --- Store and phone
+
+PlatformHelper& PlatformManager::getHelper() {
+    if (phoneHelper_) return *phoneHelper_;
+    return *defaultHelper_;
+}
+
+DefaultHelper& PlatformManager::getDefaultHelper() {
+    return *defaultHelper_;
+}
+
+void PlatformManager::initSdk() {
+    if (development()) return;
+    getHelper().PlatInitSdk();
+    if (getPlatId().find(kIdfaEditions) == std::string::npos) return;
+    if (auto idfa = getHelper().getIDFA()) PlatIdfa = idfa->id;
+}
+
+void PlatformManager::Login(const LoginRequest& request) {
+    if (development()) {
+        if (request.callBack) request.callBack(getPlatId());
+        return;
+    }
+    getHelper().PlatLogin(request);
+}
+
+void PlatformManager::LoginOut() {
+    if (development()) {
+        LoginOutCallBack();
+        return;
+    }
+    LoginRequest request;
+    request.callBack = [](const std::string&) { PlatformManager::instance().LoginOutCallBack(); };
+    getHelper().PlatLoginOut(request);
+}
+
+void PlatformManager::GetPlatList(PlatformHelper::PlatListCallback callback) {
+    if (development()) {
+        if (callback) callback(true, {getPlatId()});
+        return;
+    }
+    getHelper().GetPlatList(std::move(callback));
+}
+
+void PlatformManager::GetPushBindId() {
+    getHelper().PlatPushBindId();
+}
+
+void PlatformManager::Share(const ShareRecord& record) {
+    if (!development()) getHelper().PlatShare(record);
+}
+
+void PlatformManager::Pay(const PayRecord& record) {
+    if (!development()) getHelper().PlatPay(record);
+}
+
+void PlatformManager::playerGuidEnd(const nlohmann::json& record) {
+    if (!development()) getHelper().playerGuidEnd(record);
+}
+
+std::optional<IdfaResult> PlatformManager::getIDFA() {
+    if (development()) return std::nullopt;
+    return getHelper().getIDFA();
+}
+
+void PlatformManager::goAppStoreComment() {
+    if (!development()) getHelper().goAppStoreComment();
+}
+
+void PlatformManager::goWeiXin() {
+    if (!development()) getHelper().goWeiXin();
+}
+
+void PlatformManager::setLoginUserInfo(const LoginUserInfo& info) {
+    getHelper().setLoginUserInfo(info);
+}
+
+void PlatformManager::GetMyInfo() {
+    getHelper().PlatGetMyInfo();
+}
+
+void PlatformManager::Friend() {
+    getHelper().PlatFriend();
+}
+
+void PlatformManager::Social() {
+    getHelper().PlatSocial();
+}
+
+void PlatformManager::RemoveGuest() {
+    getHelper().PlatRemoveGuest();
+}
+
+std::string PlatformManager::getDeviceId() {
+    auto& store = engine::KeyValueStore::current();
+    const std::string key = deviceIdKey();
+    std::string id = store.getString(key);
+    if (id.empty()) {
+        id = engine::DeviceService::guid();
+        store.setString(key, id);
+        store.flush();
+    }
+    Player::instance().setDeviceId(id);
+    return id;
+}
+
+void PlatformManager::LoginOutCallBack() {
+    SetWaitLoading(kLogoutWait);
+    withResources("the battle textures", [](resCfg& res) { res.clearAfterBattle(); });
+
+    auto& director = engine::Director::instance();
+    if (director.runningSceneName() == kBattleScene)
+        if (auto* battle = dynamic_cast<ClearableScene*>(director.runningScene().get())) battle->clear();
+
+    // A login under way waits on the sockets that close here; it ends with them.
+    defaultHelper_->abandonLogin();
+    SocketHelper::instance().disConnect();
+    // The central object comes first in the logout list, then the models in their fixed order.
+    ModelCenter::instance().clearForLogout();
+
+    withResources("the login pictures", [](resCfg& res) {
+        res.removeLoadingRes();
+        res.clearOtherResInBattle();
+        res.cleanLoginAsset();
+        res.cleanLoginBigShipAsset();
+        res.removeChallengeRes();
+    });
+    // What was released above is freed as its last holder lets go: nothing is left to collect.
+
+    platCfg().reset();
+    serverCfg().reset();
+    app().enterScene("LoginScene");
+}
+
+// --- Sprites and images
 
 std::shared_ptr<engine::Sprite> PlatformManager::createSprite(const std::optional<std::string>& name) const {
     auto sprite = std::make_shared<engine::Sprite>();
-    if (!hasAssetsHelper_) return sprite;
-    auto picture = AndroidAssetsHelper::spritePicture(name);
-    switch (picture.kind) {
-        case AndroidAssetsHelper::Picture::Kind::Frame:
-            sprite->setSpriteFrame(engine::SpriteFrameCache::instance().find(picture.name));
-            break;
-        case AndroidAssetsHelper::Picture::Kind::File:
-            sprite->setTextureFile(picture.name);
-            break;
-        case AndroidAssetsHelper::Picture::Kind::None:
-            break;
-    }
+    if (hasAssetsHelper_) applyPicture(*sprite, AndroidAssetsHelper::spritePicture(name));
     return sprite;
+}
+
+std::shared_ptr<engine::ImageView> PlatformManager::createImage(
+    const std::optional<std::string>& name) const {
+    auto image = engine::ImageView::create();
+    if (hasAssetsHelper_) applyPicture(*image, AndroidAssetsHelper::imagePicture(name));
+    return image;
+}
+
+void PlatformManager::loadTextureForSprite(engine::Sprite& sprite, const std::string& name,
+                                           std::optional<PixelFormat>) const {
+    if (hasAssetsHelper_) applyPicture(sprite, AndroidAssetsHelper::imagePicture(name));
+}
+
+void PlatformManager::loadTextureForImage(engine::ImageView& image, const std::string& name) const {
+    if (hasAssetsHelper_) applyPicture(image, AndroidAssetsHelper::imagePicture(name));
+}
+
+void PlatformManager::addSpriteFrames(const std::string& key,
+                                      const std::optional<std::string>& texturePath) const {
+    if (hasAssetsHelper_) AndroidAssetsHelper::addSpriteFrames(key, texturePath);
+}
+
+void PlatformManager::addSpriteShaderMask(engine::Sprite& sprite, const std::string& name,
+                                          const std::optional<std::string>& maskFile) const {
+    if (!hasAssetsHelper_) return;
+    if (auto file = AndroidAssetsHelper::spriteMaskFile(name, maskFile)) sprite.setAlphaMask(*file);
+}
+
+void PlatformManager::addImageShaderMask(engine::ImageView& image, const std::string& name,
+                                         const std::optional<std::string>& maskFile) const {
+    if (!hasAssetsHelper_) return;
+    if (auto file = AndroidAssetsHelper::imageMaskFile(name, maskFile)) image.setAlphaMask(*file);
+}
+
+void PlatformManager::removeSpriteCach(const std::string& path) const {
+    if (hasAssetsHelper_) AndroidAssetsHelper::removeSprite(path);
+}
+
+void PlatformManager::removeSpriteByPlist(const std::string& key,
+                                          const std::optional<std::string>& texturePath) const {
+    if (hasAssetsHelper_) AndroidAssetsHelper::removeSpriteByPlist(key, texturePath);
 }
 
 LoadingUi PlatformManager::CreateLoadingUi(engine::Node& node, const std::optional<std::string>& background,

@@ -1,16 +1,32 @@
 #pragma once
-// The one object through which the client reaches the phone and makes its sprites. For now it knows the
-// target it runs on, makes sprites through the asset module (frames of the loaded sheets first, files as
-// WebP) and builds the loading screen of start-up; the store, login and payment operations come with the
-// login road.
+// The one object through which the client reaches the phone: store-SDK start, store login and logout, the
+// login plug-ins, payment, sharing and social calls, push ids, the advertising id, the store review page
+// and the WeChat app. Each call goes to the bridge module chosen for the target at `init`: AndroidHelper
+// on Android, IosHelper on iPhone and iPad, DefaultHelper everywhere else. DefaultHelper also runs the
+// game's own account login on every target (`getDefaultHelper`).
+//
+// It also owns the logout reset, the device id, the loading screen of start-up and the sprite and image
+// factory of every screen, which follows the asset module's name rules (frames of the loaded sheets
+// first, files as WebP).
+//
+// In the development build (DEBUG 2) no store SDK runs: the store login answers at once with the edition
+// key, the plug-in list is the edition key alone, a logout resets at once, and payment, sharing, the
+// advertising id, the store review page, the WeChat app and the tutorial-end report do nothing.
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/platform/PlatformHelper.h"
+#include "app/platform/ResourceCache.h"
 #include "engine/device/DeviceService.h"
 
+class DefaultHelper;
+
 namespace engine {
+class ImageView;
 class Label;
 class Node;
 class ProgressTimer;
@@ -26,21 +42,93 @@ struct LoadingUi {
     std::shared_ptr<engine::ProgressTimer> progressBar;
 };
 
+// A scene with work of its own to stop before the logout reset disconnects and empties the models: the
+// battle scene ends its fight.
+class ClearableScene {
+  public:
+    virtual ~ClearableScene() = default;
+    virtual void clear() = 0;
+};
+
+// Covers the running scene with a wait screen that takes every touch, for at most `seconds`; nothing
+// removes it sooner, but it goes with its scene.
+void SetWaitLoading(double seconds);
+
 class PlatformManager {
   public:
+    // The name of the wait screen of SetWaitLoading on the scene.
+    static constexpr const char* kWaitLoadingName = "waitLoading";
+    static constexpr double kLogoutWait = 10;
+
     // The manager of the run.
     static PlatformManager& instance();
     // Drops the manager and makes a fresh one, initialised for `target`: start-up does this once.
     static PlatformManager& reload(engine::TargetPlatform target = engine::DeviceService::targetPlatform());
 
-    // Chooses the modules for `target`: every target the client builds for has the asset module.
+    PlatformManager();
+    ~PlatformManager();
+    PlatformManager(const PlatformManager&) = delete;
+    PlatformManager& operator=(const PlatformManager&) = delete;
+
+    // Chooses the bridge module and the asset module for `target`.
     void init(engine::TargetPlatform target);
     engine::TargetPlatform target() const { return target_; }
+    // The target's name as the servers are told it: "linux", "mac", "android" or "ios".
+    std::string platformName() const;
     bool hasAssetsHelper() const { return hasAssetsHelper_; }
 
-    // A sprite of the named picture: a leading "#" is dropped, then the cached frame of that name, else
-    // the file of that name in its WebP form; no name, or no asset module, gives an empty sprite.
+    // --- Store and phone
+    // Starts the store SDK, which names the edition and the package version; on the editions that read
+    // the advertising id, it is kept in PlatIdfa.
+    void initSdk();
+    PlatformHelper& getHelper();
+    DefaultHelper& getDefaultHelper();
+    void Login(const LoginRequest& request);
+    // The store logout, which ends in the logout reset.
+    void LoginOut();
+    void GetPlatList(PlatformHelper::PlatListCallback callback);
+    void GetPushBindId();
+    void Share(const ShareRecord& record);
+    void Pay(const PayRecord& record);
+    void playerGuidEnd(const nlohmann::json& record);
+    // Nothing where the module cannot ask, and in the development build.
+    std::optional<IdfaResult> getIDFA();
+    void goAppStoreComment();
+    void goWeiXin();
+    void setLoginUserInfo(const LoginUserInfo& info);
+    void GetMyInfo();
+    void Friend();
+    void Social();
+    void RemoveGuest();
+
+    // The installation's id: made once from a fresh guid and kept in local storage across logouts; the
+    // player is given it on every call.
+    std::string getDeviceId();
+
+    // The logout reset, in which every way out of a logged-in game ends: a timed wait screen; the
+    // battle textures freed; a running battle scene cleared; both sockets closed; the central object and
+    // the models of the logout list emptied, in their order; the login and start-up pictures freed; the
+    // platform table and the server configuration rebuilt from their files (the server list and a
+    // replaced gate are lost); then the login scene.
+    void LoginOutCallBack();
+
+    // --- Sprites and images, by the asset module's name rules
+    // A leading "#" is dropped, then the cached frame of that name, else the file of that name in its
+    // WebP form; no name, or no asset module, gives an empty sprite.
     std::shared_ptr<engine::Sprite> createSprite(const std::optional<std::string>& name) const;
+    // The cached frame of the name as given (a "#" is kept), else the file in its WebP form.
+    std::shared_ptr<engine::ImageView> createImage(const std::optional<std::string>& name) const;
+    void loadTextureForSprite(engine::Sprite& sprite, const std::string& name,
+                              std::optional<PixelFormat> format = std::nullopt) const;
+    void loadTextureForImage(engine::ImageView& image, const std::string& name) const;
+    void addSpriteFrames(const std::string& key, const std::optional<std::string>& texturePath = {}) const;
+    void addSpriteShaderMask(engine::Sprite& sprite, const std::string& name,
+                             const std::optional<std::string>& maskFile = {}) const;
+    void addImageShaderMask(engine::ImageView& image, const std::string& name,
+                            const std::optional<std::string>& maskFile = {}) const;
+    void removeSpriteCach(const std::string& path) const;
+    void removeSpriteByPlist(const std::string& key,
+                             const std::optional<std::string>& texturePath = {}) const;
 
     // Builds the loading screen on `node`: with a background, the edition's loading picture scaled to
     // cover the window; with a bar background, the title and percentage labels, the bar background and
@@ -52,4 +140,7 @@ class PlatformManager {
   private:
     engine::TargetPlatform target_ = engine::DeviceService::targetPlatform();
     bool hasAssetsHelper_ = false;
+    std::unique_ptr<DefaultHelper> defaultHelper_;
+    // The store's module on a phone; none where DefaultHelper answers.
+    std::unique_ptr<PlatformHelper> phoneHelper_;
 };

@@ -68,7 +68,8 @@ void MainLoadingScene::installPreload(std::shared_ptr<Preload> preload) {
 }
 
 MainLoadingScene::MainLoadingScene() {
-    PlatformManager::reload();
+    // The store SDK names the edition before anything reads the edition's row.
+    PlatformManager::reload().initSdk();
 
     auto language = platCfg().running().text("language");
     mUI = CreateLoadingUi(*this, "languageRes/" + (language.empty() ? "cn" : language) + "/loadingBg.jpg",

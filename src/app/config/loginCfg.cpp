@@ -1,0 +1,59 @@
+#include "app/config/loginCfg.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "app/config/ConfigFile.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+constexpr std::size_t kSequenceLength = 8;
+
+std::unique_ptr<loginCfg>& slot() {
+    static std::unique_ptr<loginCfg> cfg;
+    return cfg;
+}
+
+std::string textSetting(const nlohmann::json& file, const char* key) {
+    auto it = file.find(key);
+    if (it != file.end() && it->is_string()) return it->get<std::string>();
+    engine::log("config: loginCfg.json has no text ", key);
+    return {};
+}
+
+}  // namespace
+
+const loginCfg& loginCfg::instance() {
+    if (!slot()) slot().reset(new loginCfg());
+    return *slot();
+}
+
+void loginCfg::reset() {
+    slot().reset();
+}
+
+loginCfg::loginCfg() {
+    auto file = readConfigJson("config/loginCfg.json");
+    if (!file || !file->is_object()) {
+        if (file) engine::log("config: loginCfg.json must hold an object");
+        return;
+    }
+    defaultUserName_ = textSetting(*file, "defaultUserName");
+    defaultPassword_ = textSetting(*file, "defaultPassword");
+
+    std::vector<int> sequence;
+    if (auto it = file->find("engineeringSequence"); it != file->end() && it->is_array())
+        for (const auto& entry : *it)
+            if (entry == 1 || entry == 2) sequence.push_back(entry.get<int>());
+    if (sequence.size() == kSequenceLength)
+        engineeringSequence_ = std::move(sequence);
+    else
+        engine::log("config: loginCfg.json has no sequence of eight taps on button 1 or 2");
+
+    if (auto it = file->find("engineeringMarker");
+        it != file->end() && it->is_number_integer() && *it >= 100 && *it <= 999)
+        engineeringMarker_ = it->get<long long>();
+    else
+        engine::log("config: loginCfg.json has no three-digit engineering marker");
+}

@@ -1,0 +1,314 @@
+#include "app/scenes/LoginScene.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "app/config/BuildConfig.h"
+#include "app/config/GlobalFunctions.h"
+#include "app/config/PlatCfg.h"
+#include "app/config/commonCfg.h"
+#include "app/config/gameConfig/userLeaderCfg.h"
+#include "app/config/loginCfg.h"
+#include "app/config/resCfg.h"
+#include "app/managers/AudioManger.h"
+#include "app/models/Misc.h"
+#include "app/models/Player.h"
+#include "app/network/NetworkToast.h"
+#include "app/network/SocketHelper.h"
+#include "app/network/base.h"
+#include "app/platform/PlatformManager.h"
+#include "app/platform/android/AndroidHelper.h"
+#include "app/scenes/DevLoginUi.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonText.h"
+#include "engine/core/Log.h"
+#include "engine/device/PhoneBridge.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr const char* kLoginMusic = "login_bg";
+constexpr const char* kTestTitle = "Test";
+constexpr int kEntryTitleSize = 30;
+constexpr double kLogoHeight = 0.85;
+constexpr double kLogoScale = 0.9;
+constexpr long long kNoLeadPending = 100;
+// The share reward's value for a completed Facebook share.
+constexpr int kShareDone = 2;
+
+struct Hooks {
+    LoginScene::LoginSceneUiMaker loginSceneUiMaker;
+    std::function<void()> debugModelDialogOpener;
+    std::function<void(const nlohmann::json&)> fbFriendsHandler;
+};
+
+Hooks& hooks() {
+    static Hooks value;
+    return value;
+}
+
+// A value of server data as text: a text as it stands, a number in the client's number text.
+std::string valueText(const nlohmann::json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number()) return engine::numberText(value.get<double>());
+    return {};
+}
+
+// Argument `index` of a native call as text; nothing when it is missing or neither a text nor a number.
+std::optional<std::string> argument(const nlohmann::json& args, std::size_t index) {
+    if (!args.is_array() || index >= args.size()) return std::nullopt;
+    const auto& value = args[index];
+    if (value.is_string() || value.is_number()) return valueText(value);
+    return std::nullopt;
+}
+
+bool isAndroid() {
+    return PlatformManager::instance().target() == engine::TargetPlatform::Android;
+}
+
+// The folder of downloaded updates is named after the package version; only a plain folder name inside
+// the writable folder may be deleted.
+bool isPlainFolderName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos;
+}
+
+std::shared_ptr<engine::Button> cornerButton(engine::Vec2 anchor, engine::Vec2 at) {
+    auto button = engine::Button::create();
+    button->ignoreContentAdaptWithSize(false);
+    button->setContentSize({LoginScene::kCornerButtonSize, LoginScene::kCornerButtonSize});
+    button->setAnchorPoint(anchor);
+    button->setPosition(at);
+    return button;
+}
+
+void setRedTitle(engine::Button& button, const std::string& text) {
+    button.setTitleFontSize(kEntryTitleSize);
+    try {
+        if (auto red = commonCfg::instance().colour("colorRed"))
+            button.setTitleColor({red->r, red->g, red->b});
+    } catch (const std::logic_error&) {
+        engine::log("login scene: no common configuration for the red title");
+    }
+    button.setTitleText(text);
+}
+
+}  // namespace
+
+void LoginScene::setLoginSceneUiMaker(LoginSceneUiMaker maker) {
+    hooks().loginSceneUiMaker = std::move(maker);
+}
+
+void LoginScene::setDebugModelDialogOpener(std::function<void()> opener) {
+    hooks().debugModelDialogOpener = std::move(opener);
+}
+
+void setFbFriendsHandler(std::function<void(const nlohmann::json&)> handler) {
+    hooks().fbFriendsHandler = std::move(handler);
+}
+
+bool LoginScene::isTestEnvironment() {
+    const long long marker = loginCfg::instance().engineeringMarker();
+    return marker != 0 && engine::KeyValueStore::current().getInteger(kTestEnvironmentKey, 0) == marker;
+}
+
+LoginScene::LoginScene() {
+    registerNativeCallbacks();
+    try {
+        resCfg::instance().addLoginRes();
+    } catch (const std::logic_error&) {
+        engine::log("login scene: no resource catalogue yet; the login sheets are not loaded");
+    }
+}
+
+void LoginScene::onEnter() {
+    AudioManger::instance().justPlayMusic(kLoginMusic, true);
+    if (isAndroid())
+        AndroidHelper::callDefault("setQuitText",
+                                   {getlocal("quitGame"), getlocal("confirm"), getlocal("cancel")});
+
+    buildTestEntry();
+
+    const auto& row = platCfg().running();
+    const std::string animationClass = row.text("loginAnimClass");
+    if (auto animation = engine::ClassRegistry::instance().create<LoginAnimation>(animationClass)) {
+        addChild(animation);
+        animation->playAction();
+        animation->startEffect();
+    } else {
+        engine::log("login scene: no login background class \"", animationClass, "\"");
+    }
+
+    const std::string language = getPlatLanguage();
+    if (language != "jp") {
+        const auto win = engine::Director::instance().winSize();
+        logo = PlatformManager::instance().createSprite("languageRes/" + language + "/" + row.text("logo"));
+        logo->setPosition(win.width / 2, win.height * kLogoHeight);
+        logo->setScale(kLogoScale);
+        addChild(logo, kLogoZOrder);
+    }
+
+    const auto& maker = hooks().loginSceneUiMaker;
+    loginSceneUi = maker ? maker(logo) : DevLoginUi::create(logo);
+    if (loginSceneUi) addChild(loginSceneUi);
+}
+
+// --- The engineering mode's entry
+
+void LoginScene::buildTestEntry() {
+    const auto& cfg = loginCfg::instance();
+    if (DEBUG == 0 || cfg.engineeringSequence().empty() || cfg.engineeringMarker() == 0) return;
+    const auto win = engine::Director::instance().winSize();
+
+    testEnterButton1 = cornerButton({0, 1}, {0, win.height});
+    setRedTitle(*testEnterButton1, "");
+    testEnterButton1->addClickEventListener([this](engine::Widget&) { enterTap(1); });
+    addChild(testEnterButton1, kEntryZOrder);
+
+    testEnterButton2 = cornerButton({1, 1}, {win.width, win.height});
+    testEnterButton2->addClickEventListener([this](engine::Widget&) { enterTap(2); });
+    addChild(testEnterButton2, kEntryZOrder);
+
+    deleteUpdateResourceButton = cornerButton({0, 0}, {0, 0});
+    setRedTitle(*deleteUpdateResourceButton, getlocal("delete_update_resource"));
+    deleteUpdateResourceButton->addTouchEventListener([this](engine::Widget&, engine::TouchEventType type) {
+        if (type == engine::TouchEventType::Ended) {
+            deleteUpdateResource();
+        } else if (type == engine::TouchEventType::Canceled) {
+            if (hooks().debugModelDialogOpener)
+                hooks().debugModelDialogOpener();
+            else
+                engine::log("login scene: no engineering dialog in this build");
+        }
+    });
+    addChild(deleteUpdateResourceButton, kEntryZOrder);
+
+    showTestMode(isTestEnvironment());
+}
+
+void LoginScene::showTestMode(bool on) {
+    testEnterButton1->setTitleText(on ? kTestTitle : "");
+    deleteUpdateResourceButton->setVisible(on);
+}
+
+void LoginScene::enterTap(int button) {
+    const auto& sequence = loginCfg::instance().engineeringSequence();
+    if (tapIndex_ > sequence.size() || sequence[tapIndex_ - 1] != button) {
+        tapIndex_ = 1;
+        return;
+    }
+    if (++tapIndex_ <= sequence.size()) return;
+
+    const bool on = !isTestEnvironment();
+    showTestMode(on);
+    auto& store = engine::KeyValueStore::current();
+    store.setInteger(kTestEnvironmentKey, on ? loginCfg::instance().engineeringMarker() : 0);
+    store.flush();
+}
+
+void LoginScene::deleteUpdateResource() {
+    const std::string version = getPlatVersion();
+    auto& files = engine::FileUtils::instance();
+    auto folder = isPlainFolderName(version) ? files.insideWritable(version) : std::nullopt;
+    if (!folder) {
+        engine::log("login scene: the package version is no folder name; no updates deleted");
+        return;
+    }
+    if (std::filesystem::exists(*folder) && !files.removePath(*folder))
+        engine::log("login scene: the downloaded updates could not be deleted");
+    auto& store = engine::KeyValueStore::current();
+    store.setString("current-version-code", "0");
+    store.setString("current-version-svn", "0");
+    store.flush();
+}
+
+// --- Process-wide functions
+
+void LoginScene::registerNativeCallbacks() {
+    auto& bridge = engine::PhoneBridge::current();
+    bridge.setGlobal("setFbid", [](const nlohmann::json& args) { setFbid(argument(args, 0)); });
+    bridge.setGlobal("fbgetFriendCallBack",
+                     [](const nlohmann::json& args) { fbgetFriendCallBack(argument(args, 0).value_or("")); });
+    bridge.setGlobal("fbshareCallBack",
+                     [](const nlohmann::json& args) { fbshareCallBack(argument(args, 0).value_or("")); });
+    bridge.setGlobal("setLoginUserInfo",
+                     [](const nlohmann::json& args) { setLoginUserInfo(argument(args, 0).value_or("0")); });
+    bridge.setGlobal("setPustBindtype",
+                     [](const nlohmann::json& args) { setPustBindtype(argument(args, 0).value_or("")); });
+    bridge.setGlobal("setPustBindid",
+                     [](const nlohmann::json& args) { setPustBindid(argument(args, 0).value_or("")); });
+    bridge.setGlobal("showPayError",
+                     [](const nlohmann::json& args) { showPayError(argument(args, 0).value_or("")); });
+    bridge.setGlobal("javaLogoutCallBack", [](const nlohmann::json&) { javaLogoutCallBack(); });
+}
+
+void setFbid(const std::optional<std::string>& id) {
+    if (id && !id->empty()) Player::instance().setFbID(*id);
+}
+
+void fbgetFriendCallBack(const std::string& friends) {
+    auto decoded = engine::decodeJson(friends);
+    nlohmann::json list = nlohmann::json::array();
+    if (decoded && decoded->is_array())
+        list = std::move(*decoded);
+    else
+        engine::log("the native friend list is not a JSON list; taken as empty");
+    if (hooks().fbFriendsHandler)
+        hooks().fbFriendsHandler(list);
+    else
+        engine::log("no friend list takes the ", list.size(), " friends of the native side");
+}
+
+void fbshareCallBack(const std::string&) {
+    SocketHelper::instance().getFaceBookShareReward(
+        Misc::instance().getShareType(), kShareDone,
+        [](const std::string&, const std::string& reply) { base().checkServerData(reply); });
+}
+
+LoginUserInfo setLoginUserInfo(const std::string& loginType) {
+    const Player& player = Player::instance();
+    const Base& b = base();
+    LoginUserInfo info;
+    info.gameUserID = valueText(player.get("uid"));
+    info.platformUserID = player.getPidNoPix();
+    info.zoneID = b.curZoneID ? std::to_string(*b.curZoneID) : std::string();
+    info.zoneName = b.curZoneServerName;
+    info.level = valueText(player.get("level"));
+    info.backday = valueText(player.get("logdc"));
+    info.isNew = loginType;
+    const auto& tutorial = player.get("tutorial");
+    const bool compulsory =
+        tutorial.is_number() &&
+        tutorial.get<double>() < static_cast<double>(userLeaderCfg::compulsoryGuideCount());
+    info.inGuide = compulsory || Misc::instance().getLeadData() != kNoLeadPending ? "1" : "0";
+    nlohmann::ordered_json ext;
+    ext["roletime"] = player.get("regdt");
+    ext["rolelevelTime"] = b.serverTime;
+    ext["gameUserName"] = player.get("nickname");
+    info.extData = ext.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (isAndroid()) PlatformManager::instance().setLoginUserInfo(info);
+    return info;
+}
+
+void setPustBindtype(const std::string& type) {
+    Player::instance().setBindtype(type);
+}
+
+void setPustBindid(const std::string& id) {
+    Player::instance().setBindid(id);
+}
+
+void showPayError(const std::string&) {
+    NetworkToast::show(getlocal("error_pay_fail"));
+}
+
+void javaLogoutCallBack() {
+    PlatformManager::instance().LoginOutCallBack();
+    Misc::instance().setIsPlatChange(true);
+}

@@ -1,0 +1,168 @@
+// The whole login of a newcomer over loopback: the fleet program, headless and in real time, against the
+// test server's gate, game and chat servers, from the start-up loader to the scene after the login.
+// The server's request log shows what went over the wire.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "LoginFixture.h"
+#include "support/TempDir.h"
+#include "support/TestServerProcess.h"
+
+extern char** environ;
+
+using nlohmann::json;
+using testing_support::TestServerProcess;
+
+namespace login_test {
+namespace {
+
+const std::string kProgram = std::string(FLEET_BINARY_DIR) + "/fleet";
+// The start-up loader alone takes ten seconds of real time.
+constexpr int kLoginRounds = 60000;
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The fleet program with its output in files, stopped like a player closing it.
+class FleetProcess {
+  public:
+    FleetProcess(const testing_support::TempDir& dir, const std::vector<std::string>& args) : dir_(dir) {
+        std::vector<std::string> all = {kProgram, "--headless", "--dump-scene", "--data-dir",
+                                        (dir.path() / "data").string()};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& arg : all)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (dir.path() / "out").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (dir.path() / "log").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~FleetProcess() { stop(); }
+
+    bool started() const { return pid_ > 0; }
+    // Stops the program; its exit code.
+    int stop() {
+        if (pid_ <= 0) return exitCode_;
+        kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return exitCode_;
+    }
+    std::string out() const { return readFile(dir_.path() / "out"); }
+    std::string log() const { return readFile(dir_.path() / "log"); }
+
+  private:
+    const testing_support::TempDir& dir_;
+    pid_t pid_ = -1;
+    int exitCode_ = -1;
+};
+
+std::vector<json> onChannel(const std::vector<json>& requests, const std::string& channel) {
+    std::vector<json> found;
+    for (const auto& entry : requests)
+        if (entry.value("channel", "") == channel) found.push_back(entry);
+    return found;
+}
+
+bool hasChatLogin(const std::vector<json>& requests) {
+    for (const auto& entry : onChannel(requests, "chat"))
+        if (entry.value("type", "") == "login") return true;
+    return false;
+}
+
+TEST(EndToEnd, ANewcomerLogsInOverLoopbackAndLeavesTheLoginForTheMainScene) {
+    ASSERT_TRUE(std::filesystem::exists(kProgram)) << "build the fleet program before its tests";
+    TestServerProcess server;
+    testing_support::TempDir dir;
+    FleetProcess fleet(dir, {"--res-dir", std::string(FLEET_SOURCE_DIR) + "/res", "--gate", server.url("")});
+    ASSERT_TRUE(fleet.started());
+
+    const bool chatLogin =
+        testing_support::pumpUntil([&] { return hasChatLogin(server.requests()); }, [] {}, kLoginRounds);
+    EXPECT_EQ(fleet.stop(), 0);
+    ASSERT_TRUE(chatLogin) << fleet.log();
+    EXPECT_EQ(fleet.out().substr(0, fleet.out().find('\n')), "MainScene") << fleet.log();
+
+    const auto requests = server.requests();
+    const auto http = onChannel(requests, "http");
+    ASSERT_GE(http.size(), 2u);
+    EXPECT_EQ(http[0]["path"], "/zivozodazeraz/getconfig.php");
+    EXPECT_EQ(http[0]["query"], (json{{"packageVersion", "1.0.0"}, {"platId", "pdevsdk_en"}}));
+    EXPECT_EQ(http[1]["path"], "/getaccess_token.php");
+    json account = http[1]["query"]["pm"];
+    ASSERT_TRUE(account.is_object()) << http[1].dump();
+    EXPECT_FALSE(account["device"].get<std::string>().empty());
+    EXPECT_FALSE(account["ts"].get<std::string>().empty());
+    account.erase("device");
+    account.erase("ts");
+    EXPECT_EQ(account, (json{{"username", "user101"},
+                             {"pfuser", "user101"},
+                             {"zoneid", "2"},
+                             {"password", TestServerProcess::redacted("907381")},
+                             {"platform", "linux"},
+                             {"area", "cn"},
+                             {"version", "1.0.0"}}));
+
+    const auto game = onChannel(requests, "game");
+    ASSERT_EQ(game.size(), 2u);
+    const json& check = game[0]["request"];
+    const json& login = game[1]["request"];
+    EXPECT_EQ(check["cmd"], "user.check");
+    EXPECT_EQ(check["params"], (json{{"username", ""}, {"pfuser", ""}}));
+    EXPECT_EQ(login["cmd"], "user.login");
+    EXPECT_EQ(login["params"]["username"], "user101");
+    EXPECT_EQ(login["params"]["plat"], "pdevsdk_en");
+    const json token = check["access_token"];
+    ASSERT_TRUE(token.is_string());
+    EXPECT_EQ(token.get<std::string>().rfind("redacted:", 0), 0u);
+    for (const json* request : {&check, &login}) {
+        SCOPED_TRACE((*request)["cmd"].get<std::string>());
+        EXPECT_EQ((*request)["uid"], 100001) << "the account the gate made for the newcomer";
+        EXPECT_EQ((*request)["zoneid"], 2);
+        EXPECT_EQ((*request)["client_ip"], "127.0.0.1");
+        EXPECT_EQ((*request)["access_token"], token);
+        EXPECT_TRUE((*request)["logints"].is_number());
+        EXPECT_EQ((*request)["version"], "1.0.0");
+    }
+    EXPECT_EQ(check["rnum"], 1);
+    EXPECT_EQ(login["rnum"], 2);
+
+    json chat;
+    for (const auto& entry : onChannel(requests, "chat"))
+        if (entry.value("type", "") == "login") chat = entry["request"];
+    EXPECT_EQ(chat["uid"], 100001);
+    EXPECT_EQ(chat["nickname"], "Admiral Loopback");
+    EXPECT_EQ(chat["country"], 3);
+    EXPECT_EQ(chat["access_token"], token);
+    EXPECT_EQ(chat["ts"], check["logints"]);
+    EXPECT_EQ(chat["reloginchannel"], 1);
+    EXPECT_TRUE(chat["pstr"].is_string());
+
+    const std::string log = fleet.log();
+    EXPECT_EQ(log.find("907381"), std::string::npos) << "the password stays out of the log";
+    EXPECT_EQ(log.find("pm="), std::string::npos) << "the account query stays out of the log";
+}
+
+}  // namespace
+}  // namespace login_test
