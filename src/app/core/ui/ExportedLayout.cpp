@@ -8,6 +8,7 @@
 #include "app/core/ui/LayoutCache.h"
 #include "app/core/ui/LayoutFields.h"
 #include "app/core/ui/LayoutModule.h"
+#include "app/core/ui/LayoutNesting.h"
 #include "app/core/ui/LayoutNodeKind.h"
 #include "app/core/ui/LayoutResHelper.h"
 #include "engine/core/Log.h"
@@ -15,20 +16,6 @@
 #include "engine/scene/Timeline.h"
 
 namespace {
-
-// A layout that nests itself, directly or through others, would otherwise load for ever.
-constexpr int kMaxNesting = 16;
-int nestingDepth = 0;
-
-class NestingGuard {
-  public:
-    NestingGuard() { ++nestingDepth; }
-    ~NestingGuard() { --nestingDepth; }
-    NestingGuard(const NestingGuard&) = delete;
-    NestingGuard& operator=(const NestingGuard&) = delete;
-    bool tooDeep() const { return nestingDepth > kMaxNesting; }
-};
-
 std::shared_ptr<engine::Node> nestedTree(const LayoutBasicKinds::NestedScreen& nested) {
     ExportedLayout::Tree tree = ExportedLayout::load(BaseUi::uiPath(nested.folder, nested.className));
     if (!tree.root) return std::make_shared<engine::Node>();
@@ -39,9 +26,9 @@ std::shared_ptr<engine::Node> nestedTree(const LayoutBasicKinds::NestedScreen& n
 }  // namespace
 
 ExportedLayout::Tree ExportedLayout::load(const std::string& path) {
-    NestingGuard guard;
+    LayoutNesting guard;
     if (guard.tooDeep()) {
-        engine::log("exported layout ", path, ": screens nested more than ", kMaxNesting,
+        engine::log("exported layout ", path, ": screens nested more than ", LayoutNesting::kMaxNesting,
                     " deep; not loaded");
         return {};
     }

@@ -9,6 +9,7 @@
 #include "app/core/ui/LayoutFields.h"
 #include "app/core/ui/LayoutKinds.h"
 #include "app/core/ui/LayoutName.h"
+#include "app/core/ui/LayoutNesting.h"
 #include "app/core/ui/LayoutReader.h"
 #include "app/core/ui/LayoutResHelper.h"
 #include "engine/core/Log.h"
@@ -16,21 +17,6 @@
 #include "engine/scene/Node.h"
 
 namespace {
-
-// Layouts nest screens that build layouts of their own; a file that nests itself, directly or through
-// others, would otherwise build for ever.
-constexpr int kMaxNesting = 16;
-int nestingDepth = 0;
-
-class NestingGuard {
-  public:
-    NestingGuard() { ++nestingDepth; }
-    ~NestingGuard() { --nestingDepth; }
-    NestingGuard(const NestingGuard&) = delete;
-    NestingGuard& operator=(const NestingGuard&) = delete;
-    bool tooDeep() const { return nestingDepth > kMaxNesting; }
-};
-
 constexpr int kMaxFrame = 1000000;
 
 void reportUnread(const std::string& path, const LayoutReader& r) {
@@ -221,9 +207,10 @@ std::shared_ptr<engine::Node> LayoutModule::create(LayoutFields& fields) const {
 
 engine::Node* LayoutModule::create(engine::Node& owner, LayoutFields& fields,
                                    std::weak_ptr<ClickHandlers> handlers, bool cellScreen) const {
-    NestingGuard guard;
+    LayoutNesting guard;
     if (guard.tooDeep()) {
-        engine::log("layout ", path_, ": screens nested more than ", kMaxNesting, " deep; not built");
+        engine::log("layout ", path_, ": screens nested more than ", LayoutNesting::kMaxNesting,
+                    " deep; not built");
         return nullptr;
     }
     LayoutResHelper::loadPlist(textures_);
