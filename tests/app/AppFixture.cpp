@@ -40,21 +40,7 @@
 
 namespace app_test {
 
-AppTest::AppTest() {
-    if (const char* tz = std::getenv("TZ")) savedTz_ = tz, hadTz_ = true;
-}
-
-AppTest::~AppTest() {
-    if (hadTz_)
-        setenv("TZ", savedTz_.c_str(), 1);
-    else
-        unsetenv("TZ");
-    tzset();
-}
-
 void AppTest::SetUp() {
-    setenv("TZ", "UTC", 1);
-    tzset();
     store = std::make_shared<engine::MemoryStore>();
     clock = std::make_shared<engine::VirtualClock>(kEvening);
     bridge = std::make_shared<engine::RecordingPhoneBridge>();

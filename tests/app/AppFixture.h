@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TimeZone.h"
+
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -28,8 +30,6 @@ constexpr double kEvening = 1772476200;
 
 class AppTest : public ::testing::Test {
   protected:
-    AppTest();
-    ~AppTest() override;
     // Also called between the cases of a table, each case then starting clean.
     void SetUp() override;
     void TearDown() override;
@@ -59,8 +59,7 @@ class AppTest : public ::testing::Test {
 
   private:
     std::unique_ptr<testing_support::TempDir> pictures_;
-    std::string savedTz_;
-    bool hadTz_ = false;
+    testing_support::TimeZone zone_{"UTC"};
 };
 
 }  // namespace app_test

@@ -6,34 +6,12 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "support/TimeZone.h"
 
 using namespace engine;
 
-namespace {
-// Runs a test in a fixed time zone and restores the process's own afterwards.
-class InZone {
-  public:
-    explicit InZone(const char* tz) {
-        if (const char* old = std::getenv("TZ")) saved_ = old, had_ = true;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~InZone() {
-        if (had_)
-            setenv("TZ", saved_.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-  private:
-    std::string saved_;
-    bool had_ = false;
-};
-}  // namespace
-
 TEST(Clock, LocalDayStartAroundMidnight) {
-    InZone zone("XST-8");  // UTC+8 with no daylight saving, needing no zone database
+    testing_support::TimeZone zone("XST-8");  // UTC+8 with no daylight saving, needing no zone database
     // 2026-12-26 00:00:00 +08:00
     const long long midnight = 1798214400;
     struct Case {

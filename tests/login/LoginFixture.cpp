@@ -48,22 +48,8 @@ void registerPlainScene(const std::string& name) {
 
 }  // namespace
 
-LoginTest::LoginTest() {
-    if (const char* tz = std::getenv("TZ")) savedTz_ = tz, hadTz_ = true;
-}
-
-LoginTest::~LoginTest() {
-    if (hadTz_)
-        setenv("TZ", savedTz_.c_str(), 1);
-    else
-        unsetenv("TZ");
-    tzset();
-}
-
 void LoginTest::SetUp() {
     tornDown_ = false;
-    setenv("TZ", "UTC", 1);
-    tzset();
     store = std::make_shared<engine::MemoryStore>();
     clock = std::make_shared<engine::VirtualClock>(kNow);
     bridge = std::make_shared<engine::RecordingPhoneBridge>();

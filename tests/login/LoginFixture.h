@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TimeZone.h"
+
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -36,8 +38,6 @@ constexpr long long kZone = 7;
 
 class LoginTest : public ::testing::Test {
   public:
-    LoginTest();
-    ~LoginTest() override;
     // Also called between the cases of a table, each case then starting clean.
     void SetUp() override;
     void TearDown() override;
@@ -84,8 +84,7 @@ class LoginTest : public ::testing::Test {
 
   private:
     bool tornDown_ = true;
-    std::string savedTz_;
-    bool hadTz_ = false;
+    testing_support::TimeZone zone_{"UTC"};
 };
 
 }  // namespace login_test
