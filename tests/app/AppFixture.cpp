@@ -41,12 +41,7 @@
 namespace app_test {
 
 void AppTest::SetUp() {
-    store = std::make_shared<engine::MemoryStore>();
-    clock = std::make_shared<engine::VirtualClock>(kEvening);
-    bridge = std::make_shared<engine::RecordingPhoneBridge>();
-    cache = std::make_shared<testing_support::RecordingResourceCache>();
-    http = std::make_shared<engine::FakeHttpClient>();
-    socket = std::make_shared<engine::FakeSocketService>();
+    installFreshDevices(kEvening);
     lines.clear();
     toasts.clear();
     pictures_ = std::make_unique<testing_support::TempDir>();
@@ -55,14 +50,6 @@ void AppTest::SetUp() {
     engine::FileUtils::instance().reset();
     engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
     engine::FileUtils::instance().addSearchPath(pictures_->path().string(), true);
-    engine::KeyValueStore::install(store);
-    engine::Clock::install(clock);
-    engine::Random::install(std::make_shared<engine::Random>(7));
-    engine::PhoneBridge::install(bridge);
-    ResourceCache::install(cache);
-    engine::HttpClient::install(http);
-    engine::SocketService::install(socket);
-    AudioDevice::install(std::make_shared<testing_support::RecordingAudioDevice>());
     StatsHelper::reset();
     engine::Director::reset();
     engine::TouchDispatcher::instance().reset();

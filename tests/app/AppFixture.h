@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FakeDevices.h"
 #include "support/TimeZone.h"
 
 #include <memory>
@@ -28,7 +29,7 @@ constexpr double kFrame = 1.0 / 60;
 // Monday 2 March 2026, 18:30:00 UTC.
 constexpr double kEvening = 1772476200;
 
-class AppTest : public ::testing::Test {
+class AppTest : public ::testing::Test, public testing_support::FakeDevices {
   protected:
     // Also called between the cases of a table, each case then starting clean.
     void SetUp() override;
@@ -48,12 +49,6 @@ class AppTest : public ::testing::Test {
     // Puts a picture of that pixel size under `relative` in a folder searched before the shipped ones.
     void addPicture(const std::string& relative, int width, int height);
 
-    std::shared_ptr<engine::MemoryStore> store;
-    std::shared_ptr<engine::VirtualClock> clock;
-    std::shared_ptr<engine::RecordingPhoneBridge> bridge;
-    std::shared_ptr<testing_support::RecordingResourceCache> cache;
-    std::shared_ptr<engine::FakeHttpClient> http;
-    std::shared_ptr<engine::FakeSocketService> socket;
     std::vector<std::string> toasts;
     std::vector<std::string> lines;
 

@@ -50,13 +50,7 @@ void registerPlainScene(const std::string& name) {
 
 void LoginTest::SetUp() {
     tornDown_ = false;
-    store = std::make_shared<engine::MemoryStore>();
-    clock = std::make_shared<engine::VirtualClock>(kNow);
-    bridge = std::make_shared<engine::RecordingPhoneBridge>();
-    cache = std::make_shared<testing_support::RecordingResourceCache>();
-    audio = std::make_shared<testing_support::RecordingAudioDevice>();
-    http = std::make_shared<engine::FakeHttpClient>();
-    socket = std::make_shared<engine::FakeSocketService>();
+    installFreshDevices(kNow);
     writable = std::make_unique<testing_support::TempDir>();
     toasts.clear();
     lines.clear();
@@ -68,14 +62,6 @@ void LoginTest::SetUp() {
     files.reset();
     files.setResourceRoot(FLEET_SOURCE_DIR "/res");
     files.setWritablePath(writable->path());
-    engine::KeyValueStore::install(store);
-    engine::Clock::install(clock);
-    engine::Random::install(std::make_shared<engine::Random>(7));
-    engine::PhoneBridge::install(bridge);
-    ResourceCache::install(cache);
-    AudioDevice::install(audio);
-    engine::HttpClient::install(http);
-    engine::SocketService::install(socket);
     setHttpGetter([](const std::string& url, HttpAnswer answer) {
         engine::HttpClient::current().get(url,
                                           [answer = std::move(answer)](const engine::HttpResponse& response) {

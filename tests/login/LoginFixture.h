@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FakeDevices.h"
 #include "support/TimeZone.h"
 
 #include <memory>
@@ -36,7 +37,7 @@ constexpr const char* kChatHost = "chat.test";
 constexpr int kChatPort = 7002;
 constexpr long long kZone = 7;
 
-class LoginTest : public ::testing::Test {
+class LoginTest : public ::testing::Test, public testing_support::FakeDevices {
   public:
     // Also called between the cases of a table, each case then starting clean.
     void SetUp() override;
@@ -69,13 +70,6 @@ class LoginTest : public ::testing::Test {
     bool logged(const std::string& part) const;
     bool waitShown() const;
 
-    std::shared_ptr<engine::MemoryStore> store;
-    std::shared_ptr<engine::VirtualClock> clock;
-    std::shared_ptr<engine::RecordingPhoneBridge> bridge;
-    std::shared_ptr<testing_support::RecordingResourceCache> cache;
-    std::shared_ptr<testing_support::RecordingAudioDevice> audio;
-    std::shared_ptr<engine::FakeHttpClient> http;
-    std::shared_ptr<engine::FakeSocketService> socket;
     std::vector<std::string> toasts;
     std::vector<std::string> lines;
     std::vector<long long> errors;
