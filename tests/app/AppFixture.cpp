@@ -36,6 +36,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/ui/KeyDispatcher.h"
 #include "engine/ui/TouchDispatcher.h"
+#include "support/AppState.h"
 #include "support/RecordingAudioDevice.h"
 
 namespace app_test {
@@ -60,19 +61,8 @@ void AppTest::SetUp() {
     for (const char* scene : {"LoginScene", "MainScene", "Elsewhere"})
         engine::ClassRegistry::instance().remove(scene);
 
-    platCfg().reset();
-    loadBuildConfig();
-    serverCfg().reset();
-    wzCfg().reset();
+    testing_support::resetConfigurationAndModels();
     shieldCfg().reset();
-    GameConfigStore::instance().reset();
-    ClassRegistration::instance().reset();
-    ModelServices::reset();
-    ModelCenter::instance().reset();
-    Player::instance().reset();
-    Misc::instance().reset();
-    SwitchRecord::instance().reset();
-    Setting::instance().reset();
     MainLoadingScene::installPreload(nullptr);
 }
 

@@ -1,5 +1,7 @@
 #include "LoginFixture.h"
 
+#include "support/AppState.h"
+
 #include <cstdlib>
 #include <ctime>
 
@@ -73,21 +75,10 @@ void LoginTest::SetUp() {
     engine::KeyDispatcher::instance().reset();
     engine::Director::instance().replaceScene(std::make_shared<engine::Scene>());
 
-    platCfg().reset();
-    loadBuildConfig();
-    serverCfg().reset();
-    wzCfg().reset();
+    testing_support::resetConfigurationAndModels();
     loginCfg::reset();
     commonCfg::load("en");
     resCfg::load("en");
-    GameConfigStore::instance().reset();
-    ClassRegistration::instance().reset();
-    ModelServices::reset();
-    ModelCenter::instance().reset();
-    Player::instance().reset();
-    Misc::instance().reset();
-    SwitchRecord::instance().reset();
-    Setting::instance().reset();
     AudioManger::reset();
     StatsHelper::reset();
     base().reset();
