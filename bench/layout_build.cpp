@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/core/ui/BaseUi.h"
-#include "app/core/ui/LayoutCache.h"
+#include "app/core/ui/layout/LayoutCache.h"
 #include "app/platform/EngineResourceCache.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"

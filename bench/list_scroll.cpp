@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/core/ui/ListView.h"
+#include "app/core/ui/lists/ListView.h"
 #include "app/network/base.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

@@ -22,7 +22,7 @@
 #include "app/config/BuildConfig.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/ServerCfg.h"
-#include "app/core/ui/AppExit.h"
+#include "app/core/ui/dialogs/AppExit.h"
 #include "app/managers/EngineAudioDevice.h"
 #include "app/platform/EngineResourceCache.h"
 #include "engine/core/Clock.h"

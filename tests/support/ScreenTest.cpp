@@ -4,9 +4,9 @@
 
 #include "app/config/BuildConfig.h"
 #include "app/config/audioCfg.h"
-#include "app/core/ui/LayoutCache.h"
-#include "app/core/ui/ListViewTouchFlags.h"
-#include "app/core/ui/RedPointSource.h"
+#include "app/core/ui/layout/LayoutCache.h"
+#include "app/core/ui/lists/ListViewTouchFlags.h"
+#include "app/core/ui/redpoint/RedPointSource.h"
 #include "app/managers/AudioManger.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"

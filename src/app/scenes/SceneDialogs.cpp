@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "app/core/ui/BaseDialog.h"
 #include "app/core/ui/BaseUi.h"
+#include "app/core/ui/dialogs/BaseDialog.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"

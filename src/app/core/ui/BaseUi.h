@@ -33,7 +33,7 @@
 #include <string_view>
 
 #include "app/core/ui/ClickHandlers.h"
-#include "app/core/ui/LayoutFields.h"
+#include "app/core/ui/layout/LayoutFields.h"
 #include "app/network/base.h"
 #include "engine/ui/Panel.h"
 

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/core/ui/BaseDialog.h"
+#include "app/core/ui/dialogs/BaseDialog.h"
 
 class CommonMsgBoxDialog : public BaseDialog {
   public:

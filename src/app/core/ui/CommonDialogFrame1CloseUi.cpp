@@ -1,6 +1,0 @@
-#include "app/core/ui/CommonDialogFrame1CloseUi.h"
-
-void CommonDialogFrame1CloseUi::init() {
-    CommonDialogFrameCloseUiBase::init();
-    if (auto* home = field("mainButton")) home->setVisible(false);
-}

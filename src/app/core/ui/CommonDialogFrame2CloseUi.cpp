@@ -1,4 +1,0 @@
-#include "app/core/ui/CommonDialogFrame2CloseUi.h"
-
-CommonDialogFrame2CloseUi::CommonDialogFrame2CloseUi()
-    : CommonDialogFrameCloseUiBase(uiPath(kFolder, "CommonDialogFrame2CloseUi")) {}

@@ -1,9 +1,0 @@
-#pragma once
-// The close bar of dialog frame 2.
-
-#include "app/core/ui/CommonDialogFrameCloseUiBase.h"
-
-class CommonDialogFrame2CloseUi : public CommonDialogFrameCloseUiBase {
-  public:
-    CommonDialogFrame2CloseUi();
-};

@@ -1,5 +1,0 @@
-#include "app/core/ui/CommonDialogFrame2Ui.h"
-
-void CommonDialogFrame2Ui::setTitle(const std::string& text) {
-    if (findField("dialogTitleLabel")) setStringForLabel("dialogTitleLabel", text);
-}

@@ -1,9 +1,0 @@
-#pragma once
-// The close bar of dialog frame 3.
-
-#include "app/core/ui/CommonDialogFrameCloseUiBase.h"
-
-class CommonDialogFrame3CloseUi : public CommonDialogFrameCloseUiBase {
-  public:
-    CommonDialogFrame3CloseUi();
-};

@@ -1,5 +1,0 @@
-#include "app/core/ui/CommonDialogFrame3Ui.h"
-
-void CommonDialogFrame3Ui::setTitle(const std::string& text) {
-    if (findField("dialogTitleLabel")) setStringForLabel("dialogTitleLabel", text);
-}

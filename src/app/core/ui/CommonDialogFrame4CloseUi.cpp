@@ -1,4 +1,0 @@
-#include "app/core/ui/CommonDialogFrame4CloseUi.h"
-
-CommonDialogFrame4CloseUi::CommonDialogFrame4CloseUi()
-    : CommonDialogFrameCloseUiBase(uiPath(kFolder, "CommonDialogFrame4CloseUi")) {}

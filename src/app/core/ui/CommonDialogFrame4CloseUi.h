@@ -1,9 +1,0 @@
-#pragma once
-// The close bar of dialog frame 4.
-
-#include "app/core/ui/CommonDialogFrameCloseUiBase.h"
-
-class CommonDialogFrame4CloseUi : public CommonDialogFrameCloseUiBase {
-  public:
-    CommonDialogFrame4CloseUi();
-};

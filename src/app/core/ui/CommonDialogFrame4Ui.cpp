@@ -1,5 +1,0 @@
-#include "app/core/ui/CommonDialogFrame4Ui.h"
-
-void CommonDialogFrame4Ui::setTitle(const std::string& text) {
-    if (findField("dialogTitleLabel")) setStringForLabel("dialogTitleLabel", text);
-}

@@ -1,4 +1,0 @@
-#include "app/core/ui/CommonDialogFrame5CloseUi.h"
-
-CommonDialogFrame5CloseUi::CommonDialogFrame5CloseUi()
-    : CommonDialogFrameCloseUiBase(uiPath(kFolder, "CommonDialogFrame5CloseUi")) {}

@@ -1,9 +1,0 @@
-#pragma once
-// The close bar of dialog frame 5.
-
-#include "app/core/ui/CommonDialogFrameCloseUiBase.h"
-
-class CommonDialogFrame5CloseUi : public CommonDialogFrameCloseUiBase {
-  public:
-    CommonDialogFrame5CloseUi();
-};

@@ -1,9 +1,0 @@
-#pragma once
-// The close bar of dialog frame 6.
-
-#include "app/core/ui/CommonDialogFrameCloseUiBase.h"
-
-class CommonDialogFrame6CloseUi : public CommonDialogFrameCloseUiBase {
-  public:
-    CommonDialogFrame6CloseUi();
-};

@@ -1,5 +1,0 @@
-#include "app/core/ui/CommonDialogFrame6Ui.h"
-
-void CommonDialogFrame6Ui::setTitle(const std::string& text) {
-    if (findField("dialogTitleLabel")) setStringForLabel("dialogTitleLabel", text);
-}

@@ -1,5 +1,0 @@
-#include "app/core/ui/CommonDialogFrame7Ui.h"
-
-void CommonDialogFrame7Ui::setTitle(const std::string& text) {
-    if (findField("dialogTitleLabel")) setStringForLabel("dialogTitleLabel", text);
-}

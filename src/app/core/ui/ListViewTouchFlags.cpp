@@ -1,4 +1,0 @@
-#include "app/core/ui/ListViewTouchFlags.h"
-
-bool buttonGlobalDisable = false;
-bool listViewGlobalTouchBegin = false;

@@ -1,0 +1,5 @@
+#include "app/core/ui/dialogs/CommonDialogFrame3Ui.h"
+
+void CommonDialogFrame3Ui::setTitle(const std::string& text) {
+    if (findField("dialogTitleLabel")) setStringForLabel("dialogTitleLabel", text);
+}

@@ -1,0 +1,15 @@
+#include "app/core/ui/dialogs/CommonDialogFrame5Ui.h"
+
+CommonDialogFrame5Ui::CommonDialogFrame5Ui()
+    : CommonDialogFrameBaseNoFullScreenUi(uiPath(kFolder, "CommonDialogFrame5Ui")) {
+    setHandler("closeButtonClick", &CommonDialogFrame5Ui::closeButtonClick);
+}
+
+void CommonDialogFrame5Ui::setTitle(const std::string& text) {
+    setStringForLabel("dialogTitleLabel", text);
+}
+
+void CommonDialogFrame5Ui::init() {
+    CommonDialogFrameBaseNoFullScreenUi::init();
+    if (auto* button = field("closeButton")) button->setVisible(false);
+}

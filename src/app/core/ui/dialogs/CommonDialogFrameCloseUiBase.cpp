@@ -1,0 +1,10 @@
+#include "app/core/ui/dialogs/CommonDialogFrameCloseUiBase.h"
+
+CommonDialogFrameCloseUiBase::CommonDialogFrameCloseUiBase(std::string filePath)
+    : BaseUi(std::move(filePath)) {
+    setHandler("closeButtonClick", &CommonDialogFrameCloseUiBase::closeButtonClick);
+}
+
+void CommonDialogFrameCloseUiBase::closeButtonClick() {
+    if (auto callback = callback_) callback();
+}

@@ -1,0 +1,48 @@
+#include "app/core/ui/layout/LayoutCache.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/core/ui/layout/LayoutModule.h"
+#include "app/core/ui/layout/LayoutReader.h"
+#include "engine/core/Log.h"
+#include "engine/storage/FileUtils.h"
+
+LayoutCache& LayoutCache::instance() {
+    static LayoutCache cache;
+    return cache;
+}
+
+std::shared_ptr<const LayoutModule> LayoutCache::module(const std::string& path) {
+    auto it = modules_.find(path);
+    if (it != modules_.end()) return it->second;
+    auto loaded = load(path);
+    modules_.emplace(path, loaded);
+    return loaded;
+}
+
+std::shared_ptr<const LayoutModule> LayoutCache::load(const std::string& path) const {
+    if (!LayoutReader::isSafeResourcePath(path)) {
+        engine::log("layout ", path, ": not a path inside the package");
+        return nullptr;
+    }
+    auto text = engine::FileUtils::instance().getStringFromFile(path);
+    if (!text) {
+        engine::log("layout ", path, ": no such file");
+        return nullptr;
+    }
+    auto file = nlohmann::json::parse(*text, nullptr, false);
+    if (file.is_discarded()) {
+        engine::log("layout ", path, ": not valid JSON");
+        return nullptr;
+    }
+    try {
+        return LayoutModule::parse(path, file);
+    } catch (const LayoutFormatError& e) {
+        engine::log("layout ", path, ": ", e.what());
+        return nullptr;
+    }
+}
+
+void LayoutCache::reset() {
+    modules_.clear();
+}

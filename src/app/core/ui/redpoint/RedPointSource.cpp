@@ -1,0 +1,16 @@
+#include "app/core/ui/redpoint/RedPointSource.h"
+
+namespace {
+std::shared_ptr<RedPointSource>& installed() {
+    static std::shared_ptr<RedPointSource> source;
+    return source;
+}
+}  // namespace
+
+std::shared_ptr<RedPointSource> RedPointSource::current() {
+    return installed();
+}
+
+void RedPointSource::install(std::shared_ptr<RedPointSource> source) {
+    installed() = std::move(source);
+}

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "LayoutTestSupport.h"
+#include "app/core/ui/BaseUi.h"
+#include "app/core/ui/layout/LayoutFields.h"
+#include "app/core/ui/layout/LayoutModule.h"
+
+using layout_test::LayoutTest;
+
+namespace {
+
+// Where a node of the fitting layout stands and how large it is, for a display that is `dx` wider and
+// `dy` taller than the design.
+struct Expected {
+    const char* field;
+    double x, y, width, height;
+};
+
+class LayoutFitTest : public LayoutTest {
+  protected:
+    std::shared_ptr<BaseUi> buildOn(double width, double height) {
+        director().setWinSize({width, height});
+        return BaseUi::make<BaseUi>(BaseUi::uiPath("test", "FitUi"));
+    }
+
+    static std::vector<Expected> expected(double dx, double dy) {
+        return {
+            {"rootPanel", 0, 0, 640 + dx, 960 + dy},
+            {"left", 60, 480, 100, 50},
+            {"right", 580 + dx, 480, 100, 50},
+            {"centre", 320 + dx / 2, 480, 100, 50},
+            {"top", 320, 900 + dy, 100, 50},
+            {"bottom", 320, 60, 100, 50},
+            {"middle", 320, 400 + dy / 2, 100, 50},
+            {"closeButton", 580 + dx, 900 + dy, 100, 50},
+            {"bar", 320 + dx / 2, 300, 600 + dx, 50},
+            {"shade", 0, 480 + dy / 2, 40, 900 + dy},
+            {"listPanel", 20, 100, 600 + dx, 600 + dy},
+            {"dialogPanel", 320 + dx / 2, 480 + dy / 2, 640 + dx, 960 + dy},
+            {"inner", 600 + dx, 40, 20, 20},
+            {"dialogBox", 320 + dx / 2, 480 + dy / 2, 500, 400},
+            {"fixed", 100, 100, 10, 10},
+            {"text", 200, 100, 10, 10},
+            {"commonFrameUi", 0, 0, 640 + dx, 960 + dy},
+        };
+    }
+
+    void check(const BaseUi& ui, double dx, double dy) {
+        for (const auto& e : expected(dx, dy)) {
+            const engine::Node* node = ui.field(e.field);
+            ASSERT_NE(node, nullptr) << e.field;
+            EXPECT_DOUBLE_EQ(node->position().x, e.x) << e.field << " on +" << dx << " x +" << dy;
+            EXPECT_DOUBLE_EQ(node->position().y, e.y) << e.field << " on +" << dx << " x +" << dy;
+            EXPECT_DOUBLE_EQ(node->contentSize().width, e.width) << e.field << " on +" << dx << " x +" << dy;
+            EXPECT_DOUBLE_EQ(node->contentSize().height, e.height)
+                << e.field << " on +" << dx << " x +" << dy;
+        }
+    }
+};
+
+TEST_F(LayoutFitTest, EveryNodeKeepsItsDesignPlaceOnADisplayOfTheDesignsSize) {
+    auto ui = buildOn(640, 960);
+    check(*ui, 0, 0);
+    EXPECT_EQ(ui->contentSize(), (engine::Size{640, 960}));
+}
+
+TEST_F(LayoutFitTest, WiderTallerAndSmallerDisplaysMoveAndStretchNodesByTheirCodes) {
+    const std::pair<double, double> displays[] = {{800, 960}, {640, 1136}, {720, 1280}, {600, 900}};
+    for (auto [width, height] : displays) {
+        auto ui = buildOn(width, height);
+        check(*ui, width - 640, height - 960);
+        // The canvas of a full-screen layout covers the display, and so does the screen.
+        EXPECT_EQ(ui->contentSize(), (engine::Size{width, height}));
+        auto* frame = dynamic_cast<BaseUi*>(ui->findField("commonFrameUi"));
+        ASSERT_NE(frame, nullptr);
+        const engine::Node* framed = frame->field("dialogPanel");
+        EXPECT_DOUBLE_EQ(framed->position().x, width / 2);
+        EXPECT_DOUBLE_EQ(framed->position().y, height / 2);
+    }
+}
+
+TEST_F(LayoutFitTest, AFullScreenCanvasCoversTheDisplayWhateverItsCode) {
+    director().setWinSize({720, 1280});
+    auto module =
+        LayoutModule::parse("ccs/ui/inline/Coded.json", nlohmann::json::parse(R"({"root": {"name": "Node",
+        "children": [{"kind": "panel", "name": "XYN_rootPanel", "size": [640, 960], "position": [320, 480],
+                      "anchor": [0.5, 0.5]}]}})"));
+    LayoutFields fields;
+    auto owner = module->create(fields);
+    const engine::Node* canvas = fields.get("rootPanel");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->contentSize(), (engine::Size{720, 1280}));
+    EXPECT_EQ(canvas->boundingBox(), (engine::Rect{{0, 0}, {720, 1280}}));
+}
+
+TEST_F(LayoutFitTest, ALayoutSmallerThanTheScreenIsNotFitted) {
+    director().setWinSize({800, 1136});
+    auto cell = BaseUi::make<BaseUi>(BaseUi::uiPath("test", "PlainCellUi"));
+    EXPECT_EQ(cell->contentSize(), (engine::Size{90, 60}));
+    EXPECT_EQ(cell->field("titleNode")->position(), (engine::Vec2{45, 50}));
+}
+
+}  // namespace

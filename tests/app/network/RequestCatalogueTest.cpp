@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "app/network/CatalogueRules.h"
+#include "app/network/RequestCatalogue.h"
+
+using nlohmann::json;
+
+namespace {
+
+class RequestCatalogueTest : public testing::Test {
+  protected:
+    void SetUp() override { CatalogueRules::reset(); }
+    void TearDown() override { CatalogueRules::reset(); }
+};
+
+std::string listed(const std::set<std::pair<std::string, std::string>>& pairs) {
+    std::string text;
+    for (const auto& [method, command] : pairs)
+        text += "\n  " + method + " " + command;
+    return text;
+}
+
+}  // namespace
+
+TEST_F(RequestCatalogueTest, CommandsMatchTheFixtureBothWays) {
+    std::ifstream file(FLEET_SOURCE_DIR "/tests/app/network/fixtures/commands.txt");
+    ASSERT_TRUE(file) << "fixture missing";
+    std::set<std::pair<std::string, std::string>> fixture;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty()) continue;
+        std::istringstream fields(line);
+        std::string method, command, rest;
+        fields >> method >> command >> rest;
+        ASSERT_FALSE(command.empty()) << "malformed fixture line: " << line;
+        ASSERT_TRUE(rest.empty()) << "malformed fixture line: " << line;
+        EXPECT_TRUE(fixture.emplace(method, command).second) << "repeated fixture line: " << line;
+    }
+    ASSERT_FALSE(fixture.empty());
+
+    std::set<std::pair<std::string, std::string>> table;
+    for (const CatalogueRow& row : RequestCatalogue::rows())
+        for (const std::string& command : row.command.variants())
+            table.emplace(row.method, command);
+
+    std::set<std::pair<std::string, std::string>> missing, extra;
+    std::ranges::set_difference(fixture, table, std::inserter(missing, missing.end()));
+    std::ranges::set_difference(table, fixture, std::inserter(extra, extra.end()));
+    EXPECT_TRUE(missing.empty()) << "in the fixture, not in the table:" << listed(missing);
+    EXPECT_TRUE(extra.empty()) << "in the table, not in the fixture:" << listed(extra);
+}
+
+// Every argument is sent, read by a rule or dropped on purpose, and every name a row uses is one of its
+// arguments: a misspelt argument in a row would otherwise silently send nothing.
+TEST_F(RequestCatalogueTest, RowsAreWellFormed) {
+    std::set<std::string> methods;
+    for (const CatalogueRow& row : RequestCatalogue::rows()) {
+        SCOPED_TRACE(row.method);
+        EXPECT_TRUE(methods.insert(row.method).second) << "method listed twice";
+        const std::set<std::string> arguments(row.arguments.begin(), row.arguments.end());
+        EXPECT_EQ(arguments.size(), row.arguments.size()) << "argument named twice";
+
+        std::multiset<std::string> uses;
+        std::set<std::string> keys;
+        for (const CatalogueKey& key : row.keys) {
+            EXPECT_TRUE(keys.insert(key.key).second) << "key " << key.key << " twice";
+            if (key.source.empty())
+                EXPECT_TRUE(key.rule) << "key " << key.key << " has neither argument nor rule";
+            else
+                uses.insert(key.source);
+        }
+        EXPECT_EQ(row.params == ParamsForm::Keys, !row.keys.empty());
+        const bool takesSource = row.params == ParamsForm::Whole || row.params == ParamsForm::Rule;
+        EXPECT_EQ(takesSource, !row.source.empty());
+        EXPECT_EQ(row.params == ParamsForm::Rule, row.paramsRule != nullptr);
+        if (takesSource) uses.insert(row.source);
+
+        const CatalogueCommand& command = row.command;
+        EXPECT_EQ(command.takesAlternative != nullptr, !command.alternative.empty());
+        EXPECT_EQ(command.takesAlternative != nullptr, !command.source.empty());
+        if (!command.source.empty()) uses.insert(command.source);
+
+        for (const std::string& name : row.dropped) {
+            EXPECT_EQ(uses.count(name), 0u) << name << " is dropped and used";
+            uses.insert(name);
+        }
+        for (const std::string& name : uses)
+            EXPECT_TRUE(arguments.count(name)) << name << " is not an argument";
+        for (const std::string& name : row.arguments)
+            EXPECT_TRUE(uses.count(name)) << name << " is neither sent, read by a rule nor dropped";
+
+        EXPECT_NO_THROW(RequestCatalogue::build(row.method, {}));
+    }
+}
+
+TEST_F(RequestCatalogueTest, SharedCommandsCallbackOrderAndExtraBehaviour) {
+    std::map<std::string, std::set<std::string>> methodsByCommand;
+    std::set<std::string> callbackFirst;
+    std::map<std::string, ExtraBehaviour> extra;
+    for (const CatalogueRow& row : RequestCatalogue::rows()) {
+        for (const std::string& command : row.command.variants())
+            methodsByCommand[command].insert(row.method);
+        if (row.callback == CallbackPlace::First) callbackFirst.insert(row.method);
+        if (row.extra != ExtraBehaviour::None) extra[row.method] = row.extra;
+    }
+    std::map<std::string, std::set<std::string>> shared;
+    for (const auto& [command, methods] : methodsByCommand)
+        if (methods.size() > 1) shared[command] = methods;
+
+    const std::map<std::string, std::set<std::string>> expectedShared = {
+        {"shop.buyitem", {"shopByItem", "getActiveBuyBoxItem"}},
+        {"storage.useitem", {"storageUseItem", "storageSuperPackageUseItem"}},
+    };
+    EXPECT_EQ(shared, expectedShared);
+    EXPECT_EQ(callbackFirst, (std::set<std::string>{"setMusicList", "setBattleSpeed"}));
+    EXPECT_EQ(
+        extra,
+        (std::map<std::string, ExtraBehaviour>{{"reqAllianceQuit", ExtraBehaviour::ChatQuitAfterSuccess}}));
+}
+
+TEST_F(RequestCatalogueTest, RejectsUnknownMethodsAndSurplusArguments) {
+    EXPECT_THROW(RequestCatalogue::build("noSuchMethod", {}), std::invalid_argument);
+    EXPECT_EQ(RequestCatalogue::find("noSuchMethod"), nullptr);
+    EXPECT_THROW(RequestCatalogue::build("getrank", {1}), std::invalid_argument);
+    EXPECT_THROW(RequestCatalogue::build("lineupSet", {1, 2, 3}), std::invalid_argument);
+}
+
+namespace {
+
+struct BuildCase {
+    const char* method;
+    RequestArgs args;
+    const char* expected;
+    int pendingStep = CatalogueRules::noPendingStep;
+    int lastCompulsoryStep = CatalogueRules::shippedLastCompulsoryStep;
+};
+
+const std::optional<json> absent;
+
+json object(const char* text) {
+    return json::parse(text);
+}
+
+}  // namespace
+
+TEST_F(RequestCatalogueTest, BuildsTheRecords) {
+    const BuildCase cases[] = {
+        // account area: a string where a list might be expected, none, absent arguments, callback first
+        {"getSystemReward", {"all"}, R"({"cmd":"user.getsystemreward","params":{"sysId":"all"}})"},
+        {"getSystemReward", {7}, R"({"cmd":"user.getsystemreward","params":{"sysId":7}})"},
+        {"reqAfficheInfo", {}, R"({"cmd":"user.getnotice"})"},
+        {"reqMailboxDelete", {}, R"({"cmd":"user.delmail","params":{}})"},
+        {"reqMailboxDelete", {absent}, R"({"cmd":"user.delmail","params":{}})"},
+        {"checkname", {"Nemo"}, R"({"cmd":"user.checkname","params":{"nickname":"Nemo"}})"},
+        {"setMusicList", {1, true}, R"({"cmd":"setting.setsoundeffect","params":{"on":true}})"},
+        {"setMusicList", {0, false}, R"({"cmd":"setting.setmusic","params":{"on":false}})"},
+        {"setMusicList", {2, true}, R"({"cmd":"setting.setmusic","params":{"on":true}})"},
+        {"setMusicList", {"1", true}, R"({"cmd":"setting.setmusic","params":{"on":true}})"},
+        {"setMusicList", {absent, true}, R"({"cmd":"setting.setmusic","params":{"on":true}})"},
+        {"setBattleSpeed", {2}, R"({"cmd":"setting.setbattlespd","params":{"spd":2}})"},
+        {"settingSetGuild",
+         {"lead3", true},
+         R"({"cmd":"setting.setguild","params":{"gtype":"lead3","gvalue":true}})"},
+        {"getDailyScoreGift", {3}, R"({"cmd":"task.getdailyscoregift","params":{"scoreid":3}})"},
+        {"centerSupply", {2}, R"({"cmd":"center.supply","params":{"supplyType":2}})"},
+        // tutorial step report, by step; the step after the last compulsory one is read at build time
+        {"newbieGuide",
+         {object(R"([1,"Nemo",4,true])")},
+         R"({"cmd":"user.newbieguide","params":{"step":1,"nickname":"Nemo","pic":4,"randFlag":true}})"},
+        {"newbieGuide",
+         {object(R"([1,"Nemo"])")},
+         R"({"cmd":"user.newbieguide","params":{"step":1,"nickname":"Nemo"}})"},
+        {"newbieGuide", {object("[10]")}, R"({"cmd":"user.newbieguide","params":{"step":10}})"},
+        {"newbieGuide", {object(R"([10,"x"])")}, R"({"cmd":"user.newbieguide","params":{"step":10}})"},
+        {"newbieGuide", {object("[5]")}, R"({"cmd":"user.newbieguide"})"},
+        {"newbieGuide", {object("[10]")}, R"({"cmd":"user.newbieguide"})", 100, 12},
+        {"newbieGuide", {object("[13]")}, R"({"cmd":"user.newbieguide","params":{"step":13}})", 100, 12},
+        {"newbieGuide", {object("[]")}, R"({"cmd":"user.newbieguide"})"},
+        {"newbieGuide", {object(R"({"step":1})")}, R"({"cmd":"user.newbieguide"})"},
+        {"newbieGuide", {}, R"({"cmd":"user.newbieguide"})"},
+        // fleet: slots and places as numbers, booleans stay booleans, map-valued blueprint ids, empty
+        {"lineupDownParts", {2, 3}, R"({"cmd":"lineup.downparts","params":{"position":2,"partpos":3}})"},
+        {"lineupGetOtherLineup", {9001}, R"({"cmd":"lineup.getotherlineup","params":{"otherid":9001}})"},
+        {"tankUpgrade", {"t17", false}, R"({"cmd":"tank.upgrade","params":{"tankId":"t17","auto":false}})"},
+        {"partsUpgrade", {"p3", true}, R"({"cmd":"parts.upgrade","params":{"partsId":"p3","auto":true}})"},
+        {"tankRetireAll",
+         {object(R"(["t1","t2"])"), 1},
+         R"({"cmd":"tank.allretire","params":{"tankIds":["t1","t2"],"isFree":1}})"},
+        {"paperBreakUp",
+         {object(R"({"30001":1})")},
+         R"({"cmd":"paper.breakuppaper","params":{"paperIds":{"30001":1}}})"},
+        {"techAutoUpgrade", {}, R"({"cmd":"tech.autoupgrade","params":{}})"},
+        {"paperAllCompose", {}, R"({"cmd":"paper.allcompose"})"},
+        {"matrixEnable", {2}, R"({"cmd":"matrix.set","params":{"mark":2}})"},
+        // crew, officers, medals, paint schemes: lower-case paint keys, verbs unlike the method names
+        {"uplevel", {"c5", true}, R"({"cmd":"crew.uplevel","params":{"crewId":"c5","auto":true}})"},
+        {"buycommonmedal", {1}, R"({"cmd":"medal.buycommonmedal","params":{"spy":1}})"},
+        {"medalTrainning", {"m1"}, R"({"cmd":"medal.change","params":{"medalId":"m1"}})"},
+        {"unLoadMedal",
+         {1, "m1", 2},
+         R"({"cmd":"medal.removemedal","params":{"position":1,"medalId":"m1","medalPos":2}})"},
+        {"paintingSwitch", {"t17", "p2"}, R"({"cmd":"painting.wear","params":{"tankid":"t17","pid":"p2"}})"},
+        {"paintingCompose", {"pc4"}, R"({"cmd":"painting.compose","params":{"pcid":"pc4"}})"},
+        {"paintingSetting", {1, absent}, R"({"cmd":"painting.setting","params":{"show":1}})"},
+        // campaign and arena: elite sweep, records passed whole
+        {"sweepChallenge", {101, 5, true}, R"({"cmd":"challenge.mopupsnpc","params":{"cid":101,"num":5}})"},
+        {"sweepChallenge", {101, 5, false}, R"({"cmd":"challenge.mopupnpc","params":{"cid":101,"num":5}})"},
+        {"sweepChallenge", {101, 5}, R"({"cmd":"challenge.mopupnpc","params":{"cid":101,"num":5}})"},
+        {"getreward",
+         {"s", 2, 4},
+         R"({"cmd":"challenge.getreward","params":{"ckey":"s","bigid":2,"smallid":4}})"},
+        {"getranksection", {json::object()}, R"({"cmd":"arena.getranksection","params":{}})"},
+        {"getranksection",
+         {object(R"({"isExchange":true})")},
+         R"({"cmd":"arena.getranksection","params":{"isExchange":true}})"},
+        {"getranksection", {}, R"({"cmd":"arena.getranksection"})"},
+        {"buyarenanum", {object(R"({"buyNum":3})")}, R"({"cmd":"arena.buyarenanum","params":{"buyNum":3}})"},
+        {"arenaChallenge", {12}, R"({"cmd":"arena.arenachallenge","params":{"cRank":12}})"},
+        {"getArenaAttackList", {}, R"({"cmd":"expedition.getArenaAttackList"})"},
+        // piece robbing: the guide flag is true only at the robbing step and always present
+        {"getroblist",
+         {"p9"},
+         R"({"cmd":"expedition.getroblist","params":{"partspiecesId":"p9","guild":false}})"},
+        {"getroblist",
+         {"p9"},
+         R"({"cmd":"expedition.getroblist","params":{"partspiecesId":"p9","guild":true}})",
+         26},
+        {"getroblist",
+         {"p9"},
+         R"({"cmd":"expedition.getroblist","params":{"partspiecesId":"p9","guild":false}})",
+         25},
+        {"getroblist", {}, R"({"cmd":"expedition.getroblist","params":{"guild":true}})", 26},
+        {"robPieces",
+         {77, 1, "p9"},
+         R"({"cmd":"expedition.robpieces","params":{"auid":77,"robtype":1,"partspiecesId":"p9","guild":true}})",
+         26},
+        {"robPieces",
+         {77, 1, "p9"},
+         R"({"cmd":"expedition.robpieces","params":{"auid":77,"robtype":1,"partspiecesId":"p9","guild":false}})"},
+        {"getTenRobpieces",
+         {77, "p9"},
+         R"({"cmd":"expedition.tenrobpieces","params":{"auid":77,"partspiecesId":"p9"}})",
+         26},
+        {"answer", {3, 2}, R"({"cmd":"expedition.answer","params":{"answerId":3,"answer":2}})"},
+        // gold mine: search refresh defaults to false, plunder record whole, ships under "ps"
+        {"reqGoldMineSearchGold", {}, R"({"cmd":"minegold.searchgold","params":{"refresh":false}})"},
+        {"reqGoldMineSearchGold", {false}, R"({"cmd":"minegold.searchgold","params":{"refresh":false}})"},
+        {"reqGoldMineSearchGold", {json()}, R"({"cmd":"minegold.searchgold","params":{"refresh":false}})"},
+        {"reqGoldMineSearchGold", {true}, R"({"cmd":"minegold.searchgold","params":{"refresh":true}})"},
+        {"GlodMineplundergold",
+         {object(R"({"defenseUserId":5,"defenseServerId":2})")},
+         R"({"cmd":"minegold.plundergold","params":{"defenseUserId":5,"defenseServerId":2}})"},
+        {"GlodMineplundergold",
+         {object(R"({"defenseUserId":5,"defenseServerId":2,"revengeKey":"k1"})")},
+         R"({"cmd":"minegold.plundergold","params":{"defenseUserId":5,"defenseServerId":2,"revengeKey":"k1"}})"},
+        {"updateminegoldfightlog",
+         {"k1", 0, "hi"},
+         R"({"cmd":"minegold.updateminegoldfightlog","params":{"logKey":"k1","num":0,"content":"hi"}})"},
+        {"offlineDotask",
+         {4, object("[11,12]")},
+         R"({"cmd":"offlinetask.dotask","params":{"oid":4,"ps":[11,12]}})"},
+        // alliance and country war: the "g" prefix by countryType, the ranking by reqType
+        {"reqAllianceQuit", {}, R"({"cmd":"alliance.exitalliance"})"},
+        {"createAlliance", {"Fleet", 3}, R"({"cmd":"alliance.create","params":{"name":"Fleet","pic":3}})"},
+        {"allianceModifyPic", {3}, R"({"cmd":"alliance.modifyPic","params":{"pic":3}})"},
+        {"abattleattack",
+         {5, 2, 8},
+         R"({"cmd":"alliancebattle.abattleattack","params":{"defenseUserId":5,"defenseServerId":2,"dallianceId":8}})"},
+        {"getbattleinfo", {"3_1"}, R"({"cmd":"topalliancebattle.getbattleinfo","params":{"lookid":"3_1"}})"},
+        {"countryBattleGetMapInfo", {2}, R"({"cmd":"gcountrybattle.getmapinfo"})"},
+        {"countryBattleGetMapInfo", {1}, R"({"cmd":"countrybattle.getmapinfo"})"},
+        {"countryBattleWalkMap",
+         {2, 1, "4", 7},
+         R"({"cmd":"gcountrybattle.walkmap","params":{"lead":1,"startNode":"4","endNode":7}})"},
+        {"countryBattleWalkMap",
+         {3, 1, "4", 7},
+         R"({"cmd":"countrybattle.walkmap","params":{"lead":1,"startNode":"4","endNode":7}})"},
+        {"countryBattleWalkMap",
+         {absent, 1, "4", 7},
+         R"({"cmd":"countrybattle.walkmap","params":{"lead":1,"startNode":"4","endNode":7}})"},
+        {"countryBattleSpyMap",
+         {2, 6, absent, true},
+         R"({"cmd":"gcountrybattle.spymap","params":{"spyNode":6,"refresh":true}})"},
+        {"countryBattleStopWalk", {2, 1}, R"({"cmd":"gcountrybattle.stopwalk","params":{"lead":1}})"},
+        {"countryBattleAttackNode",
+         {2, 1, 3, "k", 9},
+         R"({"cmd":"gcountrybattle.attacknode","params":{"lead":1,"attackpos":3,"attackkey":"k","attackid":9}})"},
+        {"countryBattleGetEventReward",
+         {1, 6, 1700000000},
+         R"({"cmd":"countrybattle.geteventreward","params":{"mapId":6,"st":1700000000}})"},
+        {"countryBattleGetactiverank", {}, R"({"cmd":"countrybattle.getactiverank"})"},
+        {"countryBattleGetactiverank", {1}, R"({"cmd":"gcountrybattle.getactiverank"})"},
+        {"countryBattleGetactiverank", {2}, R"({"cmd":"countrybattle.getactiverank"})"},
+        {"countryBattleSetAuto", {true}, R"({"cmd":"countrybattle.setauto","params":{"set":true}})"},
+        {"getcreditactive", {4}, R"({"cmd":"countrybattle.getcreditactive","params":{"boxkey":4}})"},
+        {"reqMilitaryRankUpgradeSkill", {2}, R"({"cmd":"military.updatemilskill","params":{"skill":2}})"},
+        // activities: "mark" rows, a key left absent, empty params, values in the caller's form
+        {"getAccchargeReward", {"r2"}, R"({"cmd":"limactive.getaccrewards","params":{"mark":"r2"}})"},
+        {"getNewSevenChargeReward",
+         {absent, 1},
+         R"({"cmd":"limactive.getnewsevencharge","params":{"spc":1}})"},
+        {"getWishwellLog", {}, R"({"cmd":"limactive.getwishwelllog","params":{}})"},
+        {"getGrowthPlanReward", {"g3"}, R"({"cmd":"active.activegetgrow","params":{"gid":"g3"}})"},
+        {"getActiveFestivalrewards",
+         {"2", 2},
+         R"({"cmd":"limactive.getfestivalrewards","params":{"uid":"2","type":2}})"},
+        {"getFaceBookShareReward",
+         {"1", 3},
+         R"({"cmd":"limactive.getfacebooksharerewards","params":{"mark":"1","stu":3}})"},
+        {"getLimTankReward", {1}, R"({"cmd":"limactive.getlimtankrewards","params":{"free":1}})"},
+        {"getLimTankReward", {true}, R"({"cmd":"limactive.getlimtankrewards","params":{"free":true}})"},
+        {"getGunnerReward",
+         {2, 3, object(R"(["a","b"])")},
+         R"({"cmd":"limactive.getgunnerrewards","params":{"shellType":2,"tankKey":3,"allTanks":["a","b"]}})"},
+        {"getOil", {}, R"({"cmd":"event.eventOil"})"},
+        {"addnewcommentnum", {"rate"}, R"({"cmd":"event.addnewcommentnum","params":{"ctype":"rate"}})"},
+        // shop, storage, friends: shared commands, the dropped fifty-box flag, keys unlike the arguments
+        {"shopByItem", {"1121", 1}, R"({"cmd":"shop.buyitem","params":{"itemId":"1121","num":1}})"},
+        {"getActiveBuyBoxItem",
+         {"3001", 2, "r1"},
+         R"({"cmd":"shop.buyitem","params":{"itemId":"3001","num":2,"activeNum":"r1"}})"},
+        {"storageUseItem", {"1076"}, R"({"cmd":"storage.useitem","params":{"itemId":"1076"}})"},
+        {"storageTenUseItem", {"2001", true}, R"({"cmd":"storage.tenuseitem","params":{"itemId":"2001"}})"},
+        {"storageSuperPackageUseItem",
+         {"2002", "p_1_1"},
+         R"({"cmd":"storage.useitem","params":{"itemId":"2002","paintings":"p_1_1"}})"},
+        {"checkPayable", {"gem60"}, R"({"cmd":"pay.checkpayable","params":{"produceid":"gem60"}})"},
+        {"sendFriendInvite", {42}, R"({"cmd":"friends.sendfriendinvite","params":{"fuid":42}})"},
+        {"sendSearchItem",
+         {1, object("[42,43]")},
+         R"({"cmd":"friends.sendsearchitem","params":{"sendfriends":[42,43],"ftype":1}})"},
+        {"getFriendSearchItem",
+         {1, object("[42]")},
+         R"({"cmd":"friends.getfriendsearchitem","params":{"fk":[42],"ftype":1}})"},
+        {"getFriendsOil",
+         {2, "", object(R"(["f1","f2"])")},
+         R"({"cmd":"fbinvite.getfriendsoil","params":{"ftype":2,"fbid":"","fbfriends":["f1","f2"]}})"},
+    };
+    for (const BuildCase& c : cases) {
+        CatalogueRules::setPendingStepReader([step = c.pendingStep] { return step; });
+        CatalogueRules::setLastCompulsoryStepReader([step = c.lastCompulsoryStep] { return step; });
+        EXPECT_EQ(RequestCatalogue::build(c.method, c.args), json::parse(c.expected))
+            << c.method << " with " << c.args.size() << " argument(s), expecting " << c.expected;
+    }
+}
+
+TEST_F(RequestCatalogueTest, GameStateReadersStartAtTheirStartValues) {
+    EXPECT_EQ(RequestCatalogue::build("robPieces", {1, 1, "p"})["params"]["guild"], false);
+    EXPECT_EQ(RequestCatalogue::build("newbieGuide", {json::array({10})}),
+              json::parse(R"({"cmd":"user.newbieguide","params":{"step":10}})"));
+    CatalogueRules::setPendingStepReader([] { return 26; });
+    EXPECT_EQ(RequestCatalogue::build("robPieces", {1, 1, "p"})["params"]["guild"], true);
+    CatalogueRules::reset();
+    EXPECT_EQ(RequestCatalogue::build("robPieces", {1, 1, "p"})["params"]["guild"], false);
+}
