@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace engine {
 
@@ -33,6 +34,13 @@ std::shared_ptr<void> ClassRegistry::make(const std::string& name, std::type_ind
     }
 }
 
+void ClassRegistry::reset() {
+    if (!start_)
+        start_ = entries_;
+    else
+        entries_ = *start_;
+}
+
 std::vector<std::string> ClassRegistry::names() const {
     std::vector<std::string> out;
     out.reserve(entries_.size());
@@ -41,5 +49,10 @@ std::vector<std::string> ClassRegistry::names() const {
     std::sort(out.begin(), out.end());
     return out;
 }
+
+namespace {
+const ResetRegistry::Entry kReset{"ClassRegistry", ResetRegistry::Layer::Engine,
+                                  [] { ClassRegistry::instance().reset(); }};
+}  // namespace
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -50,6 +51,9 @@ class ClassRegistry {
     std::vector<std::string> names() const;
     void remove(const std::string& name) { entries_.erase(name); }
     void clear() { entries_.clear(); }
+    // Back to the classes of the program's start. The first reset takes what is registered by then, the
+    // classes that register themselves as the program starts, as that start; later ones return to it.
+    void reset();
 
   private:
     struct Entry {
@@ -62,6 +66,7 @@ class ClassRegistry {
                                const nlohmann::json& args) const;
 
     std::unordered_map<std::string, Entry> entries_;
+    std::optional<std::unordered_map<std::string, Entry>> start_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/media/PropertyList.h"
 #include "engine/storage/FileUtils.h"
 
@@ -174,5 +175,10 @@ void SpriteFrameCache::reset() {
     frames_.clear();
     sheets_.clear();
 }
+
+namespace {
+const ResetRegistry::Entry kReset{"SpriteFrameCache", ResetRegistry::Layer::Engine,
+                                  [] { SpriteFrameCache::instance().reset(); }};
+}  // namespace
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/InputListeners.h"
@@ -225,5 +226,10 @@ void TouchDispatcher::reset() {
     serial_ = 0;
     multiSeen_ = false;
 }
+
+namespace {
+const ResetRegistry::Entry kReset{"TouchDispatcher", ResetRegistry::Layer::Engine,
+                                  [] { TouchDispatcher::instance().reset(); }};
+}  // namespace
 
 }  // namespace engine
