@@ -4,6 +4,7 @@
 // With --seconds the client runs that much game time in fixed 1/60 s frames as fast as it can, on a
 // virtual clock that each frame moves on, and exits; otherwise it runs in real time until it is stopped.
 // With a display and without --headless the frames are shown in a window, and closing it stops the run.
+// With --fast-start the start-up loader runs all its steps at once instead of one each 0.1 s.
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -24,7 +25,9 @@
 #include "app/config/ServerCfg.h"
 #include "app/core/ui/dialogs/AppExit.h"
 #include "app/managers/EngineAudioDevice.h"
+#include "app/models/ModelCenter.h"
 #include "app/platform/EngineResourceCache.h"
+#include "app/scenes/MainLoadingScene.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/device/PhoneBridge.h"
@@ -46,6 +49,7 @@ struct Options {
     bool headless = false;
     std::optional<double> seconds;
     bool dumpScene = false;
+    bool fastStart = false;
     std::string dataDir;
     std::string resDir;
     std::string platId;
@@ -80,6 +84,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
         ->check(CLI::Number)
         ->check(CLI::Range(0.0, kMaxSeconds));
     cli.add_flag("--dump-scene", options.dumpScene, "At exit, print the running scene and its node tree");
+    cli.add_flag("--fast-start", options.fastStart,
+                 "Development: run the start-up loader's steps at once, without its 0.1 s pacing");
     cli.add_option("--screenshot", options.screenshot, "At exit, write the last frame to this PNG file");
     cli.add_option("--window-scale", options.windowScale,
                    "Window points per design unit (default: as large as the screen allows, up to 1)")
@@ -150,6 +156,7 @@ void startApp(const Options& options) {
                                               answer(response.ok, response.body);
                                           });
     });
+    MainLoadingScene::setFastStart(options.fastStart);
     MyApp::instance().run();
 }
 
@@ -197,6 +204,10 @@ void runRealTime(engine::DesktopWindow* window) {
 int main(int argc, char** argv) {
     Options options;
     if (auto code = parseCommandLine(argc, argv, options)) return *code;
+    if (auto problem = ModelCenter::instance().problem(); !problem.empty()) {
+        std::cerr << "fleet: cannot start: " << problem << "\n";
+        return 1;
+    }
     if (!options.headless && !hasDisplay()) options.headless = true;
 
     std::shared_ptr<engine::VirtualClock> virtualClock;

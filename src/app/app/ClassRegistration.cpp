@@ -22,6 +22,7 @@
 #include "app/scenes/videoLayer.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -127,7 +128,7 @@ void ClassRegistration::planSteps() {
                           wireResourceQueries();
                       }});
     steps_.push_back({"AudioManger", wireAudioSwitches});
-    // The central object joins the logout reset and gives the models its server clock when it is made.
+    // The central object gives the models its server clock when it is made.
     steps_.push_back({"base", [] {
                           base();
                           SocketHelper::instance();
@@ -148,3 +149,8 @@ void ClassRegistration::include(int slice) {
         if (!step.name.empty()) bound_.insert(step.name);
     }
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"ClassRegistration", engine::ResetRegistry::Layer::Game,
+                                          [] { ClassRegistration::instance().reset(); }};
+}  // namespace

@@ -6,6 +6,7 @@
 #include "app/config/BuildConfig.h"
 #include "app/config/ConfigFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace {
 const nlohmann::json& nullValue() {
@@ -50,9 +51,19 @@ std::string PlatCfg::Row::productId(const std::string& productKey) const {
     return it != products.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-PlatCfg& PlatCfg::instance() {
-    static PlatCfg table;
+namespace {
+std::unique_ptr<PlatCfg>& slot() {
+    static std::unique_ptr<PlatCfg> table;
     return table;
+}
+// Dropped, not rebuilt: the next use reads the file from the resources in place by then.
+const engine::ResetRegistry::Entry kReset{"platCfg", engine::ResetRegistry::Layer::Game,
+                                          [] { slot().reset(); }};
+}  // namespace
+
+PlatCfg& PlatCfg::instance() {
+    if (!slot()) slot().reset(new PlatCfg());
+    return *slot();
 }
 
 PlatCfg::PlatCfg() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/storage/FileUtils.h"
 
 namespace {
@@ -185,3 +186,8 @@ std::string commonCfg::buttonImage(const std::string& colour) const {
     if (it == images.end() || !it->is_string()) it = images.find("red");
     return it == images.end() ? std::string() : asText(*it);
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"commonCfg", engine::ResetRegistry::Layer::Game,
+                                          [] { commonCfg::reset(); }};
+}  // namespace

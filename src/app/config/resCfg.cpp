@@ -7,6 +7,7 @@
 
 #include "app/platform/android/AndroidAssetsHelper.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -572,3 +573,8 @@ void resCfg::removeAllBadgetIcon() {
 void resCfg::removeSprite(const std::string& path) {
     freePicture(path + ".webp");
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"resCfg", engine::ResetRegistry::Layer::Game,
+                                          [] { resCfg::reset(); }};
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace {
 
@@ -73,3 +74,8 @@ void ModelServices::setTips(Toast tips) {
 void ModelServices::reset() {
     services() = Services{};
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"ModelServices", engine::ResetRegistry::Layer::Game,
+                                          [] { ModelServices::reset(); }};
+}  // namespace

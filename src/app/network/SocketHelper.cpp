@@ -14,6 +14,7 @@
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/device/DeviceService.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -1527,3 +1528,12 @@ void SocketHelper::getFriendsOil(const RequestArg& ftype, const RequestArg& fbid
                                  Callback callback) {
     request(__func__, {ftype, fbid, fbfriends}, std::move(callback));
 }
+
+namespace {
+void resetHelper() {
+    SocketHelper::instance().dispose();
+    SocketHelper::setRankSource({});
+}
+
+const engine::ResetRegistry::Entry kReset{"SocketHelper", engine::ResetRegistry::Layer::Game, resetHelper};
+}  // namespace

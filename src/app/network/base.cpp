@@ -12,6 +12,7 @@
 #include "app/network/SocketHelper.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/WaitLayer.h"
@@ -39,11 +40,10 @@ Base& Base::instance() {
 }
 
 Base::Base() {
-    registerForLogout();
+    wireModelClock();
 }
 
-void Base::registerForLogout() {
-    ModelCenter::instance().add("base", "", nullptr, [] { base().clear(); });
+void Base::wireModelClock() {
     // The models read the server's clock from here once it is known, the device's until then.
     ModelServices::setServerTime([] {
         const long long known = base().serverTime;
@@ -73,7 +73,7 @@ void Base::reset() {
     needLoginChatServer = false;
     waitLayer.reset();
     refreshList_.clear();
-    registerForLogout();
+    wireModelClock();
 }
 
 // --- Replies
@@ -255,3 +255,8 @@ void Base::netHandler(engine::NetEvent event, const std::string& detail) {
     queue.receivedErr();
     if (waited && !queue.awaitsReply()) cancleWait();
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{
+    "base", engine::ResetRegistry::Layer::Game, [] { base().reset(); }, {"ModelServices"}};
+}  // namespace

@@ -21,6 +21,7 @@
 #include "app/platform/default/DefaultHelper.h"
 #include "app/platform/ios/IosHelper.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -308,7 +309,7 @@ void PlatformManager::LoginOutCallBack() {
     // A login under way waits on the sockets that close here; it ends with them.
     defaultHelper_->abandonLogin();
     SocketHelper::instance().disConnect();
-    // The central object comes first in the logout list, then the models in their fixed order.
+    base().clear();
     ModelCenter::instance().clearForLogout();
 
     withResources("the login pictures", [](resCfg& res) {
@@ -414,3 +415,8 @@ LoadingUi PlatformManager::CreateLoadingUi(engine::Node& node, const std::option
     }
     return ui;
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"PlatformManager", engine::ResetRegistry::Layer::Game,
+                                          [] { slot().reset(); }};
+}  // namespace

@@ -16,6 +16,7 @@
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/scene/Timeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -331,3 +332,8 @@ void BaseUi::resetShared() {
     globalShowingUi().clear();
     staticSizes().clear();
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"BaseUi", engine::ResetRegistry::Layer::Game,
+                                          [] { BaseUi::resetShared(); }};
+}  // namespace

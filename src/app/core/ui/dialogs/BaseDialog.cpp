@@ -22,6 +22,7 @@
 #include "app/ui/common/CommonMsgBoxDialog.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/device/DeviceService.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EaseAction.h"
@@ -433,3 +434,8 @@ void BaseDialog::resetShared() {
     s.allianceOpener = nullptr;
     s.tomorrowData = nullptr;
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"BaseDialog", engine::ResetRegistry::Layer::Game,
+                                          [] { BaseDialog::resetShared(); }};
+}  // namespace

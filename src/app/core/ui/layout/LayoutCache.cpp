@@ -5,6 +5,7 @@
 #include "app/core/ui/layout/LayoutModule.h"
 #include "app/core/ui/layout/LayoutReader.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/storage/FileUtils.h"
 
 LayoutCache& LayoutCache::instance() {
@@ -46,3 +47,8 @@ std::shared_ptr<const LayoutModule> LayoutCache::load(const std::string& path) c
 void LayoutCache::reset() {
     modules_.clear();
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"LayoutCache", engine::ResetRegistry::Layer::Game,
+                                          [] { LayoutCache::instance().reset(); }};
+}  // namespace
