@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/InputListeners.h"
@@ -18,6 +19,9 @@ TouchDriver::FieldResolver& resolver() {
     static TouchDriver::FieldResolver held;
     return held;
 }
+
+const engine::ResetRegistry::Entry kReset{"TouchDriver", engine::ResetRegistry::Layer::Game,
+                                          [] { resolver() = nullptr; }};
 
 Node* heldField(Node& owner, const std::string& field) {
     if (auto* weak = owner.userFieldAs<std::weak_ptr<Node>>(field)) return weak->lock().get();

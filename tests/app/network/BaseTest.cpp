@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "NetworkFixture.h"
-#include "app/models/ModelCenter.h"
 #include "app/models/ModelServices.h"
 #include "app/models/Player.h"
 #include "app/network/GuardedCallback.h"
@@ -272,7 +271,7 @@ TEST_F(NetworkTest, LogoutClearsTheSessionAndTheQueue) {
     base().curZoneID = 4;
     helper().getrank(ignore);
     helper().arenalog(ignore);
-    ModelCenter::instance().clearForLogout();
+    base().clear();
 
     EXPECT_FALSE(base().access_token);
     EXPECT_FALSE(base().logints);

@@ -37,3 +37,15 @@ TEST(ClassRegistry, MakesRegisteredClassesWithTheirArguments) {
     r.remove("Square");
     EXPECT_FALSE(r.has("Square"));
 }
+
+TEST(ClassRegistry, AResetReturnsToTheClassesOfTheFirstReset) {
+    ClassRegistry r;
+    auto square = [](const nlohmann::json&) { return std::make_shared<Square>(1); };
+    r.add<Shape>("Square", square);
+    r.reset();  // as the program starts: what registered itself so far stays
+    r.add<Shape>("Cube", square);
+    r.remove("Square");
+    r.reset();
+    EXPECT_TRUE(r.has<Shape>("Square"));
+    EXPECT_FALSE(r.has("Cube"));
+}

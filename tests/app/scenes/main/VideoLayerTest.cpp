@@ -10,13 +10,12 @@
 #include "app/config/language/WzCfg.h"
 #include "app/config/resCfg.h"
 #include "app/models/SwitchRecord.h"
-#include "app/network/StatsHelper.h"
 #include "app/scenes/videoLayer.h"
-#include "engine/device/DeviceService.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/net/FakeHttpClient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "support/FreshProcess.h"
 
 using scene_test::SceneTest;
 
@@ -26,29 +25,14 @@ class VideoLayerTest : public SceneTest {
   protected:
     void SetUp() override {
         SceneTest::SetUp();
-        resCfg::reset();
         resCfg::load("cn");
-        StatsHelper::reset();
         serverCfg().statsUrl = "https://stats.test/";
-        http = std::make_shared<engine::FakeHttpClient>();
-        engine::HttpClient::install(http);
-        SwitchRecord::instance().reset();
+        http = testing_support::fakes().http;
         registerClass<engine::Scene>("videoLayer",
                                      [](const nlohmann::json&) { return std::make_shared<videoLayer>(); });
         registerClass<engine::Scene>("MainScene",
                                      [](const nlohmann::json&) { return std::make_shared<engine::Scene>(); });
         texts({});
-    }
-
-    void TearDown() override {
-        MyApp::create(engine::DeviceService::targetPlatform());
-        WzCfg::instance().reset();
-        SwitchRecord::instance().reset();
-        engine::HttpClient::install(nullptr);
-        StatsHelper::reset();
-        serverCfg().reset();
-        SceneTest::TearDown();
-        resCfg::reset();
     }
 
     // The language's texts: the Skip title and the given page lines and captions.

@@ -354,7 +354,6 @@ namespace {
 
 TEST_F(BaseUiTest, TheFrameworkRegistersAPlainScreenOfTheLayoutItIsGiven) {
     FrameworkClasses::registerAll();
-    registered.push_back("BaseUi");
     auto ui = engine::ClassRegistry::instance().create<BaseUi>(
         "BaseUi", nlohmann::json::array({"ccs/ui/test/InnerUi.json"}));
     ASSERT_NE(ui, nullptr);

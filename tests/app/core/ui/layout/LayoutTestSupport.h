@@ -1,6 +1,6 @@
 #pragma once
 // The screen-test fixture with the test layouts (tests/app/core/ui/layout/fixtures) searched first, and
-// classes that layouts nest registered for one test only.
+// classes that layouts nest registered for one test (the fresh start of the next test drops them).
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/core/ui/FrameworkClasses.h"
-#include "engine/core/ClassRegistry.h"
 #include "engine/scene/Director.h"
 #include "support/ScreenTest.h"
 
@@ -21,21 +20,12 @@ class LayoutTest : public testing_support::ScreenTest {
         addResourceFolder(FLEET_SOURCE_DIR "/tests/app/core/ui/layout/fixtures");
     }
 
-    void TearDown() override {
-        for (const auto& name : registered)
-            engine::ClassRegistry::instance().remove(name);
-        ScreenTest::TearDown();
-    }
-
     static engine::Director& director() { return engine::Director::instance(); }
 
     template <class T>
-    void registerScreen(const std::string& name) {
+    static void registerScreen(const std::string& name) {
         FrameworkClasses::add<T>(name);
-        registered.push_back(name);
     }
-
-    std::vector<std::string> registered;
 };
 
 }  // namespace layout_test
