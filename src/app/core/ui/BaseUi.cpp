@@ -35,6 +35,8 @@ std::unordered_map<std::string, engine::Size>& staticSizes() {
     return sizes;
 }
 
+const engine::ClassRegistrar<BaseUi> registrar{"BaseUi", BaseUi::pathFactory<BaseUi>()};
+
 std::string layoutEnding() {
     return BaseUi::useLayoutModules() ? ".json" : ".csb";
 }
@@ -325,6 +327,11 @@ void BaseUi::playCCSAction(std::optional<int> startFrame, std::optional<int> end
 void BaseUi::stopCCSAction() {
     engine::Timeline* timeline = animation();
     if (timeline && timeline->isPlaying()) timeline->pause();
+}
+
+std::string BaseUi::pathArgument(const nlohmann::json& args) {
+    if (args.is_array() && !args.empty() && args[0].is_string()) return args[0].get<std::string>();
+    return {};
 }
 
 void BaseUi::resetShared() {
