@@ -171,6 +171,7 @@ void BaseUi::loadUiFile() {
         fields_.setUiRootNode(tree.root);
         fields_.setAnimation(std::move(tree.timeline));
         exportedToBind_ = true;
+        exported_ = true;
         startTimeline(*tree.root);
         return;
     }
@@ -192,6 +193,7 @@ void BaseUi::adoptExportedTree(engine::Node& tree) {
             tree.userFieldAs<std::shared_ptr<engine::Timeline>>(ExportedLayout::kTimelineField))
         fields_.setAnimation(*timeline);
     exportedToBind_ = true;
+    exported_ = true;
     startTimeline(*this);
 }
 
@@ -327,6 +329,10 @@ void BaseUi::playCCSAction(std::optional<int> startFrame, std::optional<int> end
 void BaseUi::stopCCSAction() {
     engine::Timeline* timeline = animation();
     if (timeline && timeline->isPlaying()) timeline->pause();
+}
+
+engine::Timeline* BaseUi::getCCSAction() const {
+    return exported_ ? animation() : nullptr;
 }
 
 std::string BaseUi::pathArgument(const nlohmann::json& args) {

@@ -166,6 +166,9 @@ class BaseUi : public engine::Panel, public Refreshable {
                        std::optional<bool> loop = {}, std::optional<double> speed = {});
     // Pauses the timeline when it plays.
     void stopCCSAction();
+    // The timeline of a screen built from an exported file (made with its tree); nullptr for a screen built
+    // from a layout module, whose timeline `animation()` gives.
+    engine::Timeline* getCCSAction() const;
 
     // Empties the named-panel registry and the static-size cache: for tests.
     static void resetShared();
@@ -204,6 +207,8 @@ class BaseUi : public engine::Panel, public Refreshable {
     bool constructed_ = false;
     // An exported tree was loaded: `init` binds it (BigFor) before the hooks run.
     bool exportedToBind_ = false;
+    // The screen's nodes come from an exported tree, not from a layout module.
+    bool exported_ = false;
     bool delayEnabled_ = false;
     bool entered_ = false;
     bool inTick_ = false;
