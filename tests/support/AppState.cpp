@@ -12,6 +12,7 @@
 #include "app/models/Player.h"
 #include "app/models/Setting.h"
 #include "app/models/SwitchRecord.h"
+#include "engine/core/ClassRegistry.h"
 
 namespace testing_support {
 
@@ -22,6 +23,7 @@ void resetConfigurationAndModels() {
     wzCfg().reset();
     GameConfigStore::instance().reset();
     ClassRegistration::instance().reset();
+    engine::ClassRegistry::instance().restoreBuiltIns();
     ModelServices::reset();
     ModelCenter::instance().reset();
     Player::instance().reset();

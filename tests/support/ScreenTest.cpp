@@ -11,6 +11,7 @@
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "app/network/base.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/media/FontCache.h"
 #include "engine/media/SpriteFrameCache.h"
@@ -73,6 +74,7 @@ void ScreenTest::TearDown() {
 void ScreenTest::resetShared() {
     LayoutCache::instance().reset();
     BaseUi::resetShared();
+    engine::ClassRegistry::instance().restoreBuiltIns();
     RedPointSource::install(nullptr);
     buttonGlobalDisable = false;
     listViewGlobalTouchBegin = false;

@@ -17,20 +17,10 @@
 #include "app/models/SwitchRecord.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
-#include "app/scenes/LoginScene.h"
-#include "app/scenes/MainScene.h"
-#include "app/scenes/videoLayer.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Scene.h"
 
 namespace {
-
-template <class SceneClass>
-void registerScene(const std::string& name) {
-    engine::ClassRegistry::instance().add<engine::Scene>(
-        name, [](const nlohmann::json&) { return std::make_shared<SceneClass>(); });
-}
 
 std::optional<long long> wholeNumber(const nlohmann::json& value) {
     if (!value.is_number()) return std::nullopt;
@@ -91,16 +81,11 @@ void ClassRegistration::reset() {
 }
 
 bool ClassRegistration::isBound(std::string_view name) const {
-    return bound_.count(name) != 0 || GameConfigStore::instance().isBound(name);
+    return bound_.count(name) != 0 || GameConfigStore::instance().isBound(name) ||
+           engine::ClassRegistry::instance().has(std::string(name));
 }
 
 void ClassRegistration::planSteps() {
-    steps_.push_back({"LoginScene", [] {
-                          registerScene<LoginScene>("LoginScene");
-                          registerScene<MainScene>(MainScene::kName);
-                          registerScene<videoLayer>(videoLayer::kName);
-                      }});
-
     auto& tables = GameConfigStore::instance();
     std::size_t tableCount = tables.pendingCount();
     if (tableCount > 0) tables.setChannel(platCfg().running().text("pf"));

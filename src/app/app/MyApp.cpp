@@ -1,13 +1,12 @@
 #include "app/app/MyApp.h"
 
-#include "app/core/ui/FrameworkClasses.h"
-
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/app/LocalPushPlan.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/ServerCfg.h"
+#include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "app/network/NetworkToast.h"
@@ -15,11 +14,9 @@
 #include "app/network/StatsHelper.h"
 #include "app/network/base.h"
 #include "app/scenes/MainLoadingScene.h"
-#include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/device/PhoneBridge.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 
 namespace {
 // The phone's class that schedules and cancels local notifications on iOS.
@@ -35,10 +32,7 @@ double wholeSecondsNow() {
 }
 }  // namespace
 
-MyApp::MyApp(engine::TargetPlatform target) : target_(target) {
-    engine::ClassRegistry::instance().add<engine::Scene>(
-        MainLoadingScene::kName, [](const nlohmann::json&) { return std::make_shared<MainLoadingScene>(); });
-}
+MyApp::MyApp(engine::TargetPlatform target) : target_(target) {}
 
 MyApp& MyApp::instance() {
     if (!slot()) slot() = std::make_unique<MyApp>();
@@ -55,8 +49,8 @@ bool MyApp::isIos() const {
 }
 
 void MyApp::run() {
-    // The screen framework's own classes exist before the loader registers the feature classes.
-    FrameworkClasses::registerAll();
+    // The red-point tree is the layouts' badge source from the first screen on.
+    RedPointCenter::instance();
     enterScene(MainLoadingScene::kName);
     if (isIos()) removeAllPushes();
 }

@@ -31,6 +31,8 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 
+REGISTER_CLASS(engine::Scene, LoginScene);
+
 namespace {
 
 constexpr const char* kLoginMusic = "login_bg";

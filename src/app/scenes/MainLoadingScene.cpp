@@ -9,6 +9,7 @@
 #include "app/config/PlatCfg.h"
 #include "app/config/resCfg.h"
 #include "app/platform/ResourceCache.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Director.h"
@@ -16,6 +17,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressTimer.h"
+
+REGISTER_CLASS(engine::Scene, MainLoadingScene);
 
 namespace {
 

@@ -32,6 +32,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
 
+REGISTER_CLASS(engine::Scene, MainScene);
+
 namespace {
 
 constexpr int kBackLayerOrder = -10;

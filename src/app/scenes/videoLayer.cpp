@@ -15,6 +15,7 @@
 #include "app/network/StatsHelper.h"
 #include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/scene/Action.h"
@@ -26,6 +27,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayerColor.h"
+
+REGISTER_CLASS(engine::Scene, videoLayer);
 
 namespace {
 

@@ -58,8 +58,6 @@ void AppTest::SetUp() {
     base().reset();
     SocketHelper::instance().dispose();
     NetworkToast::setPresenter([this](const std::string& text) { toasts.push_back(text); });
-    for (const char* scene : {"LoginScene", "MainScene", "Elsewhere"})
-        engine::ClassRegistry::instance().remove(scene);
 
     testing_support::resetConfigurationAndModels();
     shieldCfg().reset();
@@ -77,6 +75,7 @@ void AppTest::TearDown() {
     MyApp::create(engine::DeviceService::targetPlatform());
     PlatformManager::reload();
     ClassRegistration::instance().reset();
+    engine::ClassRegistry::instance().restoreBuiltIns();
     GameConfigStore::instance().reset();
     ModelServices::reset();
     resCfg::reset();

@@ -331,8 +331,6 @@ TEST_F(MyAppTest, ANewPlayerIsSentBackToTheMainSceneOneSecondLaterWithTheCentral
 
     // Whatever scene shows meanwhile is replaced: the timer is the process's, not a scene's.
     runFrames(30);
-    // The loader's first step has registered the real main scene by now; the test's stands in again.
-    registerScene("MainScene");
     made.enterScene("Elsewhere");
     runFrames(29);
     EXPECT_EQ(runningScene(), "Elsewhere");

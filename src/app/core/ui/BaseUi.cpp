@@ -35,6 +35,8 @@ std::unordered_map<std::string, engine::Size>& staticSizes() {
     return sizes;
 }
 
+const engine::ClassRegistrar<BaseUi> registrar{"BaseUi", BaseUi::pathFactory<BaseUi>()};
+
 std::string layoutEnding() {
     return BaseUi::useLayoutModules() ? ".json" : ".csb";
 }
@@ -169,6 +171,7 @@ void BaseUi::loadUiFile() {
         fields_.setUiRootNode(tree.root);
         fields_.setAnimation(std::move(tree.timeline));
         exportedToBind_ = true;
+        exported_ = true;
         startTimeline(*tree.root);
         return;
     }
@@ -190,6 +193,7 @@ void BaseUi::adoptExportedTree(engine::Node& tree) {
             tree.userFieldAs<std::shared_ptr<engine::Timeline>>(ExportedLayout::kTimelineField))
         fields_.setAnimation(*timeline);
     exportedToBind_ = true;
+    exported_ = true;
     startTimeline(*this);
 }
 
@@ -325,6 +329,15 @@ void BaseUi::playCCSAction(std::optional<int> startFrame, std::optional<int> end
 void BaseUi::stopCCSAction() {
     engine::Timeline* timeline = animation();
     if (timeline && timeline->isPlaying()) timeline->pause();
+}
+
+engine::Timeline* BaseUi::getCCSAction() const {
+    return exported_ ? animation() : nullptr;
+}
+
+std::string BaseUi::pathArgument(const nlohmann::json& args) {
+    if (args.is_array() && !args.empty() && args[0].is_string()) return args[0].get<std::string>();
+    return {};
 }
 
 void BaseUi::resetShared() {

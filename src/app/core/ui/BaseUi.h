@@ -35,6 +35,7 @@
 #include "app/core/ui/ClickHandlers.h"
 #include "app/core/ui/layout/LayoutFields.h"
 #include "app/network/base.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/ui/Panel.h"
 
 namespace engine {
@@ -57,6 +58,14 @@ class BaseUi : public engine::Panel, public Refreshable {
         auto ui = std::make_shared<T>(std::forward<Args>(args)...);
         static_cast<BaseUi&>(*ui).construct();
         return ui;
+    }
+    // The class registry's factory of a screen class made from a layout path, the first element of its
+    // argument list (none, or one that is not a text: no path). The framework's bases register with it, so
+    // that a layout or data can make a plain screen, cell or dialog of any path.
+    template <class T>
+    static engine::ClassRegistry::Factory<BaseUi> pathFactory() {
+        return
+            [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> { return make<T>(pathArgument(args)); };
     }
 
     // "ccs/ui/" + folder + "/" + name + the ending of the layout format in force.
@@ -157,6 +166,9 @@ class BaseUi : public engine::Panel, public Refreshable {
                        std::optional<bool> loop = {}, std::optional<double> speed = {});
     // Pauses the timeline when it plays.
     void stopCCSAction();
+    // The timeline of a screen built from an exported file (made with its tree); nullptr for a screen built
+    // from a layout module, whose timeline `animation()` gives.
+    engine::Timeline* getCCSAction() const;
 
     // Empties the named-panel registry and the static-size cache: for tests.
     static void resetShared();
@@ -182,6 +194,7 @@ class BaseUi : public engine::Panel, public Refreshable {
     struct ValueCache;
 
     void construct();
+    static std::string pathArgument(const nlohmann::json& args);
     // A nested screen of an exported tree takes the nodes of its design node in place of loading a file.
     void adoptExportedTree(engine::Node& tree);
     void startTimeline(engine::Node& on);
@@ -194,6 +207,8 @@ class BaseUi : public engine::Panel, public Refreshable {
     bool constructed_ = false;
     // An exported tree was loaded: `init` binds it (BigFor) before the hooks run.
     bool exportedToBind_ = false;
+    // The screen's nodes come from an exported tree, not from a layout module.
+    bool exported_ = false;
     bool delayEnabled_ = false;
     bool entered_ = false;
     bool inTick_ = false;

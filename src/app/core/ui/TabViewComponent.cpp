@@ -6,10 +6,17 @@
 #include "app/core/ui/BaseUi.h"
 #include "app/core/ui/UserLeadStep.h"
 #include "app/managers/AudioManger.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 
 namespace {
+std::shared_ptr<TabViewComponent> makeComponent(engine::Node& tabPanel, engine::Node& contentPanel,
+                                                TabViewComponent::ChangeCallback changeTabCallBack) {
+    return std::make_shared<TabViewComponent>(tabPanel, contentPanel, std::move(changeTabCallBack));
+}
+const engine::ClassRegistrar<TabViewComponent> registrar{"TabViewComponent", &makeComponent};
+
 engine::Node* seekNodeByName(engine::Node& root, const std::string& name) {
     if (root.name() == name) return &root;
     for (const auto& child : root.children())

@@ -111,8 +111,7 @@ void LoginTest::TearDown() {
     engine::Director::reset();
     engine::TouchDispatcher::instance().reset();
     engine::KeyDispatcher::instance().reset();
-    for (const char* scene : {"LoginScene", "MainScene", "videoLayer", "BattleScene", "Fake3DAnimation"})
-        engine::ClassRegistry::instance().remove(scene);
+    engine::ClassRegistry::instance().restoreBuiltIns();
     MyApp::create(engine::DeviceService::targetPlatform());
     PlatformManager::reload();
     ClassRegistration::instance().reset();

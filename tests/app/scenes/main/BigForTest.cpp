@@ -242,4 +242,15 @@ TEST_F(BigForTest, ASecondCanvasIsReportedAndTheLaterOneBound) {
     EXPECT_EQ(record.get("rootPanel"), second.root->getChildByName("rootPanel"));
 }
 
+TEST_F(BigForTest, AnExportedScreensTimelineIsItsCCSActionAndALayoutModulesIsNot) {
+    auto exported = show<WideUi>();
+    ASSERT_NE(exported->getCCSAction(), nullptr);
+    EXPECT_EQ(exported->getCCSAction(), exported->animation());
+
+    GameConfigStore::instance().set("gameCfg", "useLayoutModules", true);
+    auto module = BaseUi::make<BaseUi>(BaseUi::uiPath("commonDialogFrame", "CommonDialogFrame1Ui"));
+    ASSERT_NE(module->animation(), nullptr);
+    EXPECT_EQ(module->getCCSAction(), nullptr);
+}
+
 }  // namespace

@@ -1,18 +1,16 @@
 #pragma once
 // The fixture of the main-scene, intro and exported-screen tests: the screen-test fixture with this
 // folder's resources searched first (layouts in the exported form and an edition table of our own), the
-// game data tables loaded, and an edition chosen per test. Classes registered for a test are removed after
-// it.
+// game data tables loaded, and an edition chosen per test. Classes registered for a test are gone after it
+// (the screen-test fixture puts the class registry back).
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "app/config/BuildConfig.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/gameConfig/GameConfigStore.h"
-#include "app/core/ui/FrameworkClasses.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/Director.h"
 #include "support/ScreenTest.h"
@@ -31,8 +29,6 @@ class SceneTest : public testing_support::ScreenTest {
     }
 
     void TearDown() override {
-        for (const auto& name : registered)
-            engine::ClassRegistry::instance().remove(name);
         GameConfigStore::instance().reset();
         platId = savedPlatId;
         platCfg().reset();
@@ -45,19 +41,16 @@ class SceneTest : public testing_support::ScreenTest {
     }
 
     template <class T>
-    void registerScreen(const std::string& name) {
-        FrameworkClasses::add<T>(name);
-        registered.push_back(name);
+    static void registerScreen(const std::string& name) {
+        engine::ClassRegistry::instance().add<BaseUi>(name, engine::ClassRegistry::factory<BaseUi, T>());
     }
     template <class Base>
-    void registerClass(const std::string& name, engine::ClassRegistry::Factory<Base> factory) {
+    static void registerClass(const std::string& name, engine::ClassRegistry::Factory<Base> factory) {
         engine::ClassRegistry::instance().add<Base>(name, std::move(factory));
-        registered.push_back(name);
     }
 
     static engine::Director& director() { return engine::Director::instance(); }
 
-    std::vector<std::string> registered;
     std::string savedPlatId;
 };
 

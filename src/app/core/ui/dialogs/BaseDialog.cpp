@@ -29,6 +29,8 @@
 #include "engine/scene/IntervalActions.h"
 #include "engine/scene/Scene.h"
 
+static const engine::ClassRegistrar<BaseUi> registrar{"BaseDialog", BaseUi::pathFactory<BaseDialog>()};
+
 namespace {
 constexpr int kGuideOverLeadData = 100;
 
@@ -85,7 +87,6 @@ const std::vector<std::string>& dialogOpeners() {
     };
     return names;
 }
-constexpr const char* kAllianceOpener = "AllianceOpener";
 }  // namespace
 
 BaseDialog::BaseDialog(std::string filePath) : BaseUi(std::move(filePath)) {}

@@ -41,6 +41,8 @@ class BaseDialog : public BaseUi {
     static constexpr int kDefaultOrder = 10;
     static constexpr double kPopSeconds = 0.25;
     static constexpr double kSlideSeconds = 0.2;
+    // The opener that is no dialog class: the alliance area's hook (setAllianceOpener).
+    static constexpr const char* kAllianceOpener = "AllianceOpener";
     enum ActionType { kNoAction = 0, kPopAction = 1, kSlideAction = 2 };
 
     explicit BaseDialog(std::string filePath = {});

@@ -2,8 +2,11 @@
 
 #include "app/core/ui/BaseUi.h"
 #include "app/core/ui/lists/ListViewTouchFlags.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
+
+static const engine::ClassRegistrar<CustomListView> registrar{"CustomListView", &CustomListView::create};
 
 namespace {
 constexpr int kLoadingZOrder = -1;

@@ -8,9 +8,12 @@
 #include "app/core/ui/lists/ListViewTouchFlags.h"
 #include "app/models/Player.h"
 #include "app/platform/PlatformManager.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/scene/IntervalActions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
+
+static const engine::ClassRegistrar<ListView> registrar{"ListView", &ListView::create};
 
 namespace {
 constexpr int kMessageFontSize = 24;

@@ -11,7 +11,6 @@
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/core/ui/BaseUi.h"
-#include "app/core/ui/FrameworkClasses.h"
 #include "app/core/ui/redpoint/RedPointSource.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
@@ -353,8 +352,6 @@ TEST_F(BaseUiTest, TheLayoutFormatSwitchChoosesThePathEnding) {
 namespace {
 
 TEST_F(BaseUiTest, TheFrameworkRegistersAPlainScreenOfTheLayoutItIsGiven) {
-    FrameworkClasses::registerAll();
-    registered.push_back("BaseUi");
     auto ui = engine::ClassRegistry::instance().create<BaseUi>(
         "BaseUi", nlohmann::json::array({"ccs/ui/test/InnerUi.json"}));
     ASSERT_NE(ui, nullptr);

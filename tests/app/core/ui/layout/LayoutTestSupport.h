@@ -1,13 +1,12 @@
 #pragma once
 // The screen-test fixture with the test layouts (tests/app/core/ui/layout/fixtures) searched first, and
-// classes that layouts nest registered for one test only.
+// classes that layouts nest registered for one test only (the screen-test fixture puts the class registry
+// back after each test).
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "app/core/ui/FrameworkClasses.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/Director.h"
 #include "support/ScreenTest.h"
@@ -21,21 +20,12 @@ class LayoutTest : public testing_support::ScreenTest {
         addResourceFolder(FLEET_SOURCE_DIR "/tests/app/core/ui/layout/fixtures");
     }
 
-    void TearDown() override {
-        for (const auto& name : registered)
-            engine::ClassRegistry::instance().remove(name);
-        ScreenTest::TearDown();
-    }
-
     static engine::Director& director() { return engine::Director::instance(); }
 
     template <class T>
-    void registerScreen(const std::string& name) {
-        FrameworkClasses::add<T>(name);
-        registered.push_back(name);
+    static void registerScreen(const std::string& name) {
+        engine::ClassRegistry::instance().add<BaseUi>(name, engine::ClassRegistry::factory<BaseUi, T>());
     }
-
-    std::vector<std::string> registered;
 };
 
 }  // namespace layout_test
