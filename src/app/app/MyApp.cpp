@@ -10,6 +10,7 @@
 #include "app/config/ServerCfg.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
+#include "app/network/GameRequests.h"
 #include "app/network/NetworkToast.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/StatsHelper.h"
@@ -107,7 +108,7 @@ void MyApp::onEnterForeground() {
 void MyApp::loginAgain(const nlohmann::json& uid) {
     auto login = [uid] {
         // Only checked: a successful reply refreshes the models, a failed one shows its error.
-        SocketHelper::instance().userLogin(
+        GameRequests::unguarded().userLogin(
             [](const std::string&, const std::string& reply) { base().checkServerData(reply); }, uid);
     };
     auto& socket = SocketHelper::instance();

@@ -13,6 +13,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
+#include "app/network/GameRequests.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
 #include "engine/core/ClassRegistry.h"
@@ -265,7 +266,7 @@ TEST_F(MyAppTest, ComingBackAfterMoreThan600SecondsDropsTheQueueAndLogsInAgain) 
         made.enterScene("Elsewhere");
         // A request left waiting under the wait layer when the app went away.
         bool staleCallbackRan = false;
-        SocketHelper::instance().userSync(
+        GameRequests::unguarded().userSync(
             [&](const std::string&, const std::string&) { staleCallbackRan = true; });
         base().setWait();
         std::weak_ptr<engine::Node> oldLayer = base().waitLayer;

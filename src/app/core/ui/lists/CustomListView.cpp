@@ -2,6 +2,7 @@
 
 #include "app/core/ui/BaseUi.h"
 #include "app/core/ui/lists/ListViewTouchFlags.h"
+#include "app/network/base.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/network/base.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ScrollView.h"
