@@ -58,6 +58,8 @@ bool MyApp::isIos() const {
 void MyApp::run() {
     // The screen framework's own classes exist before the loader registers the feature classes.
     FrameworkClasses::registerAll();
+    // The request queue's replies are handed over every frame from now on, whatever scene shows.
+    engine::Director::instance().addRefreshHook([](double) { SocketHelper::instance().tick(); });
     enterScene(MainLoadingScene::kName);
     if (isIos()) removeAllPushes();
 }

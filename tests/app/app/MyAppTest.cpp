@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,39 @@ TEST_F(MyAppTest, RunShowsTheLoaderAndClearsOldRemindersOnIosOnly) {
     makeApp(TargetPlatform::Linux).run();
     EXPECT_EQ(runningScene(), "MainLoadingScene");
     EXPECT_TRUE(bridge->calls().empty());
+}
+
+TEST_F(MyAppTest, RunStartsTheReplyPumpForTheWholeRunAndABadReplyEndsNothing) {
+    registerScene("Elsewhere");
+    connectGameSocket();
+    auto& made = makeApp(TargetPlatform::Linux);
+    made.run();
+    // The server answers; the pump alone hands the reply over, in the next frame.
+    auto serverAnswers = [&](std::size_t index) {
+        auto reply = nlohmann::json::parse(socket->requests().at(index).text);
+        socket->reply(nlohmann::json{{"ret", 0}, {"cmd", reply["cmd"]}, {"rnum", reply["rnum"]}}.dump());
+        socket->poll();
+        runFrames(1);
+    };
+    std::vector<std::string> seen;
+    GameRequests::unguarded().getrank([&](const std::string&, const std::string&) {
+        seen.push_back("getrank");
+        throw std::runtime_error("no rank list in the reply");
+    });
+    GameRequests::unguarded().arenalog(
+        [&](const std::string&, const std::string&) { seen.push_back("arenalog"); });
+
+    serverAnswers(0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"getrank"}));
+    EXPECT_TRUE(logged("no rank list in the reply"));
+    EXPECT_EQ(sentCommands(), (std::vector<std::string>{"challenge.getrank", "arena.arenalog"}))
+        << "the queue went on to the next request";
+
+    made.enterScene("Elsewhere");
+    runFrames(1);
+    serverAnswers(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"getrank", "arenalog"}));
+    EXPECT_EQ(SocketHelper::instance().queueLength(), 0u);
 }
 
 struct AwayCase {
