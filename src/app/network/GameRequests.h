@@ -19,7 +19,8 @@
 #include "engine/core/Lifetime.h"
 
 // The parameter lists of the catalogue's methods, made from a list entry's argument names: one
-// `const RequestArg&` a name (a1, a2, ...), the callback after them (Last) or before them (First).
+// `const RequestArg&` a name (a1 to a5: no request takes more than five; a sixth does not compile), the
+// callback after them (Last) or before them (First).
 #define FLEET_REQUEST_CAT(a, b) FLEET_REQUEST_CAT_I(a, b)
 #define FLEET_REQUEST_CAT_I(a, b) a##b
 #define FLEET_REQUEST_COUNT(...) FLEET_REQUEST_COUNT_I(_ __VA_OPT__(, ) __VA_ARGS__, 5, 4, 3, 2, 1, 0)
