@@ -9,6 +9,7 @@
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
+#include "app/network/GameRequests.h"
 #include "app/network/NetworkToast.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/StatsHelper.h"
@@ -51,6 +52,8 @@ bool MyApp::isIos() const {
 void MyApp::run() {
     // The red-point tree is the layouts' badge source from the first screen on.
     RedPointCenter::instance();
+    // The request queue's replies are handed over every frame from now on, whatever scene shows.
+    engine::Director::instance().addRefreshHook([](double) { SocketHelper::instance().tick(); });
     enterScene(MainLoadingScene::kName);
     if (isIos()) removeAllPushes();
 }
@@ -101,7 +104,7 @@ void MyApp::onEnterForeground() {
 void MyApp::loginAgain(const nlohmann::json& uid) {
     auto login = [uid] {
         // Only checked: a successful reply refreshes the models, a failed one shows its error.
-        SocketHelper::instance().userLogin(
+        GameRequests::unguarded().userLogin(
             [](const std::string&, const std::string& reply) { base().checkServerData(reply); }, uid);
     };
     auto& socket = SocketHelper::instance();

@@ -94,8 +94,7 @@ std::optional<std::string> statsUrl(const char* report) {
 
 std::string idfa() {
     if (getPlatId().find("p11007") == std::string::npos || !state().idfa) return {};
-    auto result = state().idfa();
-    return result && result->ok ? result->id : std::string();
+    return state().idfa().value_or("");
 }
 }  // namespace
 

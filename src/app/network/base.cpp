@@ -9,7 +9,6 @@
 #include "app/models/ModelServices.h"
 #include "app/models/Player.h"
 #include "app/network/NetworkToast.h"
-#include "app/network/SocketHelper.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -152,12 +151,10 @@ void Base::slowPass(double dt) {
         else if (measured >= next - 1)
             serverTime = next;
     }
-    SocketHelper::instance().slowTick();
-    const nlohmann::json& uid = Player::instance().get("uid");
-    if (needLoginChatServer && uid.is_number()) {
-        needLoginChatServer = false;
-        SocketHelper::instance().chatServerLogin(uid, access_token ? RequestArg(*access_token) : std::nullopt,
-                                                 logints ? RequestArg(*logints) : std::nullopt, 1);
+    // A hook may add another (making a network object on its first use), so they are reached by index.
+    for (std::size_t i = 0; i < passHooks_.size(); ++i) {
+        const std::function<void()> hook = passHooks_[i];
+        hook();
     }
     walkRefreshList([dt](Refreshable& object) { object.tick(dt); });
 }
@@ -211,7 +208,18 @@ void Base::clear() {
     logdt = 0;
     needLoginChatServer = false;
     cancleWait();
-    SocketHelper::instance().dispose();
+    for (std::size_t i = 0; i < clearHooks_.size(); ++i) {
+        const std::function<void()> hook = clearHooks_[i];
+        hook();
+    }
+}
+
+void Base::addPassHook(std::function<void()> hook) {
+    passHooks_.push_back(std::move(hook));
+}
+
+void Base::addClearHook(std::function<void()> hook) {
+    clearHooks_.push_back(std::move(hook));
 }
 
 // --- The wait layer
@@ -249,9 +257,4 @@ bool Base::isWaitShown() const {
 
 void Base::netHandler(engine::NetEvent event, const std::string& detail) {
     engine::log("game socket: ", engine::netEventName(event), detail.empty() ? "" : ": ", detail);
-    if (event == engine::NetEvent::Connected) return;
-    auto& queue = SocketHelper::instance();
-    const bool waited = queue.headWaits();
-    queue.receivedErr();
-    if (waited && !queue.awaitsReply()) cancleWait();
 }

@@ -173,7 +173,11 @@ void PlatformManager::init(engine::TargetPlatform target) {
     phoneHelper_ = phoneModule(target);
     hasAssetsHelper_ = targetHasAssetsHelper(target);
     StatsHelper::setUidSource([] { return base().curUid; });
-    StatsHelper::setIdfaSource([] { return PlatformManager::instance().getIDFA(); });
+    StatsHelper::setIdfaSource([]() -> std::optional<std::string> {
+        auto idfa = PlatformManager::instance().getIDFA();
+        if (!idfa || !idfa->ok) return std::nullopt;
+        return idfa->id;
+    });
 }
 
 std::string PlatformManager::platformName() const {

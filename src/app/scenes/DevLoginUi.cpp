@@ -9,7 +9,6 @@
 #include "app/config/loginCfg.h"
 #include "app/models/Player.h"
 #include "app/network/NetworkToast.h"
-#include "app/network/SocketHelper.h"
 #include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
 #include "app/platform/default/DefaultHelper.h"
@@ -17,7 +16,6 @@
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/UrlEncoding.h"
-#include "engine/scene/Director.h"
 
 namespace {
 
@@ -66,8 +64,6 @@ void DevLoginUi::serverListDone(const std::string& answer) {
         return;
     }
     serverCfg().setServerTable(*table);
-    // The request queue's replies are handed over every frame from now on, whatever scene shows.
-    engine::Director::instance().addRefreshHook([](double) { SocketHelper::instance().tick(); });
 
     const auto& last = (*group)["ko"].back();
     auto fields = last.is_string() ? Split(last.get<std::string>(), ",") : std::vector<std::string>();

@@ -1,9 +1,8 @@
 #pragma once
 // Stands in for the login screen until the client has one. In the development build (DEBUG 2) it does
 // what a player would do there with the development account: it fetches the server list from the gate
-// (the test list while the engineering mode is on), chooses the last zone of the list, starts the request
-// queue's per-frame poll and logs in. A failed login is shown as a toast and left there; in other builds
-// it does nothing.
+// (the test list while the engineering mode is on), chooses the last zone of the list and logs in. A
+// failed login is shown as a toast and left there; in other builds it does nothing.
 
 #include <memory>
 #include <string>

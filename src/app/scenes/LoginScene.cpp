@@ -15,8 +15,8 @@
 #include "app/managers/AudioManger.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
+#include "app/network/GameRequests.h"
 #include "app/network/NetworkToast.h"
-#include "app/network/SocketHelper.h"
 #include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
 #include "app/platform/android/AndroidHelper.h"
@@ -268,7 +268,7 @@ void fbgetFriendCallBack(const std::string& friends) {
 }
 
 void fbshareCallBack(const std::string&) {
-    SocketHelper::instance().getFaceBookShareReward(
+    GameRequests::unguarded().getFaceBookShareReward(
         Misc::instance().getShareType(), kShareDone,
         [](const std::string&, const std::string& reply) { base().checkServerData(reply); });
 }

@@ -12,8 +12,9 @@
 #include "app/core/ui/dialogs/AppExit.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
-#include "app/network/SocketHelper.h"
+#include "app/network/GameRequests.h"
 #include "app/network/StatsHelper.h"
+#include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
 #include "app/platform/ResourceCache.h"
 #include "app/scenes/LeadLayer.h"
@@ -117,11 +118,12 @@ MainScene::MainScene() {
     const nlohmann::json& regdt = Player::instance().get("regdt");
     if (regdt.is_number() && regdt.get<double>() < static_cast<double>(kOldPlayerRegistration)) {
         Misc::instance().setShowLead(true);
-        SocketHelper::instance().settingSetGuild("lead" + std::to_string(userLeaderCfg::campGuideCount()),
-                                                 true, [](const std::string&, const std::string& reply) {
-                                                     base().checkServerData(reply);
-                                                     Misc::instance().setShowLead(false);
-                                                 });
+        // The reply sets only the shared guide state, which must follow it whatever scene shows then.
+        GameRequests::unguarded().settingSetGuild("lead" + std::to_string(userLeaderCfg::campGuideCount()),
+                                                  true, [](const std::string&, const std::string& reply) {
+                                                      base().checkServerData(reply);
+                                                      Misc::instance().setShowLead(false);
+                                                  });
     }
 
     auto tutorial = tutorialValue();

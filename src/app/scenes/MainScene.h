@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "app/network/base.h"
+#include "app/network/Refreshable.h"
 #include "engine/scene/Scene.h"
 
 class BaseUi;

@@ -15,6 +15,8 @@
 #include "app/core/ui/layout/LayoutModule.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
+#include "app/network/GameRequests.h"
+#include "app/network/base.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Timeline.h"
 #include "engine/ui/Button.h"
@@ -135,6 +137,10 @@ std::shared_ptr<engine::ListView> BaseUi::createListView(engine::Node& panel, in
 
 void BaseUi::setHandler(const std::string& name, ClickHandlers::Handler handler) {
     handlers_->set(name, std::move(handler));
+}
+
+GameRequests BaseUi::requests() const {
+    return GameRequests(engine::Lifetime::of(weak_from_this()));
 }
 
 void BaseUi::reportMissingField(std::string_view name, const engine::Node* other) const {

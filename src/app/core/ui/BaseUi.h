@@ -36,7 +36,10 @@
 #include "app/core/ui/layout/LayoutFields.h"
 #include "app/network/base.h"
 #include "engine/core/ClassRegistry.h"
+#include "app/network/Refreshable.h"
 #include "engine/ui/Panel.h"
+
+class GameRequests;
 
 namespace engine {
 struct FrameEvent;
@@ -125,6 +128,11 @@ class BaseUi : public engine::Panel, public Refreshable {
     // Set by the list views on the cell screens they hold.
     bool isListViewCell() const { return handlers_->isListViewCell; }
     void setListViewCell(bool cell) { handlers_->isListViewCell = cell; }
+
+    // --- Requests
+    // The game's requests on this screen's behalf: their callbacks run only while the screen lives, and a
+    // reply that comes after it is gone is checked silently.
+    GameRequests requests() const;
 
     // --- Ticking
     // With true, the first tick on entering the scene waits 0.2 s while the guide is idle.

@@ -14,6 +14,8 @@
 #include "app/managers/AudioManger.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
+#include "app/network/ChatServerMessages.h"
+#include "app/network/GameRequests.h"
 #include "app/network/NetworkToast.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/StatsHelper.h"
@@ -145,11 +147,11 @@ std::string DefaultHelper::scramble(const std::string& query, long long seconds)
 
 std::function<void(const std::string&, const std::string&)> DefaultHelper::step(
     void (DefaultHelper::*handler)(const std::string&)) {
-    return [this, alive = std::weak_ptr<bool>(alive_), road = road_, handler](const std::string&,
-                                                                              const std::string& text) {
-        if (alive.expired() || !running_ || road != road_) return;
-        (this->*handler)(text);
-    };
+    return lifetime_.lifetime().guard(
+        [this, road = road_, handler](const std::string&, const std::string& text) {
+            if (!running_ || road != road_) return;
+            (this->*handler)(text);
+        });
 }
 
 void DefaultHelper::Login(LoginData data) {
@@ -251,11 +253,11 @@ void DefaultHelper::checkTokenDone(const std::string& reply) {
     const auto& cfg = serverCfg();
     if (PlatformManager::instance().platformName() != kDesktopDevelopmentPlatform) {
         if (cfg.chatHost && cfg.chatPort)
-            SocketHelper::instance().chatSocketConnect(*cfg.chatHost, *cfg.chatPort, zoneTransport());
+            ChatServerMessages::instance().chatSocketConnect(*cfg.chatHost, *cfg.chatPort, zoneTransport());
         else
             engine::log("login: the chosen zone has no chat server");
     }
-    SocketHelper::instance().userCheck(uid, "", "", std::nullopt, step(&DefaultHelper::userCheckDone));
+    GameRequests::unguarded().userCheck(uid, "", "", std::nullopt, step(&DefaultHelper::userCheckDone));
 }
 
 void DefaultHelper::userCheckDone(const std::string& reply) {
@@ -265,7 +267,7 @@ void DefaultHelper::userCheckDone(const std::string& reply) {
         finish(failureCode(envelope));
         return;
     }
-    SocketHelper::instance().userLogin(step(&DefaultHelper::loginSuccess), uid);
+    GameRequests::unguarded().userLogin(step(&DefaultHelper::loginSuccess), uid);
 }
 
 void DefaultHelper::loginSuccess(const std::string& reply) {

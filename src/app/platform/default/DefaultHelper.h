@@ -24,6 +24,7 @@
 #include <string>
 
 #include "app/platform/PlatformHelper.h"
+#include "engine/core/LifetimeToken.h"
 
 class DefaultHelper : public PlatformHelper {
   public:
@@ -106,5 +107,5 @@ class DefaultHelper : public PlatformHelper {
     bool running_ = false;
     unsigned road_ = 0;
     unsigned long long deadline_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    engine::LifetimeToken lifetime_;
 };

@@ -23,6 +23,7 @@
 #include "app/models/Player.h"
 #include "app/models/Setting.h"
 #include "app/models/SwitchRecord.h"
+#include "app/network/ChatServerMessages.h"
 #include "app/network/NetworkToast.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/StatsHelper.h"
@@ -83,7 +84,7 @@ void LoginTest::SetUp() {
     StatsHelper::reset();
     base().reset();
     SocketHelper::instance().dispose();
-    SocketHelper::setRankSource({});
+    ChatServerMessages::setRankSource({});
     MyApp::create(engine::TargetPlatform::Linux);
     PlatformManager::reload(engine::TargetPlatform::Linux);
     NetworkToast::setPresenter([this](const std::string& text) { toasts.push_back(text); });
@@ -105,7 +106,7 @@ void LoginTest::TearDown() {
     LoginScene::setLoginSceneUiMaker({});
     LoginScene::setDebugModelDialogOpener({});
     setFbFriendsHandler({});
-    SocketHelper::setRankSource({});
+    ChatServerMessages::setRankSource({});
     SocketHelper::instance().dispose();
     base().reset();
     engine::Director::reset();

@@ -11,6 +11,7 @@
 #include "app/config/resCfg.h"
 #include "app/models/SwitchRecord.h"
 #include "app/network/StatsHelper.h"
+#include "app/network/base.h"
 #include "app/scenes/videoLayer.h"
 #include "engine/device/DeviceService.h"
 #include "engine/media/VideoPlayer.h"

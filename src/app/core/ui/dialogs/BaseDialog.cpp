@@ -17,6 +17,7 @@
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "app/models/SwitchRecord.h"
+#include "app/network/base.h"
 #include "app/platform/android/AndroidHelper.h"
 #include "app/ui/common/CommonEscDialog.h"
 #include "app/ui/common/CommonMsgBoxDialog.h"

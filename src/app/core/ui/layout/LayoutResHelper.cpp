@@ -9,6 +9,7 @@
 #include "app/managers/AudioManger.h"
 #include "app/platform/ResourceCache.h"
 #include "app/platform/android/AndroidAssetsHelper.h"
+#include "engine/core/ExceptionBarrier.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -142,7 +143,7 @@ void LayoutResHelper::setClickEvent(const std::weak_ptr<ClickHandlers>& owner, e
         ClickHandlers::Handler handler = handlers->find(name);
         if (!handler) return;
         auto keep = handlers->owner.lock();
-        handler();
+        engine::ExceptionBarrier::run(name, handler);
         AudioManger::instance().playSound("click");
     });
 }

@@ -3,6 +3,7 @@
 #include "app/core/ui/BaseUi.h"
 #include "app/core/ui/lists/ListViewTouchFlags.h"
 #include "engine/core/ClassRegistry.h"
+#include "app/network/base.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 

@@ -13,7 +13,7 @@
 
 #include "app/core/ui/lists/ListView.h"
 #include "app/core/ui/lists/ListViewTouchTracker.h"
-#include "app/network/base.h"
+#include "app/network/Refreshable.h"
 #include "engine/ui/ScrollView.h"
 
 class BaseUi;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/ClassRegistry.h"
+#include "app/network/base.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ScrollView.h"

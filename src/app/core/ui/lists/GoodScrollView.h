@@ -19,7 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/network/base.h"
+#include "app/network/Refreshable.h"
 #include "engine/scene/Geometry.h"
 
 namespace engine {

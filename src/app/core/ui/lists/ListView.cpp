@@ -7,6 +7,7 @@
 #include "app/core/ui/BaseUi.h"
 #include "app/core/ui/lists/ListViewTouchFlags.h"
 #include "app/models/Player.h"
+#include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/IntervalActions.h"

@@ -25,7 +25,7 @@
 
 #include "app/core/ui/lists/ListViewCell.h"
 #include "app/core/ui/lists/ListViewTouchTracker.h"
-#include "app/network/base.h"
+#include "app/network/Refreshable.h"
 #include "engine/ui/ListView.h"
 
 namespace engine {
