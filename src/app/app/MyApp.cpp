@@ -1,11 +1,12 @@
 #include "app/app/MyApp.h"
 
-#include "app/core/ui/FrameworkClasses.h"
+#include "app/app/FrameworkClasses.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/app/LocalPushPlan.h"
+#include "app/app/MainLoadingScene.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/ServerCfg.h"
 #include "app/models/Misc.h"
@@ -14,7 +15,6 @@
 #include "app/network/SocketHelper.h"
 #include "app/network/StatsHelper.h"
 #include "app/network/base.h"
-#include "app/scenes/MainLoadingScene.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/device/PhoneBridge.h"

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/app/DefaultHttpRequest.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/ServerCfg.h"
@@ -11,6 +10,7 @@
 #include "app/network/NetworkToast.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
+#include "app/platform/DefaultHttpRequest.h"
 #include "app/platform/PlatformManager.h"
 #include "app/platform/default/DefaultHelper.h"
 #include "app/scenes/LoginScene.h"

@@ -6,15 +6,16 @@
 #include <unordered_map>
 
 #include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/GameConfigStore.h"
-#include "app/config/gameConfig/gameCfg.h"
 #include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/core/ui/layout/BigFor.h"
 #include "app/core/ui/layout/ExportedLayout.h"
 #include "app/core/ui/layout/LayoutCache.h"
 #include "app/core/ui/layout/LayoutModule.h"
+#include "app/core/ui/layout/LayoutPath.h"
+#include "app/core/ui/layout/NestedScreens.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Timeline.h"
 #include "engine/ui/Button.h"
@@ -33,10 +34,6 @@ std::unordered_map<std::string, std::weak_ptr<BaseUi>>& globalShowingUi() {
 std::unordered_map<std::string, engine::Size>& staticSizes() {
     static std::unordered_map<std::string, engine::Size> sizes;
     return sizes;
-}
-
-std::string layoutEnding() {
-    return BaseUi::useLayoutModules() ? ".json" : ".csb";
 }
 
 engine::Size measure(const std::string& path) {
@@ -72,14 +69,25 @@ BaseUi::BaseUi(std::string filePath)
 
 BaseUi::~BaseUi() = default;
 
+void BaseUi::installNestedScreens() {
+    NestedScreens::install(
+        [](const std::string& className) -> std::shared_ptr<engine::Node> {
+            auto& registry = engine::ClassRegistry::instance();
+            return registry.has<BaseUi>(className) ? registry.create<BaseUi>(className) : nullptr;
+        },
+        [](const std::string& path) -> std::shared_ptr<engine::Node> { return BaseUi::make<BaseUi>(path); },
+        [](engine::Node& node) {
+            auto* screen = dynamic_cast<BaseUi*>(&node);
+            return screen ? screen->layoutGrowth() : engine::Vec2{};
+        });
+}
+
 std::string BaseUi::uiPath(const std::string& folder, const std::string& name) {
-    return "ccs/ui/" + folder + "/" + name + layoutEnding();
+    return LayoutPath::uiPath(folder, name);
 }
 
 bool BaseUi::useLayoutModules() {
-    if (!GameConfigStore::instance().isBound(gameCfg::tableName)) return true;
-    const nlohmann::json& flag = gameCfg::get("useLayoutModules");
-    return !(flag == false || flag == 0);
+    return LayoutPath::useLayoutModules();
 }
 
 bool BaseUi::isGuideIdle() {
@@ -208,7 +216,8 @@ void BaseUi::init() {
     values_->values.clear();
     if (exportedToBind_) {
         exportedToBind_ = false;
-        if (engine::Node* root = fields_.uiRootNode()) BigFor::bigFor(*root, *this);
+        if (engine::Node* root = fields_.uiRootNode())
+            BigFor::bigFor(*root, BigFor::Owner{fields_, handlers_, isCellScreen()});
     }
     bindUiNode();
     bindUiEvent();

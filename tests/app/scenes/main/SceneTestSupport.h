@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/app/FrameworkClasses.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/gameConfig/GameConfigStore.h"
-#include "app/core/ui/FrameworkClasses.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/Director.h"
 #include "support/ScreenTest.h"

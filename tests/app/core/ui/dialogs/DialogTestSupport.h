@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/core/ui/FrameworkClasses.h"
+#include "app/app/FrameworkClasses.h"
 #include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"

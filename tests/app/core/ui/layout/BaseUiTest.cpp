@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "LayoutTestSupport.h"
+#include "app/app/FrameworkClasses.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/core/ui/BaseUi.h"
-#include "app/core/ui/FrameworkClasses.h"
-#include "app/core/ui/redpoint/RedPointSource.h"
+#include "app/core/ui/layout/RedPointSource.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "engine/core/JsonText.h"

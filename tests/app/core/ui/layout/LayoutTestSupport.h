@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/ui/FrameworkClasses.h"
+#include "app/app/FrameworkClasses.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/Director.h"
 #include "support/ScreenTest.h"

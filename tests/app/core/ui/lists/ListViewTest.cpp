@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "ListsTestSupport.h"
+#include "app/app/FrameworkClasses.h"
 #include "app/config/gameConfig/GameConfigStore.h"
-#include "app/core/ui/FrameworkClasses.h"
+#include "app/core/ui/layout/ListViewTouchFlags.h"
 #include "app/core/ui/lists/BasePageViewCellUi.h"
 #include "app/core/ui/lists/ListView.h"
-#include "app/core/ui/lists/ListViewTouchFlags.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "engine/core/ClassRegistry.h"

@@ -1,4 +1,4 @@
-#include "app/core/ui/FrameworkClasses.h"
+#include "app/app/FrameworkClasses.h"
 
 #include <nlohmann/json.hpp>
 
