@@ -15,6 +15,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,6 +98,7 @@ class PlatformManager {
     // the advertising id, it is kept in PlatIdfa.
     void initSdk();
     PlatformHelper& getHelper();
+    // The account module; std::logic_error when the app supplied none.
     DefaultHelper& getDefaultHelper();
     void Login(const LoginRequest& request);
     // The store logout, which ends in the logout reset.
