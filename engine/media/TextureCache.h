@@ -9,7 +9,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/scene/Geometry.h"
+#include "engine/core/Geometry.h"
 
 namespace engine {
 

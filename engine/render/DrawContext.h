@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Geometry.h"
 #include "engine/render/ChildClip.h"
-#include "engine/scene/Geometry.h"
 
 struct SDL_Texture;
 

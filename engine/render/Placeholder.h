@@ -2,7 +2,7 @@
 // How a picture that is not there is drawn: a dim box the size of the node, framed, with the last part
 // of the picture's name in small text, so that a screen can be read without its art.
 
-#include "engine/scene/Geometry.h"
+#include "engine/core/Geometry.h"
 
 namespace engine {
 

@@ -7,12 +7,11 @@
 #include <optional>
 #include <vector>
 
-#include "engine/media/ParticleSystem.h"
 #include "engine/media/TextureCache.h"
-#include "engine/media/VideoPlayer.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/NodeDrawers.h"
 #include "engine/render/ShapeGeometry.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ClippingNode.h"
 #include "engine/ui/DrawNode.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressTimer.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/VideoPlayer.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {

@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Geometry.h"
+#include "engine/core/Geometry.h"
 #include "engine/ui/Touch.h"
 
 namespace engine {

@@ -17,14 +17,15 @@
 #include <string>
 #include <thread>
 
-#include "app/app/DefaultHttpRequest.h"
+#include "app/app/LayerWiring.h"
 #include "app/app/MyApp.h"
+#include "app/assets/EngineResourceCache.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/ServerCfg.h"
 #include "app/core/ui/dialogs/AppExit.h"
 #include "app/managers/EngineAudioDevice.h"
-#include "app/platform/EngineResourceCache.h"
+#include "app/platform/DefaultHttpRequest.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/device/PhoneBridge.h"
@@ -109,9 +110,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     return std::nullopt;
 }
 
-// The app's start-up: files, settings, the build's configuration and edition, the resource caches, then
-// the app object, which shows the start-up loader.
+// The app's start-up: the wiring of the layers, files, settings, the build's configuration and edition,
+// the resource caches, then the app object, which shows the start-up loader.
 void startApp(const Options& options) {
+    connectLayers();
     auto& files = engine::FileUtils::instance();
     // A build run from its own tree finds the tree's resources without being told where they are.
     if (!options.resDir.empty())

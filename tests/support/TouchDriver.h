@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/scene/Geometry.h"
+#include "engine/core/Geometry.h"
 
 namespace engine {
 class Node;

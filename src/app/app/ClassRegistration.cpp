@@ -4,11 +4,11 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/PlatCfg.h"
+#include "app/config/ShieldCfg.h"
+#include "app/config/WzCfg.h"
 #include "app/config/commonCfg.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/bigSwitchCfg.h"
-#include "app/config/language/ShieldCfg.h"
-#include "app/config/language/WzCfg.h"
 #include "app/config/resCfg.h"
 #include "app/managers/AudioManger.h"
 #include "app/models/ModelServices.h"

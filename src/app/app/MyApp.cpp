@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app/LocalPushPlan.h"
+#include "app/app/MainLoadingScene.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/ServerCfg.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
@@ -14,7 +15,7 @@
 #include "app/network/SocketHelper.h"
 #include "app/network/StatsHelper.h"
 #include "app/network/base.h"
-#include "app/scenes/MainLoadingScene.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/device/PhoneBridge.h"
 #include "engine/scene/Director.h"

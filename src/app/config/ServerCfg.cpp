@@ -7,7 +7,7 @@
 #include "app/config/ConfigFile.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/PlatCfg.h"
-#include "app/network/base.h"
+#include "app/config/SessionLink.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -144,7 +144,7 @@ bool setServerConfig(long long zoneId) {
             fields.resize(std::max<size_t>(fields.size(), 8));
 
             auto& cfg = serverCfg();
-            base().curZoneID = zoneId;
+            if (const auto& chosen = SessionLink::instance().zoneChosen) chosen(zoneId);
             cfg.serverHost = host(fields[0]);
             cfg.serverPort = port(fields[1], zoneId, "game");
             cfg.chatHost = host(fields[2]);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/platform/android/AndroidAssetsHelper.h"
+#include "app/assets/AssetModule.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
@@ -161,7 +161,7 @@ void resCfg::reset() {
 }
 
 std::string resCfg::pngOrJpg2Webp(const std::string& path) {
-    return AndroidAssetsHelper::picNameFix(path);
+    return AssetModule::current().picNameFix(path);
 }
 
 std::optional<resCfg::Group> resCfg::group(const std::string& key) const {

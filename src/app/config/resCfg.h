@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/platform/ResourceCache.h"
+#include "app/assets/ResourceCache.h"
 
 class resCfg {
   public:

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/app/DefaultHttpRequest.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/ServerCfg.h"
@@ -10,6 +9,7 @@
 #include "app/models/Player.h"
 #include "app/network/NetworkToast.h"
 #include "app/network/base.h"
+#include "app/platform/DefaultHttpRequest.h"
 #include "app/platform/PlatformManager.h"
 #include "app/platform/default/DefaultHelper.h"
 #include "app/scenes/LoginScene.h"

@@ -9,7 +9,6 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/commonCfg.h"
-#include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/config/loginCfg.h"
 #include "app/config/resCfg.h"
 #include "app/managers/AudioManger.h"
@@ -18,6 +17,7 @@
 #include "app/network/GameRequests.h"
 #include "app/network/NetworkToast.h"
 #include "app/network/base.h"
+#include "app/platform/LoginUserRecord.h"
 #include "app/platform/PlatformManager.h"
 #include "app/platform/android/AndroidHelper.h"
 #include "app/scenes/DevLoginUi.h"
@@ -40,7 +40,6 @@ constexpr const char* kTestTitle = "Test";
 constexpr int kEntryTitleSize = 30;
 constexpr double kLogoHeight = 0.85;
 constexpr double kLogoScale = 0.9;
-constexpr long long kNoLeadPending = 100;
 // The share reward's value for a completed Facebook share.
 constexpr int kShareDone = 2;
 
@@ -271,31 +270,6 @@ void fbshareCallBack(const std::string&) {
     GameRequests::unguarded().getFaceBookShareReward(
         Misc::instance().getShareType(), kShareDone,
         [](const std::string&, const std::string& reply) { base().checkServerData(reply); });
-}
-
-LoginUserInfo setLoginUserInfo(const std::string& loginType) {
-    const Player& player = Player::instance();
-    const Base& b = base();
-    LoginUserInfo info;
-    info.gameUserID = valueText(player.get("uid"));
-    info.platformUserID = player.getPidNoPix();
-    info.zoneID = b.curZoneID ? std::to_string(*b.curZoneID) : std::string();
-    info.zoneName = b.curZoneServerName;
-    info.level = valueText(player.get("level"));
-    info.backday = valueText(player.get("logdc"));
-    info.isNew = loginType;
-    const auto& tutorial = player.get("tutorial");
-    const bool compulsory =
-        tutorial.is_number() &&
-        tutorial.get<double>() < static_cast<double>(userLeaderCfg::compulsoryGuideCount());
-    info.inGuide = compulsory || Misc::instance().getLeadData() != kNoLeadPending ? "1" : "0";
-    nlohmann::ordered_json ext;
-    ext["roletime"] = player.get("regdt");
-    ext["rolelevelTime"] = b.serverTime;
-    ext["gameUserName"] = player.get("nickname");
-    info.extData = ext.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (isAndroid()) PlatformManager::instance().setLoginUserInfo(info);
-    return info;
 }
 
 void setPustBindtype(const std::string& type) {

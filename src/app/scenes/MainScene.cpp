@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/assets/ResourceCache.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/gameConfig/userLeaderCfg.h"
@@ -16,15 +17,12 @@
 #include "app/network/StatsHelper.h"
 #include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
-#include "app/platform/ResourceCache.h"
 #include "app/scenes/LeadLayer.h"
 #include "app/scenes/SceneDialogs.h"
-#include "app/ui/common/CommonEscDialog.h"
-#include "app/ui/common/CommonMsgBoxDialog.h"
+#include "app/ui/common/ExitBox.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
-#include "engine/device/DeviceService.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ClippingNode.h"
@@ -240,20 +238,8 @@ void MainScene::backButtonFunc() {
 
 void MainScene::showExitBox() {
     isBackUiShow = true;
-    const auto target = engine::DeviceService::targetPlatform();
-    if (target != engine::TargetPlatform::Android && target != engine::TargetPlatform::Linux &&
-        target != engine::TargetPlatform::MacOS)
-        return;
-    std::vector<CommonMsgBoxDialog::Button> buttons = {
-        {"red", getlocal("confirm"), 1, 0.3},
-        {"blue", getlocal("cancel"), 2, 0.7},
-    };
-    auto box = BaseUi::make<CommonMsgBoxDialog>(
-        getlocal("explainBuyTipTitle"), std::move(buttons),
-        std::static_pointer_cast<engine::Node>(BaseUi::make<CommonEscDialog>()),
-        [](const CommonMsgBoxDialog::Button& button, int) {
-            if (button.index == 1) requestAppExit();
-        });
+    auto box = ExitBox::make();
+    if (!box) return;
     // However the box closes (either button or its close control), the next back key may show it again.
     std::weak_ptr<engine::Node> weak = weak_from_this();
     box->addEnterExitListener([weak](engine::Node&, bool entered) {

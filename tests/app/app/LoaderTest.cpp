@@ -8,9 +8,9 @@
 
 #include "AppFixture.h"
 #include "app/app/ClassRegistration.h"
+#include "app/app/MainLoadingScene.h"
 #include "app/app/MyApp.h"
 #include "app/config/GlobalFunctions.h"
-#include "app/scenes/MainLoadingScene.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Label.h"

@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/app/DefaultHttpRequest.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/ServerCfg.h"
-#include "app/config/language/ShieldCfg.h"
-#include "app/config/language/WzCfg.h"
+#include "app/config/ShieldCfg.h"
+#include "app/config/WzCfg.h"
 #include "app/network/base.h"
+#include "app/platform/DefaultHttpRequest.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

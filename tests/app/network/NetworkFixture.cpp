@@ -2,7 +2,7 @@
 
 #include "app/config/BuildConfig.h"
 #include "app/config/PlatCfg.h"
-#include "app/config/language/WzCfg.h"
+#include "app/config/WzCfg.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/ModelServices.h"
 #include "app/models/Player.h"

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/media/ParticleSystem.h"
-#include "engine/media/VideoPlayer.h"
 #include "engine/render/NodeDrawers.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/ProgressTimer.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/VideoPlayer.h"
 #include "engine/ui/WaitLayer.h"
 
 namespace {

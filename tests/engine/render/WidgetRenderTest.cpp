@@ -6,11 +6,10 @@
 #include <functional>
 
 #include "RenderTestSupport.h"
-#include "engine/media/ParticleSystem.h"
-#include "engine/media/VideoPlayer.h"
 #include "engine/render/Placeholder.h"
 #include "engine/render/ShapeGeometry.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressTimer.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/VideoPlayer.h"
 #include "engine/ui/WaitLayer.h"
 
 namespace render_test {

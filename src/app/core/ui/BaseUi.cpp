@@ -6,17 +6,18 @@
 #include <unordered_map>
 
 #include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/GameConfigStore.h"
-#include "app/config/gameConfig/gameCfg.h"
 #include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/core/ui/layout/BigFor.h"
 #include "app/core/ui/layout/ExportedLayout.h"
 #include "app/core/ui/layout/LayoutCache.h"
 #include "app/core/ui/layout/LayoutModule.h"
+#include "app/core/ui/layout/LayoutPath.h"
+#include "app/core/ui/layout/NestedScreens.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Timeline.h"
 #include "engine/ui/Button.h"
@@ -38,10 +39,6 @@ std::unordered_map<std::string, engine::Size>& staticSizes() {
 }
 
 const engine::ClassRegistrar<BaseUi> registrar{"BaseUi", BaseUi::pathFactory<BaseUi>()};
-
-std::string layoutEnding() {
-    return BaseUi::useLayoutModules() ? ".json" : ".csb";
-}
 
 engine::Size measure(const std::string& path) {
     auto module = LayoutCache::instance().module(path);
@@ -76,14 +73,25 @@ BaseUi::BaseUi(std::string filePath)
 
 BaseUi::~BaseUi() = default;
 
+void BaseUi::installNestedScreens() {
+    NestedScreens::install(
+        [](const std::string& className) -> std::shared_ptr<engine::Node> {
+            auto& registry = engine::ClassRegistry::instance();
+            return registry.has<BaseUi>(className) ? registry.create<BaseUi>(className) : nullptr;
+        },
+        [](const std::string& path) -> std::shared_ptr<engine::Node> { return BaseUi::make<BaseUi>(path); },
+        [](engine::Node& node) {
+            auto* screen = dynamic_cast<BaseUi*>(&node);
+            return screen ? screen->layoutGrowth() : engine::Vec2{};
+        });
+}
+
 std::string BaseUi::uiPath(const std::string& folder, const std::string& name) {
-    return "ccs/ui/" + folder + "/" + name + layoutEnding();
+    return LayoutPath::uiPath(folder, name);
 }
 
 bool BaseUi::useLayoutModules() {
-    if (!GameConfigStore::instance().isBound(gameCfg::tableName)) return true;
-    const nlohmann::json& flag = gameCfg::get("useLayoutModules");
-    return !(flag == false || flag == 0);
+    return LayoutPath::useLayoutModules();
 }
 
 bool BaseUi::isGuideIdle() {
@@ -218,7 +226,8 @@ void BaseUi::init() {
     values_->values.clear();
     if (exportedToBind_) {
         exportedToBind_ = false;
-        if (engine::Node* root = fields_.uiRootNode()) BigFor::bigFor(*root, *this);
+        if (engine::Node* root = fields_.uiRootNode())
+            BigFor::bigFor(*root, BigFor::Owner{fields_, handlers_, isCellScreen()});
     }
     bindUiNode();
     bindUiEvent();

@@ -32,9 +32,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/ui/ClickHandlers.h"
+#include "app/core/ui/layout/ClickHandlers.h"
 #include "app/core/ui/layout/LayoutFields.h"
-#include "app/network/base.h"
 #include "engine/core/ClassRegistry.h"
 #include "app/network/Refreshable.h"
 #include "engine/ui/Panel.h"
@@ -70,6 +69,10 @@ class BaseUi : public engine::Panel, public Refreshable {
         return
             [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> { return make<T>(pathArgument(args)); };
     }
+
+    // Hands the layout builder the makers of the screens that layouts nest (`NestedScreens`): a screen of
+    // the class registered under the nested name, else a plain screen. The app does this once a process.
+    static void installNestedScreens();
 
     // "ccs/ui/" + folder + "/" + name + the ending of the layout format in force.
     static std::string uiPath(const std::string& folder, const std::string& name);
@@ -198,7 +201,6 @@ class BaseUi : public engine::Panel, public Refreshable {
     void reportMissingField(std::string_view name, const engine::Node* other) const;
 
   private:
-    friend class BigFor;
     struct ValueCache;
 
     void construct();

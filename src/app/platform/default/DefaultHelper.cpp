@@ -5,8 +5,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/app/DefaultHttpRequest.h"
-#include "app/app/MyApp.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/ServerCfg.h"
@@ -20,8 +18,9 @@
 #include "app/network/SocketHelper.h"
 #include "app/network/StatsHelper.h"
 #include "app/network/base.h"
+#include "app/platform/DefaultHttpRequest.h"
+#include "app/platform/LoginUserRecord.h"
 #include "app/platform/PlatformManager.h"
-#include "app/scenes/LoginScene.h"
 #include "engine/core/Base64.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
@@ -298,16 +297,16 @@ void DefaultHelper::loginSuccess(const std::string& reply) {
         if (manager.platformName() == kDesktopDevelopmentPlatform) {
             base().init();
             base().fastTickInit();
-            app().enterScene("MainScene");
+            engine::Director::instance().enterScene("MainScene");
             finish();
             return;
         }
-        app().enterScene("videoLayer");
+        engine::Director::instance().enterScene("videoLayer");
         AudioManger::instance().playBgmByTarget("LoginScene", "ChooseUserPic");
     } else {
         base().init();
         base().fastTickInit();
-        app().enterScene("MainScene");
+        engine::Director::instance().enterScene("MainScene");
         AudioManger::instance().playBgmByTarget("LoginScene", "MainScene");
     }
 

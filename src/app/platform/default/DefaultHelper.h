@@ -69,7 +69,7 @@ class DefaultHelper : public PlatformHelper {
     bool isLoggingIn() const { return running_; }
     // Ends a login under way without a word, its later replies ignored: the logout reset closes the
     // sockets it waits on.
-    void abandonLogin();
+    void abandonLogin() override;
     // Records the current zone in the recent-zone list ("ipConfig": zone ids joined by "-", oldest first).
     void LeaveServer();
 

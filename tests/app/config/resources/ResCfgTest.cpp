@@ -6,7 +6,7 @@
 
 #include "ResFixture.h"
 #include "SheetFixture.h"
-#include "app/platform/EngineResourceCache.h"
+#include "app/assets/EngineResourceCache.h"
 #include "app/platform/android/AndroidAssetsHelper.h"
 #include "engine/media/SpriteFrameCache.h"
 

@@ -6,14 +6,13 @@
 #include <ctime>
 
 #include "app/app/ClassRegistration.h"
-#include "app/app/DefaultHttpRequest.h"
 #include "app/app/MyApp.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/ServerCfg.h"
+#include "app/config/WzCfg.h"
 #include "app/config/commonCfg.h"
 #include "app/config/gameConfig/GameConfigStore.h"
-#include "app/config/language/WzCfg.h"
 #include "app/config/loginCfg.h"
 #include "app/config/resCfg.h"
 #include "app/managers/AudioManger.h"
@@ -28,6 +27,7 @@
 #include "app/network/SocketHelper.h"
 #include "app/network/StatsHelper.h"
 #include "app/network/base.h"
+#include "app/platform/DefaultHttpRequest.h"
 #include "app/platform/PlatformManager.h"
 #include "app/scenes/LoginScene.h"
 #include "engine/core/ClassRegistry.h"

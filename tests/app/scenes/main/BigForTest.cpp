@@ -9,8 +9,8 @@
 #include "app/core/ui/layout/ExportedLayout.h"
 #include "app/core/ui/layout/LayoutCache.h"
 #include "app/core/ui/layout/LayoutFields.h"
-#include "app/core/ui/lists/ListViewTouchFlags.h"
-#include "app/core/ui/redpoint/RedPointSource.h"
+#include "app/core/ui/layout/ListViewTouchFlags.h"
+#include "app/core/ui/layout/RedPointSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 

@@ -5,25 +5,19 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "app/config/GlobalFunctions.h"
 #include "app/config/commonCfg.h"
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/core/ui/UserLeadStep.h"
-#include "app/core/ui/dialogs/AppExit.h"
 #include "app/core/ui/dialogs/CommonDialogFrameBaseNoFullScreenUi.h"
 #include "app/core/ui/dialogs/CommonDialogFrameCloseUiBase.h"
-#include "app/core/ui/lists/ListViewTouchFlags.h"
+#include "app/core/ui/layout/ListViewTouchFlags.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "app/models/SwitchRecord.h"
 #include "app/network/base.h"
-#include "app/platform/android/AndroidHelper.h"
-#include "app/ui/common/CommonEscDialog.h"
-#include "app/ui/common/CommonMsgBoxDialog.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/device/DeviceService.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EaseAction.h"
 #include "engine/scene/InstantActions.h"
@@ -46,6 +40,17 @@ struct Shared {
 Shared& shared() {
     static Shared s;
     return s;
+}
+
+// What the app hands the framework once a process; it outlives the resets of the shared state.
+struct Wiring {
+    std::function<std::shared_ptr<BaseDialog>()> exitBox;
+    std::function<void()> quitDialog;
+};
+
+Wiring& wiring() {
+    static Wiring w;
+    return w;
 }
 
 std::string runningSceneKey() {
@@ -350,32 +355,24 @@ void BaseDialog::androidKeyBack() {
         top->close();
         return;
     }
-    AndroidHelper::callDefault("showMessage", {});
+    if (wiring().quitDialog) wiring().quitDialog();
 }
 
 void BaseDialog::showKeyBackDialog() {
-    auto target = engine::DeviceService::targetPlatform();
-    if (target != engine::TargetPlatform::Linux && target != engine::TargetPlatform::MacOS &&
-        target != engine::TargetPlatform::Android)
-        return;
     if (auto open = shared().exitBox.lock(); open && open->isRunning()) return;
-    std::vector<CommonMsgBoxDialog::Button> buttons = {
-        {"red", getlocal("confirm"), 1, 0.3},
-        {"blue", getlocal("cancel"), 2, 0.7},
-    };
-    CommonMsgBoxDialog::Content content;
-    if (engine::Director::instance().runningSceneName() == "MainLoadingScene")
-        content = getlocal("esc_Confirm");
-    else
-        content = std::static_pointer_cast<engine::Node>(BaseUi::make<CommonEscDialog>());
-    auto box = BaseUi::make<CommonMsgBoxDialog>(getlocal("explainBuyTipTitle"), std::move(buttons),
-                                                std::move(content),
-                                                [](const CommonMsgBoxDialog::Button& button, int) {
-                                                    if (button.index != 1) return;
-                                                    requestAppExit();
-                                                });
+    if (!wiring().exitBox) return;
+    auto box = wiring().exitBox();
+    if (!box) return;
     shared().exitBox = box;
     box->show();
+}
+
+void BaseDialog::setExitBox(std::function<std::shared_ptr<BaseDialog>()> maker) {
+    wiring().exitBox = std::move(maker);
+}
+
+void BaseDialog::setQuitDialog(std::function<void()> quitDialog) {
+    wiring().quitDialog = std::move(quitDialog);
 }
 
 const std::vector<std::string>& BaseDialog::openerNames() {

@@ -97,8 +97,13 @@ class BaseDialog : public BaseUi {
     // The phone's back key: nothing while a guide step runs; else closes the top dialog, unless there is
     // none or it is a battle result, in which case the app's own quit dialog is asked for.
     static void androidKeyBack();
-    // The exit confirmation on desktops and Android; a second call while the box is open does nothing.
+    // Shows the exit confirmation; nothing where the app makes none, and a second call while the box is
+    // open does nothing.
     static void showKeyBackDialog();
+    // The app's exit confirmation (made, not yet shown; null where there is none) and the phone's own quit
+    // dialog, which the framework does not know: installed once by the app, kept across `resetShared`.
+    static void setExitBox(std::function<std::shared_ptr<BaseDialog>()> maker);
+    static void setQuitDialog(std::function<void()> quitDialog);
 
     // --- Opening other areas' screens by name
     // Opens the screen that the opener names over the current dialogs. The names are a fixed list (see

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/network/Refreshable.h"
-#include "engine/scene/Geometry.h"
+#include "engine/core/Geometry.h"
 
 namespace engine {
 class MultiTouchListener;

@@ -5,7 +5,6 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/BaseUi.h"
-#include "app/core/ui/lists/ListViewTouchFlags.h"
 #include "app/models/Player.h"
 #include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
@@ -330,8 +329,7 @@ bool ListView::delaysJoining() const {
 }
 
 void ListView::onEnter() {
-    engine::ListView::onEnter();
-    listViewGlobalTouchBegin = false;
+    ListTouchView::onEnter();
     auto join = [this] {
         joinTimer_ = 0;
         base().addNeedRefresh(std::static_pointer_cast<ListView>(shared_from_this()));
@@ -352,27 +350,5 @@ void ListView::onExit() {
         base().removeFromNeedRefresh(this);
         inTick_ = false;
     }
-    listViewGlobalTouchBegin = false;
-    engine::ListView::onExit();
-}
-
-bool ListView::onTouchBegan(const engine::Touch& touch) {
-    if (!engine::ListView::onTouchBegan(touch)) return false;
-    touches_.began(*this);
-    return true;
-}
-
-void ListView::onTouchMoved(const engine::Touch& touch) {
-    engine::ListView::onTouchMoved(touch);
-    touches_.moved(*this);
-}
-
-void ListView::onTouchEnded(const engine::Touch& touch) {
-    engine::ListView::onTouchEnded(touch);
-    ListViewTouchTracker::ended();
-}
-
-void ListView::onTouchCancelled(const engine::Touch& touch) {
-    engine::ListView::onTouchCancelled(touch);
-    ListViewTouchTracker::ended();
+    ListTouchView::onExit();
 }

@@ -11,7 +11,7 @@
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/core/ui/BaseUi.h"
-#include "app/core/ui/redpoint/RedPointSource.h"
+#include "app/core/ui/layout/RedPointSource.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "engine/core/JsonText.h"

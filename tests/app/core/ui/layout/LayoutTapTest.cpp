@@ -7,7 +7,7 @@
 
 #include "LayoutTestSupport.h"
 #include "app/core/ui/BaseUi.h"
-#include "app/core/ui/lists/ListViewTouchFlags.h"
+#include "app/core/ui/layout/ListViewTouchFlags.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 

@@ -5,9 +5,9 @@
 
 #include "ListsTestSupport.h"
 #include "app/config/gameConfig/GameConfigStore.h"
+#include "app/core/ui/layout/ListViewTouchFlags.h"
 #include "app/core/ui/lists/BasePageViewCellUi.h"
 #include "app/core/ui/lists/ListView.h"
-#include "app/core/ui/lists/ListViewTouchFlags.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "engine/core/ClassRegistry.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The game's resource cache over the engine's sprite-frame and texture caches.
 
-#include "app/platform/ResourceCache.h"
+#include "app/assets/ResourceCache.h"
 
 class EngineResourceCache : public ResourceCache {
   public:

@@ -1,14 +1,14 @@
-#include "app/scenes/MainLoadingScene.h"
+#include "app/app/MainLoadingScene.h"
 
 #include <cmath>
 #include <vector>
 
 #include "app/app/ClassRegistration.h"
 #include "app/app/MyApp.h"
+#include "app/assets/ResourceCache.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/resCfg.h"
-#include "app/platform/ResourceCache.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/scene/Action.h"

@@ -1,10 +1,10 @@
-#include "engine/media/VideoPlayer.h"
+#include "engine/ui/VideoPlayer.h"
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/scene/DumpText.h"
 #include "engine/storage/FileUtils.h"
-#include "engine/ui/DumpText.h"
 
 namespace engine {
 

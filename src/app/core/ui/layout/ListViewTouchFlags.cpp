@@ -1,4 +1,4 @@
-#include "app/core/ui/lists/ListViewTouchFlags.h"
+#include "app/core/ui/layout/ListViewTouchFlags.h"
 
 bool buttonGlobalDisable = false;
 bool listViewGlobalTouchBegin = false;

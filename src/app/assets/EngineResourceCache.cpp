@@ -1,4 +1,4 @@
-#include "app/platform/EngineResourceCache.h"
+#include "app/assets/EngineResourceCache.h"
 
 #include "engine/media/SpriteFrameCache.h"
 

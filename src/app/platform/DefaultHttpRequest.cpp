@@ -1,4 +1,4 @@
-#include "app/app/DefaultHttpRequest.h"
+#include "app/platform/DefaultHttpRequest.h"
 
 #include "engine/core/Log.h"
 

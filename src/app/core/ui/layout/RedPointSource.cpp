@@ -1,4 +1,4 @@
-#include "app/core/ui/redpoint/RedPointSource.h"
+#include "app/core/ui/layout/RedPointSource.h"
 
 namespace {
 std::shared_ptr<RedPointSource>& installed() {

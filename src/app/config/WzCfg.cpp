@@ -1,4 +1,4 @@
-#include "app/config/language/WzCfg.h"
+#include "app/config/WzCfg.h"
 
 #include <nlohmann/json.hpp>
 

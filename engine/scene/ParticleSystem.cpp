@@ -1,4 +1,4 @@
-#include "engine/media/ParticleSystem.h"
+#include "engine/scene/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/media/PropertyList.h"
+#include "engine/scene/DumpText.h"
 #include "engine/storage/FileUtils.h"
-#include "engine/ui/DumpText.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "app/config/language/ShieldCfg.h"
+#include "app/config/ShieldCfg.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "app/platform/ResourceCache.h"
+#include "app/assets/ResourceCache.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/DumpText.h"
+#include "engine/scene/DumpText.h"
 
 #include <nlohmann/json.hpp>
 

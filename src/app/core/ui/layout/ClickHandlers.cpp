@@ -1,4 +1,4 @@
-#include "app/core/ui/ClickHandlers.h"
+#include "app/core/ui/layout/ClickHandlers.h"
 
 void ClickHandlers::set(const std::string& name, Handler handler) {
     if (!handler) {

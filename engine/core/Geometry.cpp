@@ -1,4 +1,4 @@
-#include "engine/scene/Geometry.h"
+#include "engine/core/Geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,19 @@
+#include "app/assets/AssetModule.h"
+
+#include <stdexcept>
+
+namespace {
+std::shared_ptr<AssetModule>& installed() {
+    static std::shared_ptr<AssetModule> module;
+    return module;
+}
+}  // namespace
+
+AssetModule& AssetModule::current() {
+    if (!installed()) throw std::logic_error("no asset module is installed");
+    return *installed();
+}
+
+void AssetModule::install(std::shared_ptr<AssetModule> module) {
+    installed() = std::move(module);
+}

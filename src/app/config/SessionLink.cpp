@@ -1,0 +1,6 @@
+#include "app/config/SessionLink.h"
+
+SessionLink& SessionLink::instance() {
+    static SessionLink link;
+    return link;
+}
