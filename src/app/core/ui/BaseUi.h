@@ -34,8 +34,8 @@
 
 #include "app/core/ui/layout/ClickHandlers.h"
 #include "app/core/ui/layout/LayoutFields.h"
-#include "engine/core/ClassRegistry.h"
 #include "app/network/Refreshable.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/ui/Panel.h"
 
 class GameRequests;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/ClassRegistry.h"
 #include "app/network/base.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ScrollView.h"
