@@ -71,6 +71,10 @@ commonCfg& commonCfg::load(const std::string& language) {
     return *record();
 }
 
+bool commonCfg::isLoaded() {
+    return record() != nullptr;
+}
+
 commonCfg& commonCfg::instance() {
     if (!record()) throw std::logic_error("commonCfg is used before it is loaded");
     return *record();

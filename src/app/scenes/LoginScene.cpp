@@ -90,12 +90,10 @@ std::shared_ptr<engine::Button> cornerButton(engine::Vec2 anchor, engine::Vec2 a
 
 void setRedTitle(engine::Button& button, const std::string& text) {
     button.setTitleFontSize(kEntryTitleSize);
-    try {
-        if (auto red = commonCfg::instance().colour("colorRed"))
-            button.setTitleColor({red->r, red->g, red->b});
-    } catch (const std::logic_error&) {
+    if (!commonCfg::isLoaded())
         engine::log("login scene: no common configuration for the red title");
-    }
+    else if (auto red = commonCfg::instance().colour("colorRed"))
+        button.setTitleColor({red->r, red->g, red->b});
     button.setTitleText(text);
 }
 
@@ -120,11 +118,10 @@ bool LoginScene::isTestEnvironment() {
 
 LoginScene::LoginScene() {
     registerNativeCallbacks();
-    try {
+    if (resCfg::isLoaded())
         resCfg::instance().addLoginRes();
-    } catch (const std::logic_error&) {
+    else
         engine::log("login scene: no resource catalogue yet; the login sheets are not loaded");
-    }
 }
 
 void LoginScene::onEnter() {

@@ -51,11 +51,9 @@ std::string runningSceneKey() {
 }
 
 engine::Color3B dimColour() {
-    try {
+    // Before the configuration loads (the loading scene) the dim is plain black.
+    if (commonCfg::isLoaded())
         if (auto black = commonCfg::instance().colour("colorBlack")) return {black->r, black->g, black->b};
-    } catch (const std::logic_error&) {
-        // The configuration is not loaded yet (the loading scene): plain black.
-    }
     return {0, 0, 0};
 }
 
