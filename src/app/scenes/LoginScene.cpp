@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <stdexcept>
 
 #include "app/config/BuildConfig.h"
 #include "app/config/GlobalFunctions.h"
@@ -22,6 +21,7 @@
 #include "app/platform/android/AndroidHelper.h"
 #include "app/scenes/DevLoginUi.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/device/PhoneBridge.h"
@@ -53,18 +53,11 @@ Hooks& hooks() {
     return value;
 }
 
-// A value of server data as text: a text as it stands, a number in the client's number text.
-std::string valueText(const nlohmann::json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return engine::numberText(value.get<double>());
-    return {};
-}
-
 // Argument `index` of a native call as text; nothing when it is missing or neither a text nor a number.
 std::optional<std::string> argument(const nlohmann::json& args, std::size_t index) {
     if (!args.is_array() || index >= args.size()) return std::nullopt;
     const auto& value = args[index];
-    if (value.is_string() || value.is_number()) return valueText(value);
+    if (value.is_string() || value.is_number()) return engine::valueText(value);
     return std::nullopt;
 }
 
@@ -250,12 +243,13 @@ void setFbid(const std::optional<std::string>& id) {
 }
 
 void fbgetFriendCallBack(const std::string& friends) {
-    auto decoded = engine::decodeJson(friends);
+    std::string problem = "not a JSON list";
+    auto decoded = engine::decodeJson(friends, &problem);
     nlohmann::json list = nlohmann::json::array();
     if (decoded && decoded->is_array())
         list = std::move(*decoded);
     else
-        engine::log("the native friend list is not a JSON list; taken as empty");
+        engine::log("the native friend list is ", problem, "; taken as empty");
     if (hooks().fbFriendsHandler)
         hooks().fbFriendsHandler(list);
     else
@@ -272,12 +266,12 @@ LoginUserInfo setLoginUserInfo(const std::string& loginType) {
     const Player& player = Player::instance();
     const Base& b = base();
     LoginUserInfo info;
-    info.gameUserID = valueText(player.get("uid"));
+    info.gameUserID = engine::valueText(player.get("uid"));
     info.platformUserID = player.getPidNoPix();
     info.zoneID = b.curZoneID ? std::to_string(*b.curZoneID) : std::string();
     info.zoneName = b.curZoneServerName;
-    info.level = valueText(player.get("level"));
-    info.backday = valueText(player.get("logdc"));
+    info.level = engine::valueText(player.get("level"));
+    info.backday = engine::valueText(player.get("logdc"));
     info.isNew = loginType;
     const auto& tutorial = player.get("tutorial");
     const bool compulsory =

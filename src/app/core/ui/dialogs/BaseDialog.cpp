@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/commonCfg.h"
@@ -21,6 +20,7 @@
 #include "app/ui/common/CommonEscDialog.h"
 #include "app/ui/common/CommonMsgBoxDialog.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceService.h"
 #include "engine/scene/Director.h"
@@ -254,16 +254,16 @@ void BaseDialog::close() {
 }
 
 void BaseDialog::campaignCloseSteps() {
-    auto step = numberOf(Player::instance().get("tutorial"));
+    auto step = engine::numberOf(Player::instance().get("tutorial"));
     Misc& misc = Misc::instance();
     if (!step || *step <= static_cast<double>(userLeaderCfg::compulsoryGuideCount())) return;
     if (misc.getLeadData() != kGuideOverLeadData || !misc.getLeadOver()) return;
     misc.setLeadOver(false);
     if (!shared().tomorrowData) return;
     nlohmann::json gift = shared().tomorrowData();
-    auto flag = gift.is_object() ? numberOf(gift.value("flag", nlohmann::json())) : std::nullopt;
-    auto end = gift.is_object() ? numberOf(gift.value("et", nlohmann::json())) : std::nullopt;
-    auto switchOn = numberOf(SwitchRecord::instance().get("funTomorrowClose"));
+    auto flag = engine::numberOf(engine::member(gift, "flag"));
+    auto end = engine::numberOf(engine::member(gift, "et"));
+    auto switchOn = engine::numberOf(SwitchRecord::instance().get("funTomorrowClose"));
     if (flag && *flag == 0 && end && static_cast<double>(base().serverTime) <= *end && switchOn &&
         *switchOn == 1)
         openDialogUi("TomorrowRewardsDialog");
