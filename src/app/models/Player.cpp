@@ -98,6 +98,10 @@ const nlohmann::json& Player::get(std::string_view key) const {
     return it == state_->playerInfo.end() ? null : *it;
 }
 
+TutorialStep Player::tutorial() const {
+    return TutorialStep::read(get("tutorial"));
+}
+
 void Player::set(const std::string& key, const nlohmann::json& value) {
     state_->playerInfo[key] = value;
 }

@@ -8,7 +8,6 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/commonCfg.h"
-#include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/config/loginCfg.h"
 #include "app/config/resCfg.h"
 #include "app/managers/AudioManger.h"
@@ -273,11 +272,10 @@ LoginUserInfo setLoginUserInfo(const std::string& loginType) {
     info.level = engine::valueText(player.get("level"));
     info.backday = engine::valueText(player.get("logdc"));
     info.isNew = loginType;
-    const auto& tutorial = player.get("tutorial");
-    const bool compulsory =
-        tutorial.is_number() &&
-        tutorial.get<double>() < static_cast<double>(userLeaderCfg::compulsoryGuideCount());
-    info.inGuide = compulsory || Misc::instance().getLeadData() != kNoLeadPending ? "1" : "0";
+    info.inGuide =
+        player.tutorial().beforeLastCompulsoryGuide() || Misc::instance().getLeadData() != kNoLeadPending
+            ? "1"
+            : "0";
     nlohmann::ordered_json ext;
     ext["roletime"] = player.get("regdt");
     ext["rolelevelTime"] = b.serverTime;

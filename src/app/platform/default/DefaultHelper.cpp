@@ -264,8 +264,7 @@ void DefaultHelper::loginSuccess(const std::string& reply) {
                                   {"appid", StatsHelper::getStatsAppId()}}));
     }
 
-    const auto& tutorial = Player::instance().get("tutorial");
-    if (tutorial.is_number() && tutorial.get<double>() == 0) {
+    if (Player::instance().tutorial().noCharacterYet()) {
         if (manager.platformName() == kDesktopDevelopmentPlatform) {
             base().init();
             base().fastTickInit();

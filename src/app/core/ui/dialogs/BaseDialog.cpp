@@ -7,7 +7,6 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/commonCfg.h"
 #include "app/config/gameConfig/GameTable.h"
-#include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/dialogs/AppExit.h"
 #include "app/core/ui/dialogs/CommonDialogFrameBaseNoFullScreenUi.h"
@@ -254,9 +253,8 @@ void BaseDialog::close() {
 }
 
 void BaseDialog::campaignCloseSteps() {
-    auto step = engine::numberOf(Player::instance().get("tutorial"));
     Misc& misc = Misc::instance();
-    if (!step || *step <= static_cast<double>(userLeaderCfg::compulsoryGuideCount())) return;
+    if (!Player::instance().tutorial().compulsoryGuidesDone()) return;
     if (misc.getLeadData() != kGuideOverLeadData || !misc.getLeadOver()) return;
     misc.setLeadOver(false);
     if (!shared().tomorrowData) return;
