@@ -29,7 +29,8 @@ const nlohmann::json& member(const nlohmann::json& object, std::string_view key)
 
 std::optional<double> numberOf(const nlohmann::json& value) {
     if (!value.is_number()) return std::nullopt;
-    return value.get<double>();
+    const double number = value.get<double>();
+    return std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
 double numberOr(const nlohmann::json& value, double fallback) {

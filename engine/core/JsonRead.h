@@ -25,7 +25,8 @@ std::optional<long long> wholeNumber(double value, std::string_view field = {});
 // The value under `key` of an object; null when `object` is no object or lacks the key.
 const nlohmann::json& member(const nlohmann::json& object, std::string_view key);
 
-// A number; texts, booleans and null are no numbers.
+// A finite number (JSON text holds no other, but values built in the client may); texts, booleans and
+// null are no numbers.
 std::optional<double> numberOf(const nlohmann::json& value);
 double numberOr(const nlohmann::json& value, double fallback);
 // A number, or a text that holds one decimal number and nothing else.
