@@ -104,12 +104,12 @@ struct AsioSocketService::Impl {
                 gameUp = true;
                 gameItems.push_back({GameItem::Kind::Connected, {}, {}, {}});
             } else if (in.kind == Kind::Frame) {
-                auto reply = decodeJson(in.text);
+                std::string problem = "not a JSON object";
+                auto reply = decodeJson(in.text, &problem);
                 if (!reply || !reply->is_object()) {
                     game->close();
                     gameItems.push_back({GameItem::Kind::Event,
-                                         reply ? "protocol error: a message that is not a JSON object"
-                                               : "protocol error: a message that is not valid JSON",
+                                         "protocol error: a message that is " + problem,
                                          {},
                                          {},
                                          NetEvent::Error,
@@ -202,9 +202,10 @@ struct AsioSocketService::Impl {
                 auto handler = chatConnected;
                 if (handler) handler({});
             } else if (in.kind == Kind::Frame) {
-                auto message = decodeJson(in.text);
+                std::string problem = "not a JSON object";
+                auto message = decodeJson(in.text, &problem);
                 if (!message || !message->is_object()) {
-                    log("chat socket: protocol error: a message that is not a JSON object; closed");
+                    log("chat socket: protocol error: a message that is ", problem, "; closed");
                     closeChat();
                     return;
                 }

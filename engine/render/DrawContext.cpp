@@ -199,8 +199,10 @@ void DrawContext::drawPlaceholder(const Rect& box, std::string_view pictureName)
     if (name.empty() || inner.size.width < Placeholder::kMinTextRoom ||
         inner.size.height < Placeholder::kMinTextRoom)
         return;
-    const int pointSize = std::clamp(static_cast<int>(box.size.height / 4), Placeholder::kMinPointSize,
-                                     Placeholder::kMaxPointSize);
+    // Clamped before the conversion: a picture as tall as a sheet may claim stays a valid size.
+    const double wanted = std::isfinite(box.size.height) ? box.size.height / 4 : 0;
+    const int pointSize = static_cast<int>(
+        std::clamp(wanted, double(Placeholder::kMinPointSize), double(Placeholder::kMaxPointSize)));
     const Font& font = FontCache::instance().fallback(pointSize);
     const TextLayoutResult& label = painter_.placeholderLabel(
         std::string(name), font, static_cast<float>(inner.size.width), static_cast<float>(inner.size.height));

@@ -82,8 +82,7 @@ void MyApp::onEnterBackground() {
 void MyApp::onEnterForeground() {
     if (isIos()) removeAllPushes();
 
-    const auto& tutorial = Player::instance().get("tutorial");
-    if (tutorial.is_number() && tutorial.get<double>() == 0) {
+    if (Player::instance().tutorial().noCharacterYet()) {
         // A global timer: it must survive whatever scene is showing, an intro included.
         engine::Director::instance().scheduler().scheduleOnce(
             [](double) {

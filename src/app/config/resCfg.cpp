@@ -151,6 +151,10 @@ resCfg& resCfg::load(const std::string& language) {
     return *record();
 }
 
+bool resCfg::isLoaded() {
+    return record() != nullptr;
+}
+
 resCfg& resCfg::instance() {
     if (!record()) throw std::logic_error("resCfg is used before it is loaded");
     return *record();

@@ -13,6 +13,7 @@
 #include "app/platform/PlatformManager.h"
 #include "app/platform/default/DefaultHelper.h"
 #include "app/scenes/LoginScene.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/UrlEncoding.h"
@@ -52,10 +53,11 @@ void DevLoginUi::onEnter() {
 }
 
 void DevLoginUi::serverListDone(const std::string& answer) {
-    auto table = engine::decodeJson(answer);
+    std::string problem = "not a server list";
+    auto table = engine::decodeJson(answer, &problem);
     const nlohmann::json* group = table && table->is_array() ? firstGroup(*table) : nullptr;
     if (!group || (*group)["ko"].empty()) {
-        engine::log("login: the gate gave no server list");
+        engine::log("login: the gate's answer is ", problem);
         NetworkToast::show(getlocal("connect_error"));
         return;
     }
@@ -68,7 +70,8 @@ void DevLoginUi::serverListDone(const std::string& answer) {
     const auto& last = (*group)["ko"].back();
     auto fields = last.is_string() ? Split(last.get<std::string>(), ",") : std::vector<std::string>();
     auto zone = fields.size() >= 5 ? engine::decodeJson(fields[4]) : std::nullopt;
-    if (!zone || !zone->is_number_integer() || !setServerConfig(zone->get<long long>())) {
+    auto zoneId = zone && zone->is_number_integer() ? engine::wholeOf(*zone, "zone") : std::nullopt;
+    if (!zoneId || !setServerConfig(*zoneId)) {
         engine::log("login: the last server of the list names no zone");
         NetworkToast::show(getlocal("connect_error"));
         return;

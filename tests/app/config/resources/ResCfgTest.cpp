@@ -595,7 +595,9 @@ TEST_F(ResCfgTest, GroupsNameTheirSheetAndWebpTexture) {
     EXPECT_EQ(res.BATTLE_RESOURCES().size(), 13u);
     for (const auto& key : res.BATTLE_RESOURCES())
         EXPECT_TRUE(res.group(key)) << key;
+    EXPECT_TRUE(resCfg::isLoaded());
     resCfg::reset();
+    EXPECT_FALSE(resCfg::isLoaded());
     EXPECT_THROW(resCfg::instance(), std::logic_error);
 }
 
