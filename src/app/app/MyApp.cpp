@@ -7,6 +7,7 @@
 
 #include "app/app/LocalPushPlan.h"
 #include "app/config/GlobalFunctions.h"
+#include "app/config/PictureSizeTable.h"
 #include "app/config/ServerCfg.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
@@ -57,6 +58,8 @@ bool MyApp::isIos() const {
 void MyApp::run() {
     // The screen framework's own classes exist before the loader registers the feature classes.
     FrameworkClasses::registerAll();
+    // Before the first picture is shown, so that a missing one already has its size.
+    loadPictureSizeTable();
     enterScene(MainLoadingScene::kName);
     if (isIos()) removeAllPushes();
 }
