@@ -31,6 +31,7 @@
 #include "engine/ui/KeyDispatcher.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/StandIn.h"
 
 namespace {
 
@@ -99,17 +100,23 @@ MainScene::MainScene() {
     res.removeLoadingRes();
     StatsHelper::statsPayUser();
 
-    if (platCfg().running().number("isFeelingUi") == 1) {
-        mainUi = makeScreen("MainUiFeelingTopUi");
+    const bool feeling = platCfg().running().number("isFeelingUi") == 1;
+    const char* mainUiClass = feeling ? "MainUiFeelingTopUi" : "MainUi";
+    if (feeling) {
+        mainUi = makeScreen(mainUiClass);
     } else {
         useTexturePixelFormat("444");
-        mainUi = makeScreen("MainUi");
+        mainUi = makeScreen(mainUiClass);
         useTexturePixelFormat("8888");
     }
     if (mainUi) {
         mainUi->setTag(kMainUiTag);
         mainUi->setVisible(false);
         addChild(mainUi);
+    } else {
+        mainUiStandIn = engine::StandIn::create(mainUiClass, engine::Director::instance().winSize());
+        mainUiStandIn->setVisible(false);
+        addChild(mainUiStandIn);
     }
 
     const nlohmann::json& regdt = Player::instance().get("regdt");
@@ -158,6 +165,7 @@ void MainScene::onEnter() {
     auto tutorial = tutorialValue();
     if (!tutorial || *tutorial > 0) {
         if (mainUi) mainUi->setVisible(true);
+        if (mainUiStandIn) mainUiStandIn->setVisible(true);
         if (!LeadObject) createLeadObject();
         startGuide();
     }
