@@ -201,21 +201,23 @@ void DrawContext::drawPlaceholder(const Rect& box, std::string_view pictureName,
 
     const std::string_view name = shortName(pictureName);
     if (!look.named || name.empty()) return;
-    // The name is laid out in canvas pixels and drawn through a transform that undoes the node's scale.
+    // The name is laid out in canvas pixels, upright over the box's place on the canvas whatever the
+    // node's scale, mirroring or turn: in a space of canvas pixels with y up, which the canvas flips.
+    const Rect onCanvas = toCanvas_.apply(box);
     const double inset = Placeholder::kFrameWidth + Placeholder::kPadding;
-    const Rect inner{{box.minX() * scale + inset, box.minY() * scale + inset},
-                     {box.size.width * scale - 2 * inset, box.size.height * scale - 2 * inset}};
+    const Rect inner{{onCanvas.minX() + inset, -onCanvas.maxY() + inset},
+                     {onCanvas.size.width - 2 * inset, onCanvas.size.height - 2 * inset}};
     if (inner.size.width < Placeholder::kMinTextRoom || inner.size.height < Placeholder::kMinTextRoom) return;
     const int pointSize = std::clamp(static_cast<int>(inner.size.height / 3), Placeholder::kMinPointSize,
                                      Placeholder::kMaxPointSize);
     const Font& font = FontCache::instance().fallback(pointSize);
-    const TextLayoutResult& label =
-        painter_.placeholderLabel(std::string(name), font, static_cast<float>(inner.size.width),
-                                  static_cast<float>(inner.size.height), look.kind != PlaceholderKind::Panel);
+    const TextLayoutResult& label = painter_.placeholderLabel(
+        std::string(name), font, static_cast<float>(inner.size.width), static_cast<float>(inner.size.height),
+        look.kind == PlaceholderKind::Button || look.kind == PlaceholderKind::Icon);
     TextStyle style;
     style.color = faded(Placeholder::kText);
     DrawContext pixels(*this);
-    pixels.toCanvas_ = toCanvas_ * AffineTransform{1 / scale, 0, 0, 1 / scale, 0, 0};
+    pixels.toCanvas_ = AffineTransform{1, 0, 0, -1, 0, 0};
     pixels.textIn(label, font, style, inner, &inner);
 }
 

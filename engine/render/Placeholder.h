@@ -4,8 +4,9 @@
 // without its art. The frame and the name keep their size on the canvas however the node is scaled.
 //
 // What a picture stands for: a button's picture (its title is drawn over it, and then the name is left
-// out), a panel's background or any nine-slice picture (the name sits in the top-left corner, out of the
-// way of what the panel holds), an icon (a picture whose name has "icon" in it) or any other picture.
+// out), a panel's background or any nine-slice picture, an icon (a picture whose name has "icon" in it)
+// or any other picture. The name of a button or an icon is centred; on other pictures, which texts and
+// buttons are laid over, it sits small in the top-left corner, dimmer than the texts of the screen.
 
 #include <string_view>
 
@@ -17,7 +18,7 @@ enum class PlaceholderKind { Picture, Button, Panel, Icon };
 
 struct Placeholder {
     static constexpr Color4B kFrame{168, 176, 188, 255};
-    static constexpr Color4B kText{226, 230, 236, 255};
+    static constexpr Color4B kText{226, 230, 236, 200};
     // In canvas pixels.
     static constexpr double kFrameWidth = 2;
     // Between the frame and the text.
@@ -25,7 +26,7 @@ struct Placeholder {
     // Inside the frame, less room than this gets no text.
     static constexpr double kMinTextRoom = 10;
     static constexpr int kMinPointSize = 10;
-    static constexpr int kMaxPointSize = 16;
+    static constexpr int kMaxPointSize = 14;
 
     static constexpr Color4B fill(PlaceholderKind kind) {
         switch (kind) {
