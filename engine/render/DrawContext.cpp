@@ -188,7 +188,7 @@ void DrawContext::drawNineSlice(const Picture& p, const Rect& capInsets, const R
 void DrawContext::drawPlaceholder(const Rect& box, std::string_view pictureName, PlaceholderKind kind) {
     if (!(box.size.width > 0 && box.size.height > 0)) return;
     const PartPlaceholder look = ownPlaceholder_.value_or(PartPlaceholder{kind, true});
-    // Canvas pixels per node unit: the frame and the name are measured on the canvas.
+    // Canvas pixels per node unit: the frame is as wide on the canvas however the node is scaled.
     const double scale = std::sqrt(std::abs(toCanvas_.a * toCanvas_.d - toCanvas_.b * toCanvas_.c));
     if (!(scale > 0) || !std::isfinite(scale)) return;
     fillRect(box, faded(Placeholder::fill(look.kind)));

@@ -133,9 +133,9 @@ class DrawContext {
     // its top-left corner; an empty size along an axis means the middle third. When `box` is smaller
     // than the corners, they shrink in proportion. A trimmed picture is sliced as it was kept.
     void drawNineSlice(const Picture& picture, const Rect& capInsets, const Rect& box, Color4B tint);
-    // A framed box with the last part of the picture's name, for a picture that is not there, in the
-    // colours of `kind` (see Placeholder), at the node's opacity. A part draws it as its owner decided,
-    // when the owner did.
+    // A framed box with the picture's short name, for a picture that is not there, in the colours of
+    // `kind` (see Placeholder), at the node's opacity. A part draws it as its owner decided, when the
+    // owner did.
     void drawPlaceholder(const Rect& box, std::string_view pictureName, PlaceholderKind kind);
 
     // --- Shapes

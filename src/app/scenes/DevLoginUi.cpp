@@ -90,6 +90,11 @@ void DevLoginUi::onEnter() {
     engine::Node::onEnter();
     if (started_) return;
     started_ = true;
+    if (DEBUG != 2) {
+        engine::log("login: this build has no login screen");
+        setVisible(false);
+        return;
+    }
     std::weak_ptr<DevLoginUi> self = std::static_pointer_cast<DevLoginUi>(shared_from_this());
     serverButton->addClickEventListener([self](engine::Widget&) {
         if (auto ui = self.lock()) ui->fetchServerList(false);
@@ -97,10 +102,6 @@ void DevLoginUi::onEnter() {
     loginButton->addClickEventListener([self](engine::Widget&) {
         if (auto ui = self.lock()) ui->zoneChosen_ ? ui->login() : ui->fetchServerList(true);
     });
-    if (DEBUG != 2) {
-        engine::log("login: this build has no login screen");
-        return;
-    }
     fetchServerList(true);
 }
 

@@ -3,7 +3,7 @@
 // what a player would do there with the development account: it fetches the server list from the gate
 // (the test list while the engineering mode is on), chooses the last zone of the list, starts the request
 // queue's per-frame poll and logs in. A failed login is shown as a toast and left there; in other builds
-// it does nothing.
+// it does nothing and shows nothing.
 //
 // It shows what it does: a box with the chosen server on the server bar, the account, and the login
 // button. A tap on the server bar fetches the list again and shows the zone it gives; a tap on the login
