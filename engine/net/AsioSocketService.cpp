@@ -8,6 +8,7 @@
 #include <openssl/ssl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <optional>
 
@@ -25,11 +26,18 @@ struct GameItem {
     bool endsConnection = false;
 };
 
+using RealClock = std::chrono::steady_clock;
+
 struct Pending {
     std::optional<long long> rnum;
     std::string command;
     SocketCallback callback;
+    RealClock::time_point sent;
 };
+
+bool within(RealClock::time_point since, double seconds, RealClock::time_point now) {
+    return now - since < std::chrono::duration<double>(seconds);
+}
 
 }  // namespace
 
@@ -45,6 +53,7 @@ struct AsioSocketService::Impl {
 
     std::shared_ptr<FrameConnection> game;
     double gameDeadline = 0;
+    RealClock::time_point gameStarted;
     bool gameUp = false;
     unsigned gameGeneration = 0;
     std::deque<GameItem> gameItems;
@@ -52,6 +61,7 @@ struct AsioSocketService::Impl {
 
     std::shared_ptr<FrameConnection> chat;
     double chatDeadline = 0;
+    RealClock::time_point chatStarted;
     unsigned chatGeneration = 0;
 
     std::shared_ptr<FrameConnection> open(const std::string& host, int port, Transport transport,
@@ -133,6 +143,23 @@ struct AsioSocketService::Impl {
             game.reset();
             gameUp = false;
         }
+    }
+
+    bool replied(const Pending& request) const {
+        return std::any_of(gameItems.begin(), gameItems.end(), [&](const GameItem& item) {
+            return item.kind == GameItem::Kind::Reply &&
+                   answers(item.command, item.rnum, request.command, request.rnum);
+        });
+    }
+
+    bool awaits(double replyTimeout) const {
+        const auto now = RealClock::now();
+        if (chat && chat->connecting() && within(chatStarted, connectTimeout, now)) return true;
+        if (!game) return false;
+        if (game->connecting()) return within(gameStarted, connectTimeout, now);
+        return std::any_of(pending.begin(), pending.end(), [&](const Pending& request) {
+            return within(request.sent, replyTimeout, now) && !replied(request);
+        });
     }
 
     void notify(NetEvent event, const std::string& detail) {
@@ -252,6 +279,7 @@ void AsioSocketService::connectServer(const std::string& host, int port, SocketC
         return;
     }
     impl_->gameDeadline = Clock::current().now() + impl_->connectTimeout;
+    impl_->gameStarted = RealClock::now();
 }
 
 void AsioSocketService::connectChatServer(const std::string& host, int port, Transport transport) {
@@ -263,6 +291,7 @@ void AsioSocketService::connectChatServer(const std::string& host, int port, Tra
         return;
     }
     impl_->chatDeadline = Clock::current().now() + impl_->connectTimeout;
+    impl_->chatStarted = RealClock::now();
 }
 
 void AsioSocketService::setChatHandlers(ChatConnectedHandler onConnected, ChatMessageHandler onMessage) {
@@ -293,7 +322,7 @@ void AsioSocketService::sendRequest(const std::string& request, SocketCallback c
     }
     auto parsed = decodeJson(request);
     std::optional<long long> rnum = parsed ? requestNumber(*parsed) : std::nullopt;
-    impl_->pending.push_back({rnum, command, std::move(callback)});
+    impl_->pending.push_back({rnum, command, std::move(callback), RealClock::now()});
     impl_->game->send(std::move(*frame));
 }
 
@@ -317,6 +346,17 @@ void AsioSocketService::getData() {
 void AsioSocketService::disConnect() {
     impl_->closeGame();
     impl_->closeChat();
+}
+
+bool AsioSocketService::awaitsAnswer(double replyTimeout) const {
+    return impl_->awaits(replyTimeout);
+}
+
+void AsioSocketService::waitForAnswer(double seconds) {
+    impl_->io.restart();
+    impl_->io.run_for(std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::duration<double>(std::max(0.0, seconds))));
+    impl_->collectGame();
 }
 
 void AsioSocketService::poll() {

@@ -399,7 +399,7 @@ void resCfg::cleanLoginAsset() {
                             "RES_CountrySelectAnimation2", "RES_CountrySelectAnimation3", "RES_Login"})
         freeSheet(key);
     freeSheet("ccs/plist/loginSelectEffect.plist", "ccs/plist/loginSelectEffect.webp");
-    freeSheet("loginUpdate/loadingEffect.plist", "loginUpdate/loadingEffect.pvr.ccz");
+    freeSheet(kLoadingGlowSheet, kLoadingGlowTexture);
 }
 
 void resCfg::cleanLoginBigShipAsset() {

@@ -57,6 +57,11 @@ class resCfg {
 
     static std::string pngOrJpg2Webp(const std::string& path);
 
+    // The start-up loader's bar glow: the sheet it loads, freed again with the login pictures
+    // (cleanLoginAsset). The texture is the sheet's WebP, as for every other sheet.
+    static constexpr const char* kLoadingGlowSheet = "loginUpdate/loadingEffect.plist";
+    static constexpr const char* kLoadingGlowTexture = "loginUpdate/loadingEffect.webp";
+
     void setGameQueries(GameQueries queries) { queries_ = std::move(queries); }
 
     const std::string& language() const { return language_; }

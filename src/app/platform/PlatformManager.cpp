@@ -376,7 +376,7 @@ LoadingUi PlatformManager::CreateLoadingUi(engine::Node& node, const std::option
         // The given path only says that a background is wanted; the picture is the edition's own.
         ui.bgSprite = engine::Sprite::create("languageRes/" + loadingLanguage() + "/loadingBg.jpg");
         auto size = ui.bgSprite->contentSize();
-        // A picture that is missing has no size, and is then shown unscaled.
+        // A picture without a size (a file whose header cannot be read) is shown unscaled.
         if (size.width > 0 && size.height > 0)
             scale = std::max(win.width / size.width, win.height / size.height);
         ui.bgSprite->setPosition(win.width / 2, win.height / 2);

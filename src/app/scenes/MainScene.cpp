@@ -30,6 +30,7 @@
 #include "engine/ui/KeyDispatcher.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/StandIn.h"
 
 REGISTER_CLASS(engine::Scene, MainScene);
 
@@ -81,7 +82,8 @@ MainScene::MainScene() {
     res.removeLoadingRes();
     StatsHelper::statsPayUser();
 
-    if (platCfg().running().number("isFeelingUi") == 1) {
+    const bool feeling = platCfg().running().number("isFeelingUi") == 1;
+    if (feeling) {
         mainUi = makeScreen("MainUiFeelingTopUi");
     } else {
         useTexturePixelFormat("444");
@@ -92,6 +94,11 @@ MainScene::MainScene() {
         mainUi->setTag(kMainUiTag);
         mainUi->setVisible(false);
         addChild(mainUi);
+    } else {
+        mainUiStandIn = engine::StandIn::create(feeling ? "MainUiFeelingTopUi" : "MainUi",
+                                                engine::Director::instance().winSize());
+        mainUiStandIn->setVisible(false);
+        addChild(mainUiStandIn);
     }
 
     const nlohmann::json& regdt = Player::instance().get("regdt");
@@ -140,6 +147,7 @@ void MainScene::onEnter() {
     // A record without a step counts as past the tutorial.
     if (const auto tutorial = Player::instance().tutorial(); !tutorial.known() || tutorial.characterMade()) {
         if (mainUi) mainUi->setVisible(true);
+        if (mainUiStandIn) mainUiStandIn->setVisible(true);
         if (!LeadObject) createLeadObject();
         startGuide();
     }

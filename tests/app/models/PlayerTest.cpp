@@ -236,13 +236,25 @@ TEST_F(RandomName, TheWiderSecondNameMovesOn) {
     EXPECT_EQ(keys[3], "secondName_" + std::to_string(b % 500 + 1));
 }
 
-TEST_F(RandomName, TheDefaultWidthEstimateLetsShortNamesFit) {
-    ModelServices::setText([](const std::string& key, const std::vector<std::string>&) {
-        return key.rfind("firstName_", 0) == 0 ? std::string("Ann") : std::string("Lee");
-    });
-    EXPECT_EQ(Player::instance().getRandomName(), "Ann.Lee");
-    EXPECT_EQ(ModelServices::estimateTextWidth("ab", 20), 20);
-    EXPECT_EQ(ModelServices::estimateTextWidth("\xe5\x90\x8d", 20), 20);
+// Without a measure of its own the fit is measured as a label of the system font draws the name: wide
+// letters take more room than their count says.
+TEST_F(RandomName, TheNamesAreMeasuredWithTheSystemFontsLabelMetrics) {
+    struct Case {
+        const char* first;
+        const char* second;
+        bool fits;
+    };
+    // Counted as characters, the second would not fit and the third would.
+    const Case cases[] = {
+        {"Ann", "Lee", true}, {"iiiiiiiiii", "llllllllll", true}, {"WWWWWW", "MMMMMM", false}};
+    Player::instance().update({{"uid", 77}});
+    for (const auto& c : cases) {
+        ModelServices::setText([&c](const std::string& key, const std::vector<std::string>&) {
+            return std::string(key.rfind("firstName_", 0) == 0 ? c.first : c.second);
+        });
+        const std::string name = std::string(c.first) + "." + c.second;
+        EXPECT_EQ(Player::instance().getRandomName(), c.fits ? name : "pl77") << name;
+    }
 }
 
 TEST_F(ModelsTest, LogoutClearsTheRecordAndEveryAccountIdentifier) {

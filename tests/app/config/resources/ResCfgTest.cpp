@@ -414,7 +414,7 @@ TEST_F(ResCfgTest, FreedSheetsGiveUpTheTextureTheyWereLoadedFrom) {
     res.cleanLoginAsset();
     auto textures = cache->callsOf("texture- ");
     EXPECT_EQ(textures[7], "ccs/plist/loginSelectEffect.webp");
-    EXPECT_EQ(textures[8], "loginUpdate/loadingEffect.pvr.ccz");
+    EXPECT_EQ(textures[8], "loginUpdate/loadingEffect.webp");
 }
 
 TEST_F(ResCfgTest, BattleLoadByIndex) {
