@@ -9,9 +9,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/app/LayerWiring.h"
+#include "app/assets/EngineResourceCache.h"
 #include "app/core/ui/BaseUi.h"
 #include "app/core/ui/layout/LayoutCache.h"
-#include "app/platform/EngineResourceCache.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
 
@@ -92,6 +93,7 @@ class LayoutBench {
         std::filesystem::create_directories(dir_ / "ccs/ui/bench");
         std::ofstream(dir_ / "ccs/ui/bench/BusyUi.json") << busyLayout().dump();
         engine::FileUtils::instance().addSearchPath(dir_.string(), true);
+        connectLayers();
         ResourceCache::install(std::make_shared<EngineResourceCache>());
         engine::Director::reset();
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/app/LayerWiring.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/network/base.h"
 #include "engine/scene/Director.h"
@@ -34,6 +35,7 @@ std::shared_ptr<engine::Node> makeCell() {
 }
 
 void BM_ScrollQuickReleaseList(benchmark::State& state) {
+    connectLayers();
     engine::Director::reset();
     auto& director = engine::Director::instance();
     auto scene = std::make_shared<engine::Scene>();

@@ -1,7 +1,7 @@
 #include "engine/core/ClassRegistry.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
@@ -18,27 +18,41 @@ const nlohmann::json& ClassRegistry::noArgs() {
     return empty;
 }
 
-void ClassRegistry::put(const std::string& name, Entry entry) {
+void ClassRegistry::checkArgumentList(const nlohmann::json& args, std::size_t required, std::size_t count) {
+    if (count == 0) return;
+    if (!args.is_array()) throw std::invalid_argument("the arguments are not a list");
+    if (args.size() < required)
+        throw std::invalid_argument("it takes " + std::to_string(required) + " arguments, not " +
+                                    std::to_string(args.size()));
+}
+
+void ClassRegistry::put(const std::string& name, Entry entry, bool builtIn) {
+    if (builtIn) {
+        if (builtIns_.count(name) != 0) duplicates_.push_back(name);
+        builtIns_.insert_or_assign(name, entry);
+    }
     entries_.insert_or_assign(name, std::move(entry));
 }
 
-std::shared_ptr<void> ClassRegistry::make(const std::string& name, std::type_index base,
-                                          const nlohmann::json& args) const {
+const void* ClassRegistry::find(const std::string& name, std::type_index base,
+                                std::type_index signature) const {
     auto it = entries_.find(name);
     if (it == entries_.end() || it->second.base != base) return nullptr;
-    try {
-        return it->second.make(args);
-    } catch (const std::exception& e) {
-        log("class ", name, " could not be made: ", e.what());
+    if (it->second.signature != signature) {
+        log("class ", name, " is registered with other arguments; it is not made");
         return nullptr;
     }
+    return it->second.factory.get();
 }
 
-void ClassRegistry::reset() {
-    if (!start_)
-        start_ = entries_;
-    else
-        entries_ = *start_;
+void ClassRegistry::refused(const std::string& name, const char* reason) {
+    log("class ", name, " could not be made: ", reason);
+}
+
+std::optional<std::type_index> ClassRegistry::baseOf(const std::string& name) const {
+    auto it = entries_.find(name);
+    if (it == entries_.end()) return std::nullopt;
+    return it->second.base;
 }
 
 std::vector<std::string> ClassRegistry::names() const {
@@ -52,7 +66,7 @@ std::vector<std::string> ClassRegistry::names() const {
 
 namespace {
 const ResetRegistry::Entry kReset{"ClassRegistry", ResetRegistry::Layer::Engine,
-                                  [] { ClassRegistry::instance().reset(); }};
+                                  [] { ClassRegistry::instance().restoreBuiltIns(); }};
 }  // namespace
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/core/ExceptionBarrier.h"
+
 namespace engine {
 namespace {
 // Frame times summed in floating point fall a hair short of an interval; this keeps a 0.1 s timer on
@@ -119,7 +121,7 @@ void Scheduler::runTimer(TimerId id, double dt) {
         if (last) e.cancelled = true;
         bool oncePerUpdate = e.interval == 0;
         Callback callback = e.callback;
-        callback(ran);
+        ExceptionBarrier::run("a timer", [&] { callback(ran); });
         if (last || oncePerUpdate) return;
     }
 }
@@ -145,7 +147,7 @@ void Scheduler::update(double frameDt) {
         auto it = entries_.find(id);
         if (it == entries_.end() || it->second.cancelled || paused(it->second.owner)) continue;
         Callback callback = it->second.callback;
-        callback(dt);
+        ExceptionBarrier::run("a per-frame callback", [&] { callback(dt); });
     }
     for (TimerId id : timers)
         runTimer(id, dt);

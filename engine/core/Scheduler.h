@@ -6,7 +6,7 @@
 // during an update first runs in the next update; one cancelled during an update does not run again, even
 // later in the same update. A timer has an owner or none: a global timer (no owner) lives until it is
 // cancelled, an owned one also ends when its owner is cleaned up or is paused with it. Game time follows
-// the time scale.
+// the time scale. A callback that throws is logged and dropped; its timer goes on as if it had returned.
 
 #include <climits>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/scene/Geometry.h"
+#include "engine/core/Geometry.h"
 
 namespace engine {
 

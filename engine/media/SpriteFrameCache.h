@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/media/TextureCache.h"
-#include "engine/scene/Geometry.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // How the design canvas sits in a window: scaled by one factor to fit whole, centred, with bars of the
 // window left over on two sides. It turns window points into design points and back.
 
-#include "engine/scene/Geometry.h"
+#include "engine/core/Geometry.h"
 
 namespace engine {
 

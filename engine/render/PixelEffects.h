@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/media/TextureCache.h"
-#include "engine/scene/Geometry.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/scene/Geometry.h"
+#include "engine/core/Geometry.h"
 
 namespace engine {
 

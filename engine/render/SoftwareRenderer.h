@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Geometry.h"
+#include "engine/core/Geometry.h"
 #include "engine/scene/Renderer.h"
 
 struct SDL_Surface;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/scene/Geometry.h"
+#include "engine/core/Geometry.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/ActionManager.h"
-#include "engine/scene/Geometry.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/scene/Action.h"
-#include "engine/scene/Geometry.h"
 
 namespace engine {
 

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Scheduler.h"
-#include "engine/scene/Geometry.h"
 
 namespace engine {
 

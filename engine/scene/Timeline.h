@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/scene/Action.h"
-#include "engine/scene/Geometry.h"
 
 namespace engine {
 

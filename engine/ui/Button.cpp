@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 
-#include "engine/ui/DumpText.h"
+#include "engine/scene/DumpText.h"
 #include "engine/ui/Panel.h"
 
 namespace engine {

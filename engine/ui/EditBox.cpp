@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/media/TextLayoutUtf8.h"
-#include "engine/ui/DumpText.h"
+#include "engine/scene/DumpText.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TouchDispatcher.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/JsonText.h"
-#include "engine/ui/DumpText.h"
+#include "engine/scene/DumpText.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/RichText.h"
 
 #include "engine/media/FontCache.h"
-#include "engine/ui/DumpText.h"
+#include "engine/scene/DumpText.h"
 
 namespace engine {
 

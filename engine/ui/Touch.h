@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/Geometry.h"
+#include "engine/core/Geometry.h"
 
 namespace engine {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ExceptionBarrier.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/scene/Director.h"
@@ -125,7 +126,8 @@ bool TouchDispatcher::begin(const Touch& touch, std::uint64_t generation, const 
         auto node = claim.node.lock();
         TouchListener& listener = *claim.listener;
         if (!node || !node->isRunning() || !listener.isEnabled() || !listener.onBegan) continue;
-        const bool claimed = listener.onBegan(touch);
+        bool claimed = false;
+        ExceptionBarrier::run("a touch listener", [&] { claimed = listener.onBegan(touch); });
         // The callback may have ended or restarted this touch.
         auto it = touches_.find(touch.id);
         if (it == touches_.end() || it->second.generation != generation) return false;
@@ -184,13 +186,15 @@ void TouchDispatcher::follow(Phase phase, const std::vector<int>& ids, const std
             if (!node) continue;
             TouchListener& listener = *claim.listener;
             const bool active = node->isRunning() && listener.isEnabled();
-            if (phase == Phase::Moved) {
-                if (active && listener.onMoved) listener.onMoved(touch);
-            } else if (phase == Phase::Ended && active) {
-                if (listener.onEnded) listener.onEnded(touch);
-            } else if (listener.onCancelled) {
-                listener.onCancelled(touch);
-            }
+            ExceptionBarrier::run("a touch listener", [&] {
+                if (phase == Phase::Moved) {
+                    if (active && listener.onMoved) listener.onMoved(touch);
+                } else if (phase == Phase::Ended && active) {
+                    if (listener.onEnded) listener.onEnded(touch);
+                } else if (listener.onCancelled) {
+                    listener.onCancelled(touch);
+                }
+            });
         }
         if (!swallowed) forMulti.push_back(touch);
     }
@@ -217,7 +221,7 @@ void TouchDispatcher::deliverMulti(const Ordered& listeners, Phase phase, const 
                 callback = &listener->onCancelled;
                 break;
         }
-        if (*callback) (*callback)(touches);
+        if (*callback) ExceptionBarrier::run("a touch listener", [&] { (*callback)(touches); });
     }
 }
 

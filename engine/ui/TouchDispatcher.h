@@ -12,14 +12,15 @@
 // the same order, the touches of each event that no swallowing listener took.
 //
 // A touch id that begins again while down is first cancelled; moves and ends of ids that are not down are
-// ignored.
+// ignored. A listener that throws is logged and dropped (a touch it was offered counts as not claimed), and
+// the touch goes on to the others.
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Geometry.h"
+#include "engine/core/Geometry.h"
 #include "engine/ui/Touch.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/core/ExceptionBarrier.h"
 #include "engine/ui/InputListeners.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/TouchDispatcher.h"
@@ -84,7 +85,7 @@ void Widget::onTouchEnded(const Touch& touch) {
     }
     onTapped();
     fireTouchEvent(TouchEventType::Ended);
-    if (ClickCallback click = clickCallback_) click(*this);
+    if (ClickCallback click = clickCallback_) ExceptionBarrier::run("a click", [&] { click(*this); });
 }
 
 void Widget::onTouchCancelled(const Touch& touch) {
@@ -112,7 +113,8 @@ void Widget::propagate(TouchEventType type, const Touch& touch) {
 }
 
 void Widget::fireTouchEvent(TouchEventType type) {
-    if (TouchCallback callback = touchCallback_) callback(*this, type);
+    if (TouchCallback callback = touchCallback_)
+        ExceptionBarrier::run("a touch callback", [&] { callback(*this, type); });
 }
 
 Widget* Widget::parentWidget() const {

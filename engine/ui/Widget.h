@@ -6,6 +6,9 @@
 // beneath took over as a drag. A touch hits the widget when it falls in its content box, the widget and its
 // ancestors are visible, and it lies inside every clipping ancestor.
 //
+// A touch or click callback that throws is logged and dropped; the widget's own state stays as the touch
+// left it.
+//
 // A widget that swallows its touches passes each of their events on to the widgets beneath it in the tree
 // (interceptTouchEvent), so that a drag that starts on a button inside a scroll view still scrolls it. One
 // that lets touches pass has no need: the views beneath hear the touch themselves.

@@ -2,8 +2,11 @@
 // frame loop.
 //
 // With --seconds the client runs that much game time in fixed 1/60 s frames as fast as it can, on a
-// virtual clock that each frame moves on, and exits; otherwise it runs in real time until it is stopped.
+// virtual clock that each frame moves on, and exits; before each frame it waits, in real time, for the
+// answers of the servers that are on their way (each for at most its own time-out), so that the run sees
+// them when a run in real time would. Otherwise it runs in real time until it is stopped.
 // With a display and without --headless the frames are shown in a window, and closing it stops the run.
+// The development driver's options (DevOptions) play their steps on the frames of either kind of run.
 // With --fast-start the start-up loader runs all its steps at once instead of one each 0.1 s.
 
 #include <CLI/CLI.hpp>
@@ -14,20 +17,24 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
 
-#include "app/app/DefaultHttpRequest.h"
+#include "DevOptions.h"
+#include "app/app/LayerWiring.h"
+#include "app/app/MainLoadingScene.h"
 #include "app/app/MyApp.h"
+#include "app/assets/EngineResourceCache.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/ServerCfg.h"
 #include "app/core/ui/dialogs/AppExit.h"
 #include "app/managers/EngineAudioDevice.h"
 #include "app/models/ModelCenter.h"
-#include "app/platform/EngineResourceCache.h"
-#include "app/scenes/MainLoadingScene.h"
+#include "app/network/SocketHelper.h"
+#include "app/platform/DefaultHttpRequest.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/device/PhoneBridge.h"
@@ -75,7 +82,7 @@ bool hasDisplay() {
 }
 
 // Nothing to go on; otherwise the code to exit with: 0 after help, 2 for a bad flag or value.
-std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
+std::optional<int> parseCommandLine(int argc, char** argv, Options& options, DevOptions& dev) {
     CLI::App cli{"fleet: the client of the naval strategy game"};
     cli.add_flag("--headless", options.headless,
                  "Run without a window (the default when there is no display)");
@@ -106,6 +113,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
                 return web ? std::string() : "the gate must be an http:// or https:// address, not " + value;
             },
             "URL"));
+    dev.addTo(cli);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -115,9 +123,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     return std::nullopt;
 }
 
-// The app's start-up: files, settings, the build's configuration and edition, the resource caches, then
-// the app object, which shows the start-up loader.
+// The app's start-up: the wiring of the layers, files, settings, the build's configuration and edition,
+// the resource caches, then the app object, which shows the start-up loader.
 void startApp(const Options& options) {
+    connectLayers();
     auto& files = engine::FileUtils::instance();
     // A build run from its own tree finds the tree's resources without being told where they are.
     if (!options.resDir.empty())
@@ -180,6 +189,7 @@ void runFixedFrames(double seconds, engine::VirtualClock& clock, engine::Desktop
     auto& director = engine::Director::instance();
     auto frames = static_cast<std::uint64_t>(std::llround(seconds / kFixedFrame));
     for (std::uint64_t i = 0; i < frames && pollWindow(window); ++i) {
+        engine::awaitNetworkAnswers(SocketHelper::kTimeout);
         clock.advance(kFixedFrame);
         director.mainLoop(kFixedFrame);
     }
@@ -203,7 +213,8 @@ void runRealTime(engine::DesktopWindow* window) {
 
 int main(int argc, char** argv) {
     Options options;
-    if (auto code = parseCommandLine(argc, argv, options)) return *code;
+    DevOptions dev;
+    if (auto code = parseCommandLine(argc, argv, options, dev)) return *code;
     if (auto problem = ModelCenter::instance().problem(); !problem.empty()) {
         std::cerr << "fleet: cannot start: " << problem << "\n";
         return 1;
@@ -217,6 +228,7 @@ int main(int argc, char** argv) {
     }
 
     startApp(options);
+    if (auto code = dev.start()) return *code;
     setAppExitHandler([] { stopRequested = 1; });
     auto& director = engine::Director::instance();
 
@@ -230,7 +242,7 @@ int main(int argc, char** argv) {
     else
         runRealTime(window.get());
 
-    int exitCode = 0;
+    int exitCode = dev.finish();
     if (!options.screenshot.empty() && !writeScreenshot(options.screenshot)) exitCode = 1;
 
     if (options.dumpScene)

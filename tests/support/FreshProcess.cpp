@@ -1,5 +1,6 @@
 #include "support/FreshProcess.h"
 
+#include "app/app/LayerWiring.h"
 #include "engine/core/ResetRegistry.h"
 
 namespace testing_support {
@@ -14,6 +15,8 @@ Fakes& installed() {
 
 void startFresh() {
     engine::ResetRegistry::resetAll();
+    // The lower layers are connected as the client connects them at its start.
+    connectLayers();
     Fakes& f = installed();
     f.clock = std::make_shared<engine::VirtualClock>(Fakes::kClockStart);
     f.random = std::make_shared<engine::Random>(7);

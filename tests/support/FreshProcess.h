@@ -1,13 +1,14 @@
 #pragma once
 // Every test starts as a fresh process would: every registered reset runs (each singleton, installed
-// service and table of registrations of the engine and the game), and fakes take the place of the devices
-// (a virtual clock, a random source seeded 7, an in-memory store, a socket service and an HTTP client
-// without a network, a recording phone bridge), so that no test reaches the real clock, network, storage
-// or phone by accident. The test main does this before and after every test. A fixture does it in its
-// TearDown (or destructor) too: before its own members go, so that nothing the process holds still points
-// at them, and so that a table whose cases run TearDown and SetUp in turn starts each case fresh. A fixture
-// whose members refer to singletons takes them in SetUp or later, never before the fresh start. A test that
-// wants a real socket or HTTP client to 127.0.0.1 installs one itself.
+// service and table of registrations of the engine and the game), the lower layers are connected as the
+// client's start connects them (`connectLayers`), and fakes take the place of the devices (a virtual
+// clock, a random source seeded 7, an in-memory store, a socket service and an HTTP client without a
+// network, a recording phone bridge), so that no test reaches the real clock, network, storage or phone by
+// accident. The test main does this before and after every test. A fixture does it in its TearDown (or
+// destructor) too: before its own members go, so that nothing the process holds still points at them, and
+// so that a table whose cases run TearDown and SetUp in turn starts each case fresh. A fixture whose
+// members refer to singletons takes them in SetUp or later, never before the fresh start. A test that wants
+// a real socket or HTTP client to 127.0.0.1 installs one itself.
 
 #include <memory>
 

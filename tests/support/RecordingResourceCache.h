@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/platform/ResourceCache.h"
+#include "app/assets/ResourceCache.h"
 
 namespace testing_support {
 

@@ -27,10 +27,6 @@ void ScreenTest::SetUp() {
         logged.push_back(line);
         if (line.starts_with(BaseUi::kMissingFieldLine)) ADD_FAILURE() << line;
     });
-    TouchDriver::setFieldResolver([](engine::Node& owner, const std::string& field) -> engine::Node* {
-        auto* screen = dynamic_cast<BaseUi*>(&owner);
-        return screen ? screen->findField(field) : nullptr;
-    });
 }
 
 void ScreenTest::TearDown() {

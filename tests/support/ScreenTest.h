@@ -6,8 +6,9 @@
 //
 // Each test starts clean: a fresh director and scene, the shipped resources with a recording picture cache
 // and audio device (sound effects on), the input dispatchers, the screen framework's shared lists and
-// flags, the player and notebook models, and the central object with its two refresh loops running, so
-// that every registered screen's `fastTick` runs each frame and its `tick` each second of game time.
+// flags, the class registry's built-in classes only, the player and notebook models, and the central object
+// with its two refresh loops running, so that every registered screen's `fastTick` runs each frame and its
+// `tick` each second of game time.
 //
 // A screen that asks for a field its layout lacks writes a line that fails the test.
 

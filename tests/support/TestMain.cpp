@@ -15,8 +15,6 @@ class FreshStarts : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    // The first reset takes what registers itself as the program starts as the start of every test.
-    engine::ResetRegistry::resetAll();
     testing::UnitTest::GetInstance()->listeners().Append(new FreshStarts);
     int result = RUN_ALL_TESTS();
     // Nothing of the last test is left for the program's own end to take apart.

@@ -130,7 +130,11 @@ class FrameServer::Session : public std::enable_shared_from_this<Session> {
 };
 
 FrameServer::FrameServer(const Fixtures& fixtures, RequestLog& log, Faults& faults)
-    : fixtures_(fixtures), log_(log), faults_(faults), work_(asio::make_work_guard(io_)) {}
+    : fixtures_(fixtures),
+      replies_(fixtures),
+      log_(log),
+      faults_(faults),
+      work_(asio::make_work_guard(io_)) {}
 
 FrameServer::~FrameServer() {
     stop();
@@ -231,7 +235,9 @@ void FrameServer::onGameRequest(const std::shared_ptr<Session>& session, const n
     if (command == "test.echo") {
         reply = {{"ret", 0},
                  {"data", request.contains("params") ? request["params"] : nlohmann::json::object()}};
-    } else if (auto fixture = fixtures_.json("game/" + command + ".json"); fixture && fixture->is_object()) {
+    } else if (auto fixture =
+                   replies_.reply(command, request.contains("params") ? request["params"] : nlohmann::json());
+               fixture && fixture->is_object()) {
         reply = *fixture;
     } else {
         reply = {{"ret", -1}, {"msg", "no fixture for " + command}};
@@ -288,6 +294,14 @@ void FrameServer::answer(const std::shared_ptr<Session>& session, const std::str
         session->sendFrame("[1,2,3]");
     } else if (kind == "empty") {
         session->sendFrame("");
+    } else if (kind == "deep") {
+        // The reply itself, its record holding arrays nested 100 000 deep.
+        constexpr std::size_t kDepth = 100000;
+        const std::string marker = "\"@nested@\"";
+        reply["data"] = {{"user", {{"deep", "@nested@"}}}};
+        std::string deep = engine::encodeJson(reply);
+        deep.replace(deep.find(marker), marker.size(), std::string(kDepth, '[') + std::string(kDepth, ']'));
+        session->sendFrame(deep);
     } else if (kind == "oversize") {
         std::uint32_t length = engine::kMaxFrameBytes + 1;
         std::string header{static_cast<char>(length >> 24), static_cast<char>(length >> 16),

@@ -4,11 +4,11 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/PlatCfg.h"
+#include "app/config/ShieldCfg.h"
+#include "app/config/WzCfg.h"
 #include "app/config/commonCfg.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/bigSwitchCfg.h"
-#include "app/config/language/ShieldCfg.h"
-#include "app/config/language/WzCfg.h"
 #include "app/config/resCfg.h"
 #include "app/managers/AudioManger.h"
 #include "app/models/ModelServices.h"
@@ -17,26 +17,12 @@
 #include "app/models/SwitchRecord.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
-#include "app/scenes/LoginScene.h"
-#include "app/scenes/MainScene.h"
-#include "app/scenes/videoLayer.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
-#include "engine/scene/Scene.h"
 
 namespace {
-
-template <class SceneClass>
-void registerScene(const std::string& name) {
-    engine::ClassRegistry::instance().add<engine::Scene>(
-        name, [](const nlohmann::json&) { return std::make_shared<SceneClass>(); });
-}
-
-std::optional<long long> wholeNumber(const nlohmann::json& value) {
-    if (!value.is_number()) return std::nullopt;
-    return static_cast<long long>(value.get<double>());
-}
 
 void wireModelTexts() {
     ModelServices::setText([](const std::string& key, const std::vector<std::string>& values) {
@@ -49,23 +35,20 @@ void wireModelTexts() {
 void wireResourceQueries() {
     resCfg::GameQueries queries;
     queries.switchRecord = [](const std::string& key) {
-        return wholeNumber(SwitchRecord::instance().get(key));
+        return engine::wholeOf(SwitchRecord::instance().get(key), key);
     };
-    queries.playerLevel = [] { return wholeNumber(Player::instance().get("level")); };
+    queries.playerLevel = [] { return engine::wholeOf(Player::instance().get("level"), "level"); };
     queries.countryBattleNeedLevel = []() -> std::optional<long long> {
         auto level = bigSwitchCfg::needLevel("countryBattleNeedLevel");
-        if (!level) return std::nullopt;
-        return static_cast<long long>(*level);
+        return level ? engine::wholeNumber(*level, "countryBattleNeedLevel") : std::nullopt;
     };
     resCfg::instance().setGameQueries(std::move(queries));
 }
 
 void wireAudioSwitches() {
     AudioManger::instance().setSwitches(
-        [] { return std::optional<long long>(static_cast<long long>(Setting::instance().getMusic())); },
-        [] {
-            return std::optional<long long>(static_cast<long long>(Setting::instance().getSoundeffect()));
-        });
+        [] { return engine::wholeNumber(Setting::instance().getMusic(), "music"); },
+        [] { return engine::wholeNumber(Setting::instance().getSoundeffect(), "soundeffect"); });
 }
 
 }  // namespace
@@ -92,16 +75,11 @@ void ClassRegistration::reset() {
 }
 
 bool ClassRegistration::isBound(std::string_view name) const {
-    return bound_.count(name) != 0 || GameConfigStore::instance().isBound(name);
+    return bound_.count(name) != 0 || GameConfigStore::instance().isBound(name) ||
+           engine::ClassRegistry::instance().has(std::string(name));
 }
 
 void ClassRegistration::planSteps() {
-    steps_.push_back({"LoginScene", [] {
-                          registerScene<LoginScene>("LoginScene");
-                          registerScene<MainScene>(MainScene::kName);
-                          registerScene<videoLayer>(videoLayer::kName);
-                      }});
-
     auto& tables = GameConfigStore::instance();
     std::size_t tableCount = tables.pendingCount();
     if (tableCount > 0) tables.setChannel(platCfg().running().text("pf"));

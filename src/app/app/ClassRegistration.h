@@ -1,11 +1,12 @@
 #pragma once
 // The start-up registry of the client: in thirty slices, one per tick of the start-up loader, it makes
-// every scene class, game data table, language table and shared service that code reaches by name, so
-// that no single frame carries the whole start-up. The work is one ordered list of steps spread evenly
-// over the slices: the scene classes, each game data table of the edition (with its channel copies), the
-// language table of the edition, the word filter, the common configuration and the resource catalogue,
-// the wiring of the models and the audio manager to them, and the central object with the request queue.
-// After slice 30 every step has run.
+// every game data table, language table and shared service that code reaches by name, so that no single
+// frame carries the whole start-up. The work is one ordered list of steps spread evenly over the slices:
+// each game data table of the edition (with its channel copies), the language table of the edition, the
+// word filter, the common configuration and the resource catalogue, the wiring of the models and the
+// audio manager to them, and the central object with the request queue. After slice 30 every step has
+// run. The classes made by name (scenes, screens, dialogs, cells, controllers) are no step: each
+// registers itself in the class registry (engine::ClassRegistry) before the program starts.
 
 #include <functional>
 #include <set>
@@ -26,9 +27,9 @@ class ClassRegistration {
     // registry is loaded first when it is not yet.
     static void includeOnceOnFrame(int slice);
 
-    // Whether what code names `name` exists yet: a scene class ("LoginScene"), a game data table
-    // ("gameCfg"), "getlocal" (the language texts), "shiled" (the word filter), "commonCfg", "resCfg",
-    // "AudioManger", "base".
+    // Whether what code names `name` exists yet: a game data table ("gameCfg"), "getlocal" (the language
+    // texts), "shiled" (the word filter), "commonCfg", "resCfg", "AudioManger", "base", or a class of the
+    // class registry ("LoginScene"), which exists from the start.
     bool isBound(std::string_view name) const;
     // How many steps the run's list holds (0 before the registry is loaded), and how many have run.
     std::size_t stepCount() const { return steps_.size(); }

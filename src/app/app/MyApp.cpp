@@ -1,26 +1,26 @@
 #include "app/app/MyApp.h"
 
-#include "app/core/ui/FrameworkClasses.h"
-
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/app/LocalPushPlan.h"
+#include "app/app/MainLoadingScene.h"
 #include "app/config/GlobalFunctions.h"
+#include "app/config/PictureSizeTable.h"
 #include "app/config/ServerCfg.h"
+#include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
+#include "app/network/GameRequests.h"
 #include "app/network/NetworkToast.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/StatsHelper.h"
 #include "app/network/base.h"
-#include "app/scenes/MainLoadingScene.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/device/PhoneBridge.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 
 namespace {
 // The phone's class that schedules and cancels local notifications on iOS.
@@ -36,10 +36,7 @@ double wholeSecondsNow() {
 }
 }  // namespace
 
-MyApp::MyApp(engine::TargetPlatform target) : target_(target) {
-    engine::ClassRegistry::instance().add<engine::Scene>(
-        MainLoadingScene::kName, [](const nlohmann::json&) { return std::make_shared<MainLoadingScene>(); });
-}
+MyApp::MyApp(engine::TargetPlatform target) : target_(target) {}
 
 MyApp& MyApp::instance() {
     if (!slot()) slot() = std::make_unique<MyApp>();
@@ -56,8 +53,12 @@ bool MyApp::isIos() const {
 }
 
 void MyApp::run() {
-    // The screen framework's own classes exist before the loader registers the feature classes.
-    FrameworkClasses::registerAll();
+    // The red-point tree is the layouts' badge source from the first screen on.
+    RedPointCenter::instance();
+    // The request queue's replies are handed over every frame from now on, whatever scene shows.
+    engine::Director::instance().addRefreshHook([](double) { SocketHelper::instance().tick(); });
+    // Before the first picture is shown, so that a missing one already has its size.
+    loadPictureSizeTable();
     enterScene(MainLoadingScene::kName);
     if (isIos()) removeAllPushes();
 }
@@ -85,8 +86,7 @@ void MyApp::onEnterBackground() {
 void MyApp::onEnterForeground() {
     if (isIos()) removeAllPushes();
 
-    const auto& tutorial = Player::instance().get("tutorial");
-    if (tutorial.is_number() && tutorial.get<double>() == 0) {
+    if (Player::instance().tutorial().noCharacterYet()) {
         // A global timer: it must survive whatever scene is showing, an intro included.
         engine::Director::instance().scheduler().scheduleOnce(
             [](double) {
@@ -108,7 +108,7 @@ void MyApp::onEnterForeground() {
 void MyApp::loginAgain(const nlohmann::json& uid) {
     auto login = [uid] {
         // Only checked: a successful reply refreshes the models, a failed one shows its error.
-        SocketHelper::instance().userLogin(
+        GameRequests::unguarded().userLogin(
             [](const std::string&, const std::string& reply) { base().checkServerData(reply); }, uid);
     };
     auto& socket = SocketHelper::instance();

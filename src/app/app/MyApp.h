@@ -1,7 +1,9 @@
 #pragma once
-// The one app object of the process. The program's start-up makes it and calls `run`, which shows the
-// start-up loader; the platform calls `onEnterBackground` when the app leaves the screen and
-// `onEnterForeground` when it comes back. Every scene switch of the client goes through `enterScene`.
+// The one app object of the process. The program's start-up makes it and calls `run`, which starts the
+// request queue's reply pump (once, for the whole run) and shows the start-up loader; the platform calls
+// `onEnterBackground` when the app leaves the screen and `onEnterForeground` when it comes back. Its own
+// scene switches go through `enterScene`; scenes and platform modules below it switch through the
+// director, by the same registered names.
 //
 // Leaving: the local reminders are worked out (and scheduled through the phone on iOS only), the churn
 // report is sent and the time of leaving is noted. Coming back: the reminders are cancelled (iOS), a

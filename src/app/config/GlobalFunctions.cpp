@@ -9,9 +9,9 @@
 
 #include "app/config/BuildConfig.h"
 #include "app/config/PlatCfg.h"
-#include "app/config/language/ShieldCfg.h"
-#include "app/config/language/WzCfg.h"
-#include "app/network/base.h"
+#include "app/config/SessionLink.h"
+#include "app/config/ShieldCfg.h"
+#include "app/config/WzCfg.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -20,7 +20,9 @@ namespace {
 
 // The server's clock once it is known, the device's until then.
 double serverTimeOrDevice() {
-    return base().serverTime > 0 ? static_cast<double>(base().serverTime) : getMS();
+    const auto& serverTime = SessionLink::instance().serverTime;
+    const long long now = serverTime ? serverTime() : 0;
+    return now > 0 ? static_cast<double>(now) : getMS();
 }
 constexpr const char* kMissingText = "**";
 // Timestamps beyond this many seconds from the epoch (about year 33000) are held at it, so no edge value

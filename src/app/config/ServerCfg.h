@@ -63,8 +63,9 @@ inline ServerCfg& serverCfg() {
 // "https://" in front. The zone endpoints and the suggestion page are not touched.
 void updateUrlByGateUrl(const std::string& address);
 
-// Selects the game server of `zoneId` from the server list: sets `curZoneID` of base and the zone
-// endpoints. Returns false, changing nothing, when the list has no entry of that zone.
+// Selects the game server of `zoneId` from the server list: sets the zone endpoints and tells the session
+// (`SessionLink`, which the app connects to `curZoneID` of base). Returns false, changing nothing, when the
+// list has no entry of that zone.
 bool setServerConfig(long long zoneId);
 
 // The number of entries of the server list in use.

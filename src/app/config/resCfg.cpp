@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/platform/android/AndroidAssetsHelper.h"
+#include "app/assets/AssetModule.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/storage/FileUtils.h"
@@ -152,6 +152,10 @@ resCfg& resCfg::load(const std::string& language) {
     return *record();
 }
 
+bool resCfg::isLoaded() {
+    return record() != nullptr;
+}
+
 resCfg& resCfg::instance() {
     if (!record()) throw std::logic_error("resCfg is used before it is loaded");
     return *record();
@@ -162,7 +166,7 @@ void resCfg::reset() {
 }
 
 std::string resCfg::pngOrJpg2Webp(const std::string& path) {
-    return AndroidAssetsHelper::picNameFix(path);
+    return AssetModule::current().picNameFix(path);
 }
 
 std::optional<resCfg::Group> resCfg::group(const std::string& key) const {
@@ -396,7 +400,7 @@ void resCfg::cleanLoginAsset() {
                             "RES_CountrySelectAnimation2", "RES_CountrySelectAnimation3", "RES_Login"})
         freeSheet(key);
     freeSheet("ccs/plist/loginSelectEffect.plist", "ccs/plist/loginSelectEffect.webp");
-    freeSheet("loginUpdate/loadingEffect.plist", "loginUpdate/loadingEffect.pvr.ccz");
+    freeSheet(kLoadingGlowSheet, kLoadingGlowTexture);
 }
 
 void resCfg::cleanLoginBigShipAsset() {

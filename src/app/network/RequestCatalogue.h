@@ -1,12 +1,12 @@
 #pragma once
-// The catalogue of game-server requests: one declarative row per request method of the socket helper,
-// and the builder that turns a method's arguments into its request record before the envelope:
-// {"cmd": ..., optional "params": {...}}.
+// The catalogue of game-server requests: one declarative row per request method of GameRequests, made
+// with the methods from one list (RequestCatalogue.def), and the builder that turns a method's arguments
+// into its request record before the envelope: {"cmd": ..., optional "params": {...}}.
 //
-// Every row is sent the same way: the socket helper adds the envelope to the built record, encodes it
-// and queues it with the method's callback and the wait layer (no catalogue method sends without it).
-// Parameter values go into `params` exactly as the caller holds them; an absent argument leaves its
-// key out. The rows whose methods do more than build and send carry an `ExtraBehaviour`:
+// Every row is sent the same way: the queue adds the envelope to the built record, encodes it and queues
+// it with the method's callback and the wait layer (no catalogue method sends without it). Parameter
+// values go into `params` exactly as the caller holds them; an absent argument leaves its key out. The
+// rows whose methods do more than build and send carry an `ExtraBehaviour`:
 //
 //   reqAllianceQuit   ChatQuitAfterSuccess: the chat server's quit message goes out only once the
 //                     "alliance.exitalliance" reply has succeeded, so a refused or dropped exit leaves
@@ -18,6 +18,8 @@
 // Rows that read game state do so through the readers of CatalogueRules.
 
 #include <nlohmann/json_fwd.hpp>
+
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -71,9 +73,16 @@ struct CatalogueKey {
     ValueRule rule = nullptr;  // none: the argument as the caller holds it
 };
 
+// A row by its method, in the list's order: `RequestId::getrank` is the row of `getrank`.
+enum class RequestId : std::size_t {
+#define FLEET_REQUEST(method, place, arguments, row) method,
+#include "app/network/RequestCatalogue.def"
+#undef FLEET_REQUEST
+};
+
 struct CatalogueRow {
-    std::string method;
-    std::vector<std::string> arguments;  // in order, the callback left out
+    std::string method{};
+    std::vector<std::string> arguments{};  // in order, the callback left out
     CatalogueCommand command;
     ParamsForm params = ParamsForm::None;
     std::vector<CatalogueKey> keys{};
@@ -86,11 +95,13 @@ struct CatalogueRow {
 
 class RequestCatalogue {
   public:
-    // The request record of `method` for `args`; throws std::invalid_argument for a method the
-    // catalogue does not hold or more arguments than the method takes.
-    static nlohmann::json build(std::string_view method, const RequestArgs& args);
+    static const CatalogueRow& row(RequestId id);
+    // The request record of the row for `args`; throws std::invalid_argument for more arguments than the
+    // row's method takes.
+    static nlohmann::json build(const CatalogueRow& row, const RequestArgs& args);
+    static nlohmann::json build(RequestId id, const RequestArgs& args) { return build(row(id), args); }
 
-    // The row of `method`, or nullptr.
+    // The row of the method named `method`, or nullptr.
     static const CatalogueRow* find(std::string_view method);
 
     static std::span<const CatalogueRow> rows();

@@ -11,14 +11,12 @@
 #include <optional>
 #include <string>
 
-#include "app/platform/PlatformHelper.h"
-
 class StatsHelper {
   public:
     // The player's uid, `curUid` of base.
     using UidSource = std::function<long long()>;
-    // The advertising id as the platform manager reports it; nothing when it cannot ask.
-    using IdfaSource = std::function<std::optional<IdfaResult>()>;
+    // The advertising id as the platform manager reports it; nothing when it cannot read one.
+    using IdfaSource = std::function<std::optional<std::string>()>;
 
     // 0 until a source is set.
     static void setUidSource(UidSource source);

@@ -1,8 +1,9 @@
 #pragma once
 // The client's central state object, reached through `base()`: the server clock, the values of the
 // session that every request carries, the check of every reply (which lets the models take their parts
-// before it returns), the modal wait layer, the two refresh loops that drive every screen, and the game
-// socket's event handler that keeps the request queue moving.
+// before it returns), the modal wait layer, the two refresh loops that drive every screen, and the log of
+// the game socket's events. The request queue and the chat messages hook their own work into the
+// once-a-second pass and the logout reset, so this object needs neither.
 //
 // Session values come from the replies that `checkServerData` passes: a successful reply that carries
 // `access_token`, `logints`, `client_ip` or `uid` at its top level (the gate's access-token answer) sets
@@ -12,26 +13,19 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/network/Refreshable.h"
 #include "engine/net/SocketService.h"
 
 namespace engine {
 class Node;
 }
-
-// An object of the refresh list: `tick` about once a second with the seconds passed, `fastTick` every
-// frame with the seconds since the last one. Either may be left as it is, doing nothing.
-class Refreshable {
-  public:
-    virtual ~Refreshable() = default;
-    virtual void tick(double dt) {}
-    virtual void fastTick(double dt) {}
-};
 
 class Base {
   public:
@@ -82,8 +76,15 @@ class Base {
     // Start the once-a-second and the per-frame loop; however often they are called, one of each runs.
     void init();
     void fastTickInit();
-    // The logout reset: the session values go and the request queue is emptied and renumbered.
+    // The logout reset: the session values go, the wait layer goes, and the clear hooks run (the request
+    // queue is emptied and renumbered).
     void clear();
+
+    // Work of the network objects: a pass hook runs in every once-a-second pass, after the server clock
+    // has moved and before the refresh list (the request queue's time-out, a due chat login); a clear hook
+    // runs in the logout reset. Each object adds its own when it is first made; the hooks outlive `reset`.
+    void addPassHook(std::function<void()> hook);
+    void addClearHook(std::function<void()> hook);
 
     // Raises the modal wait layer, which takes every touch, over the running scene, or keeps the one
     // shown; either way it goes by itself `kDefaultWaitLimit` seconds from now unless removed or given
@@ -100,8 +101,8 @@ class Base {
     void addNeedRefresh(const std::shared_ptr<Refreshable>& object);
     void removeFromNeedRefresh(const Refreshable* object);
 
-    // The game socket's connection events, registered by `SocketHelper::socketConnect`: a lost
-    // connection or a request that could not go releases the request in flight.
+    // The game socket's connection events, as the request queue hears of them (`SocketHelper::
+    // socketConnect`), which releases the request in flight when the connection fails or ends: logged.
     void netHandler(engine::NetEvent event, const std::string& detail);
 
     // Back to the state at the start of the process, the loops stopped: for tests.
@@ -124,6 +125,8 @@ class Base {
     void walkRefreshList(Call call);
 
     std::vector<Registrant> refreshList_;
+    std::vector<std::function<void()>> passHooks_;
+    std::vector<std::function<void()>> clearHooks_;
     int walking_ = 0;
     std::uint64_t slowLoop_ = 0;
     std::uint64_t fastLoop_ = 0;

@@ -90,6 +90,8 @@ class PlatformHelper {
 
     // Starts the store SDK and takes the edition key and package version it reports.
     virtual void PlatInitSdk() {}
+    // Ends a login under way without a word, for the logout reset; a module that runs none does nothing.
+    virtual void abandonLogin() {}
     virtual void PlatLogin(const LoginRequest&) {}
     virtual void PlatLoginOut(const LoginRequest&) {}
     // The edition's login plug-in ids; an empty callback is never called.

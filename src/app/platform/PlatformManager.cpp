@@ -3,9 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <stdexcept>
 
-#include "app/app/MyApp.h"
+#include "app/assets/AssetModule.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/ServerCfg.h"
@@ -16,10 +15,6 @@
 #include "app/network/SocketHelper.h"
 #include "app/network/StatsHelper.h"
 #include "app/network/base.h"
-#include "app/platform/android/AndroidAssetsHelper.h"
-#include "app/platform/android/AndroidHelper.h"
-#include "app/platform/default/DefaultHelper.h"
-#include "app/platform/ios/IosHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/media/SpriteFrameCache.h"
@@ -37,6 +32,11 @@ namespace {
 std::unique_ptr<PlatformManager>& slot() {
     static std::unique_ptr<PlatformManager> manager;
     return manager;
+}
+
+PlatformManager::Modules& modules() {
+    static PlatformManager::Modules made;
+    return made;
 }
 
 constexpr const char* kLoadingFont = "Arial";
@@ -69,21 +69,6 @@ bool targetHasAssetsHelper(engine::TargetPlatform target) {
     return false;
 }
 
-// The store's module of a phone target; none for the others.
-std::unique_ptr<PlatformHelper> phoneModule(engine::TargetPlatform target) {
-    switch (target) {
-        case engine::TargetPlatform::Android:
-            return std::make_unique<AndroidHelper>();
-        case engine::TargetPlatform::IPhone:
-        case engine::TargetPlatform::IPad:
-            return std::make_unique<IosHelper>();
-        case engine::TargetPlatform::Linux:
-        case engine::TargetPlatform::MacOS:
-            break;
-    }
-    return nullptr;
-}
-
 // The language of the running edition's row; "cn" when it names none.
 std::string loadingLanguage() {
     std::string language = platCfg().running().text("language");
@@ -96,36 +81,32 @@ bool development() {
 
 // The key of the installation's id in local storage, as the common configuration names it.
 std::string deviceIdKey() {
-    try {
-        std::string key = commonCfg::instance().text("ud_deviceId");
-        if (!key.empty()) return key;
-    } catch (const std::logic_error&) {
-    }
-    return kDeviceIdKey;
+    std::string key = commonCfg::isLoaded() ? commonCfg::instance().text("ud_deviceId") : std::string();
+    return key.empty() ? kDeviceIdKey : key;
 }
 
-void applyPicture(engine::Sprite& sprite, const AndroidAssetsHelper::Picture& picture) {
+void applyPicture(engine::Sprite& sprite, const AssetModule::Picture& picture) {
     switch (picture.kind) {
-        case AndroidAssetsHelper::Picture::Kind::Frame:
+        case AssetModule::Picture::Kind::Frame:
             sprite.setSpriteFrame(engine::SpriteFrameCache::instance().find(picture.name));
             break;
-        case AndroidAssetsHelper::Picture::Kind::File:
+        case AssetModule::Picture::Kind::File:
             sprite.setTextureFile(picture.name);
             break;
-        case AndroidAssetsHelper::Picture::Kind::None:
+        case AssetModule::Picture::Kind::None:
             break;
     }
 }
 
-void applyPicture(engine::ImageView& image, const AndroidAssetsHelper::Picture& picture) {
+void applyPicture(engine::ImageView& image, const AssetModule::Picture& picture) {
     switch (picture.kind) {
-        case AndroidAssetsHelper::Picture::Kind::Frame:
+        case AssetModule::Picture::Kind::Frame:
             image.loadTexture(picture.name, engine::TextureType::Frame);
             break;
-        case AndroidAssetsHelper::Picture::Kind::File:
+        case AssetModule::Picture::Kind::File:
             image.loadTexture(picture.name, engine::TextureType::File);
             break;
-        case AndroidAssetsHelper::Picture::Kind::None:
+        case AssetModule::Picture::Kind::None:
             break;
     }
 }
@@ -133,11 +114,10 @@ void applyPicture(engine::ImageView& image, const AndroidAssetsHelper::Picture& 
 // The resource catalogue's operation, when the catalogue has been loaded.
 template <class Operation>
 void withResources(const char* what, Operation operation) {
-    try {
+    if (resCfg::isLoaded())
         operation(resCfg::instance());
-    } catch (const std::logic_error&) {
+    else
         engine::log("logout: no resource catalogue yet; ", what, " skipped");
-    }
 }
 
 }  // namespace
@@ -170,11 +150,17 @@ PlatformManager::~PlatformManager() = default;
 void PlatformManager::init(engine::TargetPlatform target) {
     target_ = target;
     // The reset is reached through the manager of the run, whichever that is when a logout comes.
-    defaultHelper_ = std::make_unique<DefaultHelper>([] { PlatformManager::instance().LoginOutCallBack(); });
-    phoneHelper_ = phoneModule(target);
+    const Modules& made = modules();
+    if (made.account) defaultHelper_ = made.account([] { PlatformManager::instance().LoginOutCallBack(); });
+    if (!defaultHelper_.module) defaultHelper_.module = std::make_shared<PlatformHelper>();
+    if (made.phone) phoneHelper_ = made.phone(target);
     hasAssetsHelper_ = targetHasAssetsHelper(target);
     StatsHelper::setUidSource([] { return base().curUid; });
-    StatsHelper::setIdfaSource([] { return PlatformManager::instance().getIDFA(); });
+    StatsHelper::setIdfaSource([]() -> std::optional<std::string> {
+        auto idfa = PlatformManager::instance().getIDFA();
+        if (!idfa || !idfa->ok) return std::nullopt;
+        return idfa->id;
+    });
 }
 
 std::string PlatformManager::platformName() const {
@@ -196,11 +182,16 @@ std::string PlatformManager::platformName() const {
 
 PlatformHelper& PlatformManager::getHelper() {
     if (phoneHelper_) return *phoneHelper_;
-    return *defaultHelper_;
+    return *defaultHelper_.module;
 }
 
 DefaultHelper& PlatformManager::getDefaultHelper() {
-    return *defaultHelper_;
+    if (!defaultHelper_.helper) throw std::logic_error("the app has supplied no account module");
+    return *defaultHelper_.helper;
+}
+
+void PlatformManager::setModules(Modules made) {
+    modules() = std::move(made);
 }
 
 void PlatformManager::initSdk() {
@@ -307,7 +298,7 @@ void PlatformManager::LoginOutCallBack() {
         if (auto* battle = dynamic_cast<ClearableScene*>(director.runningScene().get())) battle->clear();
 
     // A login under way waits on the sockets that close here; it ends with them.
-    defaultHelper_->abandonLogin();
+    defaultHelper_.module->abandonLogin();
     SocketHelper::instance().disConnect();
     base().clear();
     ModelCenter::instance().clearForLogout();
@@ -323,57 +314,57 @@ void PlatformManager::LoginOutCallBack() {
 
     platCfg().reset();
     serverCfg().reset();
-    app().enterScene("LoginScene");
+    engine::Director::instance().enterScene("LoginScene");
 }
 
 // --- Sprites and images
 
 std::shared_ptr<engine::Sprite> PlatformManager::createSprite(const std::optional<std::string>& name) const {
     auto sprite = std::make_shared<engine::Sprite>();
-    if (hasAssetsHelper_) applyPicture(*sprite, AndroidAssetsHelper::spritePicture(name));
+    if (hasAssetsHelper_) applyPicture(*sprite, AssetModule::current().spritePicture(name));
     return sprite;
 }
 
 std::shared_ptr<engine::ImageView> PlatformManager::createImage(
     const std::optional<std::string>& name) const {
     auto image = engine::ImageView::create();
-    if (hasAssetsHelper_) applyPicture(*image, AndroidAssetsHelper::imagePicture(name));
+    if (hasAssetsHelper_) applyPicture(*image, AssetModule::current().imagePicture(name));
     return image;
 }
 
 void PlatformManager::loadTextureForSprite(engine::Sprite& sprite, const std::string& name,
                                            std::optional<PixelFormat>) const {
-    if (hasAssetsHelper_) applyPicture(sprite, AndroidAssetsHelper::imagePicture(name));
+    if (hasAssetsHelper_) applyPicture(sprite, AssetModule::current().imagePicture(name));
 }
 
 void PlatformManager::loadTextureForImage(engine::ImageView& image, const std::string& name) const {
-    if (hasAssetsHelper_) applyPicture(image, AndroidAssetsHelper::imagePicture(name));
+    if (hasAssetsHelper_) applyPicture(image, AssetModule::current().imagePicture(name));
 }
 
 void PlatformManager::addSpriteFrames(const std::string& key,
                                       const std::optional<std::string>& texturePath) const {
-    if (hasAssetsHelper_) AndroidAssetsHelper::addSpriteFrames(key, texturePath);
+    if (hasAssetsHelper_) AssetModule::current().addSpriteFrames(key, texturePath);
 }
 
 void PlatformManager::addSpriteShaderMask(engine::Sprite& sprite, const std::string& name,
                                           const std::optional<std::string>& maskFile) const {
     if (!hasAssetsHelper_) return;
-    if (auto file = AndroidAssetsHelper::spriteMaskFile(name, maskFile)) sprite.setAlphaMask(*file);
+    if (auto file = AssetModule::current().spriteMaskFile(name, maskFile)) sprite.setAlphaMask(*file);
 }
 
 void PlatformManager::addImageShaderMask(engine::ImageView& image, const std::string& name,
                                          const std::optional<std::string>& maskFile) const {
     if (!hasAssetsHelper_) return;
-    if (auto file = AndroidAssetsHelper::imageMaskFile(name, maskFile)) image.setAlphaMask(*file);
+    if (auto file = AssetModule::current().imageMaskFile(name, maskFile)) image.setAlphaMask(*file);
 }
 
 void PlatformManager::removeSpriteCach(const std::string& path) const {
-    if (hasAssetsHelper_) AndroidAssetsHelper::removeSprite(path);
+    if (hasAssetsHelper_) AssetModule::current().removeSprite(path);
 }
 
 void PlatformManager::removeSpriteByPlist(const std::string& key,
                                           const std::optional<std::string>& texturePath) const {
-    if (hasAssetsHelper_) AndroidAssetsHelper::removeSpriteByPlist(key, texturePath);
+    if (hasAssetsHelper_) AssetModule::current().removeSpriteByPlist(key, texturePath);
 }
 
 LoadingUi PlatformManager::CreateLoadingUi(engine::Node& node, const std::optional<std::string>& background,
@@ -386,7 +377,7 @@ LoadingUi PlatformManager::CreateLoadingUi(engine::Node& node, const std::option
         // The given path only says that a background is wanted; the picture is the edition's own.
         ui.bgSprite = engine::Sprite::create("languageRes/" + loadingLanguage() + "/loadingBg.jpg");
         auto size = ui.bgSprite->contentSize();
-        // A picture that is missing has no size, and is then shown unscaled.
+        // A picture without a size (a file whose header cannot be read) is shown unscaled.
         if (size.width > 0 && size.height > 0)
             scale = std::max(win.width / size.width, win.height / size.height);
         ui.bgSprite->setPosition(win.width / 2, win.height / 2);
@@ -417,6 +408,11 @@ LoadingUi PlatformManager::CreateLoadingUi(engine::Node& node, const std::option
 }
 
 namespace {
+void resetPlatform() {
+    slot().reset();
+    modules() = PlatformManager::Modules{};
+}
+
 const engine::ResetRegistry::Entry kReset{"PlatformManager", engine::ResetRegistry::Layer::Game,
-                                          [] { slot().reset(); }};
+                                          resetPlatform};
 }  // namespace

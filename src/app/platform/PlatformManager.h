@@ -15,12 +15,13 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/assets/ResourceCache.h"
 #include "app/platform/PlatformHelper.h"
-#include "app/platform/ResourceCache.h"
 #include "engine/device/DeviceService.h"
 
 class DefaultHelper;
@@ -70,7 +71,22 @@ class PlatformManager {
     PlatformManager(const PlatformManager&) = delete;
     PlatformManager& operator=(const PlatformManager&) = delete;
 
-    // Chooses the bridge module and the asset module for `target`.
+    // The modules behind the manager, which the app supplies once a process (`connectLayers`): the phone's
+    // module of a target (null where the default module answers), and the default module, which runs the
+    // game's own account login on every target and is told how to report a logout. Both faces of the
+    // default module point at one object.
+    struct DefaultModule {
+        std::shared_ptr<PlatformHelper> module;
+        std::shared_ptr<DefaultHelper> helper;
+    };
+    struct Modules {
+        std::function<std::unique_ptr<PlatformHelper>(engine::TargetPlatform)> phone;
+        std::function<DefaultModule(std::function<void()> logout)> account;
+    };
+    static void setModules(Modules modules);
+
+    // Chooses the bridge module and the asset module for `target`. Without modules from the app, every
+    // call of the store and the phone does nothing.
     void init(engine::TargetPlatform target);
     engine::TargetPlatform target() const { return target_; }
     // The target's name as the servers are told it: "linux", "mac", "android" or "ios".
@@ -82,6 +98,7 @@ class PlatformManager {
     // the advertising id, it is kept in PlatIdfa.
     void initSdk();
     PlatformHelper& getHelper();
+    // The account module; std::logic_error when the app supplied none.
     DefaultHelper& getDefaultHelper();
     void Login(const LoginRequest& request);
     // The store logout, which ends in the logout reset.
@@ -140,7 +157,7 @@ class PlatformManager {
   private:
     engine::TargetPlatform target_ = engine::DeviceService::targetPlatform();
     bool hasAssetsHelper_ = false;
-    std::unique_ptr<DefaultHelper> defaultHelper_;
+    DefaultModule defaultHelper_;
     // The store's module on a phone; none where DefaultHelper answers.
     std::unique_ptr<PlatformHelper> phoneHelper_;
 };

@@ -3,25 +3,25 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <stdexcept>
 
 #include "app/config/BuildConfig.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/commonCfg.h"
-#include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/config/loginCfg.h"
 #include "app/config/resCfg.h"
 #include "app/managers/AudioManger.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
+#include "app/network/GameRequests.h"
 #include "app/network/NetworkToast.h"
-#include "app/network/SocketHelper.h"
 #include "app/network/base.h"
+#include "app/platform/LoginUserRecord.h"
 #include "app/platform/PlatformManager.h"
 #include "app/platform/android/AndroidHelper.h"
 #include "app/scenes/DevLoginUi.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
@@ -32,6 +32,8 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 
+REGISTER_CLASS(engine::Scene, LoginScene);
+
 namespace {
 
 constexpr const char* kLoginMusic = "login_bg";
@@ -39,7 +41,6 @@ constexpr const char* kTestTitle = "Test";
 constexpr int kEntryTitleSize = 30;
 constexpr double kLogoHeight = 0.85;
 constexpr double kLogoScale = 0.9;
-constexpr long long kNoLeadPending = 100;
 // The share reward's value for a completed Facebook share.
 constexpr int kShareDone = 2;
 
@@ -54,18 +55,11 @@ Hooks& hooks() {
     return value;
 }
 
-// A value of server data as text: a text as it stands, a number in the client's number text.
-std::string valueText(const nlohmann::json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return engine::numberText(value.get<double>());
-    return {};
-}
-
 // Argument `index` of a native call as text; nothing when it is missing or neither a text nor a number.
 std::optional<std::string> argument(const nlohmann::json& args, std::size_t index) {
     if (!args.is_array() || index >= args.size()) return std::nullopt;
     const auto& value = args[index];
-    if (value.is_string() || value.is_number()) return valueText(value);
+    if (value.is_string() || value.is_number()) return engine::valueText(value);
     return std::nullopt;
 }
 
@@ -91,12 +85,10 @@ std::shared_ptr<engine::Button> cornerButton(engine::Vec2 anchor, engine::Vec2 a
 
 void setRedTitle(engine::Button& button, const std::string& text) {
     button.setTitleFontSize(kEntryTitleSize);
-    try {
-        if (auto red = commonCfg::instance().colour("colorRed"))
-            button.setTitleColor({red->r, red->g, red->b});
-    } catch (const std::logic_error&) {
+    if (!commonCfg::isLoaded())
         engine::log("login scene: no common configuration for the red title");
-    }
+    else if (auto red = commonCfg::instance().colour("colorRed"))
+        button.setTitleColor({red->r, red->g, red->b});
     button.setTitleText(text);
 }
 
@@ -121,11 +113,10 @@ bool LoginScene::isTestEnvironment() {
 
 LoginScene::LoginScene() {
     registerNativeCallbacks();
-    try {
+    if (resCfg::isLoaded())
         resCfg::instance().addLoginRes();
-    } catch (const std::logic_error&) {
+    else
         engine::log("login scene: no resource catalogue yet; the login sheets are not loaded");
-    }
 }
 
 void LoginScene::onEnter() {
@@ -254,12 +245,13 @@ void setFbid(const std::optional<std::string>& id) {
 }
 
 void fbgetFriendCallBack(const std::string& friends) {
-    auto decoded = engine::decodeJson(friends);
+    std::string problem = "not a JSON list";
+    auto decoded = engine::decodeJson(friends, &problem);
     nlohmann::json list = nlohmann::json::array();
     if (decoded && decoded->is_array())
         list = std::move(*decoded);
     else
-        engine::log("the native friend list is not a JSON list; taken as empty");
+        engine::log("the native friend list is ", problem, "; taken as empty");
     if (hooks().fbFriendsHandler)
         hooks().fbFriendsHandler(list);
     else
@@ -267,34 +259,9 @@ void fbgetFriendCallBack(const std::string& friends) {
 }
 
 void fbshareCallBack(const std::string&) {
-    SocketHelper::instance().getFaceBookShareReward(
+    GameRequests::unguarded().getFaceBookShareReward(
         Misc::instance().getShareType(), kShareDone,
         [](const std::string&, const std::string& reply) { base().checkServerData(reply); });
-}
-
-LoginUserInfo setLoginUserInfo(const std::string& loginType) {
-    const Player& player = Player::instance();
-    const Base& b = base();
-    LoginUserInfo info;
-    info.gameUserID = valueText(player.get("uid"));
-    info.platformUserID = player.getPidNoPix();
-    info.zoneID = b.curZoneID ? std::to_string(*b.curZoneID) : std::string();
-    info.zoneName = b.curZoneServerName;
-    info.level = valueText(player.get("level"));
-    info.backday = valueText(player.get("logdc"));
-    info.isNew = loginType;
-    const auto& tutorial = player.get("tutorial");
-    const bool compulsory =
-        tutorial.is_number() &&
-        tutorial.get<double>() < static_cast<double>(userLeaderCfg::compulsoryGuideCount());
-    info.inGuide = compulsory || Misc::instance().getLeadData() != kNoLeadPending ? "1" : "0";
-    nlohmann::ordered_json ext;
-    ext["roletime"] = player.get("regdt");
-    ext["rolelevelTime"] = b.serverTime;
-    ext["gameUserName"] = player.get("nickname");
-    info.extData = ext.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (isAndroid()) PlatformManager::instance().setLoginUserInfo(info);
-    return info;
 }
 
 void setPustBindtype(const std::string& type) {

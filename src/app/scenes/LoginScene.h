@@ -88,9 +88,6 @@ void setFbid(const std::optional<std::string>& id);
 void fbgetFriendCallBack(const std::string& friends);
 // After a completed Facebook share: asks for the share reward of the current share type.
 void fbshareCallBack(const std::string& data);
-// Builds what the store is told of the logged-in player for the login type ("0" login, "1" new
-// character, "2" level reached); only Android's store is handed it. Returns the record.
-LoginUserInfo setLoginUserInfo(const std::string& loginType);
 void setPustBindtype(const std::string& type);
 void setPustBindid(const std::string& id);
 // A failed purchase: the toast "error_pay_fail".

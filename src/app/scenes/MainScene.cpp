@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/assets/ResourceCache.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/gameConfig/userLeaderCfg.h"
@@ -12,18 +13,16 @@
 #include "app/core/ui/dialogs/AppExit.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
-#include "app/network/SocketHelper.h"
+#include "app/network/GameRequests.h"
 #include "app/network/StatsHelper.h"
+#include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
-#include "app/platform/ResourceCache.h"
 #include "app/scenes/LeadLayer.h"
 #include "app/scenes/SceneDialogs.h"
-#include "app/ui/common/CommonEscDialog.h"
-#include "app/ui/common/CommonMsgBoxDialog.h"
+#include "app/ui/common/ExitBox.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
-#include "engine/device/DeviceService.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ClippingNode.h"
@@ -31,29 +30,13 @@
 #include "engine/ui/KeyDispatcher.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/StandIn.h"
+
+REGISTER_CLASS(engine::Scene, MainScene);
 
 namespace {
 
 constexpr int kBackLayerOrder = -10;
-
-// The player's tutorial value; nothing when the record has none (a record without one counts as past the
-// guide).
-std::optional<double> tutorialValue() {
-    const nlohmann::json& value = Player::instance().get("tutorial");
-    if (value.is_number()) return value.get<double>();
-    if (value.is_string()) {
-        const std::string& text = value.get_ref<const std::string&>();
-        char* end = nullptr;
-        double number = std::strtod(text.c_str(), &end);
-        if (!text.empty() && end && *end == '\0') return number;
-    }
-    return std::nullopt;
-}
-
-bool inCompulsoryGuide() {
-    auto tutorial = tutorialValue();
-    return tutorial && *tutorial <= static_cast<double>(userLeaderCfg::compulsoryGuideCount());
-}
 
 std::shared_ptr<BaseUi> makeScreen(const std::string& className) {
     auto screen = engine::ClassRegistry::instance().create<BaseUi>(className);
@@ -99,7 +82,8 @@ MainScene::MainScene() {
     res.removeLoadingRes();
     StatsHelper::statsPayUser();
 
-    if (platCfg().running().number("isFeelingUi") == 1) {
+    const bool feeling = platCfg().running().number("isFeelingUi") == 1;
+    if (feeling) {
         mainUi = makeScreen("MainUiFeelingTopUi");
     } else {
         useTexturePixelFormat("444");
@@ -110,20 +94,25 @@ MainScene::MainScene() {
         mainUi->setTag(kMainUiTag);
         mainUi->setVisible(false);
         addChild(mainUi);
+    } else {
+        mainUiStandIn = engine::StandIn::create(feeling ? "MainUiFeelingTopUi" : "MainUi",
+                                                engine::Director::instance().winSize());
+        mainUiStandIn->setVisible(false);
+        addChild(mainUiStandIn);
     }
 
     const nlohmann::json& regdt = Player::instance().get("regdt");
     if (regdt.is_number() && regdt.get<double>() < static_cast<double>(kOldPlayerRegistration)) {
         Misc::instance().setShowLead(true);
-        SocketHelper::instance().settingSetGuild("lead" + std::to_string(userLeaderCfg::campGuideCount()),
-                                                 true, [](const std::string&, const std::string& reply) {
-                                                     base().checkServerData(reply);
-                                                     Misc::instance().setShowLead(false);
-                                                 });
+        // The reply sets only the shared guide state, which must follow it whatever scene shows then.
+        GameRequests::unguarded().settingSetGuild("lead" + std::to_string(userLeaderCfg::campGuideCount()),
+                                                  true, [](const std::string&, const std::string& reply) {
+                                                      base().checkServerData(reply);
+                                                      Misc::instance().setShowLead(false);
+                                                  });
     }
 
-    auto tutorial = tutorialValue();
-    if (tutorial && *tutorial == 0) {
+    if (Player::instance().tutorial().noCharacterYet()) {
         if (auto choice = makeScreen("ChooseCountryDialog")) addChild(choice);
         res.cleanLoginBigShipAsset();
     } else {
@@ -155,9 +144,10 @@ void MainScene::onEnter() {
         misc.setIsShowComment(false);
         SceneDialogs::open("CommonCommentDialog");
     }
-    auto tutorial = tutorialValue();
-    if (!tutorial || *tutorial > 0) {
+    // A record without a step counts as past the tutorial.
+    if (const auto tutorial = Player::instance().tutorial(); !tutorial.known() || tutorial.characterMade()) {
         if (mainUi) mainUi->setVisible(true);
+        if (mainUiStandIn) mainUiStandIn->setVisible(true);
         if (!LeadObject) createLeadObject();
         startGuide();
     }
@@ -168,9 +158,8 @@ void MainScene::onEnter() {
 
 void MainScene::startGuide() {
     auto& misc = Misc::instance();
-    auto tutorial = tutorialValue();
-    if (tutorial && inCompulsoryGuide()) {
-        const auto step = static_cast<long long>(*tutorial);
+    if (const auto tutorial = Player::instance().tutorial(); tutorial.inCompulsoryGuide()) {
+        const long long step = *tutorial.value();
         if (misc.getleapfrog() && step == 2) {
             if (LeadObject) LeadObject->setLeadId(1, 4);
             misc.setleapfrog(false);
@@ -218,7 +207,8 @@ void MainScene::onExit() {
 }
 
 void MainScene::backButtonFunc() {
-    if (inCompulsoryGuide() || Misc::instance().getLeadData() != kNoPendingLead) return;
+    if (Player::instance().tutorial().inCompulsoryGuide() || Misc::instance().getLeadData() != kNoPendingLead)
+        return;
     // A plain node draws nothing; it stays shown, since only shown nodes hear keys.
     auto layer = std::make_shared<BackKeyLayer>();
     addChild(layer, kBackLayerOrder);
@@ -236,20 +226,8 @@ void MainScene::backButtonFunc() {
 
 void MainScene::showExitBox() {
     isBackUiShow = true;
-    const auto target = engine::DeviceService::targetPlatform();
-    if (target != engine::TargetPlatform::Android && target != engine::TargetPlatform::Linux &&
-        target != engine::TargetPlatform::MacOS)
-        return;
-    std::vector<CommonMsgBoxDialog::Button> buttons = {
-        {"red", getlocal("confirm"), 1, 0.3},
-        {"blue", getlocal("cancel"), 2, 0.7},
-    };
-    auto box = BaseUi::make<CommonMsgBoxDialog>(
-        getlocal("explainBuyTipTitle"), std::move(buttons),
-        std::static_pointer_cast<engine::Node>(BaseUi::make<CommonEscDialog>()),
-        [](const CommonMsgBoxDialog::Button& button, int) {
-            if (button.index == 1) requestAppExit();
-        });
+    auto box = ExitBox::make();
+    if (!box) return;
     // However the box closes (either button or its close control), the next back key may show it again.
     std::weak_ptr<engine::Node> weak = weak_from_this();
     box->addEnterExitListener([weak](engine::Node&, bool entered) {

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <numbers>
 
-#include "app/app/MyApp.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/videoplaytimeCfg.h"
@@ -15,8 +14,8 @@
 #include "app/network/StatsHelper.h"
 #include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/media/SpriteFrameCache.h"
-#include "engine/media/VideoPlayer.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/InstantActions.h"
@@ -26,6 +25,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayerColor.h"
+#include "engine/ui/VideoPlayer.h"
+
+REGISTER_CLASS(engine::Scene, videoLayer);
 
 namespace {
 
@@ -83,7 +85,7 @@ std::shared_ptr<engine::Label> introLabel(const std::string& text) {
 void startMainScene() {
     base().init();
     base().fastTickInit();
-    app().enterScene("MainScene");
+    engine::Director::instance().enterScene("MainScene");
 }
 
 }  // namespace
@@ -199,7 +201,7 @@ void videoLayer::playerGameVideo() {
 std::string videoLayer::filmPath() {
     const std::string language = getPlatLanguage();
     const std::string rest = "/res/languageRes/" + language + "/video.mp4";
-    switch (app().target()) {
+    switch (PlatformManager::instance().target()) {
         case engine::TargetPlatform::Android: {
             const std::filesystem::path writable = engine::FileUtils::instance().writablePath();
             for (const std::string& candidate : {packageVersion + rest, "inner/" + packageVersion + rest}) {

@@ -1,5 +1,6 @@
 // The fresh start every test begins with: what a test leaves in the process-wide objects of the engine
-// and the game is gone, and the fakes stand in for the devices again.
+// and the game is gone, the layers are wired as the client wires them, and the fakes stand in for the
+// devices again.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "app/config/BuildConfig.h"
 #include "app/config/ServerCfg.h"
+#include "app/config/SessionLink.h"
 #include "app/core/ui/layout/LayoutKinds.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/ModelCenter.h"
@@ -17,6 +19,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/media/PictureSizes.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "support/FreshProcess.h"
@@ -53,6 +56,13 @@ TEST(FreshStart, WhatATestLeavesInTheProcessIsGone) {
         {"the zone's server", [] { serverCfg().serverHost = "game.test"; },
          [] { return serverCfg().serverHost.value_or("none"); }},
         {"the edition", [] { platId = "p11002001"; }, [] { return platId; }},
+        {"a picture size",
+         [] {
+             engine::PictureSizes::instance().load({{"probe.png", {3, 4}}}, "test");
+         },
+         [] { return std::to_string(engine::PictureSizes::instance().find("probe.png").has_value()); }},
+        {"the layers' wiring", [] { SessionLink::instance().serverTime = nullptr; },
+         [] { return std::to_string(static_cast<bool>(SessionLink::instance().serverTime)); }},
         {"the log's sink", [&heard] { engine::Log::setSink([&heard](const std::string&) { ++heard; }); },
          [&heard] {
              const int before = heard;

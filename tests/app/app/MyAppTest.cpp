@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
+#include "app/network/GameRequests.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
 #include "engine/core/ClassRegistry.h"
@@ -243,6 +245,39 @@ TEST_F(MyAppTest, RunShowsTheLoaderAndClearsOldRemindersOnIosOnly) {
     EXPECT_TRUE(bridge->calls().empty());
 }
 
+TEST_F(MyAppTest, RunStartsTheReplyPumpForTheWholeRunAndABadReplyEndsNothing) {
+    registerScene("Elsewhere");
+    connectGameSocket();
+    auto& made = makeApp(TargetPlatform::Linux);
+    made.run();
+    // The server answers; the pump alone hands the reply over, in the next frame.
+    auto serverAnswers = [&](std::size_t index) {
+        auto reply = nlohmann::json::parse(socket->requests().at(index).text);
+        socket->reply(nlohmann::json{{"ret", 0}, {"cmd", reply["cmd"]}, {"rnum", reply["rnum"]}}.dump());
+        socket->poll();
+        runFrames(1);
+    };
+    std::vector<std::string> seen;
+    GameRequests::unguarded().getrank([&](const std::string&, const std::string&) {
+        seen.push_back("getrank");
+        throw std::runtime_error("no rank list in the reply");
+    });
+    GameRequests::unguarded().arenalog(
+        [&](const std::string&, const std::string&) { seen.push_back("arenalog"); });
+
+    serverAnswers(0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"getrank"}));
+    EXPECT_TRUE(logged("no rank list in the reply"));
+    EXPECT_EQ(sentCommands(), (std::vector<std::string>{"challenge.getrank", "arena.arenalog"}))
+        << "the queue went on to the next request";
+
+    made.enterScene("Elsewhere");
+    runFrames(1);
+    serverAnswers(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"getrank", "arenalog"}));
+    EXPECT_EQ(SocketHelper::instance().queueLength(), 0u);
+}
+
 struct AwayCase {
     double away;
     bool withUid;
@@ -266,7 +301,7 @@ TEST_F(MyAppTest, ComingBackAfterMoreThan600SecondsDropsTheQueueAndLogsInAgain) 
         made.enterScene("Elsewhere");
         // A request left waiting under the wait layer when the app went away.
         bool staleCallbackRan = false;
-        SocketHelper::instance().userSync(
+        GameRequests::unguarded().userSync(
             [&](const std::string&, const std::string&) { staleCallbackRan = true; });
         base().setWait();
         std::weak_ptr<engine::Node> oldLayer = base().waitLayer;
@@ -332,8 +367,6 @@ TEST_F(MyAppTest, ANewPlayerIsSentBackToTheMainSceneOneSecondLaterWithTheCentral
 
     // Whatever scene shows meanwhile is replaced: the timer is the process's, not a scene's.
     runFrames(30);
-    // The loader's first step has registered the real main scene by now; the test's stands in again.
-    registerScene("MainScene");
     made.enterScene("Elsewhere");
     runFrames(29);
     EXPECT_EQ(runningScene(), "Elsewhere");

@@ -1,8 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ConfigFixture.h"
-#include "app/app/DefaultHttpRequest.h"
 #include "app/config/AccountUtils.h"
+#include "app/platform/DefaultHttpRequest.h"
 #include "engine/core/JsonText.h"
 #include "engine/storage/SqliteStore.h"
 #include "support/TempDir.h"

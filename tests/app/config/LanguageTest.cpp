@@ -3,8 +3,8 @@
 #include "ConfigFixture.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/GlobalFunctions.h"
-#include "app/config/language/ShieldCfg.h"
-#include "app/config/language/WzCfg.h"
+#include "app/config/ShieldCfg.h"
+#include "app/config/WzCfg.h"
 #include "engine/storage/FileUtils.h"
 #include "support/TempDir.h"
 

@@ -1,20 +1,24 @@
 // The central object: the reply check and the models, the session values, the server clock, the wait
-// layer, the refresh loops, the logout reset and callbacks tied to their owner's lifetime.
+// layer, the refresh loops, the logout reset and requests tied to their screen's lifetime.
 
 #include <cmath>
 #include <functional>
 
 #include "NetworkFixture.h"
+#include "app/core/ui/BaseUi.h"
 #include "app/models/ModelServices.h"
 #include "app/models/Player.h"
-#include "app/network/GuardedCallback.h"
+#include "app/network/ChatServerMessages.h"
+#include "app/network/GameRequests.h"
 #include "app/network/NetworkToast.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
+#include "engine/core/Lifetime.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "support/OutOfRange.h"
 #include "support/TouchDriver.h"
 
 using nlohmann::json;
@@ -23,6 +27,10 @@ namespace {
 
 SocketHelper& helper() {
     return SocketHelper::instance();
+}
+
+GameRequests requests() {
+    return GameRequests::unguarded();
 }
 
 const SocketHelper::Callback ignore = [](const std::string&, const std::string&) {};
@@ -125,6 +133,43 @@ TEST_F(NetworkTest, SessionValuesAndTheClockComeFromCheckedReplies) {
     EXPECT_EQ(ModelServices::serverTime(), 1'700'000'500);
 }
 
+TEST_F(NetworkTest, NumbersNoWholeNumberHoldsAreMalformedFieldsThatSetNothing) {
+    for (const auto& number : testing_support::outOfRangeNumbers()) {
+        SCOPED_TRACE(number.dump());
+        lines.clear();
+        const json reply = {{"ret", 0},
+                            {"ts", number},
+                            {"uid", number},
+                            {"logints", number},
+                            {"data", {{"user", {{"uid", number}, {"nickname", "Nemo"}}}}}};
+        EXPECT_TRUE(base().checkServerData(reply.dump(), false).first);
+        EXPECT_EQ(Player::instance().get("nickname"), "Nemo") << "the rest of the reply is taken";
+        EXPECT_EQ(base().curUid, 0);
+        EXPECT_EQ(base().serverTime, 0);
+        EXPECT_FALSE(base().logints);
+        for (const char* field : {"\"ts\"", "\"logints\"", "\"uid\""})
+            EXPECT_TRUE(logged(std::string(field) + " holds a whole number out of range")) << field;
+    }
+}
+
+TEST_F(NetworkTest, AReplyNestedTooDeeplyFailsWithoutReachingTheModels) {
+    Player::instance().update({{"uid", 7}, {"nickname", "Nemo"}});
+    for (const std::string& deep : {std::string(100000, '[') + std::string(100000, ']'), [] {
+                                        std::string records;
+                                        for (int i = 0; i < 100000; ++i)
+                                            records += R"({"a":)";
+                                        return records + "1" + std::string(100000, '}');
+                                    }()}) {
+        lines.clear();
+        toasts.clear();
+        const std::string reply = R"({"ret":0,"data":{"user":{"uid":8,"deep":)" + deep + "}}}";
+        EXPECT_FALSE(base().checkServerData(reply).first);
+        EXPECT_TRUE(logged("nested deeper than 512 levels"));
+        EXPECT_EQ(toasts.size(), 1u) << "shown as a network error";
+        EXPECT_EQ(Player::instance().get("uid"), 7);
+    }
+}
+
 TEST_F(NetworkTest, TheServerClockAdvancesEverySecondWithoutSkippingOrTurningBack) {
     base().init();
     step(3);
@@ -199,8 +244,8 @@ TEST_F(NetworkTest, TheWaitLayerIsOneLayerWithALimitOfItsOwn) {
 }
 
 TEST_F(NetworkTest, RepliesTakeTheWaitLayerAwayOnceNoQueuedRequestWaits) {
-    helper().getrank(ignore);
-    helper().arenalog(ignore);
+    requests().getrank(ignore);
+    requests().arenalog(ignore);
     answer(0, {{"ret", 0}});
     EXPECT_TRUE(waitShown()) << "the queued request keeps the layer up";
     answer(1, {{"ret", 0}});
@@ -209,18 +254,18 @@ TEST_F(NetworkTest, RepliesTakeTheWaitLayerAwayOnceNoQueuedRequestWaits) {
     // The login road raises its own layer; the account check, sent without one, leaves it.
     base().setWait();
     base().setNetWait(10);
-    helper().userCheck(1, "", "", std::nullopt, ignore);
+    requests().userCheck(1, "", "", std::nullopt, ignore);
     answer(2, {{"ret", -1}});
     EXPECT_TRUE(waitShown());
     step(10.1);
     EXPECT_FALSE(waitShown());
 
     // A duplicate raised a layer that its queued twin then takes down, or its limit ends.
-    helper().userSync(ignore);
-    helper().getrank(ignore);
-    helper().userSync(ignore);
+    requests().userSync(ignore);
+    requests().getrank(ignore);
+    requests().userSync(ignore);
     base().cancleWait();
-    helper().getrank(ignore);
+    requests().getrank(ignore);
     EXPECT_TRUE(waitShown());
     answer(3, {{"ret", 0}});
     EXPECT_TRUE(waitShown());
@@ -269,8 +314,8 @@ TEST_F(NetworkTest, LogoutClearsTheSessionAndTheQueue) {
     base().platusername = "p";
     base().logdt = 77;
     base().curZoneID = 4;
-    helper().getrank(ignore);
-    helper().arenalog(ignore);
+    requests().getrank(ignore);
+    requests().arenalog(ignore);
     base().clear();
 
     EXPECT_FALSE(base().access_token);
@@ -282,40 +327,59 @@ TEST_F(NetworkTest, LogoutClearsTheSessionAndTheQueue) {
     EXPECT_EQ(base().curZoneID, 4) << "the chosen server stays for the next login";
     EXPECT_EQ(helper().queueLength(), 0u);
     EXPECT_FALSE(waitShown());
-    helper().getrank(ignore);
+    requests().getrank(ignore);
     EXPECT_EQ(sent(1)["rnum"], 1);
 }
 
-TEST_F(NetworkTest, ACallbackTiedToAnOwnerDoesNothingOnceTheOwnerIsGone) {
-    struct Screen {
-        int replies = 0;
+TEST_F(NetworkTest, AScreensRequestsCallBackOnlyWhileTheScreenLives) {
+    struct Case {
+        const char* name;
+        bool closes;  // the screen is gone before the reply
+        int ret;
+        bool called;
+        std::vector<std::string> toasts;
+    } cases[] = {
+        {"open", false, 0, true, {}},
+        {"closed: the models still take the reply", true, 0, false, {}},
+        {"closed: a refusal is not shown", true, -5, false, {}},
+        {"open: a refusal is shown", false, -5, true, {"The server refused the request (code -5)."}},
     };
-    auto screen = std::make_shared<Screen>();
-    helper().getrank(guardedBy(screen, [](Screen& self, const std::string&, const std::string& reply) {
-        if (base().checkServerData(reply).first) ++self.replies;
-    }));
-    answer(0, {{"ret", 0}});
-    EXPECT_EQ(screen->replies, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        auto screen = BaseUi::make<BaseUi>();
+        int calls = 0;
+        screen->requests().getrank([&calls](const std::string&, const std::string& reply) {
+            base().checkServerData(reply);
+            ++calls;
+        });
+        if (c.closes) screen.reset();
+        answer(0, {{"ret", c.ret}, {"data", {{"user", {{"nickname", "Kept"}}}}}});
+        EXPECT_EQ(calls, c.called ? 1 : 0);
+        EXPECT_EQ(Player::instance().get("nickname"), c.ret == 0 ? json("Kept") : json());
+        EXPECT_EQ(toasts, c.toasts);
+    }
 
-    auto closed = std::make_shared<Screen>();
-    helper().getrank(guardedBy(closed, [](Screen& self, const std::string&, const std::string&) {
-        ADD_FAILURE() << "called for a screen that is gone";
-        ++self.replies;
-    }));
-    closed.reset();
-    answer(1, {{"ret", 0}, {"data", {{"user", {{"nickname", "Kept"}}}}}});
-    EXPECT_EQ(Player::instance().get("nickname"), "Kept") << "the models still take the reply";
-
-    auto refused = std::make_shared<Screen>();
-    helper().getrank(guardedBy(refused, [](Screen&, const std::string&, const std::string&) {}));
-    refused.reset();
-    answer(2, {{"ret", -5}});
-    EXPECT_TRUE(toasts.empty()) << "a refusal for a closed screen is not shown";
+    // The session requests are tied the same way.
+    struct Owner {};
+    auto owner = std::make_shared<Owner>();
+    bool called = false;
+    GameRequests(engine::Lifetime::of(owner)).userSync([&](const std::string&, const std::string&) {
+        called = true;
+    });
+    owner.reset();
+    answer(1, {{"ret", 0}});
+    EXPECT_FALSE(called);
+    EXPECT_EQ(helper().queueLength(), 0u);
 }
 
 TEST_F(NetworkTest, TheChatLoginGoesOutOnceTheChatSocketIsUpAndThePlayerIsKnown) {
     base().init();
-    base().needLoginChatServer = true;
+    ChatServerMessages::instance().chatSocketConnect("127.0.0.1", 4001);
+    socket->chatUp();
+    socket->poll();
+    ASSERT_TRUE(base().needLoginChatServer);
     base().access_token = "tok";
     base().logints = 1699990000;
     step(1);

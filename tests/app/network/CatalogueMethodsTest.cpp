@@ -6,6 +6,7 @@
 #include "NetworkFixture.h"
 #include "app/models/Player.h"
 #include "app/network/CatalogueRules.h"
+#include "app/network/GameRequests.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
 
@@ -17,12 +18,16 @@ SocketHelper& helper() {
     return SocketHelper::instance();
 }
 
-const SocketHelper::Callback ignore = [](const std::string&, const std::string&) {};
+GameRequests requests() {
+    return GameRequests::unguarded();
+}
+
+const GameRequests::Callback ignore = [](const std::string&, const std::string&) {};
 
 }  // namespace
 
 TEST_F(NetworkTest, TypedMethodsSendTheirCommandAndParams) {
-    using S = SocketHelper;
+    using S = GameRequests;
     struct Case {
         const char* name;
         std::function<void(S&)> call;
@@ -131,7 +136,8 @@ TEST_F(NetworkTest, TypedMethodsSendTheirCommandAndParams) {
         helper().dispose();
         CatalogueRules::setPendingStepReader([step = c.pendingStep] { return step; });
         const std::size_t before = socket->requests().size();
-        c.call(helper());
+        GameRequests sender = requests();
+        c.call(sender);
         ASSERT_EQ(socket->requests().size(), before + 1);
         json record = json::parse(socket->requests().back().text);
         const json expected = json::parse(c.record);
@@ -148,13 +154,13 @@ TEST_F(NetworkTest, TypedMethodsSendTheirCommandAndParams) {
 TEST_F(NetworkTest, MethodsSharingACommandBlockEachOtherAndTheTwoWarsDoNot) {
     int called = 0;
     auto count = [&](const std::string&, const std::string&) { ++called; };
-    helper().getrank(ignore);  // holds the queue so that everything else waits behind it
-    helper().shopByItem("1121", 1, count);
-    helper().getActiveBuyBoxItem("3001", 2, "r1", count);
-    helper().storageSuperPackageUseItem("2002", "p_1_1", count);
-    helper().storageUseItem("1076", count);
-    helper().countryBattleWalkMap(1, 1, "4", 7, count);
-    helper().countryBattleWalkMap(2, 1, "4", 7, count);
+    requests().getrank(ignore);  // holds the queue so that everything else waits behind it
+    requests().shopByItem("1121", 1, count);
+    requests().getActiveBuyBoxItem("3001", 2, "r1", count);
+    requests().storageSuperPackageUseItem("2002", "p_1_1", count);
+    requests().storageUseItem("1076", count);
+    requests().countryBattleWalkMap(1, 1, "4", 7, count);
+    requests().countryBattleWalkMap(2, 1, "4", 7, count);
     EXPECT_EQ(helper().queueLength(), 5u);
     for (std::size_t i = 0; i < 5; ++i)
         answer(i, {{"ret", 0}});
@@ -184,8 +190,8 @@ TEST_F(NetworkTest, LeavingAnAllianceLeavesItsChatOnlyOnceTheServerAgreed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         order.clear();
-        helper().reqAllianceQuit(note);
-        helper().reqAllianceQuit(note);  // dropped as a duplicate: it leaves nothing
+        requests().reqAllianceQuit(note);
+        requests().reqAllianceQuit(note);  // dropped as a duplicate: it leaves nothing
         EXPECT_TRUE(socket->chatMessages().empty()) << "nothing leaves before the reply";
         answer(socket->requests().size() - 1, {{"ret", c.ret}});
         EXPECT_EQ(socket->chatMessages().size(), c.quits ? 1u : 0u);
@@ -203,7 +209,7 @@ TEST_F(NetworkTest, LeavingAnAllianceLeavesItsChatOnlyOnceTheServerAgreed) {
                           {"channel", 88}}));
 
     // An exit given up by the time-out never leaves the chat either.
-    helper().reqAllianceQuit(note);
+    requests().reqAllianceQuit(note);
     clock->advance(SocketHelper::kTimeout);
     helper().slowTick();
     answer(socket->requests().size() - 1, {{"ret", 0}});

@@ -4,6 +4,7 @@
 
 #include "NetworkFixture.h"
 #include "app/models/Player.h"
+#include "app/network/GameRequests.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
 #include "engine/core/Base64.h"
@@ -77,16 +78,16 @@ TEST_F(NetworkTest, TheSessionOpensOverLoopbackWithCheckThenLogin) {
 
     bool loggedIn = false;
     bool loginShowedWait = false;
-    SocketHelper::instance().userCheck(uid, "", "", std::nullopt,
-                                       [&](const std::string&, const std::string& reply) {
-                                           if (!base().checkServerData(reply, false).first) return;
-                                           SocketHelper::instance().userLogin(
-                                               [&](const std::string&, const std::string& login) {
-                                                   loggedIn = base().checkServerData(login, false).first;
-                                               },
-                                               uid);
-                                           loginShowedWait = waitShown();
-                                       });
+    GameRequests::unguarded().userCheck(uid, "", "", std::nullopt,
+                                        [&](const std::string&, const std::string& reply) {
+                                            if (!base().checkServerData(reply, false).first) return;
+                                            GameRequests::unguarded().userLogin(
+                                                [&](const std::string&, const std::string& login) {
+                                                    loggedIn = base().checkServerData(login, false).first;
+                                                },
+                                                uid);
+                                            loginShowedWait = waitShown();
+                                        });
     EXPECT_FALSE(waitShown()) << "the account check raises no wait layer";
     ASSERT_TRUE(pump([&] { return loggedIn; }));
 

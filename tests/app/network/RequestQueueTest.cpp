@@ -6,6 +6,7 @@
 #include "NetworkFixture.h"
 #include "app/config/BuildConfig.h"
 #include "app/models/Player.h"
+#include "app/network/GameRequests.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
 #include "engine/storage/KeyValueStore.h"
@@ -17,6 +18,10 @@ namespace {
 
 SocketHelper& helper() {
     return SocketHelper::instance();
+}
+
+GameRequests requests() {
+    return GameRequests::unguarded();
 }
 
 std::vector<std::string> keysOf(const ordered_json& record) {
@@ -67,7 +72,7 @@ TEST_F(NetworkTest, EnvelopeFieldsFollowTheRecordInOrderAndOmitWhatIsNotHeld) {
         TearDown();
         SetUp();
         c.state();
-        helper().getSystemReward("all", ignore);
+        requests().getSystemReward("all", ignore);
         ASSERT_EQ(socket->requests().size(), 1u);
         EXPECT_EQ(socket->requests()[0].text, c.wire);
     }
@@ -84,14 +89,14 @@ TEST_F(NetworkTest, SessionRequestsOverrideTheEnvelopeAndReadTheirParamsWhenBuil
     } cases[] = {
         {"check: the uid argument, whatever the player holds",
          holdWholeSession,
-         [] { helper().userCheck(555, "", "", std::nullopt, ignore); },
+         [] { requests().userCheck(555, "", "", std::nullopt, ignore); },
          {"cmd", "params", "uid", "ts", "rnum", "zoneid", "client_ip", "access_token", "logints", "version",
           "pname"},
          R"({"cmd":"user.check","params":{"username":"","pfuser":""},"uid":555})",
          false},
         {"check with a user type",
          [] {},
-         [] { helper().userCheck(555, "pf-1", "name-1", 2, ignore); },
+         [] { requests().userCheck(555, "pf-1", "name-1", 2, ignore); },
          {"cmd", "params", "uid", "ts", "rnum", "version"},
          R"({"cmd":"user.check","params":{"username":"name-1","pfuser":"pf-1","usertype":2},"uid":555})",
          false},
@@ -100,7 +105,7 @@ TEST_F(NetworkTest, SessionRequestsOverrideTheEnvelopeAndReadTheirParamsWhenBuil
              holdWholeSession();
              Player::instance().setPid("guest_abc");
          },
-         [] { helper().userLogin(ignore, 0, "someone-else"); },
+         [] { requests().userLogin(ignore, 0, "someone-else"); },
          {"cmd", "uid", "ts", "rnum", "zoneid", "client_ip", "access_token", "logints", "version", "pname",
           "pf", "isbind", "params"},
          R"({"cmd":"user.login","uid":77,"pf":"","isbind":"","params":{"username":"guest_abc","password":"",)"
@@ -118,7 +123,7 @@ TEST_F(NetworkTest, SessionRequestsOverrideTheEnvelopeAndReadTheirParamsWhenBuil
              PlatIdfa = "IDFA-1";
              engine::KeyValueStore::current().setString("current-version-code", "37");
          },
-         [] { helper().userLogin(ignore, 901, std::nullopt, "pw"); },
+         [] { requests().userLogin(ignore, 901, std::nullopt, "pw"); },
          {"cmd", "uid", "ts", "rnum", "version", "pf", "isbind", "params"},
          R"({"cmd":"user.login","uid":901,"pf":"","isbind":"","params":{"username":"gp_42","password":"pw",)"
          R"("plat":"p11007001","packageVersion":"3.1","luaVersion":"37","bindtype":"apns","bindid":"b-1",)"
@@ -126,7 +131,7 @@ TEST_F(NetworkTest, SessionRequestsOverrideTheEnvelopeAndReadTheirParamsWhenBuil
          true},
         {"login elsewhere sends no advertising id; the wait flag is the caller's",
          [] { PlatIdfa = "IDFA-1"; },
-         [] { helper().userLogin(ignore, 5, std::nullopt, std::nullopt, false); },
+         [] { requests().userLogin(ignore, 5, std::nullopt, std::nullopt, false); },
          {"cmd", "uid", "ts", "rnum", "version", "pf", "isbind", "params"},
          R"({"cmd":"user.login","uid":5,"pf":"","isbind":"","params":{"username":"","password":"",)"
          R"("plat":"pdevsdk_en","packageVersion":"1.0.0","luaVersion":"0","bindtype":"","bindid":"",)"
@@ -134,27 +139,27 @@ TEST_F(NetworkTest, SessionRequestsOverrideTheEnvelopeAndReadTheirParamsWhenBuil
          false},
         {"second login has no params",
          [] {},
-         [] { helper().userLoginSecond(ignore); },
+         [] { requests().userLoginSecond(ignore); },
          {"cmd", "uid", "ts", "rnum", "version"},
          R"({"cmd":"user.loginsecond","uid":0})",
          true},
         {"sync without a touch: empty params",
          [] {},
-         [] { helper().userSync(ignore); },
+         [] { requests().userSync(ignore); },
          {"cmd", "params", "uid", "ts", "rnum", "version"},
          R"({"cmd":"user.sync","params":{},"uid":0})",
          false},
         {"sync with a touch, as given",
          [] {},
          [] {
-             helper().userSync(ignore, json{{"x", 3}, {"y", json::array({1, 2})}});
+             requests().userSync(ignore, json{{"x", 3}, {"y", json::array({1, 2})}});
          },
          {"cmd", "params", "uid", "ts", "rnum", "version"},
          R"({"cmd":"user.sync","params":{"touch":{"x":3,"y":[1,2]}},"uid":0})",
          false},
         {"favourite ship",
          [] {},
-         [] { helper().userSelectShip(12, ignore); },
+         [] { requests().userSelectShip(12, ignore); },
          {"cmd", "params", "uid", "ts", "rnum", "version"},
          R"({"cmd":"user.changefavourship","params":{"shipid":12},"uid":0})",
          true},
@@ -177,11 +182,11 @@ TEST_F(NetworkTest, SessionRequestsOverrideTheEnvelopeAndReadTheirParamsWhenBuil
 }
 
 TEST_F(NetworkTest, RequestNumbersCountUpWithGapsForDroppedDuplicatesAndRestartAfterDispose) {
-    helper().getrank(ignore);      // 1, sent
-    helper().arenalog(ignore);     // 2, queued
-    helper().getrank(ignore);      // 3, a duplicate of the head: dropped
-    helper().arenalog(ignore);     // 4, a duplicate of a waiting one: dropped
-    helper().getluckrank(ignore);  // 5, queued
+    requests().getrank(ignore);      // 1, sent
+    requests().arenalog(ignore);     // 2, queued
+    requests().getrank(ignore);      // 3, a duplicate of the head: dropped
+    requests().arenalog(ignore);     // 4, a duplicate of a waiting one: dropped
+    requests().getluckrank(ignore);  // 5, queued
     EXPECT_EQ(helper().requestID(), 5);
     EXPECT_EQ(helper().queueLength(), 3u);
     answer(0, {{"ret", 0}});
@@ -193,13 +198,13 @@ TEST_F(NetworkTest, RequestNumbersCountUpWithGapsForDroppedDuplicatesAndRestartA
     EXPECT_EQ(sent(2)["rnum"], 5);
 
     helper().cancleAllWaitQueue();
-    helper().getrank(ignore);
+    requests().getrank(ignore);
     EXPECT_EQ(sent(3)["rnum"], 6) << "emptying the queue keeps the numbers";
 
     helper().dispose();
     EXPECT_FALSE(helper().isSending());
     EXPECT_EQ(helper().queueLength(), 0u);
-    helper().getrank(ignore);
+    requests().getrank(ignore);
     EXPECT_EQ(sent(4)["rnum"], 1);
 }
 
@@ -208,13 +213,13 @@ TEST_F(NetworkTest, OneRequestInFlightAndDuplicatesAnywhereAreDroppedButRaiseThe
     auto note = [&](const char* name) {
         return [&called, name](const std::string&, const std::string&) { called.push_back(name); };
     };
-    helper().getrank(note("first"));
-    helper().arenalog(note("second"));
+    requests().getrank(note("first"));
+    requests().arenalog(note("second"));
     EXPECT_EQ(socket->requests().size(), 1u) << "the second waits for the first's reply";
     EXPECT_TRUE(helper().isSending());
 
-    for (auto again : {+[](SocketHelper::Callback cb) { helper().getrank(std::move(cb)); },
-                       +[](SocketHelper::Callback cb) { helper().arenalog(std::move(cb)); }}) {
+    for (auto again : {+[](SocketHelper::Callback cb) { requests().getrank(std::move(cb)); },
+                       +[](SocketHelper::Callback cb) { requests().arenalog(std::move(cb)); }}) {
         base().cancleWait();
         again(note("duplicate"));
         EXPECT_TRUE(waitShown()) << "a dropped duplicate still raises the wait layer";
@@ -233,8 +238,8 @@ TEST_F(NetworkTest, TokenAndLoginStampAreThoseHeldAtSendingTheTimeStampThatOfBui
     base().access_token = "old-token";
     base().logints = 100;
     Player::instance().setPid("first-account");
-    helper().getrank(ignore);
-    helper().userLogin(ignore, 9);
+    requests().getrank(ignore);
+    requests().userLogin(ignore, 9);
     base().setServerTime(1'700'000'050);
     base().access_token = "new-token";
     base().logints.reset();
@@ -260,18 +265,18 @@ TEST_F(NetworkTest, RepliesReleaseOnlyTheirOwnHeadAndErrorsReleaseAnyHead) {
         std::optional<long long> rnum;
         bool released;
     } cases[] = {
-        {"login reply with another number", [] { helper().userLogin(ignore, 1); }, "user.login", 99, true},
-        {"login reply without a number", [] { helper().userLogin(ignore, 1); }, "user.login", std::nullopt,
+        {"login reply with another number", [] { requests().userLogin(ignore, 1); }, "user.login", 99, true},
+        {"login reply without a number", [] { requests().userLogin(ignore, 1); }, "user.login", std::nullopt,
          true},
-        {"the head's own reply", [] { helper().getrank(ignore); }, "challenge.getrank", 1, true},
-        {"the head's command with a wrong number", [] { helper().getrank(ignore); }, "challenge.getrank", 2,
+        {"the head's own reply", [] { requests().getrank(ignore); }, "challenge.getrank", 1, true},
+        {"the head's command with a wrong number", [] { requests().getrank(ignore); }, "challenge.getrank", 2,
          false},
-        {"another command with the head's number", [] { helper().getrank(ignore); }, "arena.arenalog", 1,
+        {"another command with the head's number", [] { requests().getrank(ignore); }, "arena.arenalog", 1,
          false},
         {"a reply to a waiting request",
          [] {
-             helper().getrank(ignore);
-             helper().arenalog(ignore);
+             requests().getrank(ignore);
+             requests().arenalog(ignore);
          },
          "arena.arenalog", 2, false},
     };
@@ -287,8 +292,8 @@ TEST_F(NetworkTest, RepliesReleaseOnlyTheirOwnHeadAndErrorsReleaseAnyHead) {
 
     TearDown();
     SetUp();
-    helper().getrank(ignore);
-    helper().arenalog(ignore);
+    requests().getrank(ignore);
+    requests().arenalog(ignore);
     helper().receivedErr();
     EXPECT_EQ(helper().queueLength(), 1u);
     EXPECT_EQ(sentCommands(), (std::vector<std::string>{"challenge.getrank", "arena.arenalog"}));
@@ -306,12 +311,12 @@ TEST_F(NetworkTest, RepliesReleaseOnlyTheirOwnHeadAndErrorsReleaseAnyHead) {
 
 TEST_F(NetworkTest, AReplyDeliveredByTheSocketReachesItsCallbackAfterTheHeadIsReleased) {
     std::vector<std::string> replies;
-    helper().getrank([&](const std::string&, const std::string& reply) {
+    requests().getrank([&](const std::string&, const std::string& reply) {
         EXPECT_EQ(helper().queueLength(), 1u) << "released before the callback; the next one is sent";
         EXPECT_EQ(socket->requests().size(), 2u);
         replies.push_back(reply);
     });
-    helper().arenalog(ignore);
+    requests().arenalog(ignore);
     answer(0, {{"ret", 0}, {"data", {{"rank", 4}}}});
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(json::parse(replies[0])["data"]["rank"], 4);
@@ -320,7 +325,7 @@ TEST_F(NetworkTest, AReplyDeliveredByTheSocketReachesItsCallbackAfterTheHeadIsRe
 TEST_F(NetworkTest, ACallbackThatSendsItsOwnCommandAgainIsQueued) {
     int asked = 0;
     std::function<void()> ask = [&] {
-        helper().checkname("Nemo", [&](const std::string&, const std::string& reply) {
+        requests().checkname("Nemo", [&](const std::string&, const std::string& reply) {
             auto [ok, envelope] = base().checkServerData(reply);
             if (ok && envelope["data"]["nameflag"] == 1 && asked < 5) ask();
         });
@@ -346,9 +351,9 @@ TEST_F(NetworkTest, AHeadUnansweredForFiveSecondsTakesTheQueueAndTheWaitLayerWit
         SetUp();
         int calls = 0;
         auto count = [&](const std::string&, const std::string&) { ++calls; };
-        helper().getrank(count);
+        requests().getrank(count);
         clock->advance(3);
-        helper().arenalog(count);  // never sent; the time counts from the head's sending
+        requests().arenalog(count);  // never sent; the time counts from the head's sending
         clock->advance(c.after - 3);
         helper().slowTick();
         EXPECT_EQ(helper().queueLength(), c.givenUp ? 0u : 2u);
@@ -365,25 +370,25 @@ TEST_F(NetworkTest, AHeadUnansweredForFiveSecondsTakesTheQueueAndTheWaitLayerWit
     TearDown();
     SetUp();
     base().init();
-    helper().getrank(ignore);
+    requests().getrank(ignore);
     step(4.95);
     EXPECT_EQ(helper().queueLength(), 1u);
     step(1.1);
     EXPECT_EQ(helper().queueLength(), 0u);
     EXPECT_FALSE(waitShown());
-    helper().arenalog(ignore);
+    requests().arenalog(ignore);
     EXPECT_EQ(socket->requests().size(), 2u) << "the next request starts a new queue";
 }
 
 TEST_F(NetworkTest, NetworkEventsReleaseTheHeadWithoutItsCallback) {
-    helper().getrank(ignore);
+    requests().getrank(ignore);
     helper().socketConnect("127.0.0.1", 4000, [](const std::string&, const std::string&) {});
     EXPECT_EQ(helper().queueLength(), 0u) << "a request of the earlier connection can never be answered";
     socket->finishConnect();
     deliver();
     int calls = 0;
-    helper().getrank([&](const std::string&, const std::string&) { ++calls; });
-    helper().arenalog([&](const std::string&, const std::string&) { ++calls; });
+    requests().getrank([&](const std::string&, const std::string&) { ++calls; });
+    requests().arenalog([&](const std::string&, const std::string&) { ++calls; });
     socket->raise(engine::NetEvent::Error, "connection reset");
     deliver();
     EXPECT_EQ(helper().queueLength(), 1u);

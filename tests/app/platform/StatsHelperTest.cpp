@@ -6,6 +6,7 @@
 #include "app/models/Player.h"
 #include "app/network/StatsHelper.h"
 #include "app/network/base.h"
+#include "app/platform/PlatformManager.h"
 
 using nlohmann::json;
 
@@ -160,13 +161,12 @@ TEST_F(Stats, ABTestIdsFollowTheEditionAndTheParityOfTheUid) {
 TEST_F(Stats, TheLoginCarriesTheAdvertisingIdOnlyWhereTheEditionReadsOne) {
     struct Case {
         const char* platform;
-        std::optional<IdfaResult> idfa;
+        std::optional<std::string> idfa;
         std::string sent;
     } cases[] = {
-        {"p11007001", IdfaResult{true, "AD-1"}, "AD-1"},
-        {"p11007001", IdfaResult{false, "AD-1"}, ""},
+        {"p11007001", "AD-1", "AD-1"},
         {"p11007001", std::nullopt, ""},
-        {"pdevsdk_en", IdfaResult{true, "AD-1"}, ""},
+        {"pdevsdk_en", "AD-1", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.platform);
@@ -176,6 +176,19 @@ TEST_F(Stats, TheLoginCarriesTheAdvertisingIdOnlyWhereTheEditionReadsOne) {
         const std::string& url = urls().back();
         EXPECT_EQ(url.substr(url.rfind("&idfa=")), "&idfa=" + c.sent);
     }
+
+    // The platform manager gives the id only when the store could read one (not in the development build).
+    platId = "p11007001";
+    DEBUG = 0;
+    for (bool read : {true, false}) {
+        SCOPED_TRACE(read ? "read" : "not read");
+        bridge->answer("getIDFA", read, "AD-2");
+        PlatformManager::reload(engine::TargetPlatform::IPhone);
+        StatsHelper::login(1);
+        const std::string& url = urls().back();
+        EXPECT_EQ(url.substr(url.rfind("&idfa=")), read ? "&idfa=AD-2" : "&idfa=");
+    }
+    PlatformManager::reload();
 }
 
 TEST_F(Stats, TheAppIdIsTheRunningEditionsRow) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 using engine::Scheduler;
 
@@ -133,4 +136,36 @@ TEST(Scheduler, TimeScaleSpeedsGameTime) {
         s.update(kFrame);
     EXPECT_NEAR(seen, 1.4, 1e-9);
     EXPECT_EQ(runs, 1);
+}
+
+TEST(Scheduler, ACallbackThatThrowsIsLoggedAndDroppedAndTheTimersGoOn) {
+    std::vector<std::string> lines;
+    engine::Log::setSink([&](const std::string& line) { lines.push_back(line); });
+    Scheduler s;
+    std::vector<std::string> seen;
+    s.scheduleUpdate([&](double) {
+        seen.push_back("frame");
+        throw std::runtime_error("bad frame");
+    });
+    s.schedule(
+        [&](double) {
+            seen.push_back("every");
+            throw 42;
+        },
+        0);
+    s.scheduleOnce(
+        [&](double) {
+            seen.push_back("once");
+            throw std::logic_error("bad once");
+        },
+        0);
+    s.scheduleOnce([&](double) { seen.push_back("after"); }, 0);
+    s.update(kFrame);
+    s.update(kFrame);
+    engine::Log::setSink({});
+    EXPECT_EQ(seen, (std::vector<std::string>{"frame", "every", "once", "after", "frame", "every"}));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_NE(lines[0].find("bad frame"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("unknown type"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("bad once"), std::string::npos) << lines[2];
 }

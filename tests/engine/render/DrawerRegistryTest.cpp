@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/media/ParticleSystem.h"
-#include "engine/media/VideoPlayer.h"
 #include "engine/render/NodeDrawers.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/ProgressTimer.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/VideoPlayer.h"
 #include "engine/ui/WaitLayer.h"
 
 namespace {
@@ -74,7 +74,7 @@ TEST(NodeDrawers, TheProcessDrawersKnowTheEngineKinds) {
         {std::make_shared<engine::ListView>(), &typeid(engine::Panel)},
         {std::make_shared<engine::PageView>(), &typeid(engine::Panel)},
         {std::make_shared<engine::ImageView>(), &typeid(engine::Widget)},
-        {std::make_shared<engine::Button>(), &typeid(engine::Widget)},
+        {std::make_shared<engine::Button>(), &typeid(engine::Button)},
         {std::make_shared<engine::CheckBox>(), &typeid(engine::Widget)},
         {std::make_shared<engine::EditBox>(), &typeid(engine::EditBox)},
         {std::make_shared<engine::LoadingBar>(), &typeid(engine::LoadingBar)},

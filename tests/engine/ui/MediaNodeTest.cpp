@@ -1,7 +1,7 @@
 #include "engine/core/Random.h"
-#include "engine/media/ParticleSystem.h"
-#include "engine/media/VideoPlayer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/ui/UiTestSupport.h"
+#include "engine/ui/VideoPlayer.h"
 #include "support/TempDir.h"
 
 using namespace engine;

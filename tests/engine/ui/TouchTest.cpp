@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/scene/SceneDump.h"
 #include "engine/ui/Button.h"
@@ -265,6 +267,39 @@ TEST_F(TouchTest, AHandlerMayRemoveItsOwnScreen) {
     EXPECT_EQ(scene->childCount(), 0u);
     touch.tapAt({200, 300});
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(TouchTest, ListenersAndCallbacksThatThrowAreLoggedAndTheTouchGoesOn) {
+    // A listener in front of the button throws as the touch begins: it counts as not claiming it.
+    auto front = std::make_shared<Node>();
+    auto listener = std::make_shared<TouchListener>();
+    listener->onBegan = [](const Touch&) -> bool { throw std::runtime_error("listener failed"); };
+    TouchDispatcher::instance().attach(*front, listener, -1);
+    add(std::move(front));
+    int taps = 0;
+    Button* b = button(nullptr, 200, 300, &taps);
+    touch.tapAt({200, 300});
+    EXPECT_EQ(taps, 1);
+
+    // The button's own click throws: the button is left as a finished tap leaves it.
+    b->addClickEventListener([](Widget&) { throw std::runtime_error("click failed"); });
+    b->addTouchEventListener([](Widget&, TouchEventType type) {
+        if (type == TouchEventType::Began) throw std::runtime_error("touch callback failed");
+    });
+    touch.tapAt({200, 300});
+    EXPECT_FALSE(b->isHighlighted());
+    EXPECT_FALSE(TouchDispatcher::instance().isDown(0));
+    for (const char* what : {"listener failed", "touch callback failed", "click failed"})
+        EXPECT_NE(
+            std::find_if(logs.begin(), logs.end(),
+                         [what](const std::string& line) { return line.find(what) != std::string::npos; }),
+            logs.end())
+            << what;
+
+    int others = 0;
+    button(nullptr, 400, 300, &others);
+    touch.tapAt({400, 300});
+    EXPECT_EQ(others, 1);
 }
 
 TEST_F(TouchTest, DriverTapsByPointerFieldPathAndName) {

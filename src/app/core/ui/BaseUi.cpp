@@ -1,6 +1,5 @@
 #include "app/core/ui/BaseUi.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <unordered_map>
@@ -13,8 +12,13 @@
 #include "app/core/ui/layout/ExportedLayout.h"
 #include "app/core/ui/layout/LayoutCache.h"
 #include "app/core/ui/layout/LayoutModule.h"
+#include "app/core/ui/layout/LayoutPath.h"
+#include "app/core/ui/layout/NestedScreens.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
+#include "app/network/GameRequests.h"
+#include "app/network/base.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/scene/Timeline.h"
@@ -36,9 +40,7 @@ std::unordered_map<std::string, engine::Size>& staticSizes() {
     return sizes;
 }
 
-std::string layoutEnding() {
-    return BaseUi::useLayoutModules() ? ".json" : ".csb";
-}
+const engine::ClassRegistrar<BaseUi> registrar{"BaseUi", BaseUi::pathFactory<BaseUi>()};
 
 engine::Size measure(const std::string& path) {
     auto module = LayoutCache::instance().module(path);
@@ -49,17 +51,6 @@ engine::Size measure(const std::string& path) {
     return root->contentSize();
 }
 
-// The player's tutorial step as a number; a text of a number counts as that number.
-std::optional<double> tutorialStep(const nlohmann::json& value) {
-    if (value.is_number()) return value.get<double>();
-    if (value.is_string()) {
-        const std::string& text = value.get_ref<const std::string&>();
-        char* end = nullptr;
-        double d = std::strtod(text.c_str(), &end);
-        if (!text.empty() && end && *end == '\0' && std::isfinite(d)) return d;
-    }
-    return std::nullopt;
-}
 }  // namespace
 
 struct BaseUi::ValueCache {
@@ -73,24 +64,30 @@ BaseUi::BaseUi(std::string filePath)
 
 BaseUi::~BaseUi() = default;
 
+void BaseUi::installNestedScreens() {
+    NestedScreens::install(
+        [](const std::string& className) -> std::shared_ptr<engine::Node> {
+            auto& registry = engine::ClassRegistry::instance();
+            return registry.has<BaseUi>(className) ? registry.create<BaseUi>(className) : nullptr;
+        },
+        [](const std::string& path) -> std::shared_ptr<engine::Node> { return BaseUi::make<BaseUi>(path); },
+        [](engine::Node& node) {
+            auto* screen = dynamic_cast<BaseUi*>(&node);
+            return screen ? screen->layoutGrowth() : engine::Vec2{};
+        });
+}
+
 std::string BaseUi::uiPath(const std::string& folder, const std::string& name) {
-    return "ccs/ui/" + folder + "/" + name + layoutEnding();
+    return LayoutPath::uiPath(folder, name);
 }
 
 bool BaseUi::useLayoutModules() {
-    if (!GameConfigStore::instance().isBound(gameCfg::tableName)) return true;
-    const nlohmann::json& flag = gameCfg::get("useLayoutModules");
-    return !(flag == false || flag == 0);
+    return LayoutPath::useLayoutModules();
 }
 
 bool BaseUi::isGuideIdle() {
-    const nlohmann::json& tutorial = Player::instance().get("tutorial");
-    bool pastGuide = tutorial.is_null();
-    if (!pastGuide) {
-        auto step = tutorialStep(tutorial);
-        pastGuide = step && *step > static_cast<double>(userLeaderCfg::compulsoryGuideCount());
-    }
-    return pastGuide && Misc::instance().getLeadData() == kGuideIdleLeadData;
+    return Player::instance().tutorial().pastCompulsoryGuides() &&
+           Misc::instance().getLeadData() == kGuideIdleLeadData;
 }
 
 std::string BaseUi::className() const {
@@ -136,6 +133,10 @@ void BaseUi::setHandler(const std::string& name, ClickHandlers::Handler handler)
     handlers_->set(name, std::move(handler));
 }
 
+GameRequests BaseUi::requests() const {
+    return GameRequests(engine::Lifetime::of(weak_from_this()));
+}
+
 void BaseUi::reportMissingField(std::string_view name, const engine::Node* other) const {
     if (other)
         engine::log(kMissingFieldLine, " ", name, " in ", className(), " (", filePath_, "): it is a ",
@@ -170,6 +171,7 @@ void BaseUi::loadUiFile() {
         fields_.setUiRootNode(tree.root);
         fields_.setAnimation(std::move(tree.timeline));
         exportedToBind_ = true;
+        exported_ = true;
         startTimeline(*tree.root);
         return;
     }
@@ -191,6 +193,7 @@ void BaseUi::adoptExportedTree(engine::Node& tree) {
             tree.userFieldAs<std::shared_ptr<engine::Timeline>>(ExportedLayout::kTimelineField))
         fields_.setAnimation(*timeline);
     exportedToBind_ = true;
+    exported_ = true;
     startTimeline(*this);
 }
 
@@ -209,7 +212,8 @@ void BaseUi::init() {
     values_->values.clear();
     if (exportedToBind_) {
         exportedToBind_ = false;
-        if (engine::Node* root = fields_.uiRootNode()) BigFor::bigFor(*root, *this);
+        if (engine::Node* root = fields_.uiRootNode())
+            BigFor::bigFor(*root, BigFor::Owner{fields_, handlers_, isCellScreen()});
     }
     bindUiNode();
     bindUiEvent();
@@ -326,6 +330,15 @@ void BaseUi::playCCSAction(std::optional<int> startFrame, std::optional<int> end
 void BaseUi::stopCCSAction() {
     engine::Timeline* timeline = animation();
     if (timeline && timeline->isPlaying()) timeline->pause();
+}
+
+engine::Timeline* BaseUi::getCCSAction() const {
+    return exported_ ? animation() : nullptr;
+}
+
+std::string BaseUi::pathArgument(const nlohmann::json& args) {
+    if (args.is_array() && !args.empty() && args[0].is_string()) return args[0].get<std::string>();
+    return {};
 }
 
 void BaseUi::resetShared() {

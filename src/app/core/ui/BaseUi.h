@@ -32,10 +32,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/ui/ClickHandlers.h"
+#include "app/core/ui/layout/ClickHandlers.h"
 #include "app/core/ui/layout/LayoutFields.h"
-#include "app/network/base.h"
+#include "app/network/Refreshable.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/ui/Panel.h"
+
+class GameRequests;
 
 namespace engine {
 struct FrameEvent;
@@ -58,6 +61,18 @@ class BaseUi : public engine::Panel, public Refreshable {
         static_cast<BaseUi&>(*ui).construct();
         return ui;
     }
+    // The class registry's factory of a screen class made from a layout path, the first element of its
+    // argument list (none, or one that is not a text: no path). The framework's bases register with it, so
+    // that a layout or data can make a plain screen, cell or dialog of any path.
+    template <class T>
+    static engine::ClassRegistry::Factory<BaseUi> pathFactory() {
+        return
+            [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> { return make<T>(pathArgument(args)); };
+    }
+
+    // Hands the layout builder the makers of the screens that layouts nest (`NestedScreens`): a screen of
+    // the class registered under the nested name, else a plain screen. The app does this once a process.
+    static void installNestedScreens();
 
     // "ccs/ui/" + folder + "/" + name + the ending of the layout format in force.
     static std::string uiPath(const std::string& folder, const std::string& name);
@@ -117,6 +132,11 @@ class BaseUi : public engine::Panel, public Refreshable {
     bool isListViewCell() const { return handlers_->isListViewCell; }
     void setListViewCell(bool cell) { handlers_->isListViewCell = cell; }
 
+    // --- Requests
+    // The game's requests on this screen's behalf: their callbacks run only while the screen lives, and a
+    // reply that comes after it is gone is checked silently.
+    GameRequests requests() const;
+
     // --- Ticking
     // With true, the first tick on entering the scene waits 0.2 s while the guide is idle.
     void setDelayEnabled(bool enabled) { delayEnabled_ = enabled; }
@@ -157,6 +177,9 @@ class BaseUi : public engine::Panel, public Refreshable {
                        std::optional<bool> loop = {}, std::optional<double> speed = {});
     // Pauses the timeline when it plays.
     void stopCCSAction();
+    // The timeline of a screen built from an exported file (made with its tree); nullptr for a screen built
+    // from a layout module, whose timeline `animation()` gives.
+    engine::Timeline* getCCSAction() const;
 
     // Empties the named-panel registry and the static-size cache: for tests.
     static void resetShared();
@@ -178,10 +201,10 @@ class BaseUi : public engine::Panel, public Refreshable {
     void reportMissingField(std::string_view name, const engine::Node* other) const;
 
   private:
-    friend class BigFor;
     struct ValueCache;
 
     void construct();
+    static std::string pathArgument(const nlohmann::json& args);
     // A nested screen of an exported tree takes the nodes of its design node in place of loading a file.
     void adoptExportedTree(engine::Node& tree);
     void startTimeline(engine::Node& on);
@@ -194,6 +217,8 @@ class BaseUi : public engine::Panel, public Refreshable {
     bool constructed_ = false;
     // An exported tree was loaded: `init` binds it (BigFor) before the hooks run.
     bool exportedToBind_ = false;
+    // The screen's nodes come from an exported tree, not from a layout module.
+    bool exported_ = false;
     bool delayEnabled_ = false;
     bool entered_ = false;
     bool inTick_ = false;

@@ -11,7 +11,7 @@ std::shared_ptr<CommonComponentQualityStar> CommonComponentQualityStar::create(i
 
 CommonComponentQualityStar::CommonComponentQualityStar(int quality)
     : quality_(std::clamp(quality, 0, kMaxStars)) {
-    const auto picture = AndroidAssetsHelper::spritePicture(std::string(kStarPicture));
+    const auto picture = AssetModule::current().spritePicture(std::string(kStarPicture));
     for (int i = 1; i <= quality_; ++i) {
         auto star = std::make_shared<engine::Sprite>();
         showAssetPicture(*star, picture);

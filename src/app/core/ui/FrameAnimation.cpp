@@ -40,10 +40,9 @@ std::optional<std::string> formatPlaceholder(const std::string& pattern, std::si
 
 FrameAnimation::FrameAnimation(std::shared_ptr<engine::Sprite> sprite) : sprite_(sprite) {
     if (!sprite) return;
-    listener_ = sprite->addEnterExitListener(
-        [this, alive = std::weak_ptr<bool>(alive_)](engine::Node&, bool entered) {
-            if (!entered && !alive.expired()) halt();
-        });
+    listener_ = sprite->addEnterExitListener(lifetime_.lifetime().guard([this](engine::Node&, bool entered) {
+        if (!entered) halt();
+    }));
 }
 
 FrameAnimation::~FrameAnimation() {
@@ -90,10 +89,7 @@ void FrameAnimation::play() {
     elapsed_ = 0;
     show(frame_);
     engine::Director::instance().scheduler().scheduleUpdate(
-        [this, alive = std::weak_ptr<bool>(alive_)](double dt) {
-            if (!alive.expired()) tick(dt);
-        },
-        this);
+        lifetime_.lifetime().guard([this](double dt) { tick(dt); }), this);
 }
 
 void FrameAnimation::stop(const std::string& frameName) {
@@ -166,13 +162,13 @@ void FrameAnimation::tick(double dt) {
             continue;
         }
         const unsigned run = run_;
-        const std::weak_ptr<bool> alive = alive_;
+        const engine::Lifetime alive = lifetime_.lifetime();
         ++passesDone_;
         // The callback may destroy this object, restart it or stop it.
         if (callback_) {
             Callback callback = callback_;
             callback();
-            if (alive.expired() || run != run_) return;
+            if (alive.isOver() || run != run_) return;
         }
         if (passes_ >= 0 && passesDone_ >= std::max(1, passes_)) {
             halt();

@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/LifetimeToken.h"
+
 namespace engine {
 class Sprite;
 }
@@ -74,6 +76,6 @@ class FrameAnimation {
     int listener_ = 0;
     // Changes with every play and stop, so that a run that a callback replaced or ended goes no further.
     unsigned run_ = 0;
-    // Expires with the object, for a timer callback that outlives it through its own callback.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Ends with the object, for a timer callback that outlives it through its own callback.
+    engine::LifetimeToken lifetime_;
 };

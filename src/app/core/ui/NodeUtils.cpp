@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "app/platform/ResourceCache.h"
+#include "app/assets/ResourceCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 
 namespace {
 
-using Kind = AndroidAssetsHelper::Picture::Kind;
+using Kind = AssetModule::Picture::Kind;
 
 // The width a button had before its first fitting.
 constexpr const char* kDesignWidthField = "autoWidthDesign";
 
 }  // namespace
 
-void showAssetPicture(engine::Sprite& sprite, const AndroidAssetsHelper::Picture& picture) {
+void showAssetPicture(engine::Sprite& sprite, const AssetModule::Picture& picture) {
     switch (picture.kind) {
         case Kind::None:
             break;
@@ -32,7 +32,7 @@ void showAssetPicture(engine::Sprite& sprite, const AndroidAssetsHelper::Picture
 void loadTextureForSprite(engine::Sprite* sprite, const std::string& path,
                           std::optional<engine::PixelFormat> format) {
     if (!sprite) return;
-    const auto picture = AndroidAssetsHelper::imagePicture(path);
+    const auto picture = AssetModule::current().imagePicture(path);
     if (format && picture.kind == Kind::File)
         ResourceCache::current().registerTexturePixelFormat(picture.name, *format);
     showAssetPicture(*sprite, picture);
@@ -40,7 +40,7 @@ void loadTextureForSprite(engine::Sprite* sprite, const std::string& path,
 
 void loadTextureForImage(engine::ImageView* image, const std::string& path) {
     if (!image) return;
-    const auto picture = AndroidAssetsHelper::imagePicture(path);
+    const auto picture = AssetModule::current().imagePicture(path);
     if (picture.kind == Kind::None) return;
     image->loadTexture(picture.name,
                        picture.kind == Kind::Frame ? engine::TextureType::Frame : engine::TextureType::File);

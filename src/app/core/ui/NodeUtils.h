@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/platform/android/AndroidAssetsHelper.h"
+#include "app/assets/AssetModule.h"
 #include "engine/media/TextureCache.h"
 
 namespace engine {
@@ -20,7 +20,7 @@ class Sprite;
 }  // namespace engine
 
 // Shows what the asset module chose on the sprite; nothing chosen leaves the sprite as it is.
-void showAssetPicture(engine::Sprite& sprite, const AndroidAssetsHelper::Picture& picture);
+void showAssetPicture(engine::Sprite& sprite, const AssetModule::Picture& picture);
 
 // The sprite shows the picture; its content size is the picture's right after the call. A pixel format
 // (portraits pass RGBA4444) is the one a texture made from the file gets; a texture already loaded keeps

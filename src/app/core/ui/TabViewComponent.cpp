@@ -6,10 +6,17 @@
 #include "app/core/ui/BaseUi.h"
 #include "app/core/ui/UserLeadStep.h"
 #include "app/managers/AudioManger.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 
 namespace {
+std::shared_ptr<TabViewComponent> makeComponent(engine::Node& tabPanel, engine::Node& contentPanel,
+                                                TabViewComponent::ChangeCallback changeTabCallBack) {
+    return std::make_shared<TabViewComponent>(tabPanel, contentPanel, std::move(changeTabCallBack));
+}
+const engine::ClassRegistrar<TabViewComponent> registrar{"TabViewComponent", &makeComponent};
+
 engine::Node* seekNodeByName(engine::Node& root, const std::string& name) {
     if (root.name() == name) return &root;
     for (const auto& child : root.children())
@@ -75,12 +82,12 @@ void TabViewComponent::bind(engine::Widget& tab, Rule rule) {
     Rule& stored = bindRules_[name] = std::move(rule);
     if (stored.bindType == TYPE_VIEW) addView(stored, std::move(view));
     tab.addClickEventListener(nullptr);
-    std::weak_ptr<bool> alive = alive_;
-    tab.addTouchEventListener([this, alive](engine::Widget& button, engine::TouchEventType type) {
-        if (type != engine::TouchEventType::Ended || alive.expired()) return;
-        AudioManger::instance().playSound("click");
-        onTabClick(button);
-    });
+    tab.addTouchEventListener(
+        lifetime_.lifetime().guard([this](engine::Widget& button, engine::TouchEventType type) {
+            if (type != engine::TouchEventType::Ended) return;
+            AudioManger::instance().playSound("click");
+            onTabClick(button);
+        }));
 }
 
 void TabViewComponent::addView(Rule& rule, std::shared_ptr<engine::Node> view) {
@@ -156,14 +163,11 @@ void TabViewComponent::switchTab(const std::string& tabName) {
         loadTab(tabName);
         showView(tabName);
     } else if (auto content = contentPanel_.lock()) {
-        std::weak_ptr<bool> alive = alive_;
-        content->scheduleOnce(
-            [this, alive, tabName](double) {
-                if (alive.expired()) return;
-                loadTab(tabName);
-                if (currentTab_ == tabName) showView(tabName);
-            },
-            0);
+        content->scheduleOnce(lifetime_.lifetime().guard([this, tabName](double) {
+            loadTab(tabName);
+            if (currentTab_ == tabName) showView(tabName);
+        }),
+                              0);
     }
     currentTab_ = tabName;
     if (changeTabCallBack_) changeTabCallBack_(tabName);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/LifetimeToken.h"
 #include "engine/ui/Widget.h"
 
 // What a tab's view may do when its tab is shown or hidden.
@@ -84,6 +85,6 @@ class TabViewComponent {
     std::map<std::string, Rule> bindRules_;
     std::optional<std::string> currentTab_;
     bool dontStopTick_ = false;
-    // Dropped with the component, so a delayed load of a component that is gone does nothing.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Ends with the component, so a tap or a delayed load for a component that is gone does nothing.
+    engine::LifetimeToken lifetime_;
 };

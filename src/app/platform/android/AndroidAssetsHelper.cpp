@@ -1,6 +1,6 @@
 #include "app/platform/android/AndroidAssetsHelper.h"
 
-#include "app/platform/ResourceCache.h"
+#include "app/assets/ResourceCache.h"
 
 namespace {
 

@@ -11,18 +11,14 @@
 #include <optional>
 #include <string>
 
+#include "app/assets/AssetModule.h"
+
 class AndroidAssetsHelper {
   public:
     static constexpr const char* DefaultImageType = ".webp";
     static constexpr const char* DefaultSuffix = "_alpha.pkm";
 
-    // What a sprite or image view shows: nothing (an empty node), a cached frame, or a file.
-    struct Picture {
-        enum class Kind { None, Frame, File };
-        Kind kind = Kind::None;
-        std::string name;
-        bool operator==(const Picture&) const = default;
-    };
+    using Picture = AssetModule::Picture;
 
     // Every ".png" becomes ".webp"; when there is no ".png", every ".jpg" does; other names stay.
     static std::string picNameFix(const std::string& name);

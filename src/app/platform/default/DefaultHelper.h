@@ -24,6 +24,7 @@
 #include <string>
 
 #include "app/platform/PlatformHelper.h"
+#include "engine/core/LifetimeToken.h"
 
 class DefaultHelper : public PlatformHelper {
   public:
@@ -68,7 +69,7 @@ class DefaultHelper : public PlatformHelper {
     bool isLoggingIn() const { return running_; }
     // Ends a login under way without a word, its later replies ignored: the logout reset closes the
     // sockets it waits on.
-    void abandonLogin();
+    void abandonLogin() override;
     // Records the current zone in the recent-zone list ("ipConfig": zone ids joined by "-", oldest first).
     void LeaveServer();
 
@@ -106,5 +107,5 @@ class DefaultHelper : public PlatformHelper {
     bool running_ = false;
     unsigned road_ = 0;
     unsigned long long deadline_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    engine::LifetimeToken lifetime_;
 };

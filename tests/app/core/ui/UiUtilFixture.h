@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/platform/EngineResourceCache.h"
+#include "app/assets/EngineResourceCache.h"
 #include "engine/core/Log.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/media/TextureCache.h"

@@ -3,10 +3,11 @@
 
 #include "LoginFixture.h"
 #include "app/models/Player.h"
-#include "app/network/SocketHelper.h"
+#include "app/network/ChatServerMessages.h"
 #include "app/network/base.h"
 #include "engine/core/Base64.h"
 #include "engine/core/Random.h"
+#include "support/OutOfRange.h"
 
 using nlohmann::json;
 
@@ -31,7 +32,7 @@ TEST_F(LoginTest, TheStampScrambleTakesTwoCharactersOfTheFirstTextThenFiveOfTheS
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.first << ", " << c.second);
-        EXPECT_EQ(SocketHelper::scrambledStamp("1699990000", c.first, c.second), c.pstr);
+        EXPECT_EQ(ChatServerMessages::scrambledStamp("1699990000", c.first, c.second), c.pstr);
     }
 }
 
@@ -42,7 +43,7 @@ TEST_F(LoginTest, TheChatLoginTellsWhoThePlayerIsWithTheChannelsAndAFreshScrambl
     const auto first = static_cast<long long>(drawn.between(10, 99));
     const auto second = static_cast<long long>(drawn.between(5, 1000000));
 
-    SocketHelper::instance().chatServerLogin(42, std::string("tok"), 1699990000, 0);
+    ChatServerMessages::instance().chatServerLogin(42, std::string("tok"), 1699990000, 0);
     const json login = lastChat(*socket);
     EXPECT_EQ(login["type"], "login");
     EXPECT_EQ(login["uid"], 42);
@@ -53,13 +54,13 @@ TEST_F(LoginTest, TheChatLoginTellsWhoThePlayerIsWithTheChannelsAndAFreshScrambl
     EXPECT_EQ(login["country"], 4);
     EXPECT_EQ(login["channel"], 88);
     const std::string pstr = login["pstr"];
-    EXPECT_EQ(pstr, SocketHelper::scrambledStamp("1699990000", first, second));
+    EXPECT_EQ(pstr, ChatServerMessages::scrambledStamp("1699990000", first, second));
     const std::string a = engine::base64Encode(std::to_string(first) + "1699990000");
     EXPECT_EQ(pstr.size(), a.size() + 5);
     EXPECT_EQ(pstr.substr(0, 2), a.substr(0, 2));
     EXPECT_EQ(pstr.substr(7), a.substr(2));
 
-    SocketHelper::instance().chatServerLogin(42, std::string("tok"), 1699990000, 0);
+    ChatServerMessages::instance().chatServerLogin(42, std::string("tok"), 1699990000, 0);
     EXPECT_NE(lastChat(*socket)["pstr"], pstr) << "each login draws anew";
 }
 
@@ -77,8 +78,8 @@ TEST_F(LoginTest, LoginAndQuitSendTheCountryPlusTwoOrNoCountry) {
         base().access_token = "tok";
         base().logints = 1699990000;
 
-        SocketHelper::instance().chatServerLogin(42, std::string("tok"), 1699990000, 1);
-        SocketHelper::instance().chatServerLogout(7, std::string("other"), 1);
+        ChatServerMessages::instance().chatServerLogin(42, std::string("tok"), 1699990000, 1);
+        ChatServerMessages::instance().chatServerLogout(7, std::string("other"), 1);
         ASSERT_EQ(socket->chatMessages().size(), 2u);
         for (const auto& text : socket->chatMessages()) {
             const json message = json::parse(text);
@@ -102,17 +103,17 @@ TEST_F(LoginTest, AChatMessageNamesItsSenderAndCarriesTheContentRecord) {
         long long sender;
         std::string sendername;
         int contentType;
-    } cases[] = {{42, "Nemo", 1}, {SocketHelper::kSystemSender, "System", 4}};
+    } cases[] = {{42, "Nemo", 1}, {ChatServerMessages::kSystemSender, "System", 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sender);
         SetUp();
         Player::instance().update({{"uid", 42}, {"nickname", "Nemo"}, {"vip", 3}, {"pic", 5}});
-        SocketHelper::setRankSource([] { return json(6); });
+        ChatServerMessages::setRankSource([] { return json(6); });
         base().logdt = 1699990005;
         base().setServerTime(1'700'000'100);
 
-        SocketHelper::instance().sendChatMsg(0, c.sender, std::string("Whoever"), 77, std::string("Kestrel"),
-                                             std::string("Fair winds"));
+        ChatServerMessages::instance().sendChatMsg(0, c.sender, std::string("Whoever"), 77,
+                                                   std::string("Kestrel"), std::string("Fair winds"));
         EXPECT_EQ(lastChat(*socket), (json{{"type", "chat"},
                                            {"channel", 0},
                                            {"sender", c.sender},
@@ -133,7 +134,7 @@ TEST_F(LoginTest, AChatMessageNamesItsSenderAndCarriesTheContentRecord) {
 
 TEST_F(LoginTest, TheChatServersAnswersReachTheCentralObject) {
     Player::instance().update({{"uid", 42}, {"nickname", "Nemo"}});
-    SocketHelper::instance().chatSocketConnect(kChatHost, kChatPort);
+    ChatServerMessages::instance().chatSocketConnect(kChatHost, kChatPort);
     ASSERT_EQ(socket->chatConnects().size(), 1u);
     socket->chatUp();
     socket->poll();
@@ -145,13 +146,23 @@ TEST_F(LoginTest, TheChatServersAnswersReachTheCentralObject) {
     socket->pushChat(R"({"type":"login","ret":0})");
     socket->poll();
     EXPECT_EQ(base().logdt, 0) << "a login answer without logdt";
-    SocketHelper::instance().sendChatMsg(1, 42, std::nullopt, 0, std::string(""), std::string("hi"));
+    ChatServerMessages::instance().sendChatMsg(1, 42, std::nullopt, 0, std::string(""), std::string("hi"));
     EXPECT_EQ(lastChat(*socket)["logdt"], 0);
     EXPECT_EQ(lastChat(*socket)["content"]["rank"], 0) << "no military rank known yet";
 
     socket->pushChat(R"({"type":"chat","ret":-101})");
     socket->poll();
     EXPECT_EQ(toasts, std::vector<std::string>{"This player does not exist."});
+
+    for (const auto& number : testing_support::outOfRangeNumbers()) {
+        SCOPED_TRACE(number.dump());
+        base().logdt = 1700000005;
+        lines.clear();
+        socket->pushChat(json{{"type", "login"}, {"ret", 0}, {"logdt", number}}.dump());
+        socket->poll();
+        EXPECT_EQ(base().logdt, 0) << "a login answer whose logdt no whole number holds";
+        EXPECT_TRUE(logged("\"logdt\" holds a whole number out of range"));
+    }
 }
 
 }  // namespace

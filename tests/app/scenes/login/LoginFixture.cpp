@@ -1,6 +1,5 @@
 #include "LoginFixture.h"
 
-#include "app/app/DefaultHttpRequest.h"
 #include "app/app/MyApp.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/ServerCfg.h"
@@ -9,6 +8,7 @@
 #include "app/network/NetworkToast.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
+#include "app/platform/DefaultHttpRequest.h"
 #include "app/platform/PlatformManager.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"

@@ -11,6 +11,7 @@
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "app/network/base.h"
+#include "app/platform/LoginUserRecord.h"
 #include "app/platform/PlatformManager.h"
 #include "app/scenes/LoginScene.h"
 #include "engine/core/ClassRegistry.h"

@@ -9,8 +9,8 @@
 #include "app/core/ui/layout/ExportedLayout.h"
 #include "app/core/ui/layout/LayoutCache.h"
 #include "app/core/ui/layout/LayoutFields.h"
-#include "app/core/ui/lists/ListViewTouchFlags.h"
-#include "app/core/ui/redpoint/RedPointSource.h"
+#include "app/core/ui/layout/ListViewTouchFlags.h"
+#include "app/core/ui/layout/RedPointSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
@@ -240,6 +240,17 @@ TEST_F(BigForTest, ASecondCanvasIsReportedAndTheLaterOneBound) {
     BigFor::bigFor(*second.root, record);
     EXPECT_TRUE(loggedLineWith("a second rootPanel"));
     EXPECT_EQ(record.get("rootPanel"), second.root->getChildByName("rootPanel"));
+}
+
+TEST_F(BigForTest, AnExportedScreensTimelineIsItsCCSActionAndALayoutModulesIsNot) {
+    auto exported = show<WideUi>();
+    ASSERT_NE(exported->getCCSAction(), nullptr);
+    EXPECT_EQ(exported->getCCSAction(), exported->animation());
+
+    GameConfigStore::instance().set("gameCfg", "useLayoutModules", true);
+    auto module = BaseUi::make<BaseUi>(BaseUi::uiPath("commonDialogFrame", "CommonDialogFrame1Ui"));
+    ASSERT_NE(module->animation(), nullptr);
+    EXPECT_EQ(module->getCCSAction(), nullptr);
 }
 
 }  // namespace

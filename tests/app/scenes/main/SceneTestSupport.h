@@ -7,12 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "app/config/BuildConfig.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/gameConfig/GameConfigStore.h"
-#include "app/core/ui/FrameworkClasses.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/Director.h"
 #include "support/ScreenTest.h"
@@ -35,7 +33,7 @@ class SceneTest : public testing_support::ScreenTest {
 
     template <class T>
     static void registerScreen(const std::string& name) {
-        FrameworkClasses::add<T>(name);
+        engine::ClassRegistry::instance().add<BaseUi>(name, engine::ClassRegistry::factory<BaseUi, T>());
     }
     template <class Base>
     static void registerClass(const std::string& name, engine::ClassRegistry::Factory<Base> factory) {

@@ -7,14 +7,16 @@
 #include "SceneTestSupport.h"
 #include "app/app/MyApp.h"
 #include "app/config/ServerCfg.h"
-#include "app/config/language/WzCfg.h"
+#include "app/config/WzCfg.h"
 #include "app/config/resCfg.h"
 #include "app/models/SwitchRecord.h"
+#include "app/network/base.h"
+#include "app/platform/PlatformManager.h"
 #include "app/scenes/videoLayer.h"
-#include "engine/media/VideoPlayer.h"
 #include "engine/net/FakeHttpClient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/VideoPlayer.h"
 #include "support/FreshProcess.h"
 
 using scene_test::SceneTest;
@@ -178,7 +180,7 @@ TEST_F(VideoLayerTest, AFilmThatNeverPlaysFallsBackToTheMainScene) {
 }
 
 TEST_F(VideoLayerTest, AFilmThatPlaysShowsSkipAndCaptionsAndEndsWhenStopped) {
-    MyApp::create(engine::TargetPlatform::IPhone);
+    PlatformManager::reload(engine::TargetPlatform::IPhone);
     SwitchRecord::instance().update({{"vedio", 1}});
     texts({{"videoTimeFont1", "c1"}, {"videoTimeFont2", "c2"}});
     auto intro = enter();

@@ -3,32 +3,28 @@
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
-#include "app/config/GlobalFunctions.h"
 #include "app/config/commonCfg.h"
 #include "app/config/gameConfig/GameTable.h"
-#include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/core/ui/UserLeadStep.h"
-#include "app/core/ui/dialogs/AppExit.h"
 #include "app/core/ui/dialogs/CommonDialogFrameBaseNoFullScreenUi.h"
 #include "app/core/ui/dialogs/CommonDialogFrameCloseUiBase.h"
-#include "app/core/ui/lists/ListViewTouchFlags.h"
+#include "app/core/ui/layout/ListViewTouchFlags.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "app/models/SwitchRecord.h"
-#include "app/platform/android/AndroidHelper.h"
-#include "app/ui/common/CommonEscDialog.h"
-#include "app/ui/common/CommonMsgBoxDialog.h"
+#include "app/network/base.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
-#include "engine/device/DeviceService.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EaseAction.h"
 #include "engine/scene/InstantActions.h"
 #include "engine/scene/IntervalActions.h"
 #include "engine/scene/Scene.h"
+
+static const engine::ClassRegistrar<BaseUi> registrar{"BaseDialog", BaseUi::pathFactory<BaseDialog>()};
 
 namespace {
 constexpr int kGuideOverLeadData = 100;
@@ -46,17 +42,26 @@ Shared& shared() {
     return s;
 }
 
+// What the app hands the framework once a process (`connectLayers`).
+struct Wiring {
+    std::function<std::shared_ptr<BaseDialog>()> exitBox;
+    std::function<void()> quitDialog;
+};
+
+Wiring& wiring() {
+    static Wiring w;
+    return w;
+}
+
 std::string runningSceneKey() {
     std::string name = engine::Director::instance().runningSceneName();
     return name.empty() ? "Default" : name;
 }
 
 engine::Color3B dimColour() {
-    try {
+    // Before the configuration loads (the loading scene) the dim is plain black.
+    if (commonCfg::isLoaded())
         if (auto black = commonCfg::instance().colour("colorBlack")) return {black->r, black->g, black->b};
-    } catch (const std::logic_error&) {
-        // The configuration is not loaded yet (the loading scene): plain black.
-    }
     return {0, 0, 0};
 }
 
@@ -86,7 +91,6 @@ const std::vector<std::string>& dialogOpeners() {
     };
     return names;
 }
-constexpr const char* kAllianceOpener = "AllianceOpener";
 }  // namespace
 
 BaseDialog::BaseDialog(std::string filePath) : BaseUi(std::move(filePath)) {}
@@ -257,16 +261,15 @@ void BaseDialog::close() {
 }
 
 void BaseDialog::campaignCloseSteps() {
-    auto step = numberOf(Player::instance().get("tutorial"));
     Misc& misc = Misc::instance();
-    if (!step || *step <= static_cast<double>(userLeaderCfg::compulsoryGuideCount())) return;
+    if (!Player::instance().tutorial().compulsoryGuidesDone()) return;
     if (misc.getLeadData() != kGuideOverLeadData || !misc.getLeadOver()) return;
     misc.setLeadOver(false);
     if (!shared().tomorrowData) return;
     nlohmann::json gift = shared().tomorrowData();
-    auto flag = gift.is_object() ? numberOf(gift.value("flag", nlohmann::json())) : std::nullopt;
-    auto end = gift.is_object() ? numberOf(gift.value("et", nlohmann::json())) : std::nullopt;
-    auto switchOn = numberOf(SwitchRecord::instance().get("funTomorrowClose"));
+    auto flag = engine::numberOf(engine::member(gift, "flag"));
+    auto end = engine::numberOf(engine::member(gift, "et"));
+    auto switchOn = engine::numberOf(SwitchRecord::instance().get("funTomorrowClose"));
     if (flag && *flag == 0 && end && static_cast<double>(base().serverTime) <= *end && switchOn &&
         *switchOn == 1)
         openDialogUi("TomorrowRewardsDialog");
@@ -349,32 +352,24 @@ void BaseDialog::androidKeyBack() {
         top->close();
         return;
     }
-    AndroidHelper::callDefault("showMessage", {});
+    if (wiring().quitDialog) wiring().quitDialog();
 }
 
 void BaseDialog::showKeyBackDialog() {
-    auto target = engine::DeviceService::targetPlatform();
-    if (target != engine::TargetPlatform::Linux && target != engine::TargetPlatform::MacOS &&
-        target != engine::TargetPlatform::Android)
-        return;
     if (auto open = shared().exitBox.lock(); open && open->isRunning()) return;
-    std::vector<CommonMsgBoxDialog::Button> buttons = {
-        {"red", getlocal("confirm"), 1, 0.3},
-        {"blue", getlocal("cancel"), 2, 0.7},
-    };
-    CommonMsgBoxDialog::Content content;
-    if (engine::Director::instance().runningSceneName() == "MainLoadingScene")
-        content = getlocal("esc_Confirm");
-    else
-        content = std::static_pointer_cast<engine::Node>(BaseUi::make<CommonEscDialog>());
-    auto box = BaseUi::make<CommonMsgBoxDialog>(getlocal("explainBuyTipTitle"), std::move(buttons),
-                                                std::move(content),
-                                                [](const CommonMsgBoxDialog::Button& button, int) {
-                                                    if (button.index != 1) return;
-                                                    requestAppExit();
-                                                });
+    if (!wiring().exitBox) return;
+    auto box = wiring().exitBox();
+    if (!box) return;
     shared().exitBox = box;
     box->show();
+}
+
+void BaseDialog::setExitBox(std::function<std::shared_ptr<BaseDialog>()> maker) {
+    wiring().exitBox = std::move(maker);
+}
+
+void BaseDialog::setQuitDialog(std::function<void()> quitDialog) {
+    wiring().quitDialog = std::move(quitDialog);
 }
 
 const std::vector<std::string>& BaseDialog::openerNames() {
@@ -433,6 +428,7 @@ void BaseDialog::resetShared() {
     s.exitBox.reset();
     s.allianceOpener = nullptr;
     s.tomorrowData = nullptr;
+    wiring() = Wiring{};
 }
 
 namespace {

@@ -41,6 +41,8 @@ class BaseDialog : public BaseUi {
     static constexpr int kDefaultOrder = 10;
     static constexpr double kPopSeconds = 0.25;
     static constexpr double kSlideSeconds = 0.2;
+    // The opener that is no dialog class: the alliance area's hook (setAllianceOpener).
+    static constexpr const char* kAllianceOpener = "AllianceOpener";
     enum ActionType { kNoAction = 0, kPopAction = 1, kSlideAction = 2 };
 
     explicit BaseDialog(std::string filePath = {});
@@ -95,8 +97,13 @@ class BaseDialog : public BaseUi {
     // The phone's back key: nothing while a guide step runs; else closes the top dialog, unless there is
     // none or it is a battle result, in which case the app's own quit dialog is asked for.
     static void androidKeyBack();
-    // The exit confirmation on desktops and Android; a second call while the box is open does nothing.
+    // Shows the exit confirmation; nothing where the app makes none, and a second call while the box is
+    // open does nothing.
     static void showKeyBackDialog();
+    // The app's exit confirmation (made, not yet shown; null where there is none) and the phone's own quit
+    // dialog, which the framework does not know: installed once a process by the app (`connectLayers`).
+    static void setExitBox(std::function<std::shared_ptr<BaseDialog>()> maker);
+    static void setQuitDialog(std::function<void()> quitDialog);
 
     // --- Opening other areas' screens by name
     // Opens the screen that the opener names over the current dialogs. The names are a fixed list (see
@@ -110,7 +117,7 @@ class BaseDialog : public BaseUi {
     // area installs it.
     static void setTomorrowDataSource(std::function<nlohmann::json()> source);
 
-    // Empties the stack's bookkeeping and the installed hooks: for tests.
+    // Empties the stack's bookkeeping and drops the installed hooks and the app's makers: a fresh process.
     static void resetShared();
 
   protected:

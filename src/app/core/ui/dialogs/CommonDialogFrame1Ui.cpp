@@ -2,6 +2,8 @@
 
 #include "engine/ui/Label.h"
 
+REGISTER_CLASS(BaseUi, CommonDialogFrame1Ui);
+
 void CommonDialogFrame1Ui::init() {
     CommonDialogFrameBaseNoFullScreenUi::init();
     if (auto* clip = field("clipNode")) clip->setVisible(false);

@@ -1,5 +1,7 @@
 #include "app/core/ui/dialogs/CommonDialogFrame5Ui.h"
 
+REGISTER_CLASS(BaseUi, CommonDialogFrame5Ui);
+
 CommonDialogFrame5Ui::CommonDialogFrame5Ui()
     : CommonDialogFrameBaseNoFullScreenUi(uiPath(kFolder, "CommonDialogFrame5Ui")) {
     setHandler("closeButtonClick", &CommonDialogFrame5Ui::closeButtonClick);

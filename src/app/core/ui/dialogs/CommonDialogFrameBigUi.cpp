@@ -1,5 +1,7 @@
 #include "app/core/ui/dialogs/CommonDialogFrameBigUi.h"
 
+REGISTER_CLASS(BaseUi, CommonDialogFrameBigUi);
+
 CommonDialogFrameBigUi::CommonDialogFrameBigUi()
     : CommonDialogFrameBaseNoFullScreenUi(uiPath(kFolder, "CommonDialogFrameBigUi")) {
     setHandler("closeButtonClick", &CommonDialogFrameBigUi::closeButtonClick);

@@ -7,12 +7,11 @@
 
 #include "app/config/BuildConfig.h"
 #include "app/config/GlobalFunctions.h"
-#include "app/core/ui/BaseUi.h"
-#include "app/core/ui/ClickHandlers.h"
+#include "app/core/ui/layout/ClickHandlers.h"
 #include "app/core/ui/layout/LayoutFields.h"
 #include "app/core/ui/layout/LayoutName.h"
 #include "app/core/ui/layout/LayoutResHelper.h"
-#include "engine/core/ClassRegistry.h"
+#include "app/core/ui/layout/NestedScreens.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/scene/Director.h"
@@ -53,7 +52,8 @@ engine::Node& childHolder(engine::Node& node) {
 }
 
 // Puts `screen` in the place of `child` among its siblings, keeping the drawing order.
-void replaceInParent(const std::shared_ptr<engine::Node>& child, const std::shared_ptr<BaseUi>& screen) {
+void replaceInParent(const std::shared_ptr<engine::Node>& child,
+                     const std::shared_ptr<engine::Node>& screen) {
     engine::Node* parent = child->parent();
     if (!parent) return;
     const std::vector<std::shared_ptr<engine::Node>> siblings = parent->children();
@@ -88,13 +88,11 @@ void replaceInParent(const std::shared_ptr<engine::Node>& child, const std::shar
 
 void adoptNested(const std::shared_ptr<engine::Node>& child, const BigFor::Owner& owner) {
     const std::string className = BigFor::nestedClassName(child->name());
-    auto& registry = engine::ClassRegistry::instance();
-    std::shared_ptr<BaseUi> screen;
     pendingAdoption() = child;
-    if (registry.has<BaseUi>(className)) screen = registry.create<BaseUi>(className);
+    std::shared_ptr<engine::Node> screen = NestedScreens::byClass(className);
     if (!screen) {
         engine::log("nested screen ", child->name(), ": no class ", className, "; a plain screen adopts it");
-        screen = BaseUi::make<BaseUi>();
+        screen = NestedScreens::plain({});
     }
     if (pendingAdoption()) {
         pendingAdoption().reset();
@@ -118,10 +116,6 @@ std::string BigFor::nestedClassName(const std::string& name) {
 
 std::shared_ptr<engine::Node> BigFor::takeAdoptedTree() {
     return std::exchange(pendingAdoption(), nullptr);
-}
-
-void BigFor::bigFor(engine::Node& node, BaseUi& owner) {
-    bigFor(node, Owner{owner.fields_, owner.clickHandlers(), owner.isCellScreen()});
 }
 
 void BigFor::bigFor(engine::Node& node, LayoutFields& record) {

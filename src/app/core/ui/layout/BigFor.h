@@ -16,7 +16,6 @@
 #include <memory>
 #include <string>
 
-class BaseUi;
 class ClickHandlers;
 class LayoutFields;
 namespace engine {
@@ -38,7 +37,6 @@ class BigFor {
 
     // Binds every descendant of `node` to `owner`, in child order; a nested screen binds its own
     // descendants.
-    static void bigFor(engine::Node& node, BaseUi& owner);
     static void bigFor(engine::Node& node, LayoutFields& record);
     static void bigFor(engine::Node& node, const Owner& owner);
     // Binds one named child of `node`.

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/core/ui/BaseUi.h"
 #include "app/core/ui/layout/LayoutBasicKinds.h"
 #include "app/core/ui/layout/LayoutBuild.h"
 #include "app/core/ui/layout/LayoutCache.h"
@@ -10,6 +9,7 @@
 #include "app/core/ui/layout/LayoutModule.h"
 #include "app/core/ui/layout/LayoutNesting.h"
 #include "app/core/ui/layout/LayoutNodeKind.h"
+#include "app/core/ui/layout/LayoutPath.h"
 #include "app/core/ui/layout/LayoutResHelper.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
@@ -17,7 +17,7 @@
 
 namespace {
 std::shared_ptr<engine::Node> nestedTree(const LayoutBasicKinds::NestedScreen& nested) {
-    ExportedLayout::Tree tree = ExportedLayout::load(BaseUi::uiPath(nested.folder, nested.className));
+    ExportedLayout::Tree tree = ExportedLayout::load(LayoutPath::uiPath(nested.folder, nested.className));
     if (!tree.root) return std::make_shared<engine::Node>();
     if (tree.timeline) tree.root->setUserField(ExportedLayout::kTimelineField, tree.timeline);
     return tree.root;

@@ -15,7 +15,7 @@
 
 #include <string_view>
 
-#include "engine/scene/Geometry.h"
+#include "engine/core/Geometry.h"
 
 namespace engine {
 class Node;

@@ -1,10 +1,10 @@
 #include "app/core/ui/layout/LayoutBasicKinds.h"
 
-#include "app/core/ui/BaseUi.h"
+#include "app/assets/AssetModule.h"
 #include "app/core/ui/layout/LayoutKinds.h"
+#include "app/core/ui/layout/LayoutPath.h"
 #include "app/core/ui/layout/LayoutReader.h"
-#include "app/platform/android/AndroidAssetsHelper.h"
-#include "engine/core/ClassRegistry.h"
+#include "app/core/ui/layout/NestedScreens.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
@@ -54,8 +54,8 @@ LayoutNodeKind sprite() {
         return s;
     };
     kind.apply = [](engine::Node& node, const LayoutNodeTemplate& t, LayoutBuild&) {
-        auto picture = AndroidAssetsHelper::imagePicture(t.propsAs<PictureProps>().picture);
-        if (picture.kind != AndroidAssetsHelper::Picture::Kind::None) node.showPicture(picture.name);
+        auto picture = AssetModule::current().imagePicture(t.propsAs<PictureProps>().picture);
+        if (picture.kind != AssetModule::Picture::Kind::None) node.showPicture(picture.name);
     };
     return kind;
 }
@@ -71,17 +71,12 @@ LayoutNodeKind nested() {
     };
     kind.make = [](const LayoutNodeTemplate& t, LayoutBuild&) -> std::shared_ptr<engine::Node> {
         const auto& props = t.propsAs<NestedProps>();
-        std::shared_ptr<BaseUi> screen;
-        auto& registry = engine::ClassRegistry::instance();
-        if (registry.has<BaseUi>(props.className)) screen = registry.create<BaseUi>(props.className);
-        if (!screen) screen = BaseUi::make<BaseUi>(BaseUi::uiPath(props.folder, props.className));
+        std::shared_ptr<engine::Node> screen = NestedScreens::byClass(props.className);
+        if (!screen) screen = NestedScreens::plain(LayoutPath::uiPath(props.folder, props.className));
         screen->setAnchorPoint({0, 0});
         return screen;
     };
-    kind.ownGrowth = [](engine::Node& node) {
-        auto* screen = dynamic_cast<BaseUi*>(&node);
-        return screen ? screen->layoutGrowth() : engine::Vec2{};
-    };
+    kind.ownGrowth = [](engine::Node& node) { return NestedScreens::growth(node); };
     return kind;
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/core/ui/layout/LayoutNodeTemplate.h"
-#include "engine/scene/Geometry.h"
+#include "engine/core/Geometry.h"
 
 class LayoutReader;
 struct LayoutBuild;

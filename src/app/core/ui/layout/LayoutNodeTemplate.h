@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/core/ui/layout/LayoutAdaptation.h"
-#include "engine/scene/Geometry.h"
+#include "engine/core/Geometry.h"
 
 struct LayoutNodeKind;
 

@@ -1,14 +1,15 @@
 #include "app/core/ui/layout/LayoutResHelper.h"
 
-#include "app/core/ui/ClickHandlers.h"
+#include "app/assets/AssetModule.h"
+#include "app/assets/ResourceCache.h"
+#include "app/core/ui/layout/ClickHandlers.h"
 #include "app/core/ui/layout/LayoutName.h"
 #include "app/core/ui/layout/LayoutNodeKind.h"
 #include "app/core/ui/layout/LayoutNodeTemplate.h"
-#include "app/core/ui/lists/ListViewTouchFlags.h"
-#include "app/core/ui/redpoint/RedPointSource.h"
+#include "app/core/ui/layout/ListViewTouchFlags.h"
+#include "app/core/ui/layout/RedPointSource.h"
 #include "app/managers/AudioManger.h"
-#include "app/platform/ResourceCache.h"
-#include "app/platform/android/AndroidAssetsHelper.h"
+#include "engine/core/ExceptionBarrier.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -61,9 +62,9 @@ void LayoutResHelper::loadPlist(const std::vector<std::string>& textures) {
     for (const auto& entry : textures) {
         if (entry.ends_with(kSheetEnding)) {
             const std::string base = entry.substr(0, entry.size() - kSheetEnding.size());
-            cache.addSpriteFrames(entry, base + AndroidAssetsHelper::DefaultImageType);
+            cache.addSpriteFrames(entry, base + AssetModule::current().imageType());
         } else {
-            cache.addImage(AndroidAssetsHelper::picNameFix(entry));
+            cache.addImage(AssetModule::current().picNameFix(entry));
         }
     }
 }
@@ -142,7 +143,7 @@ void LayoutResHelper::setClickEvent(const std::weak_ptr<ClickHandlers>& owner, e
         ClickHandlers::Handler handler = handlers->find(name);
         if (!handler) return;
         auto keep = handlers->owner.lock();
-        handler();
+        engine::ExceptionBarrier::run(name, handler);
         AudioManger::instance().playSound("click");
     });
 }
@@ -164,13 +165,13 @@ void LayoutResHelper::setBgImage(engine::Panel& panel, const std::string& imageP
 }
 
 std::pair<std::string, engine::TextureType> LayoutResHelper::pictureSource(const std::string& name) {
-    auto picture = AndroidAssetsHelper::imagePicture(name);
+    auto picture = AssetModule::current().imagePicture(name);
     switch (picture.kind) {
-        case AndroidAssetsHelper::Picture::Kind::Frame:
+        case AssetModule::Picture::Kind::Frame:
             return {picture.name, engine::TextureType::Frame};
-        case AndroidAssetsHelper::Picture::Kind::File:
+        case AssetModule::Picture::Kind::File:
             return {picture.name, engine::TextureType::File};
-        case AndroidAssetsHelper::Picture::Kind::None:
+        case AssetModule::Picture::Kind::None:
             break;
     }
     return {"", engine::TextureType::File};

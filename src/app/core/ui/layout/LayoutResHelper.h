@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/core/ui/layout/LayoutAdaptation.h"
-#include "engine/scene/Geometry.h"
+#include "engine/core/Geometry.h"
 #include "engine/scene/Timeline.h"
 
 class ClickHandlers;

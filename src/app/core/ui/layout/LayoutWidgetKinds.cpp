@@ -5,7 +5,7 @@
 #include "app/core/ui/layout/LayoutKinds.h"
 #include "app/core/ui/layout/LayoutReader.h"
 #include "app/core/ui/layout/LayoutResHelper.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"

@@ -5,6 +5,9 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Panel.h"
 
+static const engine::ClassRegistrar<BaseUi> registrar{"BaseListViewCellUi",
+                                                      BaseUi::pathFactory<BaseListViewCellUi>()};
+
 namespace {
 // The open grid item of a plain list and the group its cells go in, kept on the list.
 constexpr const char* kCurrentCellItem = "currentCellItem";

@@ -3,6 +3,9 @@
 #include "app/core/ui/lists/PageView.h"
 #include "engine/ui/PageView.h"
 
+static const engine::ClassRegistrar<BaseUi> registrar{"BasePageViewCellUi",
+                                                      BaseUi::pathFactory<BasePageViewCellUi>()};
+
 BasePageViewCellUi::BasePageViewCellUi(std::string filePath) : BaseUi(std::move(filePath)) {}
 
 std::shared_ptr<engine::Panel> BasePageViewCellUi::wrapped() {

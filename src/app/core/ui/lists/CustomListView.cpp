@@ -1,9 +1,12 @@
 #include "app/core/ui/lists/CustomListView.h"
 
 #include "app/core/ui/BaseUi.h"
-#include "app/core/ui/lists/ListViewTouchFlags.h"
+#include "app/network/base.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
+
+static const engine::ClassRegistrar<CustomListView> registrar{"CustomListView", &CustomListView::create};
 
 namespace {
 constexpr int kLoadingZOrder = -1;
@@ -84,10 +87,9 @@ void CustomListView::clear() {
 }
 
 void CustomListView::onEnter() {
-    engine::ScrollView::onEnter();
+    ListTouchView::onEnter();
     base().addNeedRefresh(std::static_pointer_cast<CustomListView>(shared_from_this()));
     inTick_ = true;
-    listViewGlobalTouchBegin = false;
 }
 
 void CustomListView::onExit() {
@@ -95,27 +97,5 @@ void CustomListView::onExit() {
         base().removeFromNeedRefresh(this);
         inTick_ = false;
     }
-    listViewGlobalTouchBegin = false;
-    engine::ScrollView::onExit();
-}
-
-bool CustomListView::onTouchBegan(const engine::Touch& touch) {
-    if (!engine::ScrollView::onTouchBegan(touch)) return false;
-    touches_.began(*this);
-    return true;
-}
-
-void CustomListView::onTouchMoved(const engine::Touch& touch) {
-    engine::ScrollView::onTouchMoved(touch);
-    touches_.moved(*this);
-}
-
-void CustomListView::onTouchEnded(const engine::Touch& touch) {
-    engine::ScrollView::onTouchEnded(touch);
-    ListViewTouchTracker::ended();
-}
-
-void CustomListView::onTouchCancelled(const engine::Touch& touch) {
-    engine::ScrollView::onTouchCancelled(touch);
-    ListViewTouchTracker::ended();
+    ListTouchView::onExit();
 }

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "app/core/ui/lists/ListTouchView.h"
 #include "app/core/ui/lists/ListView.h"
-#include "app/core/ui/lists/ListViewTouchTracker.h"
-#include "app/network/base.h"
+#include "app/network/Refreshable.h"
 #include "engine/ui/ScrollView.h"
 
 class BaseUi;
 
-class CustomListView : public engine::ScrollView, public Refreshable {
+class CustomListView : public ListTouchView<engine::ScrollView>, public Refreshable {
   public:
     // A view of `panel`'s size at its origin, added to it: direction 1 vertical, 2 horizontal.
     static std::shared_ptr<CustomListView> create(engine::Node& panel, int direction);
@@ -44,18 +44,11 @@ class CustomListView : public engine::ScrollView, public Refreshable {
     engine::Label* emptyMessageUi() const { return emptyMessageUi_.get(); }
     engine::Sprite* loadingSprite() const { return loadingSprite_.get(); }
 
-  protected:
-    bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchMoved(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override;
-
   private:
     std::vector<std::shared_ptr<BaseUi>> cells_;
     engine::Size viewSize_;
     engine::Size cellInnerOffset_;
     std::shared_ptr<engine::Label> emptyMessageUi_;
     std::shared_ptr<engine::Sprite> loadingSprite_;
-    ListViewTouchTracker touches_;
     bool inTick_ = false;
 };

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/network/base.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Touch.h"
 #include "engine/ui/TouchDispatcher.h"
+
+static const engine::ClassRegistrar<GoodScrollView> registrar{"GoodScrollView", &GoodScrollView::create};
 
 namespace {
 double distance(engine::Vec2 a, engine::Vec2 b) {

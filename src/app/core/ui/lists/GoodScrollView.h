@@ -19,8 +19,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/network/base.h"
-#include "engine/scene/Geometry.h"
+#include "app/network/Refreshable.h"
+#include "engine/core/Geometry.h"
 
 namespace engine {
 class MultiTouchListener;

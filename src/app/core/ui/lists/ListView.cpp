@@ -5,12 +5,15 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/BaseUi.h"
-#include "app/core/ui/lists/ListViewTouchFlags.h"
 #include "app/models/Player.h"
+#include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/scene/IntervalActions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
+
+static const engine::ClassRegistrar<ListView> registrar{"ListView", &ListView::create};
 
 namespace {
 constexpr int kMessageFontSize = 24;
@@ -322,12 +325,11 @@ void ListView::removeMessage() {
 // --- Scene and touches
 
 bool ListView::delaysJoining() const {
-    return !Player::instance().get("tutorial").is_null() && BaseUi::isGuideIdle();
+    return Player::instance().tutorial().compulsoryGuidesDone() && BaseUi::isGuideIdle();
 }
 
 void ListView::onEnter() {
-    engine::ListView::onEnter();
-    listViewGlobalTouchBegin = false;
+    ListTouchView::onEnter();
     auto join = [this] {
         joinTimer_ = 0;
         base().addNeedRefresh(std::static_pointer_cast<ListView>(shared_from_this()));
@@ -348,27 +350,5 @@ void ListView::onExit() {
         base().removeFromNeedRefresh(this);
         inTick_ = false;
     }
-    listViewGlobalTouchBegin = false;
-    engine::ListView::onExit();
-}
-
-bool ListView::onTouchBegan(const engine::Touch& touch) {
-    if (!engine::ListView::onTouchBegan(touch)) return false;
-    touches_.began(*this);
-    return true;
-}
-
-void ListView::onTouchMoved(const engine::Touch& touch) {
-    engine::ListView::onTouchMoved(touch);
-    touches_.moved(*this);
-}
-
-void ListView::onTouchEnded(const engine::Touch& touch) {
-    engine::ListView::onTouchEnded(touch);
-    ListViewTouchTracker::ended();
-}
-
-void ListView::onTouchCancelled(const engine::Touch& touch) {
-    engine::ListView::onTouchCancelled(touch);
-    ListViewTouchTracker::ended();
+    ListTouchView::onExit();
 }

@@ -23,9 +23,9 @@
 #include <variant>
 #include <vector>
 
+#include "app/core/ui/lists/ListTouchView.h"
 #include "app/core/ui/lists/ListViewCell.h"
-#include "app/core/ui/lists/ListViewTouchTracker.h"
-#include "app/network/base.h"
+#include "app/network/Refreshable.h"
 #include "engine/ui/ListView.h"
 
 namespace engine {
@@ -33,7 +33,7 @@ class Label;
 class Sprite;
 }  // namespace engine
 
-class ListView : public engine::ListView, public Refreshable {
+class ListView : public ListTouchView<engine::ListView>, public Refreshable {
   public:
     using Builder = ListViewCell::Builder;
     using BackgroundFactory = std::function<std::shared_ptr<engine::Node>()>;
@@ -142,13 +142,6 @@ class ListView : public engine::ListView, public Refreshable {
     std::weak_ptr<engine::Node> currentCellItem_, currentCellNode_;
     int currentCount_ = 0;
     std::size_t knownItemCount_ = 0;
-    ListViewTouchTracker touches_;
     engine::Scheduler::TimerId joinTimer_ = 0;
     bool inTick_ = false;
-
-  protected:
-    bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchMoved(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override;
 };

@@ -2,6 +2,9 @@
 
 #include "app/core/ui/BaseUi.h"
 #include "app/core/ui/lists/BaseListViewCellUi.h"
+#include "engine/core/ClassRegistry.h"
+
+static const engine::ClassRegistrar<ListViewCell> registrar{"ListViewCell", &ListViewCell::create};
 
 namespace {
 constexpr const char* kListViewCellField = "isListViewCell";

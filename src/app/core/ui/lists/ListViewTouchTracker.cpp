@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/core/ui/lists/ListViewTouchFlags.h"
+#include "app/core/ui/layout/ListViewTouchFlags.h"
 
 void ListViewTouchTracker::began(const engine::ScrollView& view) {
     startPosition_ = view.innerContainerPosition();

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/InstantActions.h"
 #include "engine/scene/IntervalActions.h"
 #include "engine/ui/Touch.h"
 #include "engine/ui/TouchDispatcher.h"
+
+static const engine::ClassRegistrar<PageView> registrar{"PageView", &PageView::create};
 
 std::shared_ptr<PageView> PageView::create(engine::Node& panel) {
     auto pager = std::make_shared<PageView>();

@@ -1,7 +1,10 @@
 #include "app/core/ui/lists/PageViewCell.h"
 
 #include "app/config/GlobalFunctions.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/ui/Label.h"
+
+REGISTER_CLASS(PageViewCell, PageViewCell);
 
 namespace {
 constexpr double kSide = 400;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/scene/EaseAction.h"
 #include "engine/scene/IntervalActions.h"
+
+static const engine::ClassRegistrar<UIListView> registrar{"UIListView", &UIListView::create};
 
 namespace {
 constexpr double kMoveSeconds = 0.2;

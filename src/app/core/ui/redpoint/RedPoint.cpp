@@ -1,6 +1,9 @@
 #include "app/core/ui/redpoint/RedPoint.h"
 
 #include "app/core/ui/layout/LayoutResHelper.h"
+#include "engine/core/ClassRegistry.h"
+
+REGISTER_CLASS(RedPoint, RedPoint, std::string);
 
 RedPoint::RedPoint(std::string key) : key_(std::move(key)) {
     showPicture(kImage);

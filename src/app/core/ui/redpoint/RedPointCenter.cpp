@@ -1,5 +1,6 @@
 #include "app/core/ui/redpoint/RedPointCenter.h"
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/scene/Director.h"
 
@@ -46,6 +47,13 @@ std::shared_ptr<RedPointCenter>& held() {
     static std::shared_ptr<RedPointCenter> center;
     return center;
 }
+
+// By name, the run's one center.
+std::shared_ptr<RedPointCenter> runCenter() {
+    RedPointCenter::instance();
+    return held();
+}
+const engine::ClassRegistrar<RedPointCenter> registrar{"RedPointCenter", &runCenter};
 }  // namespace
 
 RedPointCenter& RedPointCenter::instance() {

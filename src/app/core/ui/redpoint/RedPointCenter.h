@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/ui/redpoint/RedPointSource.h"
+#include "app/core/ui/layout/RedPointSource.h"
 #include "engine/core/Scheduler.h"
 
 class RedPointCenter : public RedPointSource {

@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/media/RichTextRuns.h"
-#include "engine/scene/Geometry.h"
 
 enum class RichMarkup { ColorTag, Value };
 

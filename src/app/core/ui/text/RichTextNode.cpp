@@ -6,8 +6,8 @@
 #include "app/core/ui/NodeUtils.h"
 #include "engine/core/Log.h"
 #include "engine/media/FontCache.h"
+#include "engine/scene/DumpText.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/DumpText.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Panel.h"
@@ -162,7 +162,7 @@ void RichTextNode::relayout() {
     const float up =
         outline + (style_.shadow ? engine::lengthOrZero(static_cast<float>(style_.shadowOffset.y)) : 0);
     const auto iconPicture =
-        withIcon ? AndroidAssetsHelper::spritePicture(style_.icon) : AndroidAssetsHelper::Picture{};
+        withIcon ? AssetModule::current().spritePicture(style_.icon) : AssetModule::Picture{};
     for (const auto& block : blocks) {
         if (block.icon) {
             auto icon = std::make_shared<engine::Sprite>();

@@ -4,7 +4,7 @@
 
 #include "DialogTestSupport.h"
 #include "app/core/ui/dialogs/AppExit.h"
-#include "app/core/ui/lists/ListViewTouchFlags.h"
+#include "app/core/ui/layout/ListViewTouchFlags.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "app/models/SwitchRecord.h"

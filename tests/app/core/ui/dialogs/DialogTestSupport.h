@@ -1,11 +1,10 @@
 #pragma once
-// The fixture of the dialog tests: a scene test with the framework's classes registered and the test
-// layouts of fixtures/ccs/ui/test searched first.
+// The fixture of the dialog tests: a scene test with the test layouts of fixtures/ccs/ui/test searched
+// first.
 
 #include <memory>
 #include <string>
 
-#include "app/core/ui/FrameworkClasses.h"
 #include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "support/ScreenTest.h"
@@ -22,7 +21,6 @@ class DialogTest : public testing_support::ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        FrameworkClasses::registerAll();
         addResourceFolder(FLEET_SOURCE_DIR "/tests/app/core/ui/dialogs/fixtures");
         setNextUserLeadHandler([this] { ++leadSteps; });
     }

@@ -11,8 +11,7 @@
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/core/ui/BaseUi.h"
-#include "app/core/ui/FrameworkClasses.h"
-#include "app/core/ui/redpoint/RedPointSource.h"
+#include "app/core/ui/layout/RedPointSource.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "engine/core/JsonText.h"
@@ -353,7 +352,6 @@ TEST_F(BaseUiTest, TheLayoutFormatSwitchChoosesThePathEnding) {
 namespace {
 
 TEST_F(BaseUiTest, TheFrameworkRegistersAPlainScreenOfTheLayoutItIsGiven) {
-    FrameworkClasses::registerAll();
     auto ui = engine::ClassRegistry::instance().create<BaseUi>(
         "BaseUi", nlohmann::json::array({"ccs/ui/test/InnerUi.json"}));
     ASSERT_NE(ui, nullptr);

@@ -14,7 +14,7 @@
 #include "app/core/ui/layout/LayoutKinds.h"
 #include "app/core/ui/layout/LayoutModule.h"
 #include "app/core/ui/layout/LayoutResHelper.h"
-#include "app/core/ui/redpoint/RedPointSource.h"
+#include "app/core/ui/layout/RedPointSource.h"
 #include "app/models/Misc.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Timeline.h"

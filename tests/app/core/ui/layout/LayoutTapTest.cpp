@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "LayoutTestSupport.h"
 #include "app/core/ui/BaseUi.h"
-#include "app/core/ui/lists/ListViewTouchFlags.h"
+#include "app/core/ui/layout/ListViewTouchFlags.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 
@@ -124,6 +125,17 @@ TEST_F(LayoutTapTest, AListCellsButtonCountsOnlyWhenTheTouchBeganOnTheList) {
     ASSERT_TRUE(tap(*stray, "buyButton"));
     EXPECT_EQ(stray->bought, 0);
     EXPECT_EQ(clickSounds(), 1);
+}
+
+TEST_F(LayoutTapTest, AHandlerThatThrowsIsLoggedAndTheScreenGoesOn) {
+    ui->setHandler("okButtonClick", [] { throw std::runtime_error("a reply field was missing"); });
+    ASSERT_TRUE(tap(*ui, "okButton"));
+    EXPECT_TRUE(loggedLineWith("okButtonClick"));
+    EXPECT_TRUE(loggedLineWith("a reply field was missing"));
+    EXPECT_EQ(clickSounds(), 1);
+    ui->setHandler("cancelButtonClick", [this] { ui->taps.push_back("cancel"); });
+    ASSERT_TRUE(tap(*ui, "cancelButton"));
+    EXPECT_EQ(ui->taps, (std::vector<std::string>{"cancel"}));
 }
 
 TEST_F(LayoutTapTest, AHandlerThatClosesItsOwnScreenFinishesAndTheClickStillPlays) {

@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "app/core/ui/FrameworkClasses.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/scene/Director.h"
 #include "support/ScreenTest.h"
 
@@ -24,7 +23,7 @@ class LayoutTest : public testing_support::ScreenTest {
 
     template <class T>
     static void registerScreen(const std::string& name) {
-        FrameworkClasses::add<T>(name);
+        engine::ClassRegistry::instance().add<BaseUi>(name, engine::ClassRegistry::factory<BaseUi, T>());
     }
 };
 

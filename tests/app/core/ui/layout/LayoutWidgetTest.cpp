@@ -8,7 +8,7 @@
 #include "app/core/ui/BaseUi.h"
 #include "app/core/ui/layout/LayoutFields.h"
 #include "app/core/ui/layout/LayoutModule.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"

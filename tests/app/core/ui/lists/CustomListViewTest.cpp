@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ListsTestSupport.h"
+#include "app/core/ui/layout/ListViewTouchFlags.h"
 #include "app/core/ui/lists/CustomListView.h"
 #include "app/core/ui/lists/ExListView.h"
-#include "app/core/ui/lists/ListViewTouchFlags.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 

@@ -5,10 +5,9 @@
 
 #include "ListsTestSupport.h"
 #include "app/config/gameConfig/GameConfigStore.h"
-#include "app/core/ui/FrameworkClasses.h"
+#include "app/core/ui/layout/ListViewTouchFlags.h"
 #include "app/core/ui/lists/BasePageViewCellUi.h"
 #include "app/core/ui/lists/ListView.h"
-#include "app/core/ui/lists/ListViewTouchFlags.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "engine/core/ClassRegistry.h"
@@ -349,7 +348,6 @@ TEST_F(ListViewTest, ACellPutsItselfIntoAPlainToolkitList) {
 namespace {
 
 TEST_F(ListViewTest, TheCellBasesAreFrameworkClasses) {
-    FrameworkClasses::registerAll();
     auto& registry = engine::ClassRegistry::instance();
     const nlohmann::json args = nlohmann::json::array({"ccs/ui/test/ListCellUi.json"});
     auto cell = registry.create<BaseUi>("BaseListViewCellUi", args);
@@ -361,8 +359,6 @@ TEST_F(ListViewTest, TheCellBasesAreFrameworkClasses) {
         EXPECT_FALSE(screen->field<engine::Button>("buyButton")->isSwallowTouches())
             << "a cell's buttons let touches pass to the list";
     }
-    for (const char* name : {"BaseUi", "BaseListViewCellUi", "BasePageViewCellUi"})
-        registry.remove(name);
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "app/app/LayerWiring.h"
+
+#include <memory>
+
+#include "app/assets/AssetModule.h"
+#include "app/config/SessionLink.h"
+#include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/network/base.h"
+#include "app/platform/PlatformManager.h"
+#include "app/platform/android/AndroidAssetModule.h"
+#include "app/platform/android/AndroidHelper.h"
+#include "app/platform/default/DefaultHelper.h"
+#include "app/platform/ios/IosHelper.h"
+#include "app/ui/common/ExitBox.h"
+
+namespace {
+// The store's module of a phone target; none for the others.
+std::unique_ptr<PlatformHelper> phoneModule(engine::TargetPlatform target) {
+    switch (target) {
+        case engine::TargetPlatform::Android:
+            return std::make_unique<AndroidHelper>();
+        case engine::TargetPlatform::IPhone:
+        case engine::TargetPlatform::IPad:
+            return std::make_unique<IosHelper>();
+        case engine::TargetPlatform::Linux:
+        case engine::TargetPlatform::MacOS:
+            break;
+    }
+    return nullptr;
+}
+
+PlatformManager::DefaultModule accountModule(std::function<void()> logout) {
+    auto helper = std::make_shared<DefaultHelper>(std::move(logout));
+    return {helper, helper};
+}
+}  // namespace
+
+void connectLayers() {
+    auto& link = SessionLink::instance();
+    link.serverTime = [] { return base().serverTime; };
+    link.zoneChosen = [](long long zoneId) { base().curZoneID = zoneId; };
+    AssetModule::install(std::make_shared<AndroidAssetModule>());
+    BaseUi::installNestedScreens();
+    BaseDialog::setExitBox(&ExitBox::make);
+    PlatformManager::setModules({&phoneModule, &accountModule});
+    BaseDialog::setQuitDialog([] { AndroidHelper::callDefault("showMessage", {}); });
+}

@@ -1,0 +1,12 @@
+#include "app/network/GuardedCallback.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/network/base.h"
+
+SocketHelper::Callback guardedBy(const engine::Lifetime& owner, SocketHelper::Callback callback) {
+    if (!callback) return callback;
+    return owner.guard(std::move(callback), [](const std::string&, const std::string& reply) {
+        base().checkServerData(reply, false);
+    });
+}

@@ -1,0 +1,43 @@
+#include "app/platform/android/AndroidAssetModule.h"
+
+#include "app/platform/android/AndroidAssetsHelper.h"
+
+std::string AndroidAssetModule::picNameFix(const std::string& name) const {
+    return AndroidAssetsHelper::picNameFix(name);
+}
+
+std::string AndroidAssetModule::imageType() const {
+    return AndroidAssetsHelper::DefaultImageType;
+}
+
+AssetModule::Picture AndroidAssetModule::spritePicture(const std::optional<std::string>& name) const {
+    return AndroidAssetsHelper::spritePicture(name);
+}
+
+AssetModule::Picture AndroidAssetModule::imagePicture(const std::optional<std::string>& name) const {
+    return AndroidAssetsHelper::imagePicture(name);
+}
+
+std::optional<std::string> AndroidAssetModule::spriteMaskFile(
+    const std::string& name, const std::optional<std::string>& maskFile) const {
+    return AndroidAssetsHelper::spriteMaskFile(name, maskFile);
+}
+
+std::optional<std::string> AndroidAssetModule::imageMaskFile(
+    const std::string& name, const std::optional<std::string>& maskFile) const {
+    return AndroidAssetsHelper::imageMaskFile(name, maskFile);
+}
+
+void AndroidAssetModule::addSpriteFrames(const std::string& key,
+                                         const std::optional<std::string>& texturePath) {
+    AndroidAssetsHelper::addSpriteFrames(key, texturePath);
+}
+
+void AndroidAssetModule::removeSprite(const std::string& path) {
+    AndroidAssetsHelper::removeSprite(path);
+}
+
+void AndroidAssetModule::removeSpriteByPlist(const std::string& key,
+                                             const std::optional<std::string>& texturePath) {
+    AndroidAssetsHelper::removeSpriteByPlist(key, texturePath);
+}

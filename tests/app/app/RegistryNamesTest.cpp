@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/core/ui/dialogs/BaseDialog.h"
+#include "engine/core/ClassRegistry.h"
+#include "support/RegistryNameCheck.h"
+
+namespace {
+
+// Classes that code or data names already but that are not written yet. The feature that writes one
+// registers it and takes it off this list; the check fails while a registered class is still on it.
+const std::set<std::string> kClassesToCome = {
+    // The main scene's screens, overlay and after-battle screens.
+    "MainUi", "MainUiFeelingTopUi", "ChooseCountryDialog", "UserLeadLayer", "CommonCommentDialog",
+    "PartsDialog", "CampDialog", "PaperDialog",
+    // The edition's login background.
+    "Fake3DAnimation",
+    // The dialogs that other screens open by name.
+    "ChargeDialog", "ShopNewUiDialog", "ShopDialog", "ChallengeDialog", "WorldNpcDialog", "StrongerDialog",
+    "HandBookDialog", "VipDialog", "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog",
+    "ShipExchangeDialog", "ArenaExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog"};
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines)
+        out += "\n  " + line;
+    return out;
+}
+
+TEST(RegistryNames, EveryClassNameThatCodeLayoutsAndDataAskForIsRegistered) {
+    auto& registry = engine::ClassRegistry::instance();
+    EXPECT_TRUE(registry.duplicateBuiltIns().empty()) << joined(registry.duplicateBuiltIns());
+
+    testing_support::RegistryNameCheck check;
+    check.addSourceTree(FLEET_SOURCE_DIR "/src", FLEET_SOURCE_DIR);
+    check.addLayoutTree(FLEET_SOURCE_DIR "/res/ccs/ui", FLEET_SOURCE_DIR);
+    std::ifstream editions(FLEET_SOURCE_DIR "/res/config/platCfg.json");
+    check.addDataValues(nlohmann::json::parse(editions), "loginAnimClass", "LoginAnimation",
+                        "res/config/platCfg.json");
+    std::set<std::string> openers;
+    for (const auto& name : BaseDialog::openerNames()) {
+        if (name == BaseDialog::kAllianceOpener) continue;
+        openers.insert(name);
+        check.addUse({name, "BaseUi", "the openers table of BaseDialog", std::nullopt, false});
+    }
+    check.setOpeners(openers);
+
+    const auto problems = check.problems(registry, kClassesToCome);
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+}  // namespace
