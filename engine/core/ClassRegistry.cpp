@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace engine {
 
@@ -62,5 +63,10 @@ std::vector<std::string> ClassRegistry::names() const {
     std::sort(out.begin(), out.end());
     return out;
 }
+
+namespace {
+const ResetRegistry::Entry kReset{"ClassRegistry", ResetRegistry::Layer::Engine,
+                                  [] { ClassRegistry::instance().restoreBuiltIns(); }};
+}  // namespace
 
 }  // namespace engine

@@ -4,20 +4,25 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 namespace {
 std::shared_ptr<Clock>& installed() {
-    static std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
+    static std::shared_ptr<Clock> clock;
     return clock;
 }
+const ResetRegistry::Entry kReset{"Clock", ResetRegistry::Layer::Devices, [] { Clock::install(nullptr); }};
 }  // namespace
 
 Clock& Clock::current() {
+    // Made at first use, so that a process or test that installs its own never makes it.
+    if (!installed()) installed() = std::make_shared<SystemClock>();
     return *installed();
 }
 
 void Clock::install(std::shared_ptr<Clock> clock) {
-    installed() = clock ? std::move(clock) : std::make_shared<SystemClock>();
+    installed() = std::move(clock);
 }
 
 double SystemClock::now() const {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 namespace {
 Log::Sink& sink() {
@@ -21,5 +23,9 @@ void Log::write(const std::string& line) {
 void Log::setSink(Sink s) {
     sink() = std::move(s);
 }
+
+namespace {
+const ResetRegistry::Entry kReset{"Log", ResetRegistry::Layer::Devices, [] { Log::setSink({}); }};
+}  // namespace
 
 }  // namespace engine

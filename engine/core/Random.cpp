@@ -5,13 +5,15 @@
 #include <utility>
 
 #include "engine/core/JsonRead.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace engine {
 namespace {
 std::shared_ptr<Random>& installed() {
-    static std::shared_ptr<Random> random = std::make_shared<Random>();
+    static std::shared_ptr<Random> random;
     return random;
 }
+const ResetRegistry::Entry kReset{"Random", ResetRegistry::Layer::Devices, [] { Random::install(nullptr); }};
 }  // namespace
 
 double Random::between(double low, double high) {
@@ -30,11 +32,13 @@ double Random::unit() {
 }
 
 Random& Random::current() {
+    // Made at first use, so that a process or test that installs its own never makes it.
+    if (!installed()) installed() = std::make_shared<Random>();
     return *installed();
 }
 
 void Random::install(std::shared_ptr<Random> random) {
-    installed() = random ? std::move(random) : std::make_shared<Random>();
+    installed() = std::move(random);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/device/PhoneBridge.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/device/DesktopPhoneBridge.h"
 
 #include <deque>
@@ -10,7 +11,7 @@
 namespace engine {
 namespace {
 std::shared_ptr<PhoneBridge>& installed() {
-    static std::shared_ptr<PhoneBridge> bridge = std::make_shared<DesktopPhoneBridge>();
+    static std::shared_ptr<PhoneBridge> bridge;
     return bridge;
 }
 
@@ -21,6 +22,8 @@ struct Posted {
     std::string result;
     nlohmann::json args;
 };
+const ResetRegistry::Entry kReset{"PhoneBridge", ResetRegistry::Layer::Devices,
+                                  [] { PhoneBridge::install(nullptr); }};
 }  // namespace
 
 struct PhoneBridge::State {
@@ -85,11 +88,13 @@ void PhoneBridge::poll() {
 }
 
 PhoneBridge& PhoneBridge::current() {
+    // Made at first use, so that a process or test that installs its own never makes it.
+    if (!installed()) installed() = std::make_shared<DesktopPhoneBridge>();
     return *installed();
 }
 
 void PhoneBridge::install(std::shared_ptr<PhoneBridge> bridge) {
-    installed() = bridge ? std::move(bridge) : std::make_shared<DesktopPhoneBridge>();
+    installed() = std::move(bridge);
 }
 
 }  // namespace engine

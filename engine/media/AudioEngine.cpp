@@ -1,14 +1,17 @@
 #include "engine/media/AudioEngine.h"
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/media/AudioMixerEngine.h"
 #include "engine/media/AudioSilentEngine.h"
 
 namespace engine {
 namespace {
 std::shared_ptr<AudioEngine>& installed() {
-    static std::shared_ptr<AudioEngine> engine = std::make_shared<AudioSilentEngine>();
+    static std::shared_ptr<AudioEngine> engine;
     return engine;
 }
+const ResetRegistry::Entry kReset{"AudioEngine", ResetRegistry::Layer::Devices,
+                                  [] { AudioEngine::install(nullptr); }};
 }  // namespace
 
 void AudioEngine::playMusic(const std::string& file, bool loop) {
@@ -45,11 +48,13 @@ void AudioEngine::resumeAll() {
 }
 
 AudioEngine& AudioEngine::current() {
+    // Made at first use, so that a process or test that installs its own never makes it.
+    if (!installed()) installed() = std::make_shared<AudioSilentEngine>();
     return *installed();
 }
 
 void AudioEngine::install(std::shared_ptr<AudioEngine> engine) {
-    installed() = engine ? std::move(engine) : std::make_shared<AudioSilentEngine>();
+    installed() = std::move(engine);
 }
 
 std::shared_ptr<AudioEngine> AudioEngine::createDefault() {

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/media/BitmapFont.h"
 #include "engine/media/FontEstimate.h"
 #include "engine/media/FontTrueType.h"
@@ -153,5 +154,10 @@ const Font& FontCache::bitmap(const std::string& name, int pointSize) {
     byRequest_[key] = font;
     return *font;
 }
+
+namespace {
+const ResetRegistry::Entry kReset{"FontCache", ResetRegistry::Layer::Engine,
+                                  [] { FontCache::instance().reset(); }};
+}  // namespace
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,11 @@ PictureSizes& PictureSizes::instance() {
     static PictureSizes sizes;
     return sizes;
 }
+
+namespace {
+const ResetRegistry::Entry kReset{"PictureSizes", ResetRegistry::Layer::Engine,
+                                  [] { PictureSizes::instance().reset(); }};
+}  // namespace
 
 std::string PictureSizes::keyOf(std::string_view name) {
     if (!name.empty() && name.front() == '#') name.remove_prefix(1);

@@ -7,6 +7,7 @@
 
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/media/PropertyList.h"
 #include "engine/storage/FileUtils.h"
 
@@ -168,5 +169,10 @@ void SpriteFrameCache::reset() {
     frames_.clear();
     sheets_.clear();
 }
+
+namespace {
+const ResetRegistry::Entry kReset{"SpriteFrameCache", ResetRegistry::Layer::Engine,
+                                  [] { SpriteFrameCache::instance().reset(); }};
+}  // namespace
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/media/TextureCache.h"
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/media/ImageInfo.h"
 #include "engine/media/PictureSizes.h"
 #include "engine/storage/FileUtils.h"
@@ -57,5 +58,10 @@ void TextureCache::reset() {
     fileFormats_.clear();
     defaultFormat_ = PixelFormat::RGBA8888;
 }
+
+namespace {
+const ResetRegistry::Entry kReset{"TextureCache", ResetRegistry::Layer::Engine,
+                                  [] { TextureCache::instance().reset(); }};
+}  // namespace
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/net/SocketService.h"
 
 #include "engine/core/JsonRead.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/net/AsioSocketService.h"
 
 #include <cmath>
@@ -8,9 +9,11 @@
 namespace engine {
 namespace {
 std::shared_ptr<SocketService>& installed() {
-    static std::shared_ptr<SocketService> service = std::make_shared<AsioSocketService>();
+    static std::shared_ptr<SocketService> service;
     return service;
 }
+const ResetRegistry::Entry kReset{"SocketService", ResetRegistry::Layer::Devices,
+                                  [] { SocketService::install(nullptr); }};
 }  // namespace
 
 const char* netEventName(NetEvent event) {
@@ -42,11 +45,13 @@ bool SocketService::answers(const std::string& replyCommand, std::optional<long 
 }
 
 SocketService& SocketService::current() {
+    // Made at first use, so that a process or test that installs its own never makes it.
+    if (!installed()) installed() = std::make_shared<AsioSocketService>();
     return *installed();
 }
 
 void SocketService::install(std::shared_ptr<SocketService> service) {
-    installed() = service ? std::move(service) : std::make_shared<AsioSocketService>();
+    installed() = std::move(service);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/NodeDrawers.h"
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 
 NodeDrawers& NodeDrawers::instance() {
@@ -10,6 +12,17 @@ NodeDrawers& NodeDrawers::instance() {
     }();
     return drawers;
 }
+
+namespace {
+// Back to the engine's own drawers: the kinds a test added go.
+void restoreStandardDrawers() {
+    NodeDrawers standard;
+    addStandardDrawers(standard);
+    NodeDrawers::instance() = std::move(standard);
+}
+
+const ResetRegistry::Entry kReset{"NodeDrawers", ResetRegistry::Layer::Engine, restoreStandardDrawers};
+}  // namespace
 
 void NodeDrawers::put(Drawer drawer) {
     byClass_.clear();

@@ -4,6 +4,7 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 
@@ -178,5 +179,9 @@ void Director::mainLoop(double dt) {
     inFrame_ = false;
     if (renderer_ && running_) renderer_->render(*running_);
 }
+
+namespace {
+const ResetRegistry::Entry kReset{"Director", ResetRegistry::Layer::Engine, [] { Director::reset(); }};
+}  // namespace
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/media/PropertyList.h"
 #include "engine/scene/DumpText.h"
 #include "engine/storage/FileUtils.h"
@@ -64,6 +65,15 @@ std::string folderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
+
+// Many screens share one description; each problem with it is told once.
+std::set<std::string>& reportedDescriptions() {
+    static std::set<std::string> reported;
+    return reported;
+}
+
+const ResetRegistry::Entry kReset{"ParticleSystem", ResetRegistry::Layer::Engine,
+                                  [] { reportedDescriptions().clear(); }};
 
 }  // namespace
 
@@ -119,10 +129,8 @@ Color4B Particle::color4B() const {
 std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
     auto system = std::make_shared<ParticleSystem>();
     system->file_ = file;
-    // Many screens share one description; each problem with it is told once.
-    static std::set<std::string> reported;
     auto report = [&file](const std::string& problem) {
-        if (reported.insert(file).second) log("particle description ", file, ": ", problem);
+        if (reportedDescriptions().insert(file).second) log("particle description ", file, ": ", problem);
     };
     auto text = FileUtils::instance().getStringFromFile(file);
     if (!text) {

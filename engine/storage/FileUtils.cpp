@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace fs = std::filesystem;
 
@@ -119,5 +120,10 @@ bool FileUtils::removePath(const fs::path& path) const {
     fs::remove_all(*target, ec);
     return !ec;
 }
+
+namespace {
+const ResetRegistry::Entry kReset{"FileUtils", ResetRegistry::Layer::Engine,
+                                  [] { FileUtils::instance().reset(); }};
+}  // namespace
 
 }  // namespace engine

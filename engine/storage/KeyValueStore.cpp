@@ -2,12 +2,16 @@
 
 #include <charconv>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 namespace {
 std::shared_ptr<KeyValueStore>& installed() {
-    static std::shared_ptr<KeyValueStore> store = std::make_shared<MemoryStore>();
+    static std::shared_ptr<KeyValueStore> store;
     return store;
 }
+const ResetRegistry::Entry kReset{"KeyValueStore", ResetRegistry::Layer::Devices,
+                                  [] { KeyValueStore::install(nullptr); }};
 }  // namespace
 
 long long KeyValueStore::getInteger(const std::string& key, long long fallback) const {
@@ -31,11 +35,13 @@ void KeyValueStore::setBool(const std::string& key, bool value) {
 }
 
 KeyValueStore& KeyValueStore::current() {
+    // Made at first use, so that a process or test that installs its own never makes it.
+    if (!installed()) installed() = std::make_shared<MemoryStore>();
     return *installed();
 }
 
 void KeyValueStore::install(std::shared_ptr<KeyValueStore> store) {
-    installed() = store ? std::move(store) : std::make_shared<MemoryStore>();
+    installed() = std::move(store);
 }
 
 std::string MemoryStore::getString(const std::string& key, const std::string& fallback) const {

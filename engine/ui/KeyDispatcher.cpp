@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/InputListeners.h"
@@ -93,5 +94,10 @@ TextInputTarget* KeyDispatcher::focusedTarget() const {
 void KeyDispatcher::reset() {
     focus_.reset();
 }
+
+namespace {
+const ResetRegistry::Entry kReset{"KeyDispatcher", ResetRegistry::Layer::Engine,
+                                  [] { KeyDispatcher::instance().reset(); }};
+}  // namespace
 
 }  // namespace engine

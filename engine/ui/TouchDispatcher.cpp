@@ -4,6 +4,7 @@
 
 #include "engine/core/ExceptionBarrier.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/InputListeners.h"
@@ -229,5 +230,10 @@ void TouchDispatcher::reset() {
     serial_ = 0;
     multiSeen_ = false;
 }
+
+namespace {
+const ResetRegistry::Entry kReset{"TouchDispatcher", ResetRegistry::Layer::Engine,
+                                  [] { TouchDispatcher::instance().reset(); }};
+}  // namespace
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 // them when a run in real time would. Otherwise it runs in real time until it is stopped.
 // With a display and without --headless the frames are shown in a window, and closing it stops the run.
 // The development driver's options (DevOptions) play their steps on the frames of either kind of run.
+// With --fast-start the start-up loader runs all its steps at once instead of one each 0.1 s.
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -23,6 +24,7 @@
 
 #include "DevOptions.h"
 #include "app/app/LayerWiring.h"
+#include "app/app/MainLoadingScene.h"
 #include "app/app/MyApp.h"
 #include "app/assets/EngineResourceCache.h"
 #include "app/config/BuildConfig.h"
@@ -30,6 +32,7 @@
 #include "app/config/ServerCfg.h"
 #include "app/core/ui/dialogs/AppExit.h"
 #include "app/managers/EngineAudioDevice.h"
+#include "app/models/ModelCenter.h"
 #include "app/network/SocketHelper.h"
 #include "app/platform/DefaultHttpRequest.h"
 #include "engine/core/Clock.h"
@@ -53,6 +56,7 @@ struct Options {
     bool headless = false;
     std::optional<double> seconds;
     bool dumpScene = false;
+    bool fastStart = false;
     std::string dataDir;
     std::string resDir;
     std::string platId;
@@ -87,6 +91,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options, Dev
         ->check(CLI::Number)
         ->check(CLI::Range(0.0, kMaxSeconds));
     cli.add_flag("--dump-scene", options.dumpScene, "At exit, print the running scene and its node tree");
+    cli.add_flag("--fast-start", options.fastStart,
+                 "Development: run the start-up loader's steps at once, without its 0.1 s pacing");
     cli.add_option("--screenshot", options.screenshot, "At exit, write the last frame to this PNG file");
     cli.add_option("--window-scale", options.windowScale,
                    "Window points per design unit (default: as large as the screen allows, up to 1)")
@@ -159,6 +165,7 @@ void startApp(const Options& options) {
                                               answer(response.ok, response.body);
                                           });
     });
+    MainLoadingScene::setFastStart(options.fastStart);
     MyApp::instance().run();
 }
 
@@ -208,6 +215,10 @@ int main(int argc, char** argv) {
     Options options;
     DevOptions dev;
     if (auto code = parseCommandLine(argc, argv, options, dev)) return *code;
+    if (auto problem = ModelCenter::instance().problem(); !problem.empty()) {
+        std::cerr << "fleet: cannot start: " << problem << "\n";
+        return 1;
+    }
     if (!options.headless && !hasDisplay()) options.headless = true;
 
     std::shared_ptr<engine::VirtualClock> virtualClock;

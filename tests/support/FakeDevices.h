@@ -1,6 +1,7 @@
 #pragma once
-// The recording and fake stand-ins for everything outside the process that the app talks to: settings
-// storage, the clock, the phone bridge, the resource caches, audio, HTTP and the game socket.
+// The recording and fake stand-ins for everything outside the process that the app talks to, for a
+// fixture to hold: the fakes of a fresh start (settings storage, the clock, the phone bridge, HTTP and the
+// game socket) and a recording resource cache and audio device.
 
 #include <memory>
 
@@ -15,9 +16,9 @@
 namespace testing_support {
 
 struct FakeDevices {
-    // Makes every stand-in fresh, the clock at `clockStart`, and installs them for the process, with a
-    // random source seeded 7.
-    void installFreshDevices(double clockStart);
+    // Takes the fakes of the fresh start (FreshProcess.h), sets their clock to `clockStart`, and installs a
+    // recording resource cache and audio device.
+    void useFakeDevices(double clockStart);
 
     std::shared_ptr<engine::MemoryStore> store;
     std::shared_ptr<engine::VirtualClock> clock;

@@ -65,9 +65,6 @@ class ScreenTest : public ::testing::Test {
     std::shared_ptr<RecordingResourceCache> cache = std::make_shared<RecordingResourceCache>();
     std::shared_ptr<RecordingAudioDevice> audio = std::make_shared<RecordingAudioDevice>();
     std::vector<std::string> logged;
-
-  private:
-    static void resetShared();
 };
 
 }  // namespace testing_support

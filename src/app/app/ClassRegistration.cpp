@@ -20,6 +20,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void ClassRegistration::planSteps() {
                           wireResourceQueries();
                       }});
     steps_.push_back({"AudioManger", wireAudioSwitches});
-    // The central object joins the logout reset and gives the models its server clock when it is made.
+    // The central object gives the models its server clock when it is made.
     steps_.push_back({"base", [] {
                           base();
                           SocketHelper::instance();
@@ -126,3 +127,8 @@ void ClassRegistration::include(int slice) {
         if (!step.name.empty()) bound_.insert(step.name);
     }
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"ClassRegistration", engine::ResetRegistry::Layer::Game,
+                                          [] { ClassRegistration::instance().reset(); }};
+}  // namespace

@@ -10,6 +10,7 @@
 #include "app/config/PlatCfg.h"
 #include "app/config/resCfg.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Director.h"
@@ -40,6 +41,19 @@ std::shared_ptr<MainLoadingScene::Preload>& installedPreload() {
     return preload;
 }
 
+bool& fastStart() {
+    static bool fast = false;
+    return fast;
+}
+
+void resetLoaderSettings() {
+    installedPreload() = std::make_shared<MainLoadingScene::Preload>();
+    fastStart() = false;
+}
+
+const engine::ResetRegistry::Entry kReset{"MainLoadingScene", engine::ResetRegistry::Layer::Game,
+                                          resetLoaderSettings};
+
 std::string glowFrame(int n) {
     return kGlowFramePrefix + std::to_string(n) + ".png";
 }
@@ -66,6 +80,10 @@ void MainLoadingScene::Preload::loadAtFrame(double count) {
 
 void MainLoadingScene::installPreload(std::shared_ptr<Preload> preload) {
     installedPreload() = preload ? std::move(preload) : std::make_shared<Preload>();
+}
+
+void MainLoadingScene::setFastStart(bool fast) {
+    fastStart() = fast;
 }
 
 MainLoadingScene::MainLoadingScene() {
@@ -101,7 +119,8 @@ MainLoadingScene::MainLoadingScene() {
     addChild(loadingTipLabel, 2);
 
     // A global timer, since the scene does not run yet; the destructor ends it when the scene goes early.
-    scheIndex = engine::Director::instance().scheduler().schedule([this](double) { tick(); }, kTickInterval);
+    scheIndex =
+        engine::Director::instance().scheduler().schedule([this](double) { onTimer(); }, kTickInterval);
 }
 
 MainLoadingScene::~MainLoadingScene() {
@@ -110,6 +129,14 @@ MainLoadingScene::~MainLoadingScene() {
 
 double MainLoadingScene::percent() const {
     return std::min(tickIndex_, kFull);
+}
+
+void MainLoadingScene::onTimer() {
+    tick();
+    // A fast start runs the other steps at once (the last one's scene switch waits for the frame's end);
+    // a count that does not move on leaves them to the timer.
+    while (fastStart() && !finished_ && addVal_ > 0)
+        tick();
 }
 
 void MainLoadingScene::tick() {
@@ -156,6 +183,7 @@ void MainLoadingScene::showProgress() {
 }
 
 void MainLoadingScene::finish() {
+    finished_ = true;
     engine::Director::instance().scheduler().unschedule(scheIndex);
     app().enterScene("LoginScene");
 }

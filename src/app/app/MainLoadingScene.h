@@ -8,6 +8,9 @@
 // With at most 67 entries the step is 1 and the login scene comes on the 100th tick; with more it is
 // 67 / entries, and the count, derived from the number of ticks, lands on 100 exactly on the tick that
 // loads the last entry (tick 167 for 134 entries).
+//
+// A fast start (a development run's choice, and the end-to-end tests') runs every step on the first tick
+// instead, one after the other, and so reaches the login scene within the first frame.
 
 #include <memory>
 #include <optional>
@@ -48,6 +51,8 @@ class MainLoadingScene : public engine::Scene {
     };
     // nullptr restores the resource catalogue's preload.
     static void installPreload(std::shared_ptr<Preload> preload);
+    // For the loaders made from now on; off until set.
+    static void setFastStart(bool fast);
 
     MainLoadingScene();
     ~MainLoadingScene() override;
@@ -65,11 +70,13 @@ class MainLoadingScene : public engine::Scene {
     const engine::Label* tipLabel() const { return loadingTipLabel.get(); }
 
   private:
+    void onTimer();
     void countOn();
     void doStage();
     void showProgress();
     void finish();
 
+    bool finished_ = false;
     int ticks_ = 0;
     double tickIndex_ = 0;
     double addVal_ = 1;

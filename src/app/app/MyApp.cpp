@@ -18,6 +18,7 @@
 #include "app/network/base.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/device/PhoneBridge.h"
 #include "engine/scene/Director.h"
 
@@ -141,3 +142,8 @@ void MyApp::enterScene(const std::string& name) {
 void MyApp::enterScene(const std::string& name, const nlohmann::json& args) {
     engine::Director::instance().enterScene(name, args);
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"MyApp", engine::ResetRegistry::Layer::Game,
+                                          [] { slot().reset(); }};
+}  // namespace

@@ -2,11 +2,15 @@
 
 #include <stdexcept>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace {
 std::shared_ptr<AssetModule>& installed() {
     static std::shared_ptr<AssetModule> module;
     return module;
 }
+const engine::ResetRegistry::Entry kReset{"AssetModule", engine::ResetRegistry::Layer::Devices,
+                                          [] { AssetModule::install(nullptr); }};
 }  // namespace
 
 AssetModule& AssetModule::current() {

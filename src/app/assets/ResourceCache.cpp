@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace {
 std::shared_ptr<ResourceCache>& installed() {
     static std::shared_ptr<ResourceCache> cache;
@@ -17,3 +19,8 @@ ResourceCache& ResourceCache::current() {
 void ResourceCache::install(std::shared_ptr<ResourceCache> cache) {
     installed() = std::move(cache);
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"ResourceCache", engine::ResetRegistry::Layer::Devices,
+                                          [] { ResourceCache::install(nullptr); }};
+}  // namespace

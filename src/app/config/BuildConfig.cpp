@@ -5,6 +5,7 @@
 #include "app/config/ConfigFile.h"
 #include "app/config/PlatCfg.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace {
@@ -46,7 +47,7 @@ void takeSize(const nlohmann::json& file, const char* key, double& into) {
 }
 }  // namespace
 
-void loadBuildConfig() {
+void resetBuildConfig() {
     DEBUG = kDebug;
     G_Version = kVersion;
     platId = kPlatId;
@@ -55,6 +56,15 @@ void loadBuildConfig() {
     CONFIG_VELMORA_DESIGN_WIDTH = kDesignWidth;
     CONFIG_VELMORA_DESIGN_HEIGHT = kDesignHeight;
     playerTextFont = kPlayerTextFont;
+}
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"BuildConfig", engine::ResetRegistry::Layer::Game,
+                                          resetBuildConfig};
+}  // namespace
+
+void loadBuildConfig() {
+    resetBuildConfig();
 
     if (auto file = readConfigJson("config/build.json"); file && file->is_object()) {
         if (auto it = file->find("DEBUG"); it != file->end()) {

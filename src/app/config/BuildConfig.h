@@ -22,6 +22,8 @@ extern double CONFIG_VELMORA_DESIGN_HEIGHT;
 // A font that can show any character a player can type.
 extern std::string playerTextFont;
 
+// Sets every value above to its default, as the program starts with them.
+void resetBuildConfig();
 // Sets every value above to its default, then to what config/build.json holds. In the development
 // build an edition key stored by the engineering mode under "DEBUGMODEL_PLATID" replaces the default
 // key when platCfg has a row for it.

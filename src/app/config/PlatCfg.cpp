@@ -7,6 +7,7 @@
 #include "app/config/ConfigFile.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 
 PlatCfg::Row::Row() : values_(std::make_shared<const nlohmann::json>(nlohmann::json::object())) {}
 
@@ -38,9 +39,19 @@ std::string PlatCfg::Row::productId(const std::string& productKey) const {
     return engine::textOr(engine::member(get("productId"), productKey));
 }
 
-PlatCfg& PlatCfg::instance() {
-    static PlatCfg table;
+namespace {
+std::unique_ptr<PlatCfg>& slot() {
+    static std::unique_ptr<PlatCfg> table;
     return table;
+}
+// Dropped, not rebuilt: the next use reads the file from the resources in place by then.
+const engine::ResetRegistry::Entry kReset{"platCfg", engine::ResetRegistry::Layer::Game,
+                                          [] { slot().reset(); }};
+}  // namespace
+
+PlatCfg& PlatCfg::instance() {
+    if (!slot()) slot().reset(new PlatCfg());
+    return *slot();
 }
 
 PlatCfg::PlatCfg() {

@@ -10,6 +10,7 @@
 #include "app/config/SessionLink.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace {
 bool startsWithNoCase(const std::string& text, std::string_view prefix) {
@@ -76,9 +77,19 @@ std::string pathSetting(const nlohmann::json& file, const char* key) {
 }
 }  // namespace
 
-ServerCfg& ServerCfg::instance() {
-    static ServerCfg cfg;
+namespace {
+std::unique_ptr<ServerCfg>& slot() {
+    static std::unique_ptr<ServerCfg> cfg;
     return cfg;
+}
+// Dropped, not rebuilt: the next use reads the file and the edition's row in place by then.
+const engine::ResetRegistry::Entry kReset{"serverCfg", engine::ResetRegistry::Layer::Game,
+                                          [] { slot().reset(); }};
+}  // namespace
+
+ServerCfg& ServerCfg::instance() {
+    if (!slot()) slot().reset(new ServerCfg());
+    return *slot();
 }
 
 ServerCfg::ServerCfg() : serverTable_(std::make_unique<nlohmann::json>(nlohmann::json::array())) {

@@ -4,6 +4,7 @@
 
 #include "app/config/ConfigFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace {
 std::string lowerLatin(std::string text) {
@@ -72,3 +73,8 @@ void ShieldCfg::reset() {
     words_.clear();
     loaded_ = false;
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"shieldCfg", engine::ResetRegistry::Layer::Game,
+                                          [] { ShieldCfg::instance().reset(); }};
+}  // namespace

@@ -5,6 +5,7 @@
 #include "app/config/ConfigFile.h"
 #include "app/config/PlatCfg.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/storage/FileUtils.h"
 
 WzCfg& WzCfg::instance() {
@@ -50,3 +51,8 @@ const std::string* WzCfg::text(const std::string& code, const std::string& key) 
     auto it = table.find(key);
     return it == table.end() ? nullptr : &it->second;
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"wzCfg", engine::ResetRegistry::Layer::Game,
+                                          [] { WzCfg::instance().reset(); }};
+}  // namespace

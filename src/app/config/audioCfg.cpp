@@ -5,6 +5,7 @@
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/storage/FileUtils.h"
 
 namespace {
@@ -42,3 +43,8 @@ std::optional<std::string> audioCfg::file(const std::string& name) const {
     if (it == files_.end()) return std::nullopt;
     return it->second;
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"audioCfg", engine::ResetRegistry::Layer::Game,
+                                          [] { audioCfg::reset(); }};
+}  // namespace

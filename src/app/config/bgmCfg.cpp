@@ -5,6 +5,7 @@
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/storage/FileUtils.h"
 
 namespace {
@@ -47,3 +48,8 @@ std::optional<std::string> bgmCfg::music(const std::string& target, const std::s
     if (it == row->second.end()) return std::nullopt;
     return it->second;
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"bgmCfg", engine::ResetRegistry::Layer::Game,
+                                          [] { bgmCfg::reset(); }};
+}  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/storage/FileUtils.h"
 
 namespace {
@@ -197,3 +198,8 @@ std::string commonCfg::buttonImage(const std::string& colour) const {
     if (it == images.end() || !it->is_string()) it = images.find("red");
     return it == images.end() ? std::string() : engine::textOr(*it);
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"commonCfg", engine::ResetRegistry::Layer::Game,
+                                          [] { commonCfg::reset(); }};
+}  // namespace

@@ -6,6 +6,7 @@
 #include "app/config/ConfigFile.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace {
 
@@ -57,3 +58,8 @@ loginCfg::loginCfg() {
     else
         engine::log("config: loginCfg.json has no three-digit engineering marker");
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"loginCfg", engine::ResetRegistry::Layer::Game,
+                                          [] { loginCfg::reset(); }};
+}  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/assets/AssetModule.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -576,3 +577,8 @@ void resCfg::removeAllBadgetIcon() {
 void resCfg::removeSprite(const std::string& path) {
     freePicture(path + ".webp");
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"resCfg", engine::ResetRegistry::Layer::Game,
+                                          [] { resCfg::reset(); }};
+}  // namespace

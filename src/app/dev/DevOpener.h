@@ -7,7 +7,7 @@
 //   static const DevOpener devOpener{"RankDialog", {.arguments = {{"tab", DevOpener::Kind::Number}},
 //                                                   .request = [](const nlohmann::json&, DevOpener::Ready
 //                                                   ready) {
-//                                                       SocketHelper::instance().getchallengerank(
+//                                                       GameRequests::unguarded().getchallengerank(
 //                                                           DevOpener::whenAnswered(std::move(ready)));
 //                                                   }}};
 //

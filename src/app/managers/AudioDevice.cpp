@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace {
 std::shared_ptr<AudioDevice>& installed() {
     static std::shared_ptr<AudioDevice> device;
@@ -17,3 +19,8 @@ AudioDevice& AudioDevice::current() {
 void AudioDevice::install(std::shared_ptr<AudioDevice> device) {
     installed() = std::move(device);
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"AudioDevice", engine::ResetRegistry::Layer::Devices,
+                                          [] { AudioDevice::install(nullptr); }};
+}  // namespace

@@ -8,6 +8,7 @@
 #include "app/config/bgmCfg.h"
 #include "app/managers/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace {
 
@@ -104,3 +105,8 @@ void AudioManger::playSkillSound(const std::string& skillId) {
     }
     AudioDevice::current().playEffect("audio/skill/" + skillId + ".mp3", false);
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"AudioManger", engine::ResetRegistry::Layer::Game,
+                                          [] { AudioManger::reset(); }};
+}  // namespace

@@ -1,5 +1,8 @@
 #include "app/models/Misc.h"
 
+#include "app/models/ModelCenter.h"
+#include "engine/core/ResetRegistry.h"
+
 #include <nlohmann/json.hpp>
 
 // The fields of the definition, with their values at the start of the app.
@@ -427,3 +430,13 @@ std::optional<bool> Misc::getIsPlatChange() const {
 void Misc::setLastAttackEliteChallengeId(const nlohmann::json& id) {
     kept_->lastAttackEliteChallengeId = id;
 }
+
+namespace {
+const ModelCenter::Registration kModel({
+    .name = "Misc",
+    .clear = [] { Misc::instance().clear(); },
+    .reads = {},
+});
+const engine::ResetRegistry::Entry kReset{"Misc", engine::ResetRegistry::Layer::Game,
+                                          [] { Misc::instance().reset(); }};
+}  // namespace

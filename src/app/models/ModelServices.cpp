@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/media/FontCache.h"
 #include "engine/media/TextLayout.h"
 
@@ -66,3 +67,8 @@ void ModelServices::setTips(Toast tips) {
 void ModelServices::reset() {
     services() = Services{};
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"ModelServices", engine::ResetRegistry::Layer::Game,
+                                          [] { ModelServices::reset(); }};
+}  // namespace

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 
 OtherPlayer& OtherPlayer::instance() {
     static OtherPlayer player;
@@ -33,3 +34,8 @@ const nlohmann::json& OtherPlayer::get(std::string_view key) const {
 void OtherPlayer::set(const std::string& key, const nlohmann::json& value) {
     (*playerInfo_)[key] = value;
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"OtherPlayer", engine::ResetRegistry::Layer::Game,
+                                          [] { OtherPlayer::instance().reset(); }};
+}  // namespace

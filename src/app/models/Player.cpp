@@ -6,11 +6,13 @@
 
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/gameCfg.h"
+#include "app/models/ModelCenter.h"
 #include "app/models/ModelServices.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace {
@@ -258,3 +260,15 @@ bool Player::getFirstLogin() const {
 void Player::setFirstLogin(bool first) {
     state_->firstlogin = first;
 }
+
+namespace {
+const ModelCenter::Registration kModel({
+    .name = "Player",
+    .dataKey = "user",
+    .update = [](const nlohmann::json& part) { Player::instance().update(part); },
+    .clear = [] { Player::instance().clear(); },
+    .reads = {},
+});
+const engine::ResetRegistry::Entry kReset{"Player", engine::ResetRegistry::Layer::Game,
+                                          [] { Player::instance().reset(); }};
+}  // namespace

@@ -5,8 +5,10 @@
 #include <optional>
 
 #include "app/config/gameConfig/GameTable.h"
+#include "app/models/ModelCenter.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 
 struct Setting::State {
     nlohmann::json settingData = nlohmann::json::object();
@@ -71,3 +73,14 @@ double Setting::getNoticeState() const {
     if (notice == state_->settingData.end() || !notice->is_object()) return 0;
     return engine::numberOr(notice->value("f", nlohmann::json()), 0);
 }
+
+namespace {
+const ModelCenter::Registration kModel({
+    .name = "Setting",
+    .dataKey = "setting",
+    .update = [](const nlohmann::json& part) { Setting::instance().update(part); },
+    .reads = {},
+});
+const engine::ResetRegistry::Entry kReset{"Setting", engine::ResetRegistry::Layer::Game,
+                                          [] { Setting::instance().reset(); }};
+}  // namespace

@@ -4,9 +4,11 @@
 
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/gameCfg.h"
+#include "app/models/ModelCenter.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace {
@@ -74,3 +76,15 @@ bool SwitchRecord::isOn(std::string_view key, bool absentIsOn) const {
 bool SwitchRecord::isHidden(std::string_view key) const {
     return engine::numberOf(get(key)) == -1.0;
 }
+
+namespace {
+const ModelCenter::Registration kModel({
+    .name = "SwitchRecord",
+    .dataKey = "switch",
+    .update = [](const nlohmann::json& part) { SwitchRecord::instance().update(part); },
+    .clear = [] { SwitchRecord::instance().clear(); },
+    .reads = {},
+});
+const engine::ResetRegistry::Entry kReset{"SwitchRecord", engine::ResetRegistry::Layer::Game,
+                                          [] { SwitchRecord::instance().reset(); }};
+}  // namespace

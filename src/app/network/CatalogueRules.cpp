@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace {
 
 std::function<int()>& pendingStepReader() {
@@ -91,3 +93,8 @@ void CatalogueRules::reset() {
     pendingStepReader() = nullptr;
     lastCompulsoryStepReader() = nullptr;
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"CatalogueRules", engine::ResetRegistry::Layer::Game,
+                                          [] { CatalogueRules::reset(); }};
+}  // namespace

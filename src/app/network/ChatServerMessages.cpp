@@ -11,6 +11,7 @@
 #include "app/network/base.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Random.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/device/DeviceService.h"
 
 namespace {
@@ -28,6 +29,9 @@ ChatServerMessages::RankSource& rankSource() {
     static ChatServerMessages::RankSource source;
     return source;
 }
+
+const engine::ResetRegistry::Entry kReset{"ChatServerMessages", engine::ResetRegistry::Layer::Game,
+                                          [] { rankSource() = nullptr; }};
 
 std::string stampText(const RequestArg& stamp) {
     if (!stamp || stamp->is_null()) return "";

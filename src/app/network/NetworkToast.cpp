@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
@@ -55,3 +56,8 @@ void NetworkToast::show(const std::string& text) {
 void NetworkToast::setPresenter(Presenter p) {
     presenter() = std::move(p);
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"NetworkToast", engine::ResetRegistry::Layer::Game,
+                                          [] { NetworkToast::setPresenter(nullptr); }};
+}  // namespace

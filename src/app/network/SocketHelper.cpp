@@ -13,6 +13,7 @@
 #include "engine/core/ExceptionBarrier.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace {
 
@@ -200,3 +201,8 @@ void SocketHelper::disConnect() {
 void SocketHelper::tick() {
     engine::SocketService::current().getData();
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"SocketHelper", engine::ResetRegistry::Layer::Game,
+                                          [] { SocketHelper::instance().dispose(); }};
+}  // namespace

@@ -13,6 +13,7 @@
 #include "app/network/base.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/UrlEncoding.h"
 #include "engine/net/HttpClient.h"
 
@@ -224,3 +225,8 @@ void StatsHelper::createAsycRequest(const std::string& address) {
 void StatsHelper::reset() {
     state() = State{};
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"StatsHelper", engine::ResetRegistry::Layer::Game,
+                                          [] { StatsHelper::reset(); }};
+}  // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/WaitLayer.h"
@@ -31,11 +32,10 @@ Base& Base::instance() {
 }
 
 Base::Base() {
-    registerForLogout();
+    wireModelClock();
 }
 
-void Base::registerForLogout() {
-    ModelCenter::instance().add("base", "", nullptr, [] { base().clear(); });
+void Base::wireModelClock() {
     // The models read the server's clock from here once it is known, the device's until then.
     ModelServices::setServerTime([] {
         const long long known = base().serverTime;
@@ -65,7 +65,7 @@ void Base::reset() {
     needLoginChatServer = false;
     waitLayer.reset();
     refreshList_.clear();
-    registerForLogout();
+    wireModelClock();
 }
 
 // --- Replies
@@ -248,3 +248,8 @@ bool Base::isWaitShown() const {
 void Base::netHandler(engine::NetEvent event, const std::string& detail) {
     engine::log("game socket: ", engine::netEventName(event), detail.empty() ? "" : ": ", detail);
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{
+    "base", engine::ResetRegistry::Layer::Game, [] { base().reset(); }, {"ModelServices"}};
+}  // namespace

@@ -114,7 +114,7 @@ class Base {
     void fastPass(double dt);
     void takeSessionValues(const nlohmann::json& reply);
     void showFailure(const nlohmann::json& reply);
-    void registerForLogout();
+    void wireModelClock();
 
     struct Registrant {
         const Refreshable* key;

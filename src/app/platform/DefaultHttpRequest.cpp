@@ -1,6 +1,7 @@
 #include "app/platform/DefaultHttpRequest.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace {
 HttpGetter& getter() {
@@ -29,3 +30,8 @@ void DefaultHttpRequest(const std::string& url, std::function<void(const std::st
         if (done) done(ok ? body : std::string());
     });
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"DefaultHttpRequest", engine::ResetRegistry::Layer::Game,
+                                          [] { setHttpGetter({}); }};
+}  // namespace

@@ -16,6 +16,7 @@
 #include "app/network/StatsHelper.h"
 #include "app/network/base.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -299,7 +300,7 @@ void PlatformManager::LoginOutCallBack() {
     // A login under way waits on the sockets that close here; it ends with them.
     defaultHelper_.module->abandonLogin();
     SocketHelper::instance().disConnect();
-    // The central object comes first in the logout list, then the models in their fixed order.
+    base().clear();
     ModelCenter::instance().clearForLogout();
 
     withResources("the login pictures", [](resCfg& res) {
@@ -405,3 +406,13 @@ LoadingUi PlatformManager::CreateLoadingUi(engine::Node& node, const std::option
     }
     return ui;
 }
+
+namespace {
+void resetPlatform() {
+    slot().reset();
+    modules() = PlatformManager::Modules{};
+}
+
+const engine::ResetRegistry::Entry kReset{"PlatformManager", engine::ResetRegistry::Layer::Game,
+                                          resetPlatform};
+}  // namespace

@@ -123,8 +123,8 @@ class PlatformManager {
     std::string getDeviceId();
 
     // The logout reset, in which every way out of a logged-in game ends: a timed wait screen; the
-    // battle textures freed; a running battle scene cleared; both sockets closed; the central object and
-    // the models of the logout list emptied, in their order; the login and start-up pictures freed; the
+    // battle textures freed; a running battle scene cleared; both sockets closed; the central object
+    // cleared, then the models (`ModelCenter::clearForLogout`); the login and start-up pictures freed; the
     // platform table and the server configuration rebuilt from their files (the server list and a
     // replaced gate are lost); then the login scene.
     void LoginOutCallBack();

@@ -24,6 +24,7 @@
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/device/PhoneBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -279,3 +280,8 @@ void javaLogoutCallBack() {
     PlatformManager::instance().LoginOutCallBack();
     Misc::instance().setIsPlatChange(true);
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"LoginScene", engine::ResetRegistry::Layer::Game,
+                                          [] { hooks() = Hooks{}; }};
+}  // namespace

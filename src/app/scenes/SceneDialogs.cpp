@@ -7,6 +7,7 @@
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -75,3 +76,8 @@ void SceneDialogs::closeAllDialog() {
 void SceneDialogs::reset() {
     shared() = Shared{};
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"SceneDialogs", engine::ResetRegistry::Layer::Game,
+                                          [] { SceneDialogs::reset(); }};
+}  // namespace

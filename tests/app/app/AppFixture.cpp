@@ -1,103 +1,31 @@
 #include "AppFixture.h"
 
-#include <cstdlib>
-#include <ctime>
-
 #include "app/app/ClassRegistration.h"
-#include "app/app/MainLoadingScene.h"
-#include "app/app/MyApp.h"
 #include "app/config/BuildConfig.h"
-#include "app/config/PlatCfg.h"
-#include "app/config/ServerCfg.h"
-#include "app/config/ShieldCfg.h"
-#include "app/config/WzCfg.h"
-#include "app/config/commonCfg.h"
-#include "app/config/gameConfig/GameConfigStore.h"
-#include "app/config/resCfg.h"
-#include "app/managers/AudioDevice.h"
-#include "app/managers/AudioManger.h"
-#include "app/models/Misc.h"
-#include "app/models/ModelCenter.h"
-#include "app/models/ModelServices.h"
-#include "app/models/Player.h"
-#include "app/models/Setting.h"
-#include "app/models/SwitchRecord.h"
 #include "app/network/NetworkToast.h"
 #include "app/network/SocketHelper.h"
-#include "app/network/StatsHelper.h"
-#include "app/network/base.h"
-#include "app/platform/PlatformManager.h"
-#include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/media/PictureSizes.h"
-#include "engine/media/SpriteFrameCache.h"
-#include "engine/media/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
-#include "engine/ui/KeyDispatcher.h"
-#include "engine/ui/TouchDispatcher.h"
-#include "support/AppState.h"
-#include "support/RecordingAudioDevice.h"
+#include "support/FreshProcess.h"
 
 namespace app_test {
 
 void AppTest::SetUp() {
-    installFreshDevices(kEvening);
+    useFakeDevices(kEvening);
     lines.clear();
     toasts.clear();
     pictures_ = std::make_unique<testing_support::TempDir>();
 
     engine::Log::setSink([this](const std::string& line) { lines.push_back(line); });
-    engine::FileUtils::instance().reset();
     engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
     engine::FileUtils::instance().addSearchPath(pictures_->path().string(), true);
-    StatsHelper::reset();
-    engine::Director::reset();
-    engine::TouchDispatcher::instance().reset();
-    engine::KeyDispatcher::instance().reset();
-    base().reset();
-    SocketHelper::instance().dispose();
     NetworkToast::setPresenter([this](const std::string& text) { toasts.push_back(text); });
-
-    testing_support::resetConfigurationAndModels();
-    shieldCfg().reset();
-    MainLoadingScene::installPreload(nullptr);
+    loadBuildConfig();
 }
 
 void AppTest::TearDown() {
-    NetworkToast::setPresenter(nullptr);
-    SocketHelper::instance().dispose();
-    base().reset();
-    engine::Director::reset();
-    engine::TouchDispatcher::instance().reset();
-    engine::KeyDispatcher::instance().reset();
-    MainLoadingScene::installPreload(nullptr);
-    MyApp::create(engine::DeviceService::targetPlatform());
-    PlatformManager::reload();
-    ClassRegistration::instance().reset();
-    engine::ClassRegistry::instance().restoreBuiltIns();
-    GameConfigStore::instance().reset();
-    ModelServices::reset();
-    resCfg::reset();
-    commonCfg::reset();
-    AudioManger::reset();
-    wzCfg().reset();
-    shieldCfg().reset();
-    engine::SpriteFrameCache::instance().reset();
-    engine::TextureCache::instance().reset();
-    engine::PictureSizes::instance().reset();
-    ResourceCache::install(nullptr);
-    AudioDevice::install(nullptr);
-    StatsHelper::reset();
-    engine::SocketService::install(nullptr);
-    engine::HttpClient::install(nullptr);
-    engine::PhoneBridge::install(nullptr);
-    engine::Random::install(nullptr);
-    engine::Clock::install(nullptr);
-    engine::KeyValueStore::install(nullptr);
-    engine::FileUtils::instance().reset();
-    engine::Log::setSink({});
+    testing_support::startFresh();
 }
 
 void AppTest::registerEverything() {

@@ -93,6 +93,36 @@ TEST_F(LoaderTest, TheCountReachesExactly100AndHandsOverOnThatTick) {
     }
 }
 
+TEST_F(LoaderTest, AFastStartRunsEveryStepOnTheFirstTickAndHandsOverInThatFrame) {
+    MainLoadingScene::setFastStart(true);
+    auto preload = std::make_shared<CountingPreload>(134);
+    MainLoadingScene::installPreload(preload);
+    auto loader = startLoader();
+    runFrames(5);
+    EXPECT_EQ(runningScene(), "MainLoadingScene") << "the first tick still comes after 0.1 s";
+    runFrames(1);
+    EXPECT_EQ(runningScene(), "LoginScene");
+    EXPECT_EQ(loader->ticks(), 167);
+    EXPECT_EQ(preload->loaded, 134);
+    EXPECT_EQ(ClassRegistration::instance().stepsDone(), ClassRegistration::instance().stepCount());
+
+    // A step of the count that does not move on leaves the other steps to the timer, as it would.
+    TearDown();
+    SetUp();
+    MainLoadingScene::setFastStart(true);
+    struct Stuck : CountingPreload {
+        Stuck() : CountingPreload(1) {}
+        double getFrameCount(double) override { return 0; }
+    };
+    MainLoadingScene::installPreload(std::make_shared<Stuck>());
+    auto stuck = startLoader();
+    runFrames(6);
+    EXPECT_EQ(stuck->ticks(), MainLoadingScene::kStepCount);
+    runFrames(6);
+    EXPECT_EQ(stuck->ticks(), MainLoadingScene::kStepCount + 1);
+    EXPECT_EQ(runningScene(), "MainLoadingScene");
+}
+
 TEST_F(LoaderTest, With134EntriesEveryTickAfter33LoadsOneAndTheLastTickTheRest) {
     auto preload = std::make_shared<CountingPreload>(134);
     MainLoadingScene::installPreload(preload);

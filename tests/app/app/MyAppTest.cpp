@@ -238,6 +238,7 @@ TEST_F(MyAppTest, RunShowsTheLoaderAndClearsOldRemindersOnIosOnly) {
     ASSERT_EQ(iosCalls("removeAllPushByTag").size(), 1u);
     EXPECT_EQ(iosCalls("removeAllPushByTag")[0], (nlohmann::json{{"tag", 3}}));
 
+    TearDown();
     SetUp();
     makeApp(TargetPlatform::Linux).run();
     EXPECT_EQ(runningScene(), "MainLoadingScene");

@@ -34,7 +34,6 @@ std::string joined(const std::vector<std::string>& lines) {
 
 TEST(RegistryNames, EveryClassNameThatCodeLayoutsAndDataAskForIsRegistered) {
     auto& registry = engine::ClassRegistry::instance();
-    registry.restoreBuiltIns();
     EXPECT_TRUE(registry.duplicateBuiltIns().empty()) << joined(registry.duplicateBuiltIns());
 
     testing_support::RegistryNameCheck check;

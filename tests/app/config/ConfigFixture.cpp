@@ -8,35 +8,22 @@
 #include "app/config/ServerCfg.h"
 #include "app/config/ShieldCfg.h"
 #include "app/config/WzCfg.h"
-#include "app/network/base.h"
-#include "app/platform/DefaultHttpRequest.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/storage/FileUtils.h"
+#include "support/FreshProcess.h"
 
 void ConfigTest::SetUp() {
-    store = std::make_shared<engine::MemoryStore>();
-    engine::KeyValueStore::install(store);
+    store = testing_support::fakes().store;
     engine::Log::setSink([this](const std::string& line) { lines.push_back(line); });
     useResources(shippedResources());
 }
 
 void ConfigTest::TearDown() {
-    setHttpGetter({});
-    base().reset();
-    engine::Clock::install(nullptr);
-    engine::Random::install(nullptr);
-    engine::KeyValueStore::install(nullptr);
-    engine::FileUtils::instance().reset();
-    engine::Log::setSink({});
+    testing_support::startFresh();
 }
 
 void ConfigTest::useResources(const std::filesystem::path& root) {
-    engine::FileUtils::instance().reset();
     engine::FileUtils::instance().setResourceRoot(root);
-    setHttpGetter({});
-    base().reset();
     platCfg().reset();
     loadBuildConfig();
     serverCfg().reset();

@@ -17,7 +17,6 @@ TEST_F(ConfigTest, TheShippedPictureSizeTableLoadsWithEveryEntry) {
     EXPECT_EQ(engine::PictureSizes::instance().size(), shipped.size());
     EXPECT_EQ(engine::PictureSizes::instance().find("languageRes/en/loadingBg.jpg"),
               (engine::Size{640, 960}));
-    engine::PictureSizes::instance().reset();
 }
 
 }  // namespace

@@ -32,39 +32,110 @@ TEST_F(ModelsTest, TheFillHandsEachModelItsPartAndLeavesTheOthers) {
     EXPECT_EQ(Setting::instance().getMusic(), 1);
 }
 
-TEST_F(ModelsTest, ModelsAreFilledInTheOrderTheyWereAddedAndOneFailureStopsNoOther) {
-    auto& center = ModelCenter::instance();
-    std::vector<std::string> order;
-    auto recorder = [&order](const char* name) {
-        return [&order, name](const json&) { order.push_back(name); };
+TEST_F(ModelsTest, AModelIsFilledAfterWhatItReadsAndClearedBeforeIt) {
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, Names>> reads;  // each stand-in with the models it reads
+        Names fill;
+        Names logout;
     };
-    center.add("First", "a", recorder("First"), nullptr);
-    center.add(
-        "Broken", "b", [](const json& part) { (void)part.at("missing"); }, nullptr);
-    center.add("Last", "c", recorder("Last"), nullptr);
-    center.add("First", "a", recorder("First again"), nullptr);
-    center.fill(json::parse(R"({"c": {}, "b": {}, "a": {}, "user": {"level": 2}})"));
-    EXPECT_EQ(order, (std::vector<std::string>{"First again", "Last"}));
-    EXPECT_EQ(Player::instance().get("level"), 2);
-    EXPECT_TRUE(center.has("Broken"));
-
-    center.reset();
-    EXPECT_FALSE(center.has("First"));
-    EXPECT_TRUE(center.has("Player"));
+    const Case cases[] = {
+        {"no reads: by name",
+         {{"Zulu", {}}, {"Alpha", {}}, {"Mike", {}}},
+         {"Alpha", "Mike", "Zulu"},
+         {"Alpha", "Mike", "Zulu"}},
+        {"a chain against the names",
+         {{"Alpha", {"Mike"}}, {"Mike", {"Zulu"}}, {"Zulu", {}}},
+         {"Zulu", "Mike", "Alpha"},
+         {"Alpha", "Mike", "Zulu"}},
+        {"a chain along the names",
+         {{"Zulu", {"Mike"}}, {"Mike", {"Alpha"}}, {"Alpha", {}}},
+         {"Alpha", "Mike", "Zulu"},
+         {"Zulu", "Mike", "Alpha"}},
+        {"two readers of one model",
+         {{"Alpha", {"Zulu"}}, {"Mike", {"Zulu"}}, {"Zulu", {}}},
+         {"Zulu", "Alpha", "Mike"},
+         {"Alpha", "Mike", "Zulu"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& center = ModelCenter::instance();
+        center.reset();
+        Names filled, cleared;
+        for (const auto& [name, reads] : c.reads)
+            center.add({.name = name,
+                        .dataKey = "part",
+                        .update = [&filled, name](const json&) { filled.push_back(name); },
+                        .clear = [&cleared, name] { cleared.push_back(name); },
+                        .reads = reads});
+        EXPECT_EQ(center.problem(), "");
+        center.fill({{"part", json::object()}});
+        center.clearForLogout();
+        EXPECT_EQ(filled, c.fill);
+        EXPECT_EQ(cleared, c.logout);
+    }
 }
 
-TEST_F(ModelsTest, LogoutClearsTheListedModelsInTheirOrder) {
+TEST_F(ModelsTest, AReaderOfThePlayerSeesTheReplysPlayerAndIsClearedFirst) {
+    json filledWith, clearedWith;
+    // By its name it would come before the player.
+    ModelCenter::instance().add({.name = "Armada",
+                                 .dataKey = "fleet",
+                                 .update = [&](const json&) { filledWith = Player::instance().get("level"); },
+                                 .clear = [&] { clearedWith = Player::instance().get("level"); },
+                                 .reads = {"Player"}});
+    ModelCenter::instance().fill({{"fleet", json::object()}, {"user", {{"level", 9}}}});
+    EXPECT_EQ(filledWith, 9);
+    ModelCenter::instance().clearForLogout();
+    EXPECT_EQ(clearedWith, 9);
+    EXPECT_TRUE(Player::instance().get("level").is_null());
+}
+
+TEST_F(ModelsTest, ACircleOfReadsOrAReadOfNoModelIsTold) {
     auto& center = ModelCenter::instance();
-    std::vector<std::string> cleared;
-    for (const char* name : {"Buff", "Activity", "base", "Notification", "Storage"})
-        center.add(name, "", nullptr, [&cleared, name] { cleared.push_back(name); });
+    center.add({.name = "Fleet", .reads = {"Harbour"}});
+    center.add({.name = "Harbour", .reads = {"Fleet"}});
+    EXPECT_EQ(center.problem(), "the models read each other in a circle: Fleet reads Harbour reads Fleet");
+    center.fill({{"user", {{"level", 6}}}});
+    EXPECT_EQ(Player::instance().get("level"), 6) << "the other models are still filled";
+
+    center.reset();
+    center.add({.name = "Fleet", .reads = {"Harbor"}});
+    EXPECT_EQ(center.problem(), "the model Fleet reads Harbor, which is no registered model");
+}
+
+TEST_F(ModelsTest, AStandInTakesAModelsPlaceUntilTheResetAndOneFailureStopsNoOther) {
+    auto& center = ModelCenter::instance();
+    std::vector<std::string> order;
+    center.add({.name = "Player", .dataKey = "user", .update = [&order](const json&) {
+                    order.push_back("stand-in");
+                }});
+    center.add(
+        {.name = "Broken", .dataKey = "b", .update = [](const json& part) { (void)part.at("missing"); }});
+    center.fill(json::parse(R"({"b": {}, "user": {"level": 2}, "switch": {"funCountry": 1}})"));
+    EXPECT_EQ(order, std::vector<std::string>{"stand-in"});
+    EXPECT_TRUE(Player::instance().get("level").is_null());
+    EXPECT_EQ(SwitchRecord::instance().get("funCountry"), 1);
+
+    center.reset();
+    EXPECT_FALSE(center.has("Broken"));
+    center.fill(json::parse(R"({"user": {"level": 2}})"));
+    EXPECT_EQ(Player::instance().get("level"), 2);
+    EXPECT_EQ(order.size(), 1u);
+}
+
+TEST_F(ModelsTest, TheClientsModelsReadNoCircleAndTheLogoutClearsThemInItsOrder) {
+    auto& center = ModelCenter::instance();
+    EXPECT_EQ(center.problem(), "");
+    // The logout's own order where it names one; the settings stay until the next login fills them.
+    EXPECT_EQ(center.logoutOrder(), (std::vector<std::string>{"Misc", "Player", "SwitchRecord"}));
     Player::instance().update({{"level", 3}});
     SwitchRecord::instance().update({{"funCountry", 1}});
     Setting::instance().update(json::parse(R"({"info": {"music": 1}})"));
     Misc::instance().setLeadNextTo(27);
 
     center.clearForLogout();
-    EXPECT_EQ(cleared, (std::vector<std::string>{"base", "Activity", "Notification", "Buff"}));
     EXPECT_TRUE(Player::instance().get("level").is_null());
     EXPECT_TRUE(SwitchRecord::instance().getSwitchRecordData().empty());
     EXPECT_EQ(Misc::instance().getLeadData(), 100);

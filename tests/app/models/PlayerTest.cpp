@@ -194,10 +194,6 @@ class RandomName : public ModelsTest {
             return key;
         });
     }
-    void TearDown() override {
-        engine::Random::install(nullptr);
-        ModelsTest::TearDown();
-    }
     std::vector<std::string> keys;
     int measured = 0;
 };

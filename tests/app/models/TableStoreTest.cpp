@@ -12,6 +12,7 @@
 #include "app/config/gameConfig/userLeaderCfg.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileUtils.h"
+#include "support/FreshProcess.h"
 #include "support/OutOfRange.h"
 #include "support/TempDir.h"
 
@@ -22,16 +23,10 @@ using testing_support::TempDir;
 class TableFiles : public testing::Test {
   protected:
     void SetUp() override {
-        engine::FileUtils::instance().reset();
         engine::FileUtils::instance().setResourceRoot(dir.path());
         engine::Log::setSink([this](const std::string& line) { logs.push_back(line); });
-        GameConfigStore::instance().reset();
     }
-    void TearDown() override {
-        engine::Log::setSink({});
-        GameConfigStore::instance().reset();
-        engine::FileUtils::instance().reset();
-    }
+    void TearDown() override { testing_support::startFresh(); }
     void write(const std::string& relative, const std::string& text) {
         dir.write("config/gameConfig/" + relative, text);
     }

@@ -6,7 +6,6 @@
 
 #include "NetworkFixture.h"
 #include "app/core/ui/BaseUi.h"
-#include "app/models/ModelCenter.h"
 #include "app/models/ModelServices.h"
 #include "app/models/Player.h"
 #include "app/network/ChatServerMessages.h"
@@ -317,7 +316,7 @@ TEST_F(NetworkTest, LogoutClearsTheSessionAndTheQueue) {
     base().curZoneID = 4;
     requests().getrank(ignore);
     requests().arenalog(ignore);
-    ModelCenter::instance().clearForLogout();
+    base().clear();
 
     EXPECT_FALSE(base().access_token);
     EXPECT_FALSE(base().logints);

@@ -9,8 +9,10 @@
 #include "app/network/base.h"
 #include "engine/core/Base64.h"
 #include "engine/core/UrlEncoding.h"
-#include "engine/net/HttpClient.h"
+#include "engine/net/AsioSocketService.h"
+#include "engine/net/CurlHttpClient.h"
 #include "engine/net/NetworkPoll.h"
+#include "support/FreshProcess.h"
 #include "support/TestServerProcess.h"
 
 using nlohmann::json;
@@ -42,16 +44,16 @@ bool pump(const std::function<bool()>& done) {
 
 TEST_F(NetworkTest, TheSessionOpensOverLoopbackWithCheckThenLogin) {
     TestServerProcess server({"--scenario", "session"});
-    // Fresh sockets and HTTP client, closed before the server stops so that it need not wait for them.
+    // Real sockets and HTTP to the server, closed before it stops so that it need not wait for them.
     struct RealNetwork {
-        RealNetwork() { install(); }
+        RealNetwork() {
+            engine::SocketService::install(std::make_shared<engine::AsioSocketService>());
+            engine::HttpClient::install(std::make_shared<engine::CurlHttpClient>());
+        }
         ~RealNetwork() {
             engine::SocketService::current().disConnect();
-            install();
-        }
-        static void install() {
-            engine::SocketService::install(nullptr);
-            engine::HttpClient::install(nullptr);
+            engine::SocketService::install(testing_support::fakes().socket);
+            engine::HttpClient::install(testing_support::fakes().http);
         }
     } network;
 

@@ -1,13 +1,6 @@
 #include "NetworkFixture.h"
 
 #include "app/config/BuildConfig.h"
-#include "app/config/PlatCfg.h"
-#include "app/config/WzCfg.h"
-#include "app/models/ModelCenter.h"
-#include "app/models/ModelServices.h"
-#include "app/models/Player.h"
-#include "app/models/SwitchRecord.h"
-#include "app/network/CatalogueRules.h"
 #include "app/network/NetworkToast.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
@@ -15,54 +8,23 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
-#include "engine/storage/KeyValueStore.h"
-#include "engine/ui/KeyDispatcher.h"
-#include "engine/ui/TouchDispatcher.h"
+#include "support/FreshProcess.h"
 
 void NetworkTest::SetUp() {
     toasts.clear();
     lines.clear();
-    engine::KeyValueStore::install(std::make_shared<engine::MemoryStore>());
     engine::Log::setSink([this](const std::string& line) { lines.push_back(line); });
-    clock = std::make_shared<engine::VirtualClock>(kStart);
-    engine::Clock::install(clock);
-    engine::FileUtils::instance().reset();
+    clock = testing_support::fakes().clock;
+    clock->set(kStart);
+    socket = testing_support::fakes().socket;
     engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
-    platCfg().reset();
     loadBuildConfig();
-    wzCfg().reset();
-    engine::Director::reset();
-    engine::TouchDispatcher::instance().reset();
-    engine::KeyDispatcher::instance().reset();
     engine::Director::instance().replaceScene(std::make_shared<engine::Scene>());
-    socket = std::make_shared<engine::FakeSocketService>();
-    engine::SocketService::install(socket);
-    Player::instance().reset();
-    SwitchRecord::instance().reset();
-    ModelCenter::instance().reset();
-    CatalogueRules::reset();
-    base().reset();
-    SocketHelper::instance().dispose();
     NetworkToast::setPresenter([this](const std::string& text) { toasts.push_back(text); });
 }
 
 void NetworkTest::TearDown() {
-    NetworkToast::setPresenter(nullptr);
-    SocketHelper::instance().dispose();
-    base().reset();
-    ModelCenter::instance().reset();
-    ModelServices::reset();
-    SwitchRecord::instance().reset();
-    Player::instance().reset();
-    engine::SocketService::install(nullptr);
-    engine::Director::reset();
-    engine::TouchDispatcher::instance().reset();
-    engine::KeyDispatcher::instance().reset();
-    loadBuildConfig();
-    engine::FileUtils::instance().reset();
-    engine::Clock::install(nullptr);
-    engine::KeyValueStore::install(nullptr);
-    engine::Log::setSink({});
+    testing_support::startFresh();
 }
 
 void NetworkTest::step(double seconds) {

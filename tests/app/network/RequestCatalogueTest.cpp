@@ -14,11 +14,7 @@ using nlohmann::json;
 
 namespace {
 
-class RequestCatalogueTest : public testing::Test {
-  protected:
-    void SetUp() override { CatalogueRules::reset(); }
-    void TearDown() override { CatalogueRules::reset(); }
-};
+class RequestCatalogueTest : public testing::Test {};
 
 std::string listed(const std::set<std::pair<std::string, std::string>>& pairs) {
     std::string text;

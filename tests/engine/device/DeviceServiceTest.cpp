@@ -29,7 +29,6 @@ TEST(DeviceService, TheDeviceIdIsMadeOnceAndSurvivesARestart) {
     KeyValueStore::install(nullptr);
     KeyValueStore::current().setString(DeviceService::kDeviceIdKey, "kept-from-before");
     EXPECT_EQ(DeviceService::deviceId(), "kept-from-before");
-    KeyValueStore::install(nullptr);
 }
 
 TEST(DeviceService, GuidsAreUniqueAndBase64IsStandard) {

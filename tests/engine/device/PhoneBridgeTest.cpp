@@ -75,5 +75,7 @@ TEST(PhoneBridge, TheDesktopHasNoNativeSide) {
     result = "stale";
     EXPECT_FALSE(bridge.callClassMethod("platform", "getIDFA", nullptr, result));
     EXPECT_TRUE(result.is_null());
-    EXPECT_NE(dynamic_cast<engine::DesktopPhoneBridge*>(&PhoneBridge::current()), nullptr);
+    PhoneBridge::install(nullptr);
+    EXPECT_NE(dynamic_cast<engine::DesktopPhoneBridge*>(&PhoneBridge::current()), nullptr)
+        << "the desktop's bridge is in force when none is installed";
 }

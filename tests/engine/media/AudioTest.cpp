@@ -106,7 +106,4 @@ TEST(Audio, TheMixerPlaysOverlappingEffectsAndIsSilentForMissingFiles) {
     EXPECT_EQ(logged.size(), 4u);
     audio->stopAllEffects();
     EXPECT_EQ(audio->activeEffects(), 0);
-
-    engine::Log::setSink(nullptr);
-    files.reset();
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/media/PictureSizes.h"
+#include "support/FreshProcess.h"
 
 namespace {
 
@@ -17,12 +18,8 @@ class PictureSizesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::setSink([this](const std::string& line) { lines.push_back(line); });
-        PictureSizes::instance().reset();
     }
-    void TearDown() override {
-        PictureSizes::instance().reset();
-        engine::Log::setSink({});
-    }
+    void TearDown() override { testing_support::startFresh(); }
     int linesWith(const std::string& part) const {
         int n = 0;
         for (const auto& line : lines)

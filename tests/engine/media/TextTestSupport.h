@@ -1,5 +1,5 @@
 #pragma once
-// A clean font cache, file setup and log capture for each text test.
+// A fresh start and log capture for each text test.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/media/FontCache.h"
 #include "engine/storage/FileUtils.h"
+#include "support/FreshProcess.h"
 
 namespace text_test {
 
@@ -16,15 +17,9 @@ class TextTest : public ::testing::Test {
   protected:
     // In the constructor, so that fixtures may take fonts in their member initialisers.
     TextTest() {
-        engine::FontCache::instance().reset();
-        engine::FileUtils::instance().reset();
         engine::Log::setSink([this](const std::string& line) { logs.push_back(line); });
     }
-    ~TextTest() override {
-        engine::Log::setSink({});
-        engine::FontCache::instance().reset();
-        engine::FileUtils::instance().reset();
-    }
+    ~TextTest() override { testing_support::startFresh(); }
 
     // How many logged lines mention `word`.
     int logsMentioning(const std::string& word) const {

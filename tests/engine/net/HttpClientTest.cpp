@@ -43,7 +43,6 @@ class HttpClientTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { server = std::make_unique<TestServerProcess>(); }
     static void TearDownTestSuite() { server.reset(); }
-    void TearDown() override { engine::Clock::install(nullptr); }
     static std::unique_ptr<TestServerProcess> server;
 };
 std::unique_ptr<TestServerProcess> HttpClientTest::server;

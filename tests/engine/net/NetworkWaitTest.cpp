@@ -13,6 +13,7 @@
 #include "engine/net/AsioSocketService.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/net/NetworkPoll.h"
+#include "support/FreshProcess.h"
 #include "support/TestServerProcess.h"
 
 using testing_support::TestServerProcess;
@@ -36,12 +37,7 @@ class NetworkWaitTest : public ::testing::Test {
         engine::SocketService::install(sockets);
         engine::HttpClient::install(http);
     }
-    void TearDown() override {
-        engine::SocketService::install(nullptr);
-        engine::HttpClient::install(nullptr);
-        engine::Clock::install(nullptr);
-        engine::Log::setSink(nullptr);
-    }
+    void TearDown() override { testing_support::startFresh(); }
 
     // One frame's network step and the game's own poll of the socket.
     void frame() {

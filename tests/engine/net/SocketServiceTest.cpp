@@ -77,10 +77,6 @@ class SocketServiceTest : public ::testing::Test {
         server = std::make_unique<TestServerProcess>(std::vector<std::string>{"--scenario", "nettest"});
     }
     static void TearDownTestSuite() { server.reset(); }
-    void TearDown() override {
-        engine::Clock::install(nullptr);
-        engine::Log::setSink(nullptr);
-    }
     static std::unique_ptr<TestServerProcess> server;
 };
 std::unique_ptr<TestServerProcess> SocketServiceTest::server;
@@ -88,6 +84,8 @@ std::unique_ptr<TestServerProcess> SocketServiceTest::server;
 }  // namespace
 
 TEST_F(SocketServiceTest, RoundTripReachesItsCallbackInsideGetDataOnALaterFrame) {
+    // The server serves the whole suite: what it logged before this test is another test's.
+    const std::size_t before = server->requests().size();
     Client client;
     client.connect(server->port("game"));
     ASSERT_TRUE(client.connected());
@@ -112,8 +110,10 @@ TEST_F(SocketServiceTest, RoundTripReachesItsCallbackInsideGetDataOnALaterFrame)
     ASSERT_TRUE(client.pumpUntil([&] { return client.replies.count(3); }));
 
     std::vector<long long> logged;
-    for (const auto& entry : server->requests())
-        if (entry["channel"] == "game" && entry["cmd"] == "test.ping") logged.push_back(entry["rnum"]);
+    const auto requests = server->requests();
+    for (std::size_t i = before; i < requests.size(); ++i)
+        if (requests[i]["channel"] == "game" && requests[i]["cmd"] == "test.ping")
+            logged.push_back(requests[i]["rnum"]);
     EXPECT_EQ(logged, (std::vector<long long>{1, 2, 3}));
 }
 

@@ -8,6 +8,7 @@
 #include "RenderTestSupport.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ClippingNode.h"
+#include "support/CaseNames.h"
 
 namespace render_test {
 namespace {
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StencilRender,
                                            StencilCase{"alpha above a tenth", false, 0.1, true, true, false},
                                            StencilCase{"inverted", true, 1, false, false, true},
                                            StencilCase{"inverted, alpha above a half", true, 0.5, false, true,
-                                                       true}));
+                                                       true}),
+                         testing_support::CaseName<&StencilCase::what>());
 
 TEST_F(RenderTest, StencilledChildrenKeepTheirTransparency) {
     auto holder = engine::ClippingNode::create();

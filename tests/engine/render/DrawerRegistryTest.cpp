@@ -99,7 +99,6 @@ TEST(NodeDrawers, TheProcessDrawersKnowTheEngineKinds) {
     }
     // The wait layer takes touches and shows nothing.
     EXPECT_EQ(drawers.find(engine::WaitLayer()), nullptr);
-    engine::Director::reset();
 }
 
 }  // namespace

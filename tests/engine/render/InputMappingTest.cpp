@@ -17,6 +17,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/KeyDispatcher.h"
 #include "engine/ui/TouchDispatcher.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -83,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                 engine::kPortraitCanvas,
                 {10, 10},
                 {10, 950},
-                true}));
+                true}),
+    testing_support::CaseName<&FitCase::what>());
 
 std::vector<TouchEvent> feed(engine::MouseTouchMapper& mapper, std::vector<MouseEvent> events,
                              const CanvasFit& fit) {
@@ -159,21 +161,12 @@ TEST(MouseTouches, TheWheelWithTheModifierIsAPinch) {
     EXPECT_TRUE(feed(mapper, {wheel(320, 480, 1, true)}, fit).empty()) << "no pinch while a finger is down";
 }
 
-// A running scene, and the touch and key dispatchers fresh, for the window's events to reach.
+// A running scene for the window's events to reach.
 class WindowEvents : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Director::reset();
-        engine::TouchDispatcher::instance().reset();
-        engine::KeyDispatcher::instance().reset();
         scene = std::make_shared<engine::Scene>();
         engine::Director::instance().replaceScene(scene);
-    }
-    void TearDown() override {
-        engine::Director::reset();
-        scene.reset();
-        engine::TouchDispatcher::instance().reset();
-        engine::KeyDispatcher::instance().reset();
     }
 
     std::shared_ptr<engine::Scene> scene;

@@ -9,6 +9,7 @@
 #include "engine/render/AlphaMaskFile.h"
 #include "engine/render/Placeholder.h"
 #include "engine/scene/Sprite.h"
+#include "support/CaseNames.h"
 
 namespace render_test {
 namespace {
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameCase{"turned", {5.5, 12.5}, kBlack},
                       // Kept square centred 10 right and 5 up of the picture's centre.
                       FrameCase{"trimmed", {30.5, 25.5}, kBlue}, FrameCase{"trimmed", {20.5, 20.5}, kBlack},
-                      FrameCase{"trimmed", {25.5, 20.5}, kBlue}));
+                      FrameCase{"trimmed", {25.5, 20.5}, kBlue}),
+    testing_support::CaseName<&FrameCase::frame>());
 
 TEST_F(SheetRender, AFrameOfAMissingSheetIsAPlaceholderWithTheFramesName) {
     auto f = std::make_shared<engine::SpriteFrame>();
@@ -118,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // Four bits of alpha: 128 becomes 136.
                       FormatCase{engine::PixelFormat::RGBA4444, {200, 0, 0, 128}, {109, 0, 0, 255}},
                       // No alpha at all: the half-transparent picture is opaque.
-                      FormatCase{engine::PixelFormat::RGB565, {200, 0, 0, 128}, {197, 0, 0, 255}}));
+                      FormatCase{engine::PixelFormat::RGB565, {200, 0, 0, 128}, {197, 0, 0, 255}}),
+    [](const ::testing::TestParamInfo<FormatCase>& info) {
+        return testing_support::caseIdentifier(engine::pixelFormatName(info.param.format), info.index);
+    });
 
 TEST_F(RenderTest, GreyEffectGreysTheNodesOwnPictureOnly) {
     auto sprite = Sprite::create(writePicture("pics/red.png", 40, 40, [](int, int) { return kRed; }));
@@ -197,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
         PkmCase{
             "separate, stacked", {0x8f, 0x8f, 0x8f, 0x01, 0x00, 0x00, 0x00, 0x00}, {138, 138, 138, 138, 255}},
         // Differential: base 16 (132) and 16 - 1 (123), side by side; every pixel the small step up.
-        PkmCase{
-            "differential", {0x87, 0x87, 0x87, 0x02, 0x00, 0x00, 0x00, 0x00}, {134, 134, 134, 125, 134}}));
+        PkmCase{"differential", {0x87, 0x87, 0x87, 0x02, 0x00, 0x00, 0x00, 0x00}, {134, 134, 134, 125, 134}}),
+    testing_support::CaseName<&PkmCase::what>());
 
 TEST(PkmMaskFile, RejectsWhatIsNoEtc1File) {
     EXPECT_FALSE(engine::decodePkmAlpha(std::vector<std::uint8_t>{'P', 'K', 'M'}));
@@ -239,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NineSliceCase{"centre", {100, 60}, {50.5, 30.5}, kBlue},
                       NineSliceCase{"centre by the corner", {100, 60}, {10.5, 10.5}, kBlue},
                       NineSliceCase{"upper-right corner", {100, 60}, {90.5, 50.5}, kRed},
-                      NineSliceCase{"corners shrunk into a small box", {10, 10}, {7.5, 7.5}, kRed}));
+                      NineSliceCase{"corners shrunk into a small box", {10, 10}, {7.5, 7.5}, kRed}),
+    testing_support::CaseName<&NineSliceCase::what>());
 
 TEST_F(RenderTest, NineSliceOfAMissingPictureIsAPlaceholderOfTheBox) {
     root->addChild(nineSlice("ccs/UiImages/image9/common_img_jiemian04.png", {}, {{40, 40}, {120, 30}}));

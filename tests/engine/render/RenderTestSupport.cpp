@@ -9,10 +9,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/media/FontCache.h"
-#include "engine/media/PictureSizes.h"
-#include "engine/media/SpriteFrameCache.h"
-#include "engine/media/TextureCache.h"
 #include "engine/storage/FileUtils.h"
+#include "support/FreshProcess.h"
 
 namespace render_test {
 
@@ -61,21 +59,13 @@ void addTestDrawers() {
 }
 
 RenderTest::RenderTest() {
-    engine::FileUtils::instance().reset();
     engine::FileUtils::instance().setResourceRoot(resources.path());
-    engine::SpriteFrameCache::instance().reset();
-    engine::TextureCache::instance().reset();
-    engine::PictureSizes::instance().reset();
     engine::Log::setSink([this](const std::string& line) { logs.push_back(line); });
     addTestDrawers();
 }
 
 RenderTest::~RenderTest() {
-    engine::Log::setSink({});
-    engine::SpriteFrameCache::instance().reset();
-    engine::TextureCache::instance().reset();
-    engine::PictureSizes::instance().reset();
-    engine::FileUtils::instance().reset();
+    testing_support::startFresh();
 }
 
 std::string RenderTest::writePicture(const std::string& relative, int width, int height,

@@ -17,6 +17,7 @@
 #include "engine/ui/LayerColor.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
+#include "support/CaseNames.h"
 
 namespace render_test {
 namespace {
@@ -159,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"mirrored top to bottom", 0, false, true, 0, kBlue, kYellow, kRed, kGreen},
                       TurnCase{"mirrored both ways", 0, true, true, 0, kYellow, kBlue, kGreen, kRed},
                       TurnCase{"mirrored, then a quarter clockwise", 90, true, false, 0, kYellow, kGreen,
-                               kBlue, kRed}));
+                               kBlue, kRed}),
+    testing_support::CaseName<&TurnCase::what>());
 
 TEST_F(SceneRender, AnEighthTurnPutsEachQuarterBetweenTwoOthers) {
     auto sprite = Sprite::create(writePicture("pics/quads.png", 40, 40, [](int x, int y) {
@@ -271,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
                  255,
                  128,
                  false,
-                 {200, 100, 50, 255}}));
+                 {200, 100, 50, 255}}),
+    testing_support::CaseName<&LookCase::what>());
 
 TEST_F(SceneRender, AFileThatIsNoPictureIsAPlaceholderReportedOnce) {
     resources.write("pics/broken.png", "not a picture at all");

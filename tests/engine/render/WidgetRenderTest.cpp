@@ -25,6 +25,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/VideoPlayer.h"
 #include "engine/ui/WaitLayer.h"
+#include "support/CaseNames.h"
 
 namespace render_test {
 namespace {
@@ -36,10 +37,7 @@ constexpr Color4B kGrey{100, 100, 100, 255};
 
 class WidgetRender : public RenderTest {
   protected:
-    void TearDown() override {
-        root->removeAllChildren();
-        engine::Director::reset();
-    }
+    void TearDown() override { root->removeAllChildren(); }
 
     std::string flat(const std::string& name, int width, int height, Color4B colour) {
         return writePicture("pics/" + name + ".png", width, height, [colour](int, int) { return colour; });
@@ -97,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    p.setCascadeOpacityEnabled(true);
                                },
                                {100, 50, 25, 255}},
-                      LookCase{"hidden", [](auto& v, auto&) { v.setVisible(false); }, kBlack}));
+                      LookCase{"hidden", [](auto& v, auto&) { v.setVisible(false); }, kBlack}),
+    testing_support::CaseName<&LookCase::what>());
 
 TEST_F(WidgetRender, GreyAndMaskReachTheWidgetsPictureButNotItsChildren) {
     auto& grey = add(engine::ImageView::create(flat("red", 40, 40, kRed)), {50, 100});
@@ -147,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ButtonLook,
                                            ButtonCase{"pressed", true, true, true, kGreen},
                                            // Without a disabled picture: the normal one in grey.
                                            ButtonCase{"disabled", false, false, true, {76, 76, 76, 255}},
-                                           ButtonCase{"dimmed", true, true, false, {76, 76, 76, 255}}));
+                                           ButtonCase{"dimmed", true, true, false, {76, 76, 76, 255}}),
+                         testing_support::CaseName<&ButtonCase::what>());
 
 struct MissingCase {
     const char* what;
@@ -369,8 +369,8 @@ INSTANTIATE_TEST_SUITE_P(
         TimerCase{"none", TimerType::Radial, 0, false, {0.5, 0.5}, {1, 1}, false, false, false, false},
         TimerCase{"all", TimerType::Radial, 100, false, {0.5, 0.5}, {1, 1}, true, true, true, true},
         TimerCase{"a bar from the left", TimerType::Bar, 50, false, {0, 0}, {1, 0}, true, false, true, false},
-        TimerCase{
-            "a bar from the top", TimerType::Bar, 50, false, {0, 1}, {0, 1}, true, true, false, false}));
+        TimerCase{"a bar from the top", TimerType::Bar, 50, false, {0, 1}, {0, 1}, true, true, false, false}),
+    testing_support::CaseName<&TimerCase::what>());
 
 TEST_F(WidgetRender, ColourLayersFillTheirBoxTheVideoIsABoxAndTheWaitLayerNothing) {
     add(engine::LayerColor::create({0, 128, 0, 255}, {200, 200}), {0, 0});
@@ -499,7 +499,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A soft dot is a little short of full strength even at its centre.
                       ParticleCase{"added", 1, false, {200, 100, 100, 255}},
                       ParticleCase{"a picture laid over", 771, true, {102, 0, 0, 255}},
-                      ParticleCase{"a picture added", 1, true, {202, 100, 100, 255}}));
+                      ParticleCase{"a picture added", 1, true, {202, 100, 100, 255}}),
+    testing_support::CaseName<&ParticleCase::what>());
 
 class PanelRender;
 
@@ -572,7 +573,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{{60.5, 75.5}, kMagenta}, {{45.5, 75.5}, kBlack}, {{155.5, 75.5}, kBlack}}},
                       PanelCase{"not clipping",
                                 [](auto& p, auto&) { wideChild(p); },
-                                {{{45.5, 75.5}, kMagenta}, {{155.5, 75.5}, kMagenta}}}));
+                                {{{45.5, 75.5}, kMagenta}, {{155.5, 75.5}, kMagenta}}}),
+    testing_support::CaseName<&PanelCase::what>());
 
 TEST(ShapeGeometry, PolygonsAreCutIntoTrianglesCoveringThemOnce) {
     auto area = [](const std::vector<Vec2>& t) {

@@ -11,6 +11,7 @@
 #include "engine/scene/IntervalActions.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "support/CaseNames.h"
 
 using namespace engine;
 
@@ -111,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return std::make_shared<Repeat>(std::make_shared<MoveBy>(0.25, Vec2{10, 0}), 3); },
                   0.6, x, 24},
         ValueCase{"Hide", nullptr, [] { return std::make_shared<Hide>(); }, scene_test::kFrame,
-                  [](const Node& n) { return double(n.isVisible()); }, 0}));
+                  [](const Node& n) { return double(n.isVisible()); }, 0}),
+    testing_support::CaseName<&ValueCase::what>());
 
 class Actions : public scene_test::SceneTest {};
 

@@ -40,11 +40,6 @@ class DirectorTest : public scene_test::SceneTest {
                                                      return std::make_shared<ArgsScene>(args);
                                                  });
     }
-    void TearDown() override {
-        ClassRegistry::instance().remove("FirstScene");
-        ClassRegistry::instance().remove("SecondScene");
-        SceneTest::TearDown();
-    }
 };
 
 TEST_F(DirectorTest, SwitchByNameEndsTheOldTreeButNotGlobalTimers) {

@@ -6,6 +6,7 @@
 
 #include "SceneTestSupport.h"
 #include "engine/scene/Node.h"
+#include "support/CaseNames.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -91,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
             "scale, rotation and offset nested",
             {{{200, 0}, {0, 0}, {0, 0}, 0.5, 0.5}, {{100, 0}, {0, 0}, {0, 0}, 1, 1, 90, 90}, {{10, 0}}},
             {0, 0},
-            {250, -5}}));
+            {250, -5}}),
+    testing_support::CaseName<&TransformCase::what>());
 
 TEST(NodeHitArea, FollowsTheTurnedBox) {
     auto node = placed({{200, 200}, {0.5, 0.5}, {100, 20}});

@@ -6,10 +6,9 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/media/SpriteFrameCache.h"
-#include "engine/media/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "support/FreshProcess.h"
 
 namespace scene_test {
 
@@ -18,16 +17,13 @@ constexpr double kFrame = 1.0 / 60;
 class SceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Director::reset();
         scene = std::make_shared<engine::Scene>();
         director().replaceScene(scene);
     }
 
     void TearDown() override {
-        engine::Director::reset();
         scene.reset();
-        engine::SpriteFrameCache::instance().reset();
-        engine::TextureCache::instance().reset();
+        testing_support::startFresh();
     }
 
     static engine::Director& director() { return engine::Director::instance(); }

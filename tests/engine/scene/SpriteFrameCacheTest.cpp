@@ -54,10 +54,6 @@ class FrameCacheTest : public scene_test::SceneTest {
                         2));
         dir.write("ccs/plist/icon.plist", plist(frame0("ccs/UiImages/icon/gold.png", 16, 16), 0));
     }
-    void TearDown() override {
-        FileUtils::instance().reset();
-        SceneTest::TearDown();
-    }
     SpriteFrameCache& frames() { return SpriteFrameCache::instance(); }
 
     testing_support::TempDir dir;

@@ -17,7 +17,6 @@ class Files : public ::testing::Test {
         files.setResourceRoot(package.path());
         files.setWritablePath(writable.path());
     }
-    void TearDown() override { files.reset(); }
 
     TempDir package, writable;
     FileUtils& files = FileUtils::instance();

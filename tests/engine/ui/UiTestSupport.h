@@ -17,6 +17,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/ui/KeyDispatcher.h"
 #include "engine/ui/TouchDispatcher.h"
+#include "support/FreshProcess.h"
 #include "support/TouchDriver.h"
 
 namespace ui_test {
@@ -24,20 +25,11 @@ namespace ui_test {
 class UiTest : public ::testing::Test {
   protected:
     UiTest() {
-        engine::FontCache::instance().reset();
-        engine::FileUtils::instance().reset();
         engine::Log::setSink([this](const std::string& line) { logs.push_back(line); });
     }
-    ~UiTest() override {
-        engine::Log::setSink({});
-        engine::FontCache::instance().reset();
-        engine::FileUtils::instance().reset();
-    }
+    ~UiTest() override { testing_support::startFresh(); }
 
     void SetUp() override {
-        engine::Director::reset();
-        engine::TouchDispatcher::instance().reset();
-        engine::KeyDispatcher::instance().reset();
         scene = std::make_shared<engine::Scene>();
         engine::Director::instance().replaceScene(scene);
     }
@@ -45,10 +37,6 @@ class UiTest : public ::testing::Test {
     void TearDown() override {
         engine::Director::reset();
         scene.reset();
-        engine::TouchDispatcher::instance().reset();
-        engine::KeyDispatcher::instance().reset();
-        engine::SpriteFrameCache::instance().reset();
-        engine::TextureCache::instance().reset();
     }
 
     // A frame `name` of a texture of no file, of the given size.

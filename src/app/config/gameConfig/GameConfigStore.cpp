@@ -6,6 +6,7 @@
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/storage/FileUtils.h"
 
 namespace {
@@ -158,3 +159,8 @@ void GameConfigStore::overlay(nlohmann::json& main, const nlohmann::json& copy) 
             overlay(*target, it.value());
     }
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"GameConfigStore", engine::ResetRegistry::Layer::Game,
+                                          [] { GameConfigStore::instance().reset(); }};
+}  // namespace

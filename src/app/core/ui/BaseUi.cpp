@@ -5,9 +5,9 @@
 #include <unordered_map>
 
 #include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/gameCfg.h"
+#include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/core/ui/layout/BigFor.h"
 #include "app/core/ui/layout/ExportedLayout.h"
 #include "app/core/ui/layout/LayoutCache.h"
@@ -20,6 +20,7 @@
 #include "app/network/base.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/scene/Timeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -344,3 +345,8 @@ void BaseUi::resetShared() {
     globalShowingUi().clear();
     staticSizes().clear();
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"BaseUi", engine::ResetRegistry::Layer::Game,
+                                          [] { BaseUi::resetShared(); }};
+}  // namespace

@@ -24,6 +24,7 @@
 #include "engine/core/Base64.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/UrlEncoding.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/KeyValueStore.h"
@@ -334,3 +335,8 @@ void DefaultHelper::LeaveServer() {
     store.setString(kRecentZonesKey, joined);
     store.flush();
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"DefaultHelper", engine::ResetRegistry::Layer::Game,
+                                          [] { DefaultHelper::setRedPointSetter({}); }};
+}  // namespace

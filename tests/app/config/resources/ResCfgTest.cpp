@@ -625,6 +625,4 @@ TEST_F(ResCfgTest, RealEngineCachesShowTheUpdateFrameAndRecordFormats) {
     res.removeLoadingRes();
     EXPECT_FALSE(frames.has(land));
     EXPECT_FALSE(frames.has(sky));
-    frames.reset();
-    engine::TextureCache::instance().reset();
 }

@@ -10,12 +10,12 @@
 
 #include "app/assets/EngineResourceCache.h"
 #include "engine/core/Log.h"
-#include "engine/media/FontCache.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/media/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
+#include "support/FreshProcess.h"
 #include "support/TempDir.h"
 
 namespace uiutil_test {
@@ -26,24 +26,15 @@ class UiUtilTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::setSink([this](const std::string& line) { logs.push_back(line); });
-        engine::FileUtils::instance().reset();
         engine::FileUtils::instance().addSearchPath(temp.path().string(), true);
-        engine::FontCache::instance().reset();
         ResourceCache::install(std::make_shared<EngineResourceCache>());
-        engine::Director::reset();
         scene = std::make_shared<engine::Scene>();
         engine::Director::instance().replaceScene(scene);
     }
 
     void TearDown() override {
-        engine::Director::reset();
         scene.reset();
-        ResourceCache::install(nullptr);
-        engine::SpriteFrameCache::instance().reset();
-        engine::TextureCache::instance().reset();
-        engine::FontCache::instance().reset();
-        engine::FileUtils::instance().reset();
-        engine::Log::setSink({});
+        testing_support::startFresh();
     }
 
     // A cached frame `name` of the given size, on a texture of no file.

@@ -1,5 +1,6 @@
 // The whole login of a newcomer over loopback: the fleet program, headless and in real time, against the
-// test server's gate, game and chat servers, from the start-up loader to the scene after the login.
+// test server's gate, game and chat servers, from the start-up loader (run at once, as --fast-start does)
+// to the scene after the login.
 // The server's request log shows what went over the wire.
 
 #include <fcntl.h>
@@ -30,7 +31,7 @@ namespace login_test {
 namespace {
 
 const std::string kProgram = std::string(FLEET_BINARY_DIR) + "/fleet";
-// The start-up loader alone takes ten seconds of real time.
+// Rounds of the waiting loop, a millisecond apart: a minute at most, where the login takes a second or two.
 constexpr int kLoginRounds = 60000;
 
 std::string readFile(const std::filesystem::path& file) {
@@ -44,8 +45,8 @@ std::string readFile(const std::filesystem::path& file) {
 class FleetProcess {
   public:
     FleetProcess(const testing_support::TempDir& dir, const std::vector<std::string>& args) : dir_(dir) {
-        std::vector<std::string> all = {kProgram, "--headless", "--dump-scene", "--data-dir",
-                                        (dir.path() / "data").string()};
+        std::vector<std::string> all = {kProgram,       "--headless", "--fast-start",
+                                        "--dump-scene", "--data-dir", (dir.path() / "data").string()};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (auto& arg : all)

@@ -1,45 +1,21 @@
 #include "LoginFixture.h"
 
-#include "support/AppState.h"
-
-#include <cstdlib>
-#include <ctime>
-
-#include "app/app/ClassRegistration.h"
 #include "app/app/MyApp.h"
 #include "app/config/BuildConfig.h"
-#include "app/config/PlatCfg.h"
 #include "app/config/ServerCfg.h"
-#include "app/config/WzCfg.h"
 #include "app/config/commonCfg.h"
-#include "app/config/gameConfig/GameConfigStore.h"
-#include "app/config/loginCfg.h"
 #include "app/config/resCfg.h"
-#include "app/managers/AudioManger.h"
-#include "app/models/Misc.h"
-#include "app/models/ModelCenter.h"
-#include "app/models/ModelServices.h"
-#include "app/models/Player.h"
-#include "app/models/Setting.h"
-#include "app/models/SwitchRecord.h"
-#include "app/network/ChatServerMessages.h"
 #include "app/network/NetworkToast.h"
 #include "app/network/SocketHelper.h"
-#include "app/network/StatsHelper.h"
 #include "app/network/base.h"
 #include "app/platform/DefaultHttpRequest.h"
 #include "app/platform/PlatformManager.h"
-#include "app/scenes/LoginScene.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/media/SpriteFrameCache.h"
-#include "engine/media/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
-#include "engine/ui/KeyDispatcher.h"
-#include "engine/ui/TouchDispatcher.h"
+#include "support/FreshProcess.h"
 
 namespace login_test {
 namespace {
@@ -53,7 +29,7 @@ void registerPlainScene(const std::string& name) {
 
 void LoginTest::SetUp() {
     tornDown_ = false;
-    installFreshDevices(kNow);
+    useFakeDevices(kNow);
     writable = std::make_unique<testing_support::TempDir>();
     toasts.clear();
     lines.clear();
@@ -62,37 +38,24 @@ void LoginTest::SetUp() {
 
     engine::Log::setSink([this](const std::string& line) { lines.push_back(line); });
     auto& files = engine::FileUtils::instance();
-    files.reset();
     files.setResourceRoot(FLEET_SOURCE_DIR "/res");
     files.setWritablePath(writable->path());
+    loadBuildConfig();
     setHttpGetter([](const std::string& url, HttpAnswer answer) {
         engine::HttpClient::current().get(url,
                                           [answer = std::move(answer)](const engine::HttpResponse& response) {
                                               answer(response.ok, response.body);
                                           });
     });
-    engine::Director::reset();
-    engine::TouchDispatcher::instance().reset();
-    engine::KeyDispatcher::instance().reset();
     engine::Director::instance().replaceScene(std::make_shared<engine::Scene>());
 
-    testing_support::resetConfigurationAndModels();
-    loginCfg::reset();
     commonCfg::load("en");
     resCfg::load("en");
-    AudioManger::reset();
-    StatsHelper::reset();
-    base().reset();
-    SocketHelper::instance().dispose();
-    ChatServerMessages::setRankSource({});
     MyApp::create(engine::TargetPlatform::Linux);
     PlatformManager::reload(engine::TargetPlatform::Linux);
     NetworkToast::setPresenter([this](const std::string& text) { toasts.push_back(text); });
     DefaultHelper::setRedPointSetter(
         [this](const std::string& key, bool on) { redPoints.emplace_back(key, on); });
-    LoginScene::setLoginSceneUiMaker({});
-    LoginScene::setDebugModelDialogOpener({});
-    setFbFriendsHandler({});
     for (const char* scene : {"LoginScene", "MainScene", "videoLayer"})
         registerPlainScene(scene);
 }
@@ -101,50 +64,7 @@ void LoginTest::TearDown() {
     // A table's last case has torn its client down already.
     if (tornDown_) return;
     tornDown_ = true;
-    NetworkToast::setPresenter(nullptr);
-    DefaultHelper::setRedPointSetter({});
-    LoginScene::setLoginSceneUiMaker({});
-    LoginScene::setDebugModelDialogOpener({});
-    setFbFriendsHandler({});
-    ChatServerMessages::setRankSource({});
-    SocketHelper::instance().dispose();
-    base().reset();
-    engine::Director::reset();
-    engine::TouchDispatcher::instance().reset();
-    engine::KeyDispatcher::instance().reset();
-    engine::ClassRegistry::instance().restoreBuiltIns();
-    MyApp::create(engine::DeviceService::targetPlatform());
-    PlatformManager::reload();
-    ClassRegistration::instance().reset();
-    GameConfigStore::instance().reset();
-    ModelServices::reset();
-    ModelCenter::instance().reset();
-    Player::instance().reset();
-    Misc::instance().reset();
-    SwitchRecord::instance().reset();
-    Setting::instance().reset();
-    AudioManger::reset();
-    StatsHelper::reset();
-    resCfg::reset();
-    commonCfg::reset();
-    loginCfg::reset();
-    wzCfg().reset();
-    platCfg().reset();
-    loadBuildConfig();
-    serverCfg().reset();
-    setHttpGetter({});
-    engine::SpriteFrameCache::instance().reset();
-    engine::TextureCache::instance().reset();
-    ResourceCache::install(nullptr);
-    AudioDevice::install(nullptr);
-    engine::SocketService::install(nullptr);
-    engine::HttpClient::install(nullptr);
-    engine::PhoneBridge::install(nullptr);
-    engine::Random::install(nullptr);
-    engine::Clock::install(nullptr);
-    engine::KeyValueStore::install(nullptr);
-    engine::FileUtils::instance().reset();
-    engine::Log::setSink({});
+    testing_support::startFresh();
     writable.reset();
 }
 

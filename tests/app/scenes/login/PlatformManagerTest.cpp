@@ -213,11 +213,19 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
         serverGoneAtTheLoginScene = !serverCfg().serverHost && serverCfg().serverTable().empty();
         return std::make_shared<engine::Scene>();
     });
-    for (const auto& name : ModelCenter::logoutOrder())
-        ModelCenter::instance().add(name, "", nullptr, [&, name] {
-            note(name);
-            if (name == "Buff") serverKeptUntilTheModels = serverCfg().serverHost.has_value();
-        });
+    // The central object's session goes before the first model is cleared.
+    base().logdt = 77;
+    const auto models = ModelCenter::instance().logoutOrder();
+    ASSERT_EQ(models, (std::vector<std::string>{"Misc", "Player", "SwitchRecord"}));
+    bool modelCleared = false;
+    for (const auto& name : models)
+        ModelCenter::instance().add({.name = name, .clear = [&, name] {
+                                         if (!modelCleared && base().logdt == 0) note("base");
+                                         modelCleared = true;
+                                         note(name);
+                                         if (name == models.back())
+                                             serverKeptUntilTheModels = serverCfg().serverHost.has_value();
+                                     }});
     chooseZone();
     ASSERT_TRUE(engine::Director::instance().enterScene("BattleScene"));
 
@@ -225,10 +233,8 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
     sequence = nullptr;
 
     const std::vector<std::string> expected = {
-        "wait screen",  "resources freed", "battle cleared", "sockets closed",  "base",
-        "Misc",         "TankPaper",       "Activity",       "GameEvent",       "CommandCenter",
-        "ChatInfo",     "ChatController",  "Player",         "CountryBattle",   "ServerBattle",
-        "Notification", "SwitchRecord",    "Buff",           "resources freed", "login scene",
+        "wait screen", "resources freed", "battle cleared", "sockets closed",  "base",
+        "Misc",        "Player",          "SwitchRecord",   "resources freed", "login scene",
     };
     EXPECT_EQ(steps, expected);
     EXPECT_TRUE(serverKeptUntilTheModels);

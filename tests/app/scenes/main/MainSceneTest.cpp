@@ -22,6 +22,7 @@
 #include "engine/ui/KeyDispatcher.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
+#include "support/FreshProcess.h"
 
 using scene_test::SceneTest;
 
@@ -58,13 +59,8 @@ class MainSceneTest : public SceneTest {
     void SetUp() override {
         SceneTest::SetUp();
         journal().clear();
-        resCfg::reset();
         resCfg::load("cn");
-        SceneDialogs::reset();
-        BaseDialog::resetShared();
-        socket = std::make_shared<engine::FakeSocketService>();
-        engine::SocketService::install(socket);
-        SocketHelper::instance().dispose();
+        socket = testing_support::fakes().socket;
         for (const char* name : {"MainUi", "MainUiFeelingTopUi", "ChooseCountryDialog", "CommonCommentDialog",
                                  "PartsDialog", "CampDialog", "PaperDialog"}) {
             registerClass<BaseUi>(name, [this, name](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
@@ -82,17 +78,6 @@ class MainSceneTest : public SceneTest {
         registerClass<engine::Scene>("MainScene",
                                      [](const nlohmann::json&) { return std::make_shared<MainScene>(); });
         Player::instance().set("regdt", 1500000000);
-    }
-
-    void TearDown() override {
-        setAppExitHandler({});
-        BaseDialog::resetShared();
-        SceneDialogs::reset();
-        SocketHelper::instance().dispose();
-        SceneTest::TearDown();
-        engine::SocketService::install(nullptr);
-        resCfg::reset();
-        journal().clear();
     }
 
     std::shared_ptr<MainScene> enter() {

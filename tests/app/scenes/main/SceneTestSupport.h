@@ -1,8 +1,8 @@
 #pragma once
 // The fixture of the main-scene, intro and exported-screen tests: the screen-test fixture with this
 // folder's resources searched first (layouts in the exported form and an edition table of our own), the
-// game data tables loaded, and an edition chosen per test. Classes registered for a test are gone after it
-// (the screen-test fixture puts the class registry back).
+// game data tables loaded, and an edition chosen per test. Classes registered for a test go with the fresh
+// start of the next one.
 
 #include <gtest/gtest.h>
 
@@ -22,17 +22,8 @@ class SceneTest : public testing_support::ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         addResourceFolder(FLEET_SOURCE_DIR "/tests/app/scenes/main/fixtures");
-        savedPlatId = platId;
         useEdition("pStd");
-        GameConfigStore::instance().reset();
         GameConfigStore::instance().loadAll();
-    }
-
-    void TearDown() override {
-        GameConfigStore::instance().reset();
-        platId = savedPlatId;
-        platCfg().reset();
-        ScreenTest::TearDown();
     }
 
     void useEdition(const std::string& key) {
@@ -50,8 +41,6 @@ class SceneTest : public testing_support::ScreenTest {
     }
 
     static engine::Director& director() { return engine::Director::instance(); }
-
-    std::string savedPlatId;
 };
 
 }  // namespace scene_test

@@ -10,7 +10,6 @@
 #include "app/config/WzCfg.h"
 #include "app/config/resCfg.h"
 #include "app/models/SwitchRecord.h"
-#include "app/network/StatsHelper.h"
 #include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
 #include "app/scenes/videoLayer.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/VideoPlayer.h"
+#include "support/FreshProcess.h"
 
 using scene_test::SceneTest;
 
@@ -27,29 +27,14 @@ class VideoLayerTest : public SceneTest {
   protected:
     void SetUp() override {
         SceneTest::SetUp();
-        resCfg::reset();
         resCfg::load("cn");
-        StatsHelper::reset();
         serverCfg().statsUrl = "https://stats.test/";
-        http = std::make_shared<engine::FakeHttpClient>();
-        engine::HttpClient::install(http);
-        SwitchRecord::instance().reset();
+        http = testing_support::fakes().http;
         registerClass<engine::Scene>("videoLayer",
                                      [](const nlohmann::json&) { return std::make_shared<videoLayer>(); });
         registerClass<engine::Scene>("MainScene",
                                      [](const nlohmann::json&) { return std::make_shared<engine::Scene>(); });
         texts({});
-    }
-
-    void TearDown() override {
-        PlatformManager::reload();
-        WzCfg::instance().reset();
-        SwitchRecord::instance().reset();
-        engine::HttpClient::install(nullptr);
-        StatsHelper::reset();
-        serverCfg().reset();
-        SceneTest::TearDown();
-        resCfg::reset();
     }
 
     // The language's texts: the Skip title and the given page lines and captions.

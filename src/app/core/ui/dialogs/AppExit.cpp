@@ -1,5 +1,6 @@
 #include "app/core/ui/dialogs/AppExit.h"
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -19,3 +20,8 @@ void requestAppExit() {
     else
         engine::Director::instance().end();
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"AppExit", engine::ResetRegistry::Layer::Game,
+                                          [] { setAppExitHandler({}); }};
+}  // namespace

@@ -17,6 +17,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EaseAction.h"
 #include "engine/scene/InstantActions.h"
@@ -41,7 +42,7 @@ Shared& shared() {
     return s;
 }
 
-// What the app hands the framework once a process; it outlives the resets of the shared state.
+// What the app hands the framework once a process (`connectLayers`).
 struct Wiring {
     std::function<std::shared_ptr<BaseDialog>()> exitBox;
     std::function<void()> quitDialog;
@@ -427,4 +428,10 @@ void BaseDialog::resetShared() {
     s.exitBox.reset();
     s.allianceOpener = nullptr;
     s.tomorrowData = nullptr;
+    wiring() = Wiring{};
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"BaseDialog", engine::ResetRegistry::Layer::Game,
+                                          [] { BaseDialog::resetShared(); }};
+}  // namespace

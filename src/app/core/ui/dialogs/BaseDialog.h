@@ -101,7 +101,7 @@ class BaseDialog : public BaseUi {
     // open does nothing.
     static void showKeyBackDialog();
     // The app's exit confirmation (made, not yet shown; null where there is none) and the phone's own quit
-    // dialog, which the framework does not know: installed once by the app, kept across `resetShared`.
+    // dialog, which the framework does not know: installed once a process by the app (`connectLayers`).
     static void setExitBox(std::function<std::shared_ptr<BaseDialog>()> maker);
     static void setQuitDialog(std::function<void()> quitDialog);
 
@@ -117,7 +117,7 @@ class BaseDialog : public BaseUi {
     // area installs it.
     static void setTomorrowDataSource(std::function<nlohmann::json()> source);
 
-    // Empties the stack's bookkeeping and the installed hooks: for tests.
+    // Empties the stack's bookkeeping and drops the installed hooks and the app's makers: a fresh process.
     static void resetShared();
 
   protected:

@@ -13,6 +13,7 @@
 #include "app/core/ui/layout/LayoutResHelper.h"
 #include "app/core/ui/layout/NestedScreens.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -184,3 +185,8 @@ void BigFor::screenAuto(engine::Node& node, engine::Node& child) {
         child.setContentSize(display);
     }
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"BigFor", engine::ResetRegistry::Layer::Game,
+                                          [] { pendingAdoption().reset(); }};
+}  // namespace

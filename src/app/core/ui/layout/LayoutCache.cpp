@@ -6,6 +6,7 @@
 #include "app/core/ui/layout/LayoutReader.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/storage/FileUtils.h"
 
 LayoutCache& LayoutCache::instance() {
@@ -48,3 +49,8 @@ std::shared_ptr<const LayoutModule> LayoutCache::load(const std::string& path) c
 void LayoutCache::reset() {
     modules_.clear();
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"LayoutCache", engine::ResetRegistry::Layer::Game,
+                                          [] { LayoutCache::instance().reset(); }};
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/core/ui/layout/LayoutBasicKinds.h"
 #include "app/core/ui/layout/LayoutWidgetKinds.h"
+#include "engine/core/ResetRegistry.h"
 
 LayoutKinds& LayoutKinds::instance() {
     static LayoutKinds kinds;
@@ -9,9 +10,19 @@ LayoutKinds& LayoutKinds::instance() {
 }
 
 LayoutKinds::LayoutKinds() {
+    reset();
+}
+
+void LayoutKinds::reset() {
+    kinds_.clear();
     LayoutBasicKinds::addTo(*this);
     LayoutWidgetKinds::addTo(*this);
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"LayoutKinds", engine::ResetRegistry::Layer::Game,
+                                          [] { LayoutKinds::instance().reset(); }};
+}  // namespace
 
 void LayoutKinds::add(const std::string& name, LayoutNodeKind kind) {
     kinds_[name] = std::make_shared<const LayoutNodeKind>(std::move(kind));

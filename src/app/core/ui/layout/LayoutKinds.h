@@ -17,6 +17,8 @@ class LayoutKinds {
     // Adds or replaces a kind; layouts parsed before keep the kind they were parsed with.
     void add(const std::string& name, LayoutNodeKind kind);
     std::shared_ptr<const LayoutNodeKind> find(std::string_view name) const;
+    // Back to the framework's kinds alone.
+    void reset();
 
   private:
     LayoutKinds();

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace {
 struct Makers {
     NestedScreens::ByClass byClass;
@@ -13,6 +15,8 @@ Makers& makers() {
     static Makers installed;
     return installed;
 }
+const engine::ResetRegistry::Entry kReset{"NestedScreens", engine::ResetRegistry::Layer::Game,
+                                          [] { makers() = Makers{}; }};
 }  // namespace
 
 void NestedScreens::install(ByClass byClass, Plain plain, Growth growth) {

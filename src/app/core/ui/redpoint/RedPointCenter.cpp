@@ -1,6 +1,7 @@
 #include "app/core/ui/redpoint/RedPointCenter.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -68,8 +69,12 @@ void RedPointCenter::reset() {
     auto& center = held();
     if (RedPointSource::current().get() == center.get()) RedPointSource::install(nullptr);
     center.reset();
-    instance();
 }
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"RedPointCenter", engine::ResetRegistry::Layer::Game,
+                                          [] { RedPointCenter::reset(); }};
+}  // namespace
 
 RedPointCenter::RedPointCenter() = default;
 

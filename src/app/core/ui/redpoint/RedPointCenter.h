@@ -4,8 +4,7 @@
 // a key is told to that key's listeners at once, before its parent changes. A key never set reads false
 // and has no stored value, so a first set to false still counts as a change.
 //
-// One center lives for the run; it installs itself as the layouts' badge source. `reset` empties it and
-// cancels its delayed changes, for tests.
+// One center lives for the run; it installs itself as the layouts' badge source when first used.
 
 #include <map>
 #include <memory>
@@ -19,7 +18,7 @@ class RedPointCenter : public RedPointSource {
   public:
     // The run's center, made and installed on first use.
     static RedPointCenter& instance();
-    // Forgets every value and listener, cancels the delayed changes, and installs the center again.
+    // Drops the center with its values, listeners and delayed changes; the next use makes another.
     static void reset();
 
     RedPointCenter();

@@ -277,11 +277,6 @@ class BackKeyTest : public DialogTest {
         DialogTest::SetUp();
         engine::PhoneBridge::install(bridge);
     }
-    void TearDown() override {
-        engine::PhoneBridge::install(nullptr);
-        setAppExitHandler(nullptr);
-        DialogTest::TearDown();
-    }
     std::shared_ptr<RecordingBridge> bridge = std::make_shared<RecordingBridge>();
 };
 
@@ -370,7 +365,6 @@ TEST_F(DialogTest, OpenersMakeRegisteredDialogsAndLogTheRest) {
     BaseDialog::setAllianceOpener([&] { ++alliance; });
     BaseDialog::openDialogUi("AllianceOpener");
     EXPECT_EQ(alliance, 1);
-    engine::ClassRegistry::instance().remove("ChargeDialog");
 }
 
 TEST_F(DialogTest, ClosingTheCampaignAfterTheGuideOpensTheTomorrowGiftOnce) {
@@ -397,7 +391,6 @@ TEST_F(DialogTest, ClosingTheCampaignAfterTheGuideOpensTheTomorrowGiftOnce) {
     BaseUi::make<Challenge>()->show();
     BaseDialog::getDialogForName("ChallengeDialog")->close();
     EXPECT_EQ(gifts, 1);
-    engine::ClassRegistry::instance().remove("TomorrowRewardsDialog");
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #pragma once
-// The fixture of the dialog tests: a scene test with the dialogs' shared lists empty and the test layouts
-// of fixtures/ccs/ui/test searched first.
+// The fixture of the dialog tests: a scene test with the test layouts of fixtures/ccs/ui/test searched
+// first.
 
 #include <memory>
 #include <string>
 
 #include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
-#include "app/core/ui/redpoint/RedPointCenter.h"
 #include "support/ScreenTest.h"
 
 namespace dialogs_test {
@@ -22,16 +21,8 @@ class DialogTest : public testing_support::ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        RedPointCenter::reset();
-        BaseDialog::resetShared();
         addResourceFolder(FLEET_SOURCE_DIR "/tests/app/core/ui/dialogs/fixtures");
         setNextUserLeadHandler([this] { ++leadSteps; });
-    }
-    void TearDown() override {
-        setNextUserLeadHandler(nullptr);
-        BaseDialog::resetShared();
-        ScreenTest::TearDown();
-        RedPointCenter::reset();
     }
 
     std::shared_ptr<TestDialog> open(const std::string& name, int order = BaseDialog::kDefaultOrder) {

@@ -14,11 +14,8 @@ class RedPointTest : public testing_support::ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        RedPointCenter::reset();
-    }
-    void TearDown() override {
-        RedPointCenter::reset();
-        ScreenTest::TearDown();
+        // Made when the app starts, before any layout is built.
+        RedPointCenter::instance();
     }
     RedPointCenter& center() { return RedPointCenter::instance(); }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The screen-test fixture with the test layouts (tests/app/core/ui/layout/fixtures) searched first, and
-// classes that layouts nest registered for one test only (the screen-test fixture puts the class registry
-// back after each test).
+// classes that layouts nest registered for one test (the fresh start of the next test drops them).
 
 #include <gtest/gtest.h>
 
