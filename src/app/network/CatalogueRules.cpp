@@ -86,8 +86,3 @@ void CatalogueRules::setPendingStepReader(std::function<int()> reader) {
 void CatalogueRules::setLastCompulsoryStepReader(std::function<int()> reader) {
     lastCompulsoryStepReader() = std::move(reader);
 }
-
-void CatalogueRules::reset() {
-    pendingStepReader() = nullptr;
-    lastCompulsoryStepReader() = nullptr;
-}

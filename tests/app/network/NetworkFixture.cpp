@@ -3,11 +3,11 @@
 #include "app/config/BuildConfig.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/WzCfg.h"
+#include "app/models/Misc.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/ModelServices.h"
 #include "app/models/Player.h"
 #include "app/models/SwitchRecord.h"
-#include "app/network/CatalogueRules.h"
 #include "app/network/NetworkToast.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
@@ -40,7 +40,7 @@ void NetworkTest::SetUp() {
     Player::instance().reset();
     SwitchRecord::instance().reset();
     ModelCenter::instance().reset();
-    CatalogueRules::reset();
+    Misc::instance().reset();
     base().reset();
     SocketHelper::instance().dispose();
     NetworkToast::setPresenter([this](const std::string& text) { toasts.push_back(text); });
@@ -52,6 +52,7 @@ void NetworkTest::TearDown() {
     base().reset();
     ModelCenter::instance().reset();
     ModelServices::reset();
+    Misc::instance().reset();
     SwitchRecord::instance().reset();
     Player::instance().reset();
     engine::SocketService::install(nullptr);

@@ -15,6 +15,7 @@
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/loginCfg.h"
 #include "app/config/resCfg.h"
+#include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/managers/AudioManger.h"
 #include "app/models/Misc.h"
 #include "app/models/ModelCenter.h"
@@ -88,8 +89,10 @@ void LoginTest::SetUp() {
     MyApp::create(engine::TargetPlatform::Linux);
     PlatformManager::reload(engine::TargetPlatform::Linux);
     NetworkToast::setPresenter([this](const std::string& text) { toasts.push_back(text); });
-    DefaultHelper::setRedPointSetter(
-        [this](const std::string& key, bool on) { redPoints.emplace_back(key, on); });
+    RedPointCenter::reset();
+    for (const char* key : {"REDPOINT_ALLIANCE_BOSS", "REDPOINT_ALLIANCE_IMPEACH"})
+        RedPointCenter::instance().addEventListener(
+            key, [this, key](bool on) { redPoints.emplace_back(key, on); });
     LoginScene::setLoginSceneUiMaker({});
     LoginScene::setDebugModelDialogOpener({});
     setFbFriendsHandler({});
@@ -102,7 +105,7 @@ void LoginTest::TearDown() {
     if (tornDown_) return;
     tornDown_ = true;
     NetworkToast::setPresenter(nullptr);
-    DefaultHelper::setRedPointSetter({});
+    RedPointCenter::reset();
     LoginScene::setLoginSceneUiMaker({});
     LoginScene::setDebugModelDialogOpener({});
     setFbFriendsHandler({});
