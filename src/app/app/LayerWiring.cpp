@@ -4,7 +4,11 @@
 
 #include "app/assets/AssetModule.h"
 #include "app/config/SessionLink.h"
+#include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/core/ui/redpoint/RedPointCenter.h"
+#include "app/models/Misc.h"
+#include "app/network/CatalogueRules.h"
 #include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
 #include "app/platform/android/AndroidAssetModule.h"
@@ -44,4 +48,9 @@ void connectLayers() {
     BaseDialog::setExitBox(&ExitBox::make);
     PlatformManager::setModules({&phoneModule, &accountModule});
     BaseDialog::setQuitDialog([] { AndroidHelper::callDefault("showMessage", {}); });
+    DefaultHelper::setRedPointSetter(
+        [](const std::string& key, bool on) { RedPointCenter::instance().set(key, on); });
+    CatalogueRules::setPendingStepReader([] { return Misc::instance().getLeadData(); });
+    CatalogueRules::setLastCompulsoryStepReader(
+        [] { return static_cast<int>(userLeaderCfg::compulsoryGuideCount()); });
 }

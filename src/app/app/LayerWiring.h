@@ -1,7 +1,8 @@
 #pragma once
 // Hands the lower layers what the app chooses for them, once a process before anything runs: the
 // configuration's link to the session (`SessionLink` to `base()`), the asset module, the platform
-// manager's modules, the layout builder's makers of nested screens, and the screen framework's hooks into
-// the game's own dialogs and the phone. The client, the test programs and the benchmarks start with it.
+// manager's modules, the layout builder's makers of nested screens, the screen framework's hooks into
+// the game's own dialogs and the phone, the login's badges in the red-point tree, and the tutorial state
+// that the request catalogue reads. The client, the test programs and the benchmarks start with it.
 
 void connectLayers();

@@ -88,13 +88,3 @@ void CatalogueRules::setPendingStepReader(std::function<int()> reader) {
 void CatalogueRules::setLastCompulsoryStepReader(std::function<int()> reader) {
     lastCompulsoryStepReader() = std::move(reader);
 }
-
-void CatalogueRules::reset() {
-    pendingStepReader() = nullptr;
-    lastCompulsoryStepReader() = nullptr;
-}
-
-namespace {
-const engine::ResetRegistry::Entry kReset{"CatalogueRules", engine::ResetRegistry::Layer::Game,
-                                          [] { CatalogueRules::reset(); }};
-}  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The rules by which request-catalogue rows pick a command or a parameter from an argument or from game
-// state. Game state comes through settable readers, so the catalogue needs none of the models; the
-// models set the readers when they start, and tests set them to the state they need.
+// state. Game state comes through settable readers, so the catalogue needs none of the models; the app
+// sets them once a process (`connectLayers`), to the tutorial model and the guide table.
 
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
@@ -34,8 +34,8 @@ class CatalogueRules {
     static std::optional<nlohmann::json> newbieGuideParams(const std::optional<nlohmann::json>& userTable);
 
     static constexpr int robbingGuideStep = 26;
-    // Start values of the readers: no tutorial step pending, and the shipped guide table's last
-    // compulsory step.
+    // What the rules read while no reader is set: no tutorial step pending, and the shipped guide table's
+    // last compulsory step.
     static constexpr int noPendingStep = 100;
     static constexpr int shippedLastCompulsoryStep = 9;
 
@@ -43,6 +43,4 @@ class CatalogueRules {
     static void setPendingStepReader(std::function<int()> reader);
     // The last compulsory tutorial step of the guide table.
     static void setLastCompulsoryStepReader(std::function<int()> reader);
-    // Both readers back to their start values.
-    static void reset();
 };

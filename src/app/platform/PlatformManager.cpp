@@ -232,7 +232,12 @@ void PlatformManager::GetPushBindId() {
 }
 
 void PlatformManager::Share(const ShareRecord& record) {
-    if (!development()) getHelper().PlatShare(record);
+    if (development()) {
+        // The desktop's share button still answers, in the log: no post leaves the development build.
+        engine::log("share: the development build posts nothing");
+        return;
+    }
+    getHelper().PlatShare(record);
 }
 
 void PlatformManager::Pay(const PayRecord& record) {

@@ -10,8 +10,9 @@
 // first, files as WebP).
 //
 // In the development build (DEBUG 2) no store SDK runs: the store login answers at once with the edition
-// key, the plug-in list is the edition key alone, a logout resets at once, and payment, sharing, the
-// advertising id, the store review page, the WeChat app and the tutorial-end report do nothing.
+// key, the plug-in list is the edition key alone, a logout resets at once, and payment, sharing (but for a
+// log line), the advertising id, the store review page, the WeChat app and the tutorial-end report do
+// nothing.
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "NetworkFixture.h"
+#include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "app/network/CatalogueRules.h"
 #include "app/network/GameRequests.h"
@@ -134,7 +135,7 @@ TEST_F(NetworkTest, TypedMethodsSendTheirCommandAndParams) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         helper().dispose();
-        CatalogueRules::setPendingStepReader([step = c.pendingStep] { return step; });
+        Misc::instance().setLeadNextTo(c.pendingStep);
         const std::size_t before = socket->requests().size();
         GameRequests sender = requests();
         c.call(sender);

@@ -7,14 +7,34 @@
 #include <set>
 #include <sstream>
 
+#include "app/config/gameConfig/GameConfigStore.h"
+#include "app/config/gameConfig/userLeaderCfg.h"
+#include "app/models/Misc.h"
 #include "app/network/CatalogueRules.h"
 #include "app/network/RequestCatalogue.h"
+#include "engine/storage/FileUtils.h"
+#include "support/FreshProcess.h"
 
 using nlohmann::json;
 
 namespace {
 
-class RequestCatalogueTest : public testing::Test {};
+// The rules read the tutorial model and the shipped guide table, as the app connects them.
+class RequestCatalogueTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
+        GameConfigStore::instance().loadAll();
+    }
+    void TearDown() override { testing_support::startFresh(); }
+
+    // The guide table's count of compulsory steps becomes `lastCompulsoryStep`.
+    static void setLastCompulsoryStep(int lastCompulsoryStep) {
+        json deploy = userLeaderCfg::get("deployGameLead");
+        deploy["1"] = lastCompulsoryStep;
+        GameConfigStore::instance().set(userLeaderCfg::tableName, "deployGameLead", deploy);
+    }
+};
 
 std::string listed(const std::set<std::pair<std::string, std::string>>& pairs) {
     std::string text;
@@ -384,20 +404,20 @@ TEST_F(RequestCatalogueTest, BuildsTheRecords) {
          R"({"cmd":"fbinvite.getfriendsoil","params":{"ftype":2,"fbid":"","fbfriends":["f1","f2"]}})"},
     };
     for (const BuildCase& c : cases) {
-        CatalogueRules::setPendingStepReader([step = c.pendingStep] { return step; });
-        CatalogueRules::setLastCompulsoryStepReader([step = c.lastCompulsoryStep] { return step; });
+        Misc::instance().setLeadNextTo(c.pendingStep);
+        setLastCompulsoryStep(c.lastCompulsoryStep);
         EXPECT_EQ(RequestCatalogue::build(c.method, c.args), json::parse(c.expected))
             << RequestCatalogue::row(c.method).method << " with " << c.args.size()
             << " argument(s), expecting " << c.expected;
     }
 }
 
-TEST_F(RequestCatalogueTest, GameStateReadersStartAtTheirStartValues) {
+TEST_F(RequestCatalogueTest, AFreshTutorialModelAndTheShippedGuideTableGiveTheStartValues) {
     EXPECT_EQ(RequestCatalogue::build(RequestId::robPieces, {1, 1, "p"})["params"]["guild"], false);
     EXPECT_EQ(RequestCatalogue::build(RequestId::newbieGuide, {json::array({10})}),
               json::parse(R"({"cmd":"user.newbieguide","params":{"step":10}})"));
-    CatalogueRules::setPendingStepReader([] { return 26; });
+    Misc::instance().setLeadNextTo(26);
     EXPECT_EQ(RequestCatalogue::build(RequestId::robPieces, {1, 1, "p"})["params"]["guild"], true);
-    CatalogueRules::reset();
+    Misc::instance().reset();
     EXPECT_EQ(RequestCatalogue::build(RequestId::robPieces, {1, 1, "p"})["params"]["guild"], false);
 }

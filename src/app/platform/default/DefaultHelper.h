@@ -42,7 +42,7 @@ class DefaultHelper : public PlatformHelper {
         std::function<void(long long code)> errorCall;
     };
 
-    // The badge switch of the red-point tree that the login sets; the tree installs it.
+    // The badge switch of the red-point tree that the login sets; the app installs it (`connectLayers`).
     using RedPointSetter = std::function<void(const std::string& key, bool on)>;
 
     // `loginOutCallBack` is the platform manager's logout reset, which a store logout runs at once.

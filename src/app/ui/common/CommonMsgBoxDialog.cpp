@@ -16,9 +16,7 @@ CommonMsgBoxDialog::CommonMsgBoxDialog(std::string title, std::vector<Button> bu
       title_(std::move(title)),
       buttons_(std::move(buttons)),
       content_(std::move(content)),
-      callback_(std::move(callback)) {
-    setHandler("closeButtonClick", [this] { close(); });
-}
+      callback_(std::move(callback)) {}
 
 void CommonMsgBoxDialog::init() {
     BaseDialog::init();

@@ -5,6 +5,7 @@
 #include "app/config/ServerCfg.h"
 #include "app/config/commonCfg.h"
 #include "app/config/resCfg.h"
+#include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/network/NetworkToast.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
@@ -54,8 +55,9 @@ void LoginTest::SetUp() {
     MyApp::create(engine::TargetPlatform::Linux);
     PlatformManager::reload(engine::TargetPlatform::Linux);
     NetworkToast::setPresenter([this](const std::string& text) { toasts.push_back(text); });
-    DefaultHelper::setRedPointSetter(
-        [this](const std::string& key, bool on) { redPoints.emplace_back(key, on); });
+    for (const char* key : {"REDPOINT_ALLIANCE_BOSS", "REDPOINT_ALLIANCE_IMPEACH"})
+        RedPointCenter::instance().addEventListener(
+            key, [this, key](bool on) { redPoints.emplace_back(key, on); });
     for (const char* scene : {"LoginScene", "MainScene", "videoLayer"})
         registerPlainScene(scene);
 }

@@ -3,7 +3,8 @@
 // store, a writable folder of its own, a virtual clock, a seeded random source, a recording phone bridge,
 // resource cache and audio device, an HTTP client and a socket service without a network, the platform
 // manager of a Linux desktop, the models, the central object and the request queue at their start, and
-// the scenes the login enters registered as plain scenes. Toasts, log lines and failure codes are kept.
+// the scenes the login enters registered as plain scenes, and an empty red-point tree. Toasts, log lines,
+// failure codes and the changes of the login's two alliance badges in the tree are kept.
 
 #include <gtest/gtest.h>
 

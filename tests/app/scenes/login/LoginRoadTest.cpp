@@ -6,6 +6,7 @@
 #include "app/app/MyApp.h"
 #include "app/config/BuildConfig.h"
 #include "app/config/ServerCfg.h"
+#include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/managers/AudioManger.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
@@ -75,6 +76,8 @@ TEST_F(LoginTest, ALoginGoesFromTheSocketThroughTokenChatCheckAndLoginToTheMainS
     EXPECT_EQ(audio->music, "audio/home.m4a");
     EXPECT_EQ(redPoints, (std::vector<std::pair<std::string, bool>>{{"REDPOINT_ALLIANCE_BOSS", true},
                                                                     {"REDPOINT_ALLIANCE_IMPEACH", false}}));
+    EXPECT_TRUE(RedPointCenter::instance().get("REDPOINT_ALLIANCE"))
+        << "the alliance badge lights with its boss";
     auto& misc = Misc::instance();
     EXPECT_EQ(misc.getMainUiSwitch(), 2);
     EXPECT_EQ(misc.getIsComment(), 1);
@@ -107,6 +110,7 @@ TEST_F(LoginTest, TheTutorialAndThePlatformChooseTheSceneAndTheChatSocket) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        TearDown();
         SetUp();
         musicOn();
         PlatformManager::reload(c.target);

@@ -93,7 +93,10 @@ const std::vector<std::string>& dialogOpeners() {
 }
 }  // namespace
 
-BaseDialog::BaseDialog(std::string filePath) : BaseUi(std::move(filePath)) {}
+BaseDialog::BaseDialog(std::string filePath) : BaseUi(std::move(filePath)) {
+    // Through the virtual call, so that a subclass's own closeButtonClick is the one a tap reaches.
+    setHandler("closeButtonClick", &BaseDialog::closeButtonClick);
+}
 
 BaseDialog::~BaseDialog() = default;
 

@@ -60,6 +60,7 @@ class BaseDialog : public BaseUi {
     virtual void close();
     // Closes the dialog without a tutorial step.
     void closeNoLead();
+    // The tap handler of a `closeButton` of the dialog's own layout (a nested close bar has its own).
     virtual void closeButtonClick() { close(); }
 
     void setTouchCloseEnable(bool enabled) { touchCloseEnable_ = enabled; }

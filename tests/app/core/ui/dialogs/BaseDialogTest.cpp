@@ -193,6 +193,37 @@ TEST_F(DialogTest, TheCloseBarClosesItsDialog) {
     EXPECT_EQ(leadSteps, 1);
 }
 
+TEST_F(DialogTest, TheDialogsOwnCloseButtonReachesItsCloseButtonClick) {
+    struct Kept : TestDialog {
+        Kept() : TestDialog("CloseButtonDialog") {}
+        void closeButtonClick() override { ++taps; }
+        int taps = 0;
+    };
+    auto plain = open("CloseButtonDialog");
+    runFrames(kShowFrames);
+    EXPECT_TRUE(tap(*plain, "closeButton"));
+    EXPECT_FALSE(plain->isRunning());
+    EXPECT_EQ(leadSteps, 1);
+
+    auto kept = BaseUi::make<Kept>();
+    kept->show();
+    runFrames(kShowFrames);
+    EXPECT_TRUE(tap(*kept, "closeButton"));
+    EXPECT_EQ(kept->taps, 1);
+    EXPECT_TRUE(kept->isRunning()) << "the override decides, not the base";
+
+    // The message box's close button only closes it.
+    int answers = 0;
+    auto box = BaseUi::make<CommonMsgBoxDialog>("Title", std::vector<CommonMsgBoxDialog::Button>{{}},
+                                                std::string("text"),
+                                                [&](const CommonMsgBoxDialog::Button&, int) { ++answers; });
+    box->show();
+    runFrames(kShowFrames);
+    EXPECT_TRUE(tap(*box, "closeButton"));
+    EXPECT_FALSE(box->isRunning());
+    EXPECT_EQ(answers, 0);
+}
+
 TEST_F(DialogTest, CloseAgainstCloseNoLeadAgainstCloseAll) {
     auto a = open("PlainDialog");
     auto b = open("PopDialog");
