@@ -59,6 +59,30 @@ void write(const nlohmann::json& v, std::string& out) {
             out += v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
 }
+
+// Whether the brackets of `text` open more than `limit` levels at some point. Exact for valid JSON, where
+// a bracket is structure unless it stands in a string; for anything else the parser's verdict follows.
+// The parser's own callback sees the depth as well, but it makes decoding several times slower.
+bool nestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
 }  // namespace
 
 std::string encodeJson(const nlohmann::json& value) {
@@ -67,9 +91,16 @@ std::string encodeJson(const nlohmann::json& value) {
     return out;
 }
 
-std::optional<nlohmann::json> decodeJson(std::string_view text) {
+std::optional<nlohmann::json> decodeJson(std::string_view text, std::string* problem) {
+    if (nestsDeeperThan(text, kMaxJsonDepth)) {
+        if (problem) *problem = "JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return std::nullopt;
+    }
     auto value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
+    if (value.is_discarded()) {
+        if (problem) *problem = "not valid JSON";
+        return std::nullopt;
+    }
     return value;
 }
 

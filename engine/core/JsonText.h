@@ -14,7 +14,13 @@ std::string numberText(double value);
 // Compact JSON in which every floating-point number is written as numberText.
 std::string encodeJson(const nlohmann::json& value);
 
-// The decoded value, or nothing when `text` is not valid JSON.
-std::optional<nlohmann::json> decodeJson(std::string_view text);
+// The deepest nesting of arrays and objects a decoded document may have. Decoded values are copied,
+// written and walked recursively; the bound keeps a hostile reply or file far from the end of the stack.
+inline constexpr int kMaxJsonDepth = 512;
+
+// The decoded value, or nothing when `text` is not valid JSON or nests arrays and objects deeper than
+// kMaxJsonDepth. `problem`, when given, then receives which of the two it is, worded to follow "is"
+// ("not valid JSON", "JSON nested deeper than 512 levels").
+std::optional<nlohmann::json> decodeJson(std::string_view text, std::string* problem = nullptr);
 
 }  // namespace engine

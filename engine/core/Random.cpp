@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/JsonRead.h"
+
 namespace engine {
 namespace {
 std::shared_ptr<Random>& installed() {
@@ -13,10 +15,13 @@ std::shared_ptr<Random>& installed() {
 }  // namespace
 
 double Random::between(double low, double high) {
-    double lo = std::ceil(std::min(low, high));
-    double hi = std::floor(std::max(low, high));
-    if (!std::isfinite(lo) || !std::isfinite(hi) || lo > hi) return low;
-    std::uniform_int_distribution<long long> pick(static_cast<long long>(lo), static_cast<long long>(hi));
+    const double lo = std::ceil(std::min(low, high));
+    const double hi = std::floor(std::max(low, high));
+    if (lo > hi) return low;
+    auto first = wholeNumber(lo, "lower bound of a draw");
+    auto last = wholeNumber(hi, "upper bound of a draw");
+    if (!first || !last) return low;
+    std::uniform_int_distribution<long long> pick(*first, *last);
     return static_cast<double>(pick(engine_));
 }
 

@@ -13,7 +13,8 @@ class Random {
 
     void seed(std::uint64_t value) { engine_.seed(value); }
     // A whole number from low to high, both included. Bounds may come in either order and may be
-    // fractions; with no whole number between them the result is low itself.
+    // fractions; with no whole number between them, or a bound beyond the whole numbers read from outside
+    // (kWholeNumberLimit, logged), the result is low itself.
     double between(double low, double high);
     // A real number in [0, 1).
     double unit();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/media/PropertyList.h"
 #include "engine/storage/FileUtils.h"
@@ -33,22 +34,21 @@ std::vector<double> numbersIn(const std::string& text) {
     return out;
 }
 
+// The numbers of a setting: a number, or the numbers written in a text.
 std::vector<double> numbersOf(const nlohmann::json& dict, const char* key) {
-    auto it = dict.find(key);
-    if (it == dict.end()) return {};
-    if (it->is_number()) return {it->get<double>()};
-    if (it->is_string()) return numbersIn(it->get<std::string>());
+    const auto& value = member(dict, key);
+    if (auto number = numberOf(value)) return {*number};
+    if (auto text = textOf(value)) return numbersIn(*text);
     return {};
 }
 
-double numberOf(const nlohmann::json& dict, const char* key, double fallback) {
+double firstNumberOf(const nlohmann::json& dict, const char* key, double fallback) {
     auto n = numbersOf(dict, key);
     return n.empty() ? fallback : n[0];
 }
 
 bool flagOf(const nlohmann::json& dict, const char* key) {
-    auto it = dict.find(key);
-    return it != dict.end() && it->is_boolean() && it->get<bool>();
+    return boolOr(member(dict, key), false);
 }
 
 Rect rectOf(const std::vector<double>& n) {
@@ -62,11 +62,6 @@ Size sizeOf(const std::vector<double>& n, Size fallback) {
 
 Vec2 pointOf(const std::vector<double>& n) {
     return n.size() < 2 ? Vec2{} : Vec2{n[0], n[1]};
-}
-
-std::string textOf(const nlohmann::json& dict, const char* key) {
-    auto it = dict.find(key);
-    return it != dict.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 }  // namespace
 
@@ -86,10 +81,9 @@ const SpriteFrameCache::Sheet* SpriteFrameCache::sheet(const std::string& plistP
         return nullptr;
     }
     Sheet sheet;
-    if (auto meta = root->find("metadata"); meta != root->end() && meta->is_object()) {
-        sheet.textureFile = textOf(*meta, "textureFileName");
-        if (sheet.textureFile.empty()) sheet.textureFile = textOf(*meta, "realTextureFileName");
-    }
+    const auto& meta = member(*root, "metadata");
+    sheet.textureFile = textOr(member(meta, "textureFileName"));
+    if (sheet.textureFile.empty()) sheet.textureFile = textOr(member(meta, "realTextureFileName"));
     for (const auto& [name, f] : (*root)["frames"].items()) {
         if (!f.is_object()) continue;
         FrameLayout layout;
@@ -108,11 +102,11 @@ const SpriteFrameCache::Sheet* SpriteFrameCache::sheet(const std::string& plistP
             layout.offset = pointOf(numbersOf(f, "offset"));
             layout.originalSize = sizeOf(numbersOf(f, "sourceSize"), layout.rect.size);
         } else {
-            layout.rect = {{numberOf(f, "x", 0), numberOf(f, "y", 0)},
-                           {numberOf(f, "width", 0), numberOf(f, "height", 0)}};
-            layout.offset = {numberOf(f, "offsetX", 0), numberOf(f, "offsetY", 0)};
-            layout.originalSize = {numberOf(f, "originalWidth", layout.rect.size.width),
-                                   numberOf(f, "originalHeight", layout.rect.size.height)};
+            layout.rect = {{firstNumberOf(f, "x", 0), firstNumberOf(f, "y", 0)},
+                           {firstNumberOf(f, "width", 0), firstNumberOf(f, "height", 0)}};
+            layout.offset = {firstNumberOf(f, "offsetX", 0), firstNumberOf(f, "offsetY", 0)};
+            layout.originalSize = {firstNumberOf(f, "originalWidth", layout.rect.size.width),
+                                   firstNumberOf(f, "originalHeight", layout.rect.size.height)};
         }
         sheet.frames.push_back(std::move(layout));
     }

@@ -1,6 +1,7 @@
 #include "engine/media/TextureCache.h"
 
 #include "engine/media/ImageInfo.h"
+#include "engine/media/PictureSizes.h"
 #include "engine/storage/FileUtils.h"
 
 namespace engine {
@@ -33,9 +34,11 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
     auto own = fileFormats_.find(path);
     texture->format = own != fileFormats_.end() ? own->second : defaultFormat_;
     texture->file = FileUtils::instance().fullPathForFilename(path);
-    // A missing picture is the common case while the game's art is absent; it is recorded, not reported.
-    if (texture->file)
-        if (auto size = readImageSize(*texture->file)) texture->size = *size;
+    // A missing picture is the common case while the game's art is absent: it takes the size the art has.
+    if (!texture->file)
+        texture->size = PictureSizes::instance().sizeOfMissing(path);
+    else if (auto size = readImageSize(*texture->file))
+        texture->size = *size;
     textures_.emplace(path, texture);
     return texture;
 }

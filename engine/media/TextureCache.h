@@ -1,7 +1,8 @@
 #pragma once
 // The textures made from picture files, by the path they were asked for. A texture records the pixel
-// format in force when it was made and keeps it; a picture that cannot be found is recorded as missing
-// (size 0) and never stops anything. Decoding the pixels is the renderer's business.
+// format in force when it was made and keeps it; a picture that cannot be found is recorded as missing,
+// with the size the art has (see PictureSizes), and never stops anything. Decoding the pixels is the
+// renderer's business.
 
 #include <filesystem>
 #include <memory>
@@ -22,7 +23,7 @@ struct Texture {
     std::string path;                           // as asked for
     std::optional<std::filesystem::path> file;  // where it was found; nothing when missing
     PixelFormat format = PixelFormat::RGBA8888;
-    Size size;  // in pixels, when the file's header tells it
+    Size size;  // in pixels: the file header's, or the size table's for a missing picture
 
     bool missing() const { return !file.has_value(); }
 };

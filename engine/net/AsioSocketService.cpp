@@ -8,6 +8,7 @@
 #include <openssl/ssl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <optional>
 
@@ -25,11 +26,18 @@ struct GameItem {
     bool endsConnection = false;
 };
 
+using RealClock = std::chrono::steady_clock;
+
 struct Pending {
     std::optional<long long> rnum;
     std::string command;
     SocketCallback callback;
+    RealClock::time_point sent;
 };
+
+bool within(RealClock::time_point since, double seconds, RealClock::time_point now) {
+    return now - since < std::chrono::duration<double>(seconds);
+}
 
 }  // namespace
 
@@ -45,6 +53,7 @@ struct AsioSocketService::Impl {
 
     std::shared_ptr<FrameConnection> game;
     double gameDeadline = 0;
+    RealClock::time_point gameStarted;
     bool gameUp = false;
     unsigned gameGeneration = 0;
     std::deque<GameItem> gameItems;
@@ -52,6 +61,7 @@ struct AsioSocketService::Impl {
 
     std::shared_ptr<FrameConnection> chat;
     double chatDeadline = 0;
+    RealClock::time_point chatStarted;
     unsigned chatGeneration = 0;
 
     std::shared_ptr<FrameConnection> open(const std::string& host, int port, Transport transport,
@@ -104,12 +114,12 @@ struct AsioSocketService::Impl {
                 gameUp = true;
                 gameItems.push_back({GameItem::Kind::Connected, {}, {}, {}});
             } else if (in.kind == Kind::Frame) {
-                auto reply = decodeJson(in.text);
+                std::string problem = "not a JSON object";
+                auto reply = decodeJson(in.text, &problem);
                 if (!reply || !reply->is_object()) {
                     game->close();
                     gameItems.push_back({GameItem::Kind::Event,
-                                         reply ? "protocol error: a message that is not a JSON object"
-                                               : "protocol error: a message that is not valid JSON",
+                                         "protocol error: a message that is " + problem,
                                          {},
                                          {},
                                          NetEvent::Error,
@@ -133,6 +143,23 @@ struct AsioSocketService::Impl {
             game.reset();
             gameUp = false;
         }
+    }
+
+    bool replied(const Pending& request) const {
+        return std::any_of(gameItems.begin(), gameItems.end(), [&](const GameItem& item) {
+            return item.kind == GameItem::Kind::Reply &&
+                   answers(item.command, item.rnum, request.command, request.rnum);
+        });
+    }
+
+    bool awaits(double replyTimeout) const {
+        const auto now = RealClock::now();
+        if (chat && chat->connecting() && within(chatStarted, connectTimeout, now)) return true;
+        if (!game) return false;
+        if (game->connecting()) return within(gameStarted, connectTimeout, now);
+        return std::any_of(pending.begin(), pending.end(), [&](const Pending& request) {
+            return within(request.sent, replyTimeout, now) && !replied(request);
+        });
     }
 
     void notify(NetEvent event, const std::string& detail) {
@@ -202,9 +229,10 @@ struct AsioSocketService::Impl {
                 auto handler = chatConnected;
                 if (handler) handler({});
             } else if (in.kind == Kind::Frame) {
-                auto message = decodeJson(in.text);
+                std::string problem = "not a JSON object";
+                auto message = decodeJson(in.text, &problem);
                 if (!message || !message->is_object()) {
-                    log("chat socket: protocol error: a message that is not a JSON object; closed");
+                    log("chat socket: protocol error: a message that is ", problem, "; closed");
                     closeChat();
                     return;
                 }
@@ -251,6 +279,7 @@ void AsioSocketService::connectServer(const std::string& host, int port, SocketC
         return;
     }
     impl_->gameDeadline = Clock::current().now() + impl_->connectTimeout;
+    impl_->gameStarted = RealClock::now();
 }
 
 void AsioSocketService::connectChatServer(const std::string& host, int port, Transport transport) {
@@ -262,6 +291,7 @@ void AsioSocketService::connectChatServer(const std::string& host, int port, Tra
         return;
     }
     impl_->chatDeadline = Clock::current().now() + impl_->connectTimeout;
+    impl_->chatStarted = RealClock::now();
 }
 
 void AsioSocketService::setChatHandlers(ChatConnectedHandler onConnected, ChatMessageHandler onMessage) {
@@ -292,7 +322,7 @@ void AsioSocketService::sendRequest(const std::string& request, SocketCallback c
     }
     auto parsed = decodeJson(request);
     std::optional<long long> rnum = parsed ? requestNumber(*parsed) : std::nullopt;
-    impl_->pending.push_back({rnum, command, std::move(callback)});
+    impl_->pending.push_back({rnum, command, std::move(callback), RealClock::now()});
     impl_->game->send(std::move(*frame));
 }
 
@@ -316,6 +346,17 @@ void AsioSocketService::getData() {
 void AsioSocketService::disConnect() {
     impl_->closeGame();
     impl_->closeChat();
+}
+
+bool AsioSocketService::awaitsAnswer(double replyTimeout) const {
+    return impl_->awaits(replyTimeout);
+}
+
+void AsioSocketService::waitForAnswer(double seconds) {
+    impl_->io.restart();
+    impl_->io.run_for(std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::duration<double>(std::max(0.0, seconds))));
+    impl_->collectGame();
 }
 
 void AsioSocketService::poll() {

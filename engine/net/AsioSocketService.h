@@ -1,6 +1,7 @@
 #pragma once
 // The socket service on Asio, polled from the frame loop: I/O runs inside `poll` without blocking, and the
-// connect time-out is measured on the injected clock, so tests step it.
+// connect time-out is measured on the injected clock, so tests step it. Waiting for an answer is bounded in
+// real time by the same time-out.
 
 #include "engine/net/SocketService.h"
 
@@ -35,6 +36,8 @@ class AsioSocketService : public SocketService {
     void getData() override;
     void disConnect() override;
     void poll() override;
+    bool awaitsAnswer(double replyTimeout) const override;
+    void waitForAnswer(double seconds) override;
 
   private:
     struct Impl;

@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -48,7 +49,9 @@ struct CurlHttpClient::Impl {
     std::string trustedFile;
     double timeout = kDefaultTimeout;
     std::map<CURL*, std::unique_ptr<Transfer>> transfers;
-    Finished early;  // requests that failed before they could start, reported at the next poll
+    // Requests that failed before they could start or ended while the caller waited, reported at the next
+    // poll.
+    Finished early;
     unsigned generation = 0;
 
     void finish(CURL* easy, CURLcode code, Finished& finished) {
@@ -153,6 +156,21 @@ void CurlHttpClient::poll() {
         if (generation != impl_->generation) return;
         if (done) done(response);
     }
+}
+
+bool CurlHttpClient::awaitsAnswer() const {
+    return !impl_->transfers.empty();
+}
+
+void CurlHttpClient::waitForAnswer(double seconds) {
+    if (impl_->transfers.empty()) return;
+    curl_multi_poll(impl_->multi, nullptr, 0, static_cast<int>(std::max(0.0, seconds) * 1000), nullptr);
+    int running = 0;
+    curl_multi_perform(impl_->multi, &running);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(impl_->multi, &left))
+        if (message->msg == CURLMSG_DONE)
+            impl_->finish(message->easy_handle, message->data.result, impl_->early);
 }
 
 void CurlHttpClient::cancelAll() {

@@ -29,6 +29,9 @@ class CurlHttpClient : public HttpClient {
     void get(const std::string& url, HttpCallback done) override;
     void poll() override;
     void cancelAll() override;
+    // Ended by libcurl's own time-out in real time.
+    bool awaitsAnswer() const override;
+    void waitForAnswer(double seconds) override;
 
   private:
     struct Impl;

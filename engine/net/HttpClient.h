@@ -28,6 +28,14 @@ class HttpClient {
     // Drops every request in flight; none of their callbacks runs.
     virtual void cancelAll() = 0;
 
+    // --- For runs on a virtual clock, which outrun any peer. Whether an answer is on its way: a request
+    // under way that has not reached its time-out in real time. A client that answers within its own poll
+    // awaits nothing.
+    virtual bool awaitsAnswer() const { return false; }
+    // Moves the transfers for at most `seconds` of real time and keeps those that ended for the next
+    // poll; calls no callback.
+    virtual void waitForAnswer(double seconds) {}
+
     // The client in force; a libcurl one until another is installed.
     static HttpClient& current();
     // nullptr restores a fresh libcurl client.

@@ -1,5 +1,6 @@
 #include "engine/net/SocketService.h"
 
+#include "engine/core/JsonRead.h"
 #include "engine/net/AsioSocketService.h"
 
 #include <cmath>
@@ -25,12 +26,10 @@ const char* netEventName(NetEvent event) {
 }
 
 std::optional<long long> SocketService::requestNumber(const nlohmann::json& message) {
-    if (!message.is_object()) return std::nullopt;
-    auto it = message.find("rnum");
-    if (it == message.end() || !it->is_number()) return std::nullopt;
-    double value = it->get<double>();
-    if (std::floor(value) != value || std::fabs(value) > 9e15) return std::nullopt;
-    return static_cast<long long>(value);
+    // A number with a fraction names no request.
+    auto value = numberOf(member(message, "rnum"));
+    if (!value || std::floor(*value) != *value) return std::nullopt;
+    return wholeNumber(*value, "rnum");
 }
 
 bool SocketService::answers(const std::string& replyCommand, std::optional<long long> replyRnum,

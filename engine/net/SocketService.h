@@ -59,6 +59,15 @@ class SocketService {
     // The frame loop's network step.
     virtual void poll() = 0;
 
+    // --- For runs on a virtual clock, which outrun any peer. Whether an answer is on its way, in real
+    // time: a connect under way (for at most its time-out), or a request whose reply has not arrived (for
+    // at most `replyTimeout` seconds after it went out). A service that answers within its own poll
+    // awaits nothing.
+    virtual bool awaitsAnswer(double replyTimeout) const { return false; }
+    // Moves bytes for at most `seconds` of real time and keeps what arrived for the next poll and
+    // `getData`; calls nothing of the game's.
+    virtual void waitForAnswer(double seconds) {}
+
     // The `rnum` of a request or reply, when it holds a whole number there.
     static std::optional<long long> requestNumber(const nlohmann::json& message);
     // Whether a reply with this command and number answers a request with these.

@@ -49,9 +49,11 @@ std::optional<Picture> onTexture(Picture p) {
     return p;
 }
 
-std::string_view lastPart(std::string_view name) {
+// The file name without its folders and its ending.
+std::string_view shortName(std::string_view name) {
     if (auto slash = name.find_last_of("/\\"); slash != std::string_view::npos) name.remove_prefix(slash + 1);
     if (!name.empty() && name.front() == '#') name.remove_prefix(1);
+    if (auto dot = name.find('.'); dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
     return name;
 }
 
@@ -73,6 +75,7 @@ DrawContext::DrawContext(Painter& painter, const Node& node, const AffineTransfo
     opacity_ = scaled(opacity_, inherited->opacity);
     grey_ = grey_ || inherited->grey;
     if (mask_.empty()) mask_ = inherited->mask;
+    ownPlaceholder_ = inherited->placeholder;
 }
 
 Color4B DrawContext::modulate(Color4B c) const {
@@ -182,31 +185,42 @@ void DrawContext::drawNineSlice(const Picture& p, const Rect& capInsets, const R
         }
 }
 
-void DrawContext::drawPlaceholder(const Rect& box, std::string_view pictureName) {
+void DrawContext::drawPlaceholder(const Rect& box, std::string_view pictureName, PlaceholderKind kind) {
     if (!(box.size.width > 0 && box.size.height > 0)) return;
-    fillRect(box, faded(Placeholder::kFill));
-    const double t = std::min({Placeholder::kFrameWidth, box.size.width / 2, box.size.height / 2});
+    const PartPlaceholder look = ownPlaceholder_.value_or(PartPlaceholder{kind, true});
+    // Canvas pixels per node unit: the frame is as wide on the canvas however the node is scaled.
+    const double scale = std::sqrt(std::abs(toCanvas_.a * toCanvas_.d - toCanvas_.b * toCanvas_.c));
+    if (!(scale > 0) || !std::isfinite(scale)) return;
+    fillRect(box, faded(Placeholder::fill(look.kind)));
+    const double t = std::min({Placeholder::kFrameWidth / scale, box.size.width / 2, box.size.height / 2});
     const Color4B frame = faded(Placeholder::kFrame);
     fillRect({box.origin, {box.size.width, t}}, frame);
     fillRect({{box.minX(), box.maxY() - t}, {box.size.width, t}}, frame);
     fillRect({{box.minX(), box.minY() + t}, {t, box.size.height - 2 * t}}, frame);
     fillRect({{box.maxX() - t, box.minY() + t}, {t, box.size.height - 2 * t}}, frame);
 
-    const std::string_view name = lastPart(pictureName);
-    const double inset = t + Placeholder::kPadding;
-    const Rect inner{{box.minX() + inset, box.minY() + inset},
-                     {box.size.width - 2 * inset, box.size.height - 2 * inset}};
-    if (name.empty() || inner.size.width < Placeholder::kMinTextRoom ||
-        inner.size.height < Placeholder::kMinTextRoom)
-        return;
-    const int pointSize = std::clamp(static_cast<int>(box.size.height / 4), Placeholder::kMinPointSize,
-                                     Placeholder::kMaxPointSize);
+    const std::string_view name = shortName(pictureName);
+    if (!look.named || name.empty()) return;
+    // The name is laid out in canvas pixels, upright over the box's place on the canvas whatever the
+    // node's scale, mirroring or turn: in a space of canvas pixels with y up, which the canvas flips.
+    const Rect onCanvas = toCanvas_.apply(box);
+    const double inset = Placeholder::kFrameWidth + Placeholder::kPadding;
+    const Rect inner{{onCanvas.minX() + inset, -onCanvas.maxY() + inset},
+                     {onCanvas.size.width - 2 * inset, onCanvas.size.height - 2 * inset}};
+    if (inner.size.width < Placeholder::kMinTextRoom || inner.size.height < Placeholder::kMinTextRoom) return;
+    // Clamped before the conversion: a picture as tall as a sheet may claim stays a valid size.
+    const double wanted = std::isfinite(inner.size.height) ? inner.size.height / 3 : 0;
+    const int pointSize = static_cast<int>(
+        std::clamp(wanted, double(Placeholder::kMinPointSize), double(Placeholder::kMaxPointSize)));
     const Font& font = FontCache::instance().fallback(pointSize);
     const TextLayoutResult& label = painter_.placeholderLabel(
-        std::string(name), font, static_cast<float>(inner.size.width), static_cast<float>(inner.size.height));
+        std::string(name), font, static_cast<float>(inner.size.width), static_cast<float>(inner.size.height),
+        look.kind == PlaceholderKind::Button || look.kind == PlaceholderKind::Icon);
     TextStyle style;
     style.color = faded(Placeholder::kText);
-    textIn(label, font, style, inner, &inner);
+    DrawContext pixels(*this);
+    pixels.toCanvas_ = AffineTransform{1, 0, 0, -1, 0, 0};
+    pixels.textIn(label, font, style, inner, &inner);
 }
 
 // --- Shapes

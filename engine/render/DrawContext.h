@@ -16,6 +16,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/ChildClip.h"
+#include "engine/render/Placeholder.h"
 
 struct SDL_Texture;
 
@@ -61,13 +62,22 @@ struct TexturedVertex {
     Color4B color;
 };
 
+// How a part's missing picture is drawn when the node it is drawn for decides: a button's picture is a
+// button's, and under a title it goes without its name.
+struct PartPlaceholder {
+    PlaceholderKind kind = PlaceholderKind::Picture;
+    bool named = true;
+};
+
 // What a part takes from the node it is drawn for, on top of its own: the colour and opacity multiply
-// its own, the grey effect adds to its own, and the mask stands in for a mask of its own.
+// its own, the grey effect adds to its own, the mask stands in for a mask of its own, and the placeholder
+// look, when given, for the part's own.
 struct InheritedLook {
     Color3B color{255, 255, 255};
     std::uint8_t opacity = 255;
     bool grey = false;
     std::string mask;
+    std::optional<PartPlaceholder> placeholder;
 };
 
 class DrawContext;
@@ -101,7 +111,9 @@ class DrawContext {
     // The mask picture the node's pictures take their alpha from; empty for none.
     const std::string& mask() const { return mask_; }
     // What the node passes on to its parts.
-    InheritedLook look() const { return {color_, opacity_, grey_, mask_}; }
+    InheritedLook look() const { return {color_, opacity_, grey_, mask_, partPlaceholder_}; }
+    // The parts drawn from now on show a missing picture as this.
+    void setPartPlaceholder(PartPlaceholder placeholder) { partPlaceholder_ = placeholder; }
 
     // --- Parts: `part` (a node outside the tree, with its children) drawn in the node's space as if it
     // were a child, taking the node's look (see InheritedLook), cut by `clip` when there is one.
@@ -121,9 +133,10 @@ class DrawContext {
     // its top-left corner; an empty size along an axis means the middle third. When `box` is smaller
     // than the corners, they shrink in proportion. A trimmed picture is sliced as it was kept.
     void drawNineSlice(const Picture& picture, const Rect& capInsets, const Rect& box, Color4B tint);
-    // A framed box with the last part of the picture's name, for a picture that is not there; in its own
-    // colours, at the node's opacity.
-    void drawPlaceholder(const Rect& box, std::string_view pictureName);
+    // A framed box with the picture's short name, for a picture that is not there, in the colours of
+    // `kind` (see Placeholder), at the node's opacity. A part draws it as its owner decided, when the
+    // owner did.
+    void drawPlaceholder(const Rect& box, std::string_view pictureName, PlaceholderKind kind);
 
     // --- Shapes
     void fillRect(const Rect& rect, Color4B color);
@@ -157,6 +170,8 @@ class DrawContext {
     std::uint8_t opacity_;
     bool grey_;
     std::string mask_;
+    std::optional<PartPlaceholder> ownPlaceholder_;
+    std::optional<PartPlaceholder> partPlaceholder_;
 };
 
 }  // namespace engine

@@ -356,8 +356,9 @@ void Painter::composeLayers(bool inverted, double alphaThreshold) {
 }
 
 const TextLayoutResult& Painter::placeholderLabel(const std::string& text, const Font& font, float width,
-                                                  float height) {
-    std::string key = font.path();
+                                                  float height, bool centred) {
+    std::string key = centred ? "c" : "t";
+    key.append(font.path());
     key.append(1, '\0').append(std::to_string(font.pointSize())).append(1, '\0');
     key.append(std::to_string(std::lround(width))).append(1, 'x').append(std::to_string(std::lround(height)));
     key.append(1, '\0').append(text);
@@ -366,8 +367,8 @@ const TextLayoutResult& Painter::placeholderLabel(const std::string& text, const
         TextLayoutOptions options;
         options.boxWidth = width;
         options.boxHeight = height;
-        options.alignH = TextAlignH::Center;
-        options.alignV = TextAlignV::Center;
+        options.alignH = centred ? TextAlignH::Center : TextAlignH::Left;
+        options.alignV = centred ? TextAlignV::Center : TextAlignV::Top;
         it = labels_.emplace(std::move(key), Label{TextLayout::layout(text, font, options)}).first;
     }
     it->second.lastUsed = frame_;

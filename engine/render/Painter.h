@@ -68,9 +68,10 @@ class Painter {
     bool coverage() const { return coverage_; }
     void setCoverage(bool on) { coverage_ = on; }
 
-    // The layout of a placeholder's label, kept while it is drawn.
+    // The layout of a placeholder's label, centred in its box or from its top-left corner; kept while it
+    // is drawn.
     const TextLayoutResult& placeholderLabel(const std::string& text, const Font& font, float width,
-                                             float height);
+                                             float height, bool centred);
 
   private:
     bool shows(const SDL_Vertex* vertices, int count) const;

@@ -10,9 +10,11 @@
 #include "engine/media/TextureCache.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/NodeDrawers.h"
+#include "engine/render/Placeholder.h"
 #include "engine/render/ShapeGeometry.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ClippingNode.h"
 #include "engine/ui/DrawNode.h"
 #include "engine/ui/EditBox.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressTimer.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/StandIn.h"
 #include "engine/ui/VideoPlayer.h"
 #include "engine/ui/Widget.h"
 
@@ -67,7 +70,7 @@ void drawSprite(const Sprite& sprite, DrawContext& ctx) {
     if (auto picture = spritePicture(sprite, ctx))
         ctx.drawPicture(*picture, box, ctx.tint());
     else
-        ctx.drawPlaceholder(box, sprite.pictureName());
+        ctx.drawPlaceholder(box, sprite.pictureName(), Placeholder::kindOfPicture(sprite.pictureName()));
 }
 
 void drawNineSliceSprite(const NineSliceSprite& sprite, DrawContext& ctx) {
@@ -75,7 +78,7 @@ void drawNineSliceSprite(const NineSliceSprite& sprite, DrawContext& ctx) {
     if (!sprite.spriteFrame() && !sprite.texture()) return;
     const Rect box{{0, 0}, sprite.contentSize()};
     auto picture = spritePicture(sprite, ctx);
-    if (!picture) return ctx.drawPlaceholder(box, sprite.pictureName());
+    if (!picture) return ctx.drawPlaceholder(box, sprite.pictureName(), PlaceholderKind::Panel);
     const NineSliceBorders b = sprite.borders();
     const Size size = sprite.pictureSize();
     const Rect centre{{b.left, b.top}, {size.width - b.left - b.right, size.height - b.top - b.bottom}};
@@ -98,27 +101,16 @@ ChildClip widgetClip(const Widget& widget) {
     return widget.clipsChildren() ? ChildClip::toContent(widget) : ChildClip{};
 }
 
-// A picture part whose file is missing has no size of its own to show its placeholder in; it takes the
-// widget's box instead, so that a button or a panel without its art is still seen.
-bool missingWithoutSize(const Node& part) {
-    const auto* sprite = dynamic_cast<const Sprite*>(&part);
-    if (!sprite || !sprite->isVisible() || sprite->pictureName().empty()) return false;
-    const Size size = sprite->contentSize();
-    return !(size.width > 0 && size.height > 0) && !sprite->spriteFrame() && sprite->texture() &&
-           sprite->texture()->missing();
-}
-
-void drawPartOf(const Widget& widget, const Node& part, DrawContext& ctx, const ChildClip& clip) {
-    if (missingWithoutSize(part))
-        ctx.drawPlaceholder({{0, 0}, widget.contentSize()}, static_cast<const Sprite&>(part).pictureName());
-    else
-        ctx.drawPart(part, clip);
-}
-
 void drawParts(const Widget& widget, DrawContext& ctx) {
     const ChildClip clip = widgetClip(widget);
     for (const Node* part : widget.renderParts())
-        if (part) drawPartOf(widget, *part, ctx, clip);
+        if (part) ctx.drawPart(*part, clip);
+}
+
+// Its missing picture is a button's, and its title names it better than the picture's name.
+void drawButton(const Button& button, DrawContext& ctx) {
+    ctx.setPartPlaceholder({PlaceholderKind::Button, button.titleText().empty()});
+    drawParts(button, ctx);
 }
 
 void drawPanel(const Panel& panel, DrawContext& ctx) {
@@ -127,6 +119,7 @@ void drawPanel(const Panel& panel, DrawContext& ctx) {
         ctx.fillRect({{0, 0}, panel.contentSize()},
                      ctx.modulate({c.r, c.g, c.b, panel.backgroundColorOpacity()}));
     }
+    ctx.setPartPlaceholder({PlaceholderKind::Panel, true});
     drawParts(panel, ctx);
 }
 
@@ -134,8 +127,7 @@ void drawPanel(const Panel& panel, DrawContext& ctx) {
 void drawEditBox(const EditBox& box, DrawContext& ctx) {
     for (const Node* part : box.renderParts())
         if (part)
-            drawPartOf(box, *part, ctx,
-                       part == &box.displayLabel() ? ChildClip::toContent(box) : widgetClip(box));
+            ctx.drawPart(*part, part == &box.displayLabel() ? ChildClip::toContent(box) : widgetClip(box));
 }
 
 void drawLoadingBar(const LoadingBar& bar, DrawContext& ctx) {
@@ -305,8 +297,12 @@ void drawParticles(const ParticleSystem& system, DrawContext& ctx) {
     ctx.drawTriangles(picture ? &*picture : nullptr, vertices, blendOf(system));
 }
 
+void drawStandIn(const StandIn& node, DrawContext& ctx) {
+    ctx.drawPlaceholder({{0, 0}, node.contentSize()}, node.standsFor(), PlaceholderKind::Panel);
+}
+
 void drawVideo(const VideoPlayer& video, DrawContext& ctx) {
-    ctx.drawPlaceholder({{0, 0}, video.contentSize()}, video.fileName());
+    ctx.drawPlaceholder({{0, 0}, video.contentSize()}, video.fileName(), PlaceholderKind::Picture);
 }
 
 }  // namespace
@@ -317,6 +313,7 @@ void addStandardDrawers(NodeDrawers& drawers) {
     drawers.add<NineSliceSprite>(drawNineSliceSprite);
     drawers.add<Label>(drawLabel);
     drawers.add<Widget>(drawParts, widgetClip);
+    drawers.add<Button>(drawButton, widgetClip);
     drawers.add<Panel>(drawPanel, widgetClip);
     drawers.add<EditBox>(drawEditBox, widgetClip);
     drawers.add<LoadingBar>(drawLoadingBar, widgetClip);
@@ -329,6 +326,7 @@ void addStandardDrawers(NodeDrawers& drawers) {
     drawers.add<LayerColor>(drawLayerColor);
     drawers.add<DrawNode>(drawShapes);
     drawers.add<ParticleSystem>(drawParticles);
+    drawers.add<StandIn>(drawStandIn);
 }
 
 }  // namespace engine

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <optional>
 #include <set>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -20,18 +22,20 @@ namespace {
 
 constexpr double kToRadians = std::numbers::pi / 180;
 
+// A setting as a number; property lists hold some numbers as text.
 double number(const nlohmann::json& dict, const char* key, double fallback = 0) {
-    auto it = dict.find(key);
-    if (it == dict.end()) return fallback;
-    double v = fallback;
-    if (it->is_number()) v = it->get<double>();
-    if (it->is_string()) {
-        const std::string& text = it->get_ref<const std::string&>();
-        char* end = nullptr;
-        v = std::strtod(text.c_str(), &end);
-        if (end == text.c_str()) v = fallback;
+    return numberOrTextOf(member(dict, key)).value_or(fallback);
+}
+
+// A blend factor code (an OpenGL enumeration value); a code no int holds is the default.
+int blendCode(const nlohmann::json& dict, const char* key, int fallback) {
+    auto code = numberOrTextOf(member(dict, key));
+    auto whole = code ? wholeNumber(*code, key) : std::nullopt;
+    if (!whole || *whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max()) {
+        if (whole) log("particle setting \"", key, "\" is no blend code; the default is taken");
+        return fallback;
     }
-    return std::isfinite(v) ? v : fallback;
+    return static_cast<int>(*whole);
 }
 
 ParticleDescription::Ranged ranged(const nlohmann::json& dict, const char* key, const char* varianceKey) {
@@ -100,8 +104,8 @@ std::optional<ParticleDescription> ParticleDescription::parse(std::string_view p
     p.rotatePerSecond = ranged(d, "rotatePerSecond", "rotatePerSecondVariance");
     if (auto it = d.find("textureFileName"); it != d.end() && it->is_string())
         p.texture = it->get<std::string>();
-    p.blendSource = static_cast<int>(number(d, "blendFuncSource", 770));
-    p.blendDestination = static_cast<int>(number(d, "blendFuncDestination", 771));
+    p.blendSource = blendCode(d, "blendFuncSource", 770);
+    p.blendDestination = blendCode(d, "blendFuncDestination", 771);
     const double life = p.lifespan.value;
     p.emissionRate = number(d, "emissionRate", life > 0 ? p.maxParticles / life : 0);
     return p;

@@ -2,7 +2,9 @@
 // frame loop.
 //
 // With --seconds the client runs that much game time in fixed 1/60 s frames as fast as it can, on a
-// virtual clock that each frame moves on, and exits; otherwise it runs in real time until it is stopped.
+// virtual clock that each frame moves on, and exits; before each frame it waits, in real time, for the
+// answers of the servers that are on their way (each for at most its own time-out), so that the run sees
+// them when a run in real time would. Otherwise it runs in real time until it is stopped.
 // With a display and without --headless the frames are shown in a window, and closing it stops the run.
 
 #include <CLI/CLI.hpp>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
@@ -25,6 +28,7 @@
 #include "app/config/ServerCfg.h"
 #include "app/core/ui/dialogs/AppExit.h"
 #include "app/managers/EngineAudioDevice.h"
+#include "app/network/SocketHelper.h"
 #include "app/platform/DefaultHttpRequest.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -186,6 +190,7 @@ void runFixedFrames(double seconds, engine::VirtualClock& clock, engine::Desktop
     auto& director = engine::Director::instance();
     auto frames = static_cast<std::uint64_t>(std::llround(seconds / kFixedFrame));
     for (std::uint64_t i = 0; i < frames && pollWindow(window); ++i) {
+        engine::awaitNetworkAnswers(SocketHelper::kTimeout);
         clock.advance(kFixedFrame);
         director.mainLoop(kFixedFrame);
     }

@@ -14,6 +14,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/media/FontCache.h"
+#include "engine/media/PictureSizes.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/media/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -67,6 +68,7 @@ void ScreenTest::TearDown() {
     AudioDevice::install(nullptr);
     engine::SpriteFrameCache::instance().reset();
     engine::TextureCache::instance().reset();
+    engine::PictureSizes::instance().reset();
     engine::FontCache::instance().reset();
     engine::FileUtils::instance().reset();
 }

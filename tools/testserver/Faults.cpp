@@ -6,8 +6,9 @@
 namespace testserver {
 namespace {
 const std::set<std::string>& kindsOf(const std::string& channel) {
-    static const std::set<std::string> socket{"delay", "drop",     "close",    "invalid_json", "not_object",
-                                              "empty", "oversize", "truncate", "wrong_rnum",   "split"};
+    static const std::set<std::string> socket{"delay",      "drop",  "close",    "invalid_json",
+                                              "not_object", "empty", "oversize", "truncate",
+                                              "wrong_rnum", "split", "deep"};
     static const std::set<std::string> http{"delay", "drop",         "status",    "empty",
                                             "big",   "invalid_json", "not_object"};
     static const std::set<std::string> none;

@@ -288,6 +288,14 @@ void FrameServer::answer(const std::shared_ptr<Session>& session, const std::str
         session->sendFrame("[1,2,3]");
     } else if (kind == "empty") {
         session->sendFrame("");
+    } else if (kind == "deep") {
+        // The reply itself, its record holding arrays nested 100 000 deep.
+        constexpr std::size_t kDepth = 100000;
+        const std::string marker = "\"@nested@\"";
+        reply["data"] = {{"user", {{"deep", "@nested@"}}}};
+        std::string deep = engine::encodeJson(reply);
+        deep.replace(deep.find(marker), marker.size(), std::string(kDepth, '[') + std::string(kDepth, ']'));
+        session->sendFrame(deep);
     } else if (kind == "oversize") {
         std::uint32_t length = engine::kMaxFrameBytes + 1;
         std::string header{static_cast<char>(length >> 24), static_cast<char>(length >> 16),

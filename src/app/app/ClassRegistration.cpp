@@ -18,14 +18,10 @@
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 
 namespace {
-
-std::optional<long long> wholeNumber(const nlohmann::json& value) {
-    if (!value.is_number()) return std::nullopt;
-    return static_cast<long long>(value.get<double>());
-}
 
 void wireModelTexts() {
     ModelServices::setText([](const std::string& key, const std::vector<std::string>& values) {
@@ -38,23 +34,20 @@ void wireModelTexts() {
 void wireResourceQueries() {
     resCfg::GameQueries queries;
     queries.switchRecord = [](const std::string& key) {
-        return wholeNumber(SwitchRecord::instance().get(key));
+        return engine::wholeOf(SwitchRecord::instance().get(key), key);
     };
-    queries.playerLevel = [] { return wholeNumber(Player::instance().get("level")); };
+    queries.playerLevel = [] { return engine::wholeOf(Player::instance().get("level"), "level"); };
     queries.countryBattleNeedLevel = []() -> std::optional<long long> {
         auto level = bigSwitchCfg::needLevel("countryBattleNeedLevel");
-        if (!level) return std::nullopt;
-        return static_cast<long long>(*level);
+        return level ? engine::wholeNumber(*level, "countryBattleNeedLevel") : std::nullopt;
     };
     resCfg::instance().setGameQueries(std::move(queries));
 }
 
 void wireAudioSwitches() {
     AudioManger::instance().setSwitches(
-        [] { return std::optional<long long>(static_cast<long long>(Setting::instance().getMusic())); },
-        [] {
-            return std::optional<long long>(static_cast<long long>(Setting::instance().getSoundeffect()));
-        });
+        [] { return engine::wholeNumber(Setting::instance().getMusic(), "music"); },
+        [] { return engine::wholeNumber(Setting::instance().getSoundeffect(), "soundeffect"); });
 }
 
 }  // namespace

@@ -24,8 +24,6 @@ namespace {
 
 constexpr const char* kBarBackground = "ccs/BigImages/sprites/login_bar_01.webp";
 constexpr const char* kBar = "ccs/BigImages/sprites/login_bar_02.webp";
-constexpr const char* kGlowSheet = "loginUpdate/loadingEffect.plist";
-constexpr const char* kGlowTexture = "loginUpdate/loadingEffect.webp";
 constexpr const char* kGlowFramePrefix = "loadingEffect_dutiao00";
 constexpr int kGlowFrames = 5;
 constexpr double kGlowFrameTime = 0.2;
@@ -78,7 +76,7 @@ MainLoadingScene::MainLoadingScene() {
     mUI = CreateLoadingUi(*this, "languageRes/" + (language.empty() ? "cn" : language) + "/loadingBg.jpg",
                           kBarBackground, kBar);
 
-    ResourceCache::current().addSpriteFrames(kGlowSheet, kGlowTexture);
+    ResourceCache::current().addSpriteFrames(resCfg::kLoadingGlowSheet, resCfg::kLoadingGlowTexture);
     efLoading = engine::Sprite::create(glowFrame(1));
     std::vector<std::shared_ptr<const engine::SpriteFrame>> frames;
     for (int n = 1; n <= kGlowFrames; ++n)

@@ -6,6 +6,7 @@
 #include "app/app/LocalPushPlan.h"
 #include "app/app/MainLoadingScene.h"
 #include "app/config/GlobalFunctions.h"
+#include "app/config/PictureSizeTable.h"
 #include "app/config/ServerCfg.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/Misc.h"
@@ -55,6 +56,8 @@ void MyApp::run() {
     RedPointCenter::instance();
     // The request queue's replies are handed over every frame from now on, whatever scene shows.
     engine::Director::instance().addRefreshHook([](double) { SocketHelper::instance().tick(); });
+    // Before the first picture is shown, so that a missing one already has its size.
+    loadPictureSizeTable();
     enterScene(MainLoadingScene::kName);
     if (isIos()) removeAllPushes();
 }
@@ -82,8 +85,7 @@ void MyApp::onEnterBackground() {
 void MyApp::onEnterForeground() {
     if (isIos()) removeAllPushes();
 
-    const auto& tutorial = Player::instance().get("tutorial");
-    if (tutorial.is_number() && tutorial.get<double>() == 0) {
+    if (Player::instance().tutorial().noCharacterYet()) {
         // A global timer: it must survive whatever scene is showing, an intro included.
         engine::Director::instance().scheduler().scheduleOnce(
             [](double) {

@@ -12,8 +12,9 @@ std::optional<nlohmann::json> readConfigJson(const std::string& name) {
         engine::log("config: cannot read ", name);
         return std::nullopt;
     }
-    auto value = engine::decodeJson(*text);
-    if (!value) engine::log("config: ", name, " is not valid JSON");
+    std::string problem;
+    auto value = engine::decodeJson(*text, &problem);
+    if (!value) engine::log("config: ", name, " is ", problem);
     return value;
 }
 

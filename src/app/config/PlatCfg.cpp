@@ -5,22 +5,15 @@
 
 #include "app/config/BuildConfig.h"
 #include "app/config/ConfigFile.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
-
-namespace {
-const nlohmann::json& nullValue() {
-    static const nlohmann::json value;
-    return value;
-}
-}  // namespace
 
 PlatCfg::Row::Row() : values_(std::make_shared<const nlohmann::json>(nlohmann::json::object())) {}
 
 PlatCfg::Row::Row(const nlohmann::json& values) : values_(std::make_shared<const nlohmann::json>(values)) {}
 
 const nlohmann::json& PlatCfg::Row::get(const std::string& key) const {
-    auto it = values_->find(key);
-    return it == values_->end() ? nullValue() : *it;
+    return engine::member(*values_, key);
 }
 
 bool PlatCfg::Row::has(const std::string& key) const {
@@ -28,26 +21,21 @@ bool PlatCfg::Row::has(const std::string& key) const {
 }
 
 std::string PlatCfg::Row::text(const std::string& key) const {
-    const auto& value = get(key);
-    return value.is_string() ? value.get<std::string>() : std::string();
+    return engine::textOr(get(key));
 }
 
 long long PlatCfg::Row::number(const std::string& key) const {
-    const auto& value = get(key);
-    return value.is_number() ? value.get<long long>() : 0;
+    return engine::wholeOr(get(key), 0, key);
 }
 
 bool PlatCfg::Row::flag(const std::string& key) const {
     const auto& value = get(key);
     if (value.is_boolean()) return value.get<bool>();
-    return value.is_number() && value.get<double>() != 0;
+    return engine::numberOr(value, 0) != 0;
 }
 
 std::string PlatCfg::Row::productId(const std::string& productKey) const {
-    const auto& products = get("productId");
-    if (!products.is_object()) return {};
-    auto it = products.find(productKey);
-    return it != products.end() && it->is_string() ? it->get<std::string>() : std::string();
+    return engine::textOr(engine::member(get("productId"), productKey));
 }
 
 PlatCfg& PlatCfg::instance() {

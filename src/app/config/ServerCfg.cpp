@@ -8,6 +8,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/SessionLink.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -33,7 +34,8 @@ std::string trimmed(const std::string& text) {
     return text.substr(begin, end - begin + 1);
 }
 
-std::optional<long long> wholeNumber(const std::string& text) {
+// A field of a server entry, the decimal text of a whole number.
+std::optional<long long> decimalField(const std::string& text) {
     long long value = 0;
     auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (err != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
@@ -45,7 +47,7 @@ std::optional<std::string> host(const std::string& text) {
 }
 
 std::optional<int> port(const std::string& text, long long zone, const char* what) {
-    auto value = wholeNumber(text);
+    auto value = decimalField(text);
     if (value && *value > 0 && *value <= 65535) return static_cast<int>(*value);
     engine::log("config: the server entry of zone ", zone, " has no valid ", what, " port");
     return std::nullopt;
@@ -62,17 +64,13 @@ std::optional<std::string> urlBase(const std::string& text) {
 const nlohmann::json* serverList() {
     const auto& table = serverCfg().serverTable();
     if (!table.is_array()) return nullptr;
-    for (const auto& group : table) {
-        if (!group.is_object()) continue;
-        auto it = group.find("ko");
-        if (it != group.end() && it->is_array()) return &*it;
-    }
+    for (const auto& group : table)
+        if (const auto& list = engine::member(group, "ko"); list.is_array()) return &list;
     return nullptr;
 }
 
 std::string pathSetting(const nlohmann::json& file, const char* key) {
-    auto it = file.find(key);
-    if (it != file.end() && it->is_string()) return it->get<std::string>();
+    if (auto path = engine::textOf(engine::member(file, key))) return *path;
     engine::log("config: serverCfg.json has no path ", key);
     return {};
 }
@@ -140,7 +138,7 @@ bool setServerConfig(long long zoneId) {
             auto fields = Split(entry.get<std::string>(), ",");
             for (auto& field : fields)
                 field = trimmed(field);
-            if (fields.size() < 5 || wholeNumber(fields[4]) != zoneId) continue;
+            if (fields.size() < 5 || decimalField(fields[4]) != zoneId) continue;
             fields.resize(std::max<size_t>(fields.size(), 8));
 
             auto& cfg = serverCfg();

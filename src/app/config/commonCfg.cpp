@@ -1,8 +1,10 @@
 #include "app/config/commonCfg.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileUtils.h"
@@ -34,8 +36,13 @@ std::optional<commonCfg::Point> asPoint(const nlohmann::json& value) {
     return commonCfg::Point{value[0].get<double>(), value[1].get<double>()};
 }
 
-std::string asText(const nlohmann::json& value) {
-    return value.is_string() ? value.get<std::string>() : std::string();
+// A whole number of a list that an int holds, or nothing.
+std::optional<int> asInt(const nlohmann::json& value, std::string_view field) {
+    if (!value.is_number_integer()) return std::nullopt;
+    auto number = engine::wholeOf(value, field);
+    if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*number);
 }
 
 // The element at a 1-based place of a list field, or null.
@@ -71,6 +78,10 @@ commonCfg& commonCfg::load(const std::string& language) {
     return *record();
 }
 
+bool commonCfg::isLoaded() {
+    return record() != nullptr;
+}
+
 commonCfg& commonCfg::instance() {
     if (!record()) throw std::logic_error("commonCfg is used before it is loaded");
     return *record();
@@ -87,7 +98,7 @@ const nlohmann::json& commonCfg::field(const std::string& name) const {
 }
 
 std::string commonCfg::text(const std::string& name) const {
-    return asText(field(name));
+    return engine::textOr(field(name));
 }
 
 std::optional<commonCfg::Rgb> commonCfg::colour(const std::string& name) const {
@@ -124,7 +135,7 @@ std::string commonCfg::noticeType(const std::string& language, int kind) const {
     auto row = byLanguage.find(language);
     if (row == byLanguage.end() || !row->is_object()) return {};
     auto dialog = row->find(std::to_string(kind));
-    return dialog == row->end() ? std::string() : asText(*dialog);
+    return dialog == row->end() ? std::string() : engine::textOr(*dialog);
 }
 
 std::optional<commonCfg::Point> commonCfg::challengeMapPoint(int index) const {
@@ -145,8 +156,8 @@ std::optional<commonCfg::ExpeditionEntry> commonCfg::expeditionEntry(int entry) 
     if (!entries.is_object()) return std::nullopt;
     auto it = entries.find(std::to_string(entry));
     if (it == entries.end() || !it->is_object()) return std::nullopt;
-    return ExpeditionEntry{asText(it->value("name", nlohmann::json())),
-                           asText(it->value("image", nlohmann::json()))};
+    return ExpeditionEntry{engine::textOr(it->value("name", nlohmann::json())),
+                           engine::textOr(it->value("image", nlohmann::json()))};
 }
 
 std::vector<int> commonCfg::expeditionList(const std::string& listField) const {
@@ -154,7 +165,7 @@ std::vector<int> commonCfg::expeditionList(const std::string& listField) const {
     const auto& list = field(listField);
     if (list.is_array())
         for (const auto& entry : list)
-            if (entry.is_number_integer()) entries.push_back(entry.get<int>());
+            if (auto number = asInt(entry, listField)) entries.push_back(*number);
     return entries;
 }
 
@@ -169,8 +180,9 @@ std::vector<commonCfg::RankTab> commonCfg::rank() const {
     const auto& list = field("rank");
     if (!list.is_array()) return tabs;
     for (const auto& tab : list)
-        if (tab.is_object() && tab.contains("key") && tab.contains("type") && tab["type"].is_number_integer())
-            tabs.push_back({asText(tab["key"]), tab["type"].get<int>()});
+        if (tab.is_object() && tab.contains("key"))
+            if (auto type = asInt(engine::member(tab, "type"), "rank type"))
+                tabs.push_back({engine::textOr(engine::member(tab, "key")), *type});
     return tabs;
 }
 
@@ -183,5 +195,5 @@ std::string commonCfg::buttonImage(const std::string& colour) const {
     if (!images.is_object()) return {};
     auto it = images.find(colour);
     if (it == images.end() || !it->is_string()) it = images.find("red");
-    return it == images.end() ? std::string() : asText(*it);
+    return it == images.end() ? std::string() : engine::textOr(*it);
 }

@@ -35,7 +35,10 @@ class commonCfg {
 
     // Builds the process's record for the edition's language; a second call replaces it.
     static commonCfg& load(const std::string& language);
-    // The loaded record; throws std::logic_error before load.
+    // Whether `load` has run; code that may run before the start-up loader (the loading scene's dialogs,
+    // the device id) asks this before `instance`.
+    static bool isLoaded();
+    // The loaded record. Using it before load is a fault of the caller: it throws std::logic_error.
     static commonCfg& instance();
     static void reset();
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/ConfigFile.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -16,8 +17,7 @@ std::unique_ptr<loginCfg>& slot() {
 }
 
 std::string textSetting(const nlohmann::json& file, const char* key) {
-    auto it = file.find(key);
-    if (it != file.end() && it->is_string()) return it->get<std::string>();
+    if (auto text = engine::textOf(engine::member(file, key))) return *text;
     engine::log("config: loginCfg.json has no text ", key);
     return {};
 }

@@ -151,6 +151,10 @@ resCfg& resCfg::load(const std::string& language) {
     return *record();
 }
 
+bool resCfg::isLoaded() {
+    return record() != nullptr;
+}
+
 resCfg& resCfg::instance() {
     if (!record()) throw std::logic_error("resCfg is used before it is loaded");
     return *record();
@@ -395,7 +399,7 @@ void resCfg::cleanLoginAsset() {
                             "RES_CountrySelectAnimation2", "RES_CountrySelectAnimation3", "RES_Login"})
         freeSheet(key);
     freeSheet("ccs/plist/loginSelectEffect.plist", "ccs/plist/loginSelectEffect.webp");
-    freeSheet("loginUpdate/loadingEffect.plist", "loginUpdate/loadingEffect.pvr.ccz");
+    freeSheet(kLoadingGlowSheet, kLoadingGlowTexture);
 }
 
 void resCfg::cleanLoginBigShipAsset() {

@@ -48,11 +48,19 @@ class resCfg {
     // Builds the process's record for the edition's language and scans for update sheets; a second call
     // replaces the record. Every operation works on ResourceCache::current().
     static resCfg& load(const std::string& language);
-    // The loaded record; throws std::logic_error before load.
+    // Whether `load` has run; code that may run before the start-up loader (the loading scene, a logout
+    // during start-up) asks this before `instance`.
+    static bool isLoaded();
+    // The loaded record. Using it before load is a fault of the caller: it throws std::logic_error.
     static resCfg& instance();
     static void reset();
 
     static std::string pngOrJpg2Webp(const std::string& path);
+
+    // The start-up loader's bar glow: the sheet it loads, freed again with the login pictures
+    // (cleanLoginAsset). The texture is the sheet's WebP, as for every other sheet.
+    static constexpr const char* kLoadingGlowSheet = "loginUpdate/loadingEffect.plist";
+    static constexpr const char* kLoadingGlowTexture = "loginUpdate/loadingEffect.webp";
 
     void setGameQueries(GameQueries queries) { queries_ = std::move(queries); }
 

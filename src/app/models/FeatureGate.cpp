@@ -8,6 +8,7 @@
 #include "app/models/ModelServices.h"
 #include "app/models/Player.h"
 #include "app/models/SwitchRecord.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
@@ -22,7 +23,7 @@ GateResult FeatureGate::check(const Gate& gate) {
         }
         if (gate.zeroCloses && *need == 0) return {GateResult::Outcome::Closed, "unopened", 0};
     }
-    double level = numberOr(Player::instance().get("level"), 0);
+    double level = engine::numberOr(Player::instance().get("level"), 0);
     auto levelTest = [&]() -> std::optional<GateResult> {
         if (need && level < *need)
             return GateResult{GateResult::Outcome::BelowLevel, gate.levelRefusal, *need};

@@ -1,9 +1,12 @@
 #include "app/models/ModelServices.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/media/FontCache.h"
+#include "engine/media/TextLayout.h"
 
 namespace {
 
@@ -41,22 +44,12 @@ void ModelServices::setText(Text text) {
 
 double ModelServices::textWidth(const std::string& text, double fontSize) {
     if (services().textWidth) return services().textWidth(text, fontSize);
-    return estimateTextWidth(text, fontSize);
+    const int pointSize = std::max(1, static_cast<int>(std::lround(fontSize)));
+    return engine::TextLayout::layout(text, engine::FontCache::instance().fallback(pointSize)).width;
 }
 
 void ModelServices::setTextWidth(TextWidth textWidth) {
     services().textWidth = std::move(textWidth);
-}
-
-double ModelServices::estimateTextWidth(const std::string& text, double fontSize) {
-    double width = 0;
-    for (unsigned char c : text) {
-        if (c < 0x80)
-            width += fontSize / 2;
-        else if ((c & 0xC0) != 0x80)  // the lead byte of a multi-byte character
-            width += fontSize;
-    }
-    return width;
 }
 
 void ModelServices::tips(const std::string& text) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the models take from the rest of the client: the server clock, the language texts, the width of
 // a label's text and the toasts. Each is a settable function so that the app object wires the real
-// services at start-up and tests put their own in place; until then each has a plain default.
+// services at start-up and tests put their own in place; until then each has a default of its own.
 
 #include <functional>
 #include <string>
@@ -23,12 +23,10 @@ class ModelServices {
     static std::string text(const std::string& key, const std::vector<std::string>& values = {});
     static void setText(Text text);
 
-    // The width in pixels of `text` as a system-font label of `fontSize`; `estimateTextWidth` until the
-    // label metrics are wired.
+    // The width in pixels of `text` as a system-font label of `fontSize`: the engine's text layout with
+    // the system font's metrics, unless another measure is set.
     static double textWidth(const std::string& text, double fontSize);
     static void setTextWidth(TextWidth textWidth);
-    // Half the font size for each single-byte character and the full size for each other one.
-    static double estimateTextWidth(const std::string& text, double fontSize);
 
     // Shows a floating toast of `text`; a log line until the toasts are wired.
     static void tips(const std::string& text);

@@ -7,6 +7,7 @@
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/models/ModelServices.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -20,12 +21,7 @@ constexpr int kCountries = 3;
 
 // A whole number in [low, high] from a record value (a number or its decimal text), or nothing.
 std::optional<int> wholeIn(const nlohmann::json& value, int low, int high) {
-    std::optional<double> number = numberOf(value);
-    if (!number && value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
-        if (!text.empty() && text.size() < 4 && text.find_first_not_of("0123456789") == std::string::npos)
-            number = std::stod(text);
-    }
+    auto number = engine::numberOrTextOf(value);
     if (!number || std::floor(*number) != *number || *number < low || *number > high) return std::nullopt;
     return static_cast<int>(*number);
 }
@@ -69,14 +65,14 @@ void Player::update(const nlohmann::json& record) {
     s.playerInfo = record;
     for (const char* key : {"country", "pic"}) {
         auto it = s.playerInfo.find(key);
-        if (it != s.playerInfo.end() && numberOf(*it) == 0.0) *it = 1;
+        if (it != s.playerInfo.end() && engine::numberOf(*it) == 0.0) *it = 1;
     }
     if (auto it = record.find("addmsg"); it != record.end()) s.addMsg = *it;
 
     auto& storage = engine::KeyValueStore::current();
     if (!s.maxPlayerLevel) s.maxPlayerLevel = storage.getInteger(kMaxLevelKey, 0);
-    if (auto level = numberOf(get("level")); level && *level > static_cast<double>(*s.maxPlayerLevel)) {
-        s.maxPlayerLevel = static_cast<long long>(*level);
+    if (auto level = engine::wholeOf(get("level"), "level"); level && *level > *s.maxPlayerLevel) {
+        s.maxPlayerLevel = *level;
         storage.setInteger(kMaxLevelKey, *s.maxPlayerLevel);
         storage.flush();
     }
@@ -102,6 +98,10 @@ const nlohmann::json& Player::get(std::string_view key) const {
     return it == state_->playerInfo.end() ? null : *it;
 }
 
+TutorialStep Player::tutorial() const {
+    return TutorialStep::read(get("tutorial"));
+}
+
 void Player::set(const std::string& key, const nlohmann::json& value) {
     state_->playerInfo[key] = value;
 }
@@ -116,30 +116,31 @@ const nlohmann::json& Player::getMsg() const {
 
 long long Player::regenerated(const char* stored, const char* start, const char* table,
                               const char* cap) const {
-    auto held = numberOf(get(stored));
+    auto held = engine::numberOf(get(stored));
     if (!held) return 0;
     const auto& rule = gameCfg::get(table);
-    double limit = rule.is_object() ? numberOr(rule.value(cap, nlohmann::json()), 0) : 0;
-    double period = rule.is_object() ? numberOr(rule.value("t", nlohmann::json()), 0) : 0;
-    auto from = numberOf(get(start));
-    if (*held >= limit || period <= 0 || !from) return static_cast<long long>(std::floor(*held));
+    double limit = engine::numberOr(engine::member(rule, cap), 0);
+    double period = engine::numberOr(engine::member(rule, "t"), 0);
+    auto from = engine::numberOf(get(start));
+    if (*held >= limit || period <= 0 || !from)
+        return engine::wholeNumber(std::floor(*held), stored).value_or(0);
     // A device clock behind the server must not take away what is stored.
     double elapsed = std::max(0.0, static_cast<double>(ModelServices::serverTime()) - *from);
     double gained = std::floor(elapsed / period);
-    return static_cast<long long>(std::floor(std::min(*held + gained, limit)));
+    return engine::wholeNumber(std::floor(std::min(*held + gained, limit)), stored).value_or(0);
 }
 
 long long Player::fullSeconds(const char* stored, const char* start, const char* table,
                               const char* cap) const {
     const auto& rule = gameCfg::get(table);
-    double limit = rule.is_object() ? numberOr(rule.value(cap, nlohmann::json()), 0) : 0;
-    double period = rule.is_object() ? numberOr(rule.value("t", nlohmann::json()), 0) : 0;
+    double limit = engine::numberOr(engine::member(rule, cap), 0);
+    double period = engine::numberOr(engine::member(rule, "t"), 0);
     long long current = regenerated(stored, start, table, cap);
     if (static_cast<double>(current) >= limit || period <= 0) return 0;
     double elapsed =
-        std::max(0.0, static_cast<double>(ModelServices::serverTime()) - numberOr(get(start), 0));
+        std::max(0.0, static_cast<double>(ModelServices::serverTime()) - engine::numberOr(get(start), 0));
     double intoPeriod = std::fmod(elapsed, period);
-    return static_cast<long long>((limit - static_cast<double>(current)) * period - intoPeriod);
+    return engine::wholeNumber((limit - static_cast<double>(current)) * period - intoPeriod, cap).value_or(0);
 }
 
 long long Player::getOil() const {
@@ -169,7 +170,7 @@ std::string Player::getIcon() const {
 
 std::string Player::getIcon(const nlohmann::json& pic, bool type) const {
     const nlohmann::json& number = pic.is_null() ? get("pic") : pic;
-    int portrait = numberOf(number) == 0.0 ? 1 : wholeIn(number, 1, kPortraits).value_or(1);
+    int portrait = engine::numberOf(number) == 0.0 ? 1 : wholeIn(number, 1, kPortraits).value_or(1);
     if (!type) return "ccs/BigImages/userIcon/pic" + std::to_string(portrait) + ".webp";
     int country = (portrait + 3) / 4;
     int person = portrait - (country - 1) * 4;

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/models/TutorialStep.h"
+
 class Player {
   public:
     static Player& instance();
@@ -26,6 +28,8 @@ class Player {
     // The user record's value under `key`, or null.
     const nlohmann::json& get(std::string_view key) const;
     void set(const std::string& key, const nlohmann::json& value);
+    // The record's "tutorial", the one reading of it that every screen uses.
+    TutorialStep tutorial() const;
 
     void updateAddMsg(const nlohmann::json& msg);
     const nlohmann::json& getMsg() const;

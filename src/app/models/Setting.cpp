@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/config/gameConfig/GameTable.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 
 struct Setting::State {
@@ -28,7 +29,7 @@ void Setting::update(const nlohmann::json& part) {
     auto info = part.find("info");
     state_->settingData = info != part.end() && info->is_object() ? *info : nlohmann::json::object();
     auto banet = part.find("banet");
-    state_->banet = banet != part.end() ? numberOf(*banet) : std::nullopt;
+    state_->banet = banet != part.end() ? engine::numberOf(*banet) : std::nullopt;
 }
 
 void Setting::clear() {
@@ -44,15 +45,15 @@ const nlohmann::json& Setting::getSettingData() const {
 }
 
 double Setting::getMusic() const {
-    return numberOr(state_->settingData.value("music", nlohmann::json()), 0);
+    return engine::numberOr(state_->settingData.value("music", nlohmann::json()), 0);
 }
 
 double Setting::getSoundeffect() const {
-    return numberOr(state_->settingData.value("soundeffect", nlohmann::json()), 0);
+    return engine::numberOr(state_->settingData.value("soundeffect", nlohmann::json()), 0);
 }
 
 double Setting::getBattlespd() const {
-    return std::min(numberOr(state_->settingData.value("battlespd", nlohmann::json()), 1), 2.0);
+    return std::min(engine::numberOr(state_->settingData.value("battlespd", nlohmann::json()), 1), 2.0);
 }
 
 double Setting::getBanet() const {
@@ -68,5 +69,5 @@ const nlohmann::json& Setting::getGuild() const {
 double Setting::getNoticeState() const {
     auto notice = state_->settingData.find("notice");
     if (notice == state_->settingData.end() || !notice->is_object()) return 0;
-    return numberOr(notice->value("f", nlohmann::json()), 0);
+    return engine::numberOr(notice->value("f", nlohmann::json()), 0);
 }

@@ -4,6 +4,7 @@
 
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/gameCfg.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
@@ -12,7 +13,7 @@ namespace {
 
 // The decimal text of a switch value, "0" when the switch is absent.
 std::string switchText(const nlohmann::json& value) {
-    if (auto number = numberOf(value)) return engine::numberText(*number);
+    if (auto number = engine::numberOf(value)) return engine::numberText(*number);
     if (value.is_string()) return value.get<std::string>();
     return "0";
 }
@@ -67,9 +68,9 @@ const nlohmann::json& SwitchRecord::getSwitchRecordData() const {
 bool SwitchRecord::isOn(std::string_view key, bool absentIsOn) const {
     const auto& value = get(key);
     if (value.is_null()) return absentIsOn;
-    return numberOf(value) == 1.0;
+    return engine::numberOf(value) == 1.0;
 }
 
 bool SwitchRecord::isHidden(std::string_view key) const {
-    return numberOf(get(key)) == -1.0;
+    return engine::numberOf(get(key)) == -1.0;
 }

@@ -11,7 +11,7 @@
 #include "app/config/ServerCfg.h"
 #include "app/models/Player.h"
 #include "app/network/base.h"
-#include "engine/core/JsonText.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/UrlEncoding.h"
 #include "engine/net/HttpClient.h"
@@ -36,8 +36,7 @@ State& state() {
 }
 
 std::string settingText(const nlohmann::json& file, const char* key) {
-    auto it = file.find(key);
-    if (it != file.end() && it->is_string()) return it->get<std::string>();
+    if (auto text = engine::textOf(engine::member(file, key))) return *text;
     engine::log("stats: statsCfg.json has no text ", key);
     return {};
 }
@@ -54,14 +53,6 @@ const Settings& settings() {
         }
     }
     return *s.settings;
-}
-
-// A value of server data as query text: a text as it stands, a number in the client's number text.
-std::string valueText(const nlohmann::json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return engine::numberText(value.get<double>());
-    if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
-    return {};
 }
 
 long long curUid() {
@@ -107,7 +98,7 @@ void StatsHelper::setIdfaSource(IdfaSource source) {
 }
 
 std::string StatsHelper::getStatsAppId() {
-    return valueText(platCfg().running().get("statsAppId"));
+    return engine::valueText(platCfg().running().get("statsAppId"));
 }
 
 std::string StatsHelper::getABTestStatsId() {
@@ -186,9 +177,9 @@ void StatsHelper::statsPayUser() {
     createAsycRequest(gate + "/tank-global/index.php?t=statpayuser&" +
                       engine::urlQuery(Query{
                           {"uid", uidText()},
-                          {"regtime", valueText(player.get("regdt"))},
+                          {"regtime", engine::valueText(player.get("regdt"))},
                           {"appkey", settings().appkey},
-                          {"vip", valueText(player.get("vip"))},
+                          {"vip", engine::valueText(player.get("vip"))},
                           {"server_id", zoneText()},
                           {"pay", "0"},
                           {"pid", pid.empty() ? "Kestrin" : pid},
@@ -208,9 +199,9 @@ int StatsHelper::loseTimeBucket(double seconds) {
 }
 
 void StatsHelper::userLossStat() {
-    const auto& loginTime = Player::instance().get("logindt");
-    if (!loginTime.is_number() || loginTime.get<double>() == 0) return;
-    int bucket = loseTimeBucket(static_cast<double>(base().serverTime) - loginTime.get<double>());
+    const auto loginTime = engine::numberOf(Player::instance().get("logindt"));
+    if (!loginTime || *loginTime == 0) return;
+    int bucket = loseTimeBucket(static_cast<double>(base().serverTime) - *loginTime);
     if (DEBUG != 0) return;
     const std::string& endpoint = settings().loseStatUrl;
     if (endpoint.empty()) {

@@ -9,6 +9,7 @@
 #include "app/models/ModelServices.h"
 #include "app/models/Player.h"
 #include "app/network/NetworkToast.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -16,14 +17,6 @@
 #include "engine/ui/WaitLayer.h"
 
 namespace {
-
-std::optional<long long> wholeNumber(const nlohmann::json& object, const char* key) {
-    auto it = object.find(key);
-    if (it == object.end() || !it->is_number()) return std::nullopt;
-    double value = it->get<double>();
-    if (!std::isfinite(value) || std::fabs(value) > 9e15) return std::nullopt;
-    return static_cast<long long>(std::floor(value));
-}
 
 std::shared_ptr<engine::WaitLayer> shownLayer(const std::weak_ptr<engine::Node>& layer) {
     auto shown = std::dynamic_pointer_cast<engine::WaitLayer>(layer.lock());
@@ -78,14 +71,15 @@ void Base::reset() {
 // --- Replies
 
 std::pair<bool, nlohmann::json> Base::checkServerData(const std::string& reply, bool show) {
-    auto decoded = engine::decodeJson(reply);
+    std::string problem = "not a JSON object";
+    auto decoded = engine::decodeJson(reply, &problem);
     if (!decoded || !decoded->is_object()) {
-        engine::log("a reply that is not a JSON object; it counts as failed");
+        engine::log("a reply that is ", problem, "; it counts as failed");
         if (show) NetworkToast::show(getlocal(kNetworkErrorText));
         return {false, nlohmann::json()};
     }
     nlohmann::json envelope = std::move(*decoded);
-    if (auto ts = wholeNumber(envelope, "ts")) setServerTime(*ts);
+    if (auto ts = engine::wholeOf(engine::member(envelope, "ts"), "ts")) setServerTime(*ts);
     const auto ret = envelope.find("ret");
     const bool ok = ret != envelope.end() && ret->is_number() && *ret == 0;
     if (!ok) {
@@ -94,26 +88,22 @@ std::pair<bool, nlohmann::json> Base::checkServerData(const std::string& reply, 
     }
     takeSessionValues(envelope);
     if (auto data = envelope.find("data"); data != envelope.end()) ModelCenter::instance().fill(*data);
-    const nlohmann::json& playerUid = Player::instance().get("uid");
-    if (playerUid.is_number()) curUid = static_cast<long long>(playerUid.get<double>());
+    if (auto uid = engine::wholeOf(Player::instance().get("uid"), "uid")) curUid = *uid;
     return {true, std::move(envelope)};
 }
 
 void Base::takeSessionValues(const nlohmann::json& reply) {
-    if (auto it = reply.find("access_token"); it != reply.end() && it->is_string())
-        access_token = it->get<std::string>();
-    if (auto stamp = wholeNumber(reply, "logints")) logints = *stamp;
-    if (auto it = reply.find("client_ip"); it != reply.end() && it->is_string())
-        client_ip = it->get<std::string>();
-    if (auto uid = wholeNumber(reply, "uid"); uid && *uid > 0) curUid = *uid;
+    if (auto token = engine::textOf(engine::member(reply, "access_token"))) access_token = std::move(token);
+    if (auto stamp = engine::wholeOf(engine::member(reply, "logints"), "logints")) logints = *stamp;
+    if (auto ip = engine::textOf(engine::member(reply, "client_ip"))) client_ip = std::move(ip);
+    if (auto uid = engine::wholeOf(engine::member(reply, "uid"), "uid"); uid && *uid > 0) curUid = *uid;
 }
 
 // A refused request shows the text of its result code when the language has one, else a plain
 // statement of the refusal with the code.
 void Base::showFailure(const nlohmann::json& reply) {
-    const auto ret = reply.find("ret");
-    const std::string code =
-        ret != reply.end() && ret->is_number() ? engine::numberText(ret->get<double>()) : "?";
+    const auto& ret = engine::member(reply, "ret");
+    const std::string code = ret.is_number() ? engine::valueText(ret) : "?";
     const std::string key = "error_code_" + code;
     NetworkToast::show(getIsExist(key) ? getlocal(key) : getlocal("error_server_refused", {code}));
 }

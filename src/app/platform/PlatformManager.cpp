@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "app/assets/AssetModule.h"
 #include "app/config/BuildConfig.h"
@@ -81,12 +80,8 @@ bool development() {
 
 // The key of the installation's id in local storage, as the common configuration names it.
 std::string deviceIdKey() {
-    try {
-        std::string key = commonCfg::instance().text("ud_deviceId");
-        if (!key.empty()) return key;
-    } catch (const std::logic_error&) {
-    }
-    return kDeviceIdKey;
+    std::string key = commonCfg::isLoaded() ? commonCfg::instance().text("ud_deviceId") : std::string();
+    return key.empty() ? kDeviceIdKey : key;
 }
 
 void applyPicture(engine::Sprite& sprite, const AssetModule::Picture& picture) {
@@ -118,11 +113,10 @@ void applyPicture(engine::ImageView& image, const AssetModule::Picture& picture)
 // The resource catalogue's operation, when the catalogue has been loaded.
 template <class Operation>
 void withResources(const char* what, Operation operation) {
-    try {
+    if (resCfg::isLoaded())
         operation(resCfg::instance());
-    } catch (const std::logic_error&) {
+    else
         engine::log("logout: no resource catalogue yet; ", what, " skipped");
-    }
 }
 
 }  // namespace
@@ -382,7 +376,7 @@ LoadingUi PlatformManager::CreateLoadingUi(engine::Node& node, const std::option
         // The given path only says that a background is wanted; the picture is the edition's own.
         ui.bgSprite = engine::Sprite::create("languageRes/" + loadingLanguage() + "/loadingBg.jpg");
         auto size = ui.bgSprite->contentSize();
-        // A picture that is missing has no size, and is then shown unscaled.
+        // A picture without a size (a file whose header cannot be read) is shown unscaled.
         if (size.width > 0 && size.height > 0)
             scale = std::max(win.width / size.width, win.height / size.height);
         ui.bgSprite->setPosition(win.width / 2, win.height / 2);

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <stdexcept>
 
 #include "app/config/BuildConfig.h"
 #include "app/config/GlobalFunctions.h"
@@ -22,6 +21,7 @@
 #include "app/platform/android/AndroidHelper.h"
 #include "app/scenes/DevLoginUi.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/device/PhoneBridge.h"
@@ -54,18 +54,11 @@ Hooks& hooks() {
     return value;
 }
 
-// A value of server data as text: a text as it stands, a number in the client's number text.
-std::string valueText(const nlohmann::json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return engine::numberText(value.get<double>());
-    return {};
-}
-
 // Argument `index` of a native call as text; nothing when it is missing or neither a text nor a number.
 std::optional<std::string> argument(const nlohmann::json& args, std::size_t index) {
     if (!args.is_array() || index >= args.size()) return std::nullopt;
     const auto& value = args[index];
-    if (value.is_string() || value.is_number()) return valueText(value);
+    if (value.is_string() || value.is_number()) return engine::valueText(value);
     return std::nullopt;
 }
 
@@ -91,12 +84,10 @@ std::shared_ptr<engine::Button> cornerButton(engine::Vec2 anchor, engine::Vec2 a
 
 void setRedTitle(engine::Button& button, const std::string& text) {
     button.setTitleFontSize(kEntryTitleSize);
-    try {
-        if (auto red = commonCfg::instance().colour("colorRed"))
-            button.setTitleColor({red->r, red->g, red->b});
-    } catch (const std::logic_error&) {
+    if (!commonCfg::isLoaded())
         engine::log("login scene: no common configuration for the red title");
-    }
+    else if (auto red = commonCfg::instance().colour("colorRed"))
+        button.setTitleColor({red->r, red->g, red->b});
     button.setTitleText(text);
 }
 
@@ -121,11 +112,10 @@ bool LoginScene::isTestEnvironment() {
 
 LoginScene::LoginScene() {
     registerNativeCallbacks();
-    try {
+    if (resCfg::isLoaded())
         resCfg::instance().addLoginRes();
-    } catch (const std::logic_error&) {
+    else
         engine::log("login scene: no resource catalogue yet; the login sheets are not loaded");
-    }
 }
 
 void LoginScene::onEnter() {
@@ -254,12 +244,13 @@ void setFbid(const std::optional<std::string>& id) {
 }
 
 void fbgetFriendCallBack(const std::string& friends) {
-    auto decoded = engine::decodeJson(friends);
+    std::string problem = "not a JSON list";
+    auto decoded = engine::decodeJson(friends, &problem);
     nlohmann::json list = nlohmann::json::array();
     if (decoded && decoded->is_array())
         list = std::move(*decoded);
     else
-        engine::log("the native friend list is not a JSON list; taken as empty");
+        engine::log("the native friend list is ", problem, "; taken as empty");
     if (hooks().fbFriendsHandler)
         hooks().fbFriendsHandler(list);
     else

@@ -30,31 +30,13 @@
 #include "engine/ui/KeyDispatcher.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/StandIn.h"
 
 REGISTER_CLASS(engine::Scene, MainScene);
 
 namespace {
 
 constexpr int kBackLayerOrder = -10;
-
-// The player's tutorial value; nothing when the record has none (a record without one counts as past the
-// guide).
-std::optional<double> tutorialValue() {
-    const nlohmann::json& value = Player::instance().get("tutorial");
-    if (value.is_number()) return value.get<double>();
-    if (value.is_string()) {
-        const std::string& text = value.get_ref<const std::string&>();
-        char* end = nullptr;
-        double number = std::strtod(text.c_str(), &end);
-        if (!text.empty() && end && *end == '\0') return number;
-    }
-    return std::nullopt;
-}
-
-bool inCompulsoryGuide() {
-    auto tutorial = tutorialValue();
-    return tutorial && *tutorial <= static_cast<double>(userLeaderCfg::compulsoryGuideCount());
-}
 
 std::shared_ptr<BaseUi> makeScreen(const std::string& className) {
     auto screen = engine::ClassRegistry::instance().create<BaseUi>(className);
@@ -100,7 +82,8 @@ MainScene::MainScene() {
     res.removeLoadingRes();
     StatsHelper::statsPayUser();
 
-    if (platCfg().running().number("isFeelingUi") == 1) {
+    const bool feeling = platCfg().running().number("isFeelingUi") == 1;
+    if (feeling) {
         mainUi = makeScreen("MainUiFeelingTopUi");
     } else {
         useTexturePixelFormat("444");
@@ -111,6 +94,11 @@ MainScene::MainScene() {
         mainUi->setTag(kMainUiTag);
         mainUi->setVisible(false);
         addChild(mainUi);
+    } else {
+        mainUiStandIn = engine::StandIn::create(feeling ? "MainUiFeelingTopUi" : "MainUi",
+                                                engine::Director::instance().winSize());
+        mainUiStandIn->setVisible(false);
+        addChild(mainUiStandIn);
     }
 
     const nlohmann::json& regdt = Player::instance().get("regdt");
@@ -124,8 +112,7 @@ MainScene::MainScene() {
                                                   });
     }
 
-    auto tutorial = tutorialValue();
-    if (tutorial && *tutorial == 0) {
+    if (Player::instance().tutorial().noCharacterYet()) {
         if (auto choice = makeScreen("ChooseCountryDialog")) addChild(choice);
         res.cleanLoginBigShipAsset();
     } else {
@@ -157,9 +144,10 @@ void MainScene::onEnter() {
         misc.setIsShowComment(false);
         SceneDialogs::open("CommonCommentDialog");
     }
-    auto tutorial = tutorialValue();
-    if (!tutorial || *tutorial > 0) {
+    // A record without a step counts as past the tutorial.
+    if (const auto tutorial = Player::instance().tutorial(); !tutorial.known() || tutorial.characterMade()) {
         if (mainUi) mainUi->setVisible(true);
+        if (mainUiStandIn) mainUiStandIn->setVisible(true);
         if (!LeadObject) createLeadObject();
         startGuide();
     }
@@ -170,9 +158,8 @@ void MainScene::onEnter() {
 
 void MainScene::startGuide() {
     auto& misc = Misc::instance();
-    auto tutorial = tutorialValue();
-    if (tutorial && inCompulsoryGuide()) {
-        const auto step = static_cast<long long>(*tutorial);
+    if (const auto tutorial = Player::instance().tutorial(); tutorial.inCompulsoryGuide()) {
+        const long long step = *tutorial.value();
         if (misc.getleapfrog() && step == 2) {
             if (LeadObject) LeadObject->setLeadId(1, 4);
             misc.setleapfrog(false);
@@ -220,7 +207,8 @@ void MainScene::onExit() {
 }
 
 void MainScene::backButtonFunc() {
-    if (inCompulsoryGuide() || Misc::instance().getLeadData() != kNoPendingLead) return;
+    if (Player::instance().tutorial().inCompulsoryGuide() || Misc::instance().getLeadData() != kNoPendingLead)
+        return;
     // A plain node draws nothing; it stays shown, since only shown nodes hear keys.
     auto layer = std::make_shared<BackKeyLayer>();
     addChild(layer, kBackLayerOrder);

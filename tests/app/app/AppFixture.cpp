@@ -30,6 +30,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/media/PictureSizes.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/media/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -85,6 +86,7 @@ void AppTest::TearDown() {
     shieldCfg().reset();
     engine::SpriteFrameCache::instance().reset();
     engine::TextureCache::instance().reset();
+    engine::PictureSizes::instance().reset();
     ResourceCache::install(nullptr);
     AudioDevice::install(nullptr);
     StatsHelper::reset();

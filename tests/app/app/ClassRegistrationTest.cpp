@@ -10,8 +10,11 @@
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/config/resCfg.h"
 #include "app/models/ModelServices.h"
+#include "app/models/Player.h"
+#include "app/models/SwitchRecord.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/Scene.h"
+#include "support/OutOfRange.h"
 
 namespace app_test {
 namespace {
@@ -54,6 +57,27 @@ TEST_F(ClassRegistrationTest, AfterTheLastSliceEverythingNamedExists) {
     EXPECT_NE(getlocal("game_loading"), "**");
     // The models take their texts from the language tables from now on.
     EXPECT_EQ(ModelServices::text("game_loading"), getlocal("game_loading"));
+}
+
+TEST_F(ClassRegistrationTest, TheResourceReleaseTakesNoSwitchOrLevelThatNoWholeNumberHolds) {
+    registerEverything();
+    const std::vector<std::string> map{"ccs/BigImages/countryBattle/countryBattleMap.jpg"};
+    const auto freedMap = [&](const nlohmann::json& funCountry, const nlohmann::json& level) {
+        SwitchRecord::instance().update({{"funCountry", funCountry}});
+        Player::instance().update({{"level", level}});
+        cache->calls.clear();
+        resCfg::instance().cleanUnopenRes();
+        return cache->callsOf("frame- ") == map;
+    };
+    ASSERT_FALSE(freedMap(1, 30)) << "an open country battle within reach keeps its map";
+    for (const auto& number : testing_support::outOfRangeNumbers()) {
+        SCOPED_TRACE(number.dump());
+        lines.clear();
+        EXPECT_TRUE(freedMap(number, 30)) << "a switch out of range reads as no switch: closed";
+        EXPECT_TRUE(logged("\"funCountry\" holds a whole number out of range"));
+        EXPECT_TRUE(freedMap(1, number)) << "a level out of range reads as no level";
+        EXPECT_TRUE(logged("\"level\" holds a whole number out of range"));
+    }
 }
 
 TEST_F(ClassRegistrationTest, ASkippedSliceIsCaughtUpAndSlicesOutOfRangeDoNothing) {

@@ -11,6 +11,7 @@
 #include "app/app/MainLoadingScene.h"
 #include "app/app/MyApp.h"
 #include "app/config/GlobalFunctions.h"
+#include "app/config/resCfg.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Label.h"
@@ -164,6 +165,18 @@ TEST_F(LoaderTest, TheScreenShowsTheCountOnTheBarAndItsTextsOnceTheLanguageIsThe
     EXPECT_DOUBLE_EQ(loader->glow()->position().x, 380 * 0.31);
     EXPECT_EQ(loader->glow()->position().y, 5);
     EXPECT_EQ(loader->glow()->parent(), ui.progressBar.get());
+}
+
+TEST_F(LoaderTest, TheGlowSheetIsFreedWithTheTextureItWasLoadedFrom) {
+    startLoader();
+    std::string glowTexture;
+    for (const auto& call : cache->callsOf("sheet+ "))
+        if (call.rfind("loginUpdate/loadingEffect.plist ", 0) == 0)
+            glowTexture = call.substr(call.find(' ') + 1);
+    ASSERT_FALSE(glowTexture.empty());
+    resCfg::load("en").cleanLoginAsset();
+    const auto freed = cache->callsOf("texture- ");
+    EXPECT_NE(std::find(freed.begin(), freed.end(), glowTexture), freed.end()) << glowTexture;
 }
 
 TEST_F(LoaderTest, ALoaderReplacedEarlyStopsTicking) {

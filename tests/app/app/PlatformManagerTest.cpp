@@ -6,6 +6,7 @@
 #include "AppFixture.h"
 #include "app/config/BuildConfig.h"
 #include "app/platform/PlatformManager.h"
+#include "engine/media/PictureSizes.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -50,13 +51,14 @@ TEST_F(PlatformManagerTest, TheLoadingScreenCoversTheWindowAndCentresTheBar) {
 }
 
 TEST_F(PlatformManagerTest, ABackgroundAloneBuildsOnlyTheBackground) {
+    engine::PictureSizes::instance().load({{"languageRes/*/loadingBg.jpg", {320, 480}}}, "test");
     engine::Scene node;
     auto ui = PlatformManager::reload().CreateLoadingUi(node, kBackground, std::nullopt, std::nullopt);
     EXPECT_TRUE(ui.bgSprite);
     EXPECT_FALSE(ui.progressTitle || ui.progressLabel || ui.progressBar);
     EXPECT_EQ(node.childCount(), 1u);
-    // No picture, so no size to cover the window with: it is shown unscaled.
-    EXPECT_EQ(ui.bgSprite->scaleX(), 1);
+    // The missing picture has the size of the size table, and covers the window with it.
+    EXPECT_EQ(ui.bgSprite->scaleX(), 2);
 }
 
 TEST_F(PlatformManagerTest, AnEditionWithoutARowTakesTheChineseLoadingPicture) {

@@ -3,10 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "ModelsFixture.h"
+#include "app/config/gameConfig/GameConfigStore.h"
+#include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/models/ModelServices.h"
 #include "app/models/OtherPlayer.h"
 #include "app/models/Player.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "support/OutOfRange.h"
 
 using nlohmann::json;
 
@@ -37,6 +41,72 @@ TEST_F(ModelsTest, OilAndPlunderRegenerateFromTheServerTimeUpToTheCap) {
         EXPECT_EQ(oil ? player.getOil() : player.getRobCount(), c.expected);
         EXPECT_EQ(oil ? player.getOilFullSeconds() : player.getRobFullSeconds(), c.fullIn);
     }
+}
+
+TEST_F(ModelsTest, NumbersNoWholeNumberHoldsGiveNoLevelAndNoRegeneratedCount) {
+    std::vector<std::string> logged;
+    engine::Log::setSink([&](const std::string& line) { logged.push_back(line); });
+    const auto saidOf = [&](const std::string& field) {
+        return std::any_of(logged.begin(), logged.end(), [&](const std::string& line) {
+            return line.find("\"" + field + "\" holds a whole number out of range") != std::string::npos;
+        });
+    };
+    auto& player = Player::instance();
+    for (const auto& number : testing_support::outOfRangeNumbers()) {
+        SCOPED_TRACE(number.dump());
+        logged.clear();
+        player.reset();
+        storage->setInteger("maxPlayerLevel", 30);
+        player.update({{"level", number}, {"oil", number}, {"oilst", now}, {"rob", 5}, {"robst", now - 600}});
+        EXPECT_EQ(storage->getInteger("maxPlayerLevel"), 30) << "the device's highest level stays";
+        EXPECT_TRUE(saidOf("level"));
+        EXPECT_EQ(player.getOil(), 0);
+        EXPECT_TRUE(saidOf("oil"));
+
+        GameConfigStore::instance().set("gameCfg", "rob", {{"maxrob", number}, {"t", 1200}});
+        EXPECT_EQ(player.getRobCount(), 5);
+        EXPECT_EQ(player.getRobFullSeconds(), 0);
+        EXPECT_EQ(saidOf("maxrob"), number.get<double>() > 0) << "a negative cap is reached already";
+    }
+    engine::Log::setSink(nullptr);
+}
+
+TEST_F(ModelsTest, TheTutorialStepIsReadOnceWithTheRulesTheScreensApply) {
+    ASSERT_EQ(userLeaderCfg::compulsoryGuideCount(), 9);
+    struct Case {
+        nlohmann::json value;
+        std::optional<long long> step;
+        bool noCharacter, made, inGuide, beforeLast, done, past;
+    } cases[] = {
+        {nullptr, std::nullopt, false, false, false, false, false, true},
+        {0, 0, true, false, true, true, false, false},
+        {1, 1, false, true, true, true, false, false},
+        {8, 8, false, true, true, true, false, false},
+        {9, 9, false, true, true, false, false, false},
+        {10, 10, false, true, false, false, true, true},
+        {"7", 7, false, true, true, true, false, false},
+        {"12", 12, false, true, false, false, true, true},
+        {"seven", std::nullopt, false, false, false, false, false, true},
+        {true, std::nullopt, false, false, false, false, false, true},
+        {1e19, std::nullopt, false, false, false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.dump());
+        Player::instance().set("tutorial", c.value);
+        const TutorialStep step = Player::instance().tutorial();
+        EXPECT_EQ(step.value(), c.step);
+        EXPECT_EQ(step.known(), c.step.has_value());
+        EXPECT_EQ(step.noCharacterYet(), c.noCharacter);
+        EXPECT_EQ(step.characterMade(), c.made);
+        EXPECT_EQ(step.inCompulsoryGuide(), c.inGuide);
+        EXPECT_EQ(step.beforeLastCompulsoryGuide(), c.beforeLast);
+        EXPECT_EQ(step.compulsoryGuidesDone(), c.done);
+        EXPECT_EQ(step.pastCompulsoryGuides(), c.past);
+    }
+    // The last compulsory guide is the table's: an edition whose table says 4 is past it at 5.
+    GameConfigStore::instance().set("userLeaderCfg", "deployGameLead", {{"1", 4}});
+    Player::instance().set("tutorial", 5);
+    EXPECT_TRUE(Player::instance().tutorial().compulsoryGuidesDone());
 }
 
 TEST_F(ModelsTest, RegenerationBeforeTheUserRecordGivesNothing) {
@@ -166,13 +236,25 @@ TEST_F(RandomName, TheWiderSecondNameMovesOn) {
     EXPECT_EQ(keys[3], "secondName_" + std::to_string(b % 500 + 1));
 }
 
-TEST_F(RandomName, TheDefaultWidthEstimateLetsShortNamesFit) {
-    ModelServices::setText([](const std::string& key, const std::vector<std::string>&) {
-        return key.rfind("firstName_", 0) == 0 ? std::string("Ann") : std::string("Lee");
-    });
-    EXPECT_EQ(Player::instance().getRandomName(), "Ann.Lee");
-    EXPECT_EQ(ModelServices::estimateTextWidth("ab", 20), 20);
-    EXPECT_EQ(ModelServices::estimateTextWidth("\xe5\x90\x8d", 20), 20);
+// Without a measure of its own the fit is measured as a label of the system font draws the name: wide
+// letters take more room than their count says.
+TEST_F(RandomName, TheNamesAreMeasuredWithTheSystemFontsLabelMetrics) {
+    struct Case {
+        const char* first;
+        const char* second;
+        bool fits;
+    };
+    // Counted as characters, the second would not fit and the third would.
+    const Case cases[] = {
+        {"Ann", "Lee", true}, {"iiiiiiiiii", "llllllllll", true}, {"WWWWWW", "MMMMMM", false}};
+    Player::instance().update({{"uid", 77}});
+    for (const auto& c : cases) {
+        ModelServices::setText([&c](const std::string& key, const std::vector<std::string>&) {
+            return std::string(key.rfind("firstName_", 0) == 0 ? c.first : c.second);
+        });
+        const std::string name = std::string(c.first) + "." + c.second;
+        EXPECT_EQ(Player::instance().getRandomName(), c.fits ? name : "pl77") << name;
+    }
 }
 
 TEST_F(ModelsTest, LogoutClearsTheRecordAndEveryAccountIdentifier) {

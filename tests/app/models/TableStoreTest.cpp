@@ -12,6 +12,7 @@
 #include "app/config/gameConfig/userLeaderCfg.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileUtils.h"
+#include "support/OutOfRange.h"
 #include "support/TempDir.h"
 
 using nlohmann::json;
@@ -90,6 +91,29 @@ TEST_F(TableFiles, UnusableFilesAreSkippedWithALogLine) {
 
     EXPECT_TRUE(bind("absent", "ch").data().empty());
     EXPECT_TRUE(logged("absent has no file"));
+}
+
+TEST_F(TableFiles, NumbersNoWholeNumberHoldsAreSkippedInTheTablesAndTheirCopies) {
+    write("userLeaderCfg.json", R"({"deployGameLead": {"1": 9, "2": [{"level": 5, "guide": 16}], "3": 15}})");
+    write("levelCfg.json", R"({"1": {"pos": 1}, "2": {"pos": 2}, "3": {"pos": 4}})");
+    for (const auto& number : testing_support::outOfRangeNumbers()) {
+        SCOPED_TRACE(number.dump());
+        const std::string n = number.dump();
+        write("ch/userLeaderCfg.json", R"({"deployGameLead": {"1": )" + n +
+                                           R"(, "2": [{"level": 5, "guide": )" + n +
+                                           R"(}, {"level": 5, "guide": 17}], "3": )" + n + "}}");
+        write("ch/levelCfg.json", R"({"2": {"pos": )" + n + "}}");
+        logs.clear();
+        bind("userLeaderCfg", "ch");
+        EXPECT_EQ(userLeaderCfg::compulsoryGuideCount(), 0);
+        EXPECT_EQ(userLeaderCfg::campGuideCount(), 0);
+        EXPECT_EQ(userLeaderCfg::unlockGuideForLevel(5), 17) << "the malformed row is passed over";
+        EXPECT_TRUE(logged("\"deployGameLead[1]\" holds a whole number out of range"));
+        bind("levelCfg", "ch");
+        EXPECT_EQ(levelCfg::levelForPosition(4), 3);
+        EXPECT_EQ(levelCfg::levelForPosition(2), std::nullopt);
+        EXPECT_TRUE(logged("\"pos\" holds a whole number out of range"));
+    }
 }
 
 TEST_F(TableFiles, TablesAreBoundOnceInStartUpSlices) {

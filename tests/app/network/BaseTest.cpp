@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "support/OutOfRange.h"
 #include "support/TouchDriver.h"
 
 using nlohmann::json;
@@ -131,6 +132,43 @@ TEST_F(NetworkTest, SessionValuesAndTheClockComeFromCheckedReplies) {
     EXPECT_EQ(base().localServerTime, 1'700'000'500);
     EXPECT_EQ(base().timeCheckDate, kStart);
     EXPECT_EQ(ModelServices::serverTime(), 1'700'000'500);
+}
+
+TEST_F(NetworkTest, NumbersNoWholeNumberHoldsAreMalformedFieldsThatSetNothing) {
+    for (const auto& number : testing_support::outOfRangeNumbers()) {
+        SCOPED_TRACE(number.dump());
+        lines.clear();
+        const json reply = {{"ret", 0},
+                            {"ts", number},
+                            {"uid", number},
+                            {"logints", number},
+                            {"data", {{"user", {{"uid", number}, {"nickname", "Nemo"}}}}}};
+        EXPECT_TRUE(base().checkServerData(reply.dump(), false).first);
+        EXPECT_EQ(Player::instance().get("nickname"), "Nemo") << "the rest of the reply is taken";
+        EXPECT_EQ(base().curUid, 0);
+        EXPECT_EQ(base().serverTime, 0);
+        EXPECT_FALSE(base().logints);
+        for (const char* field : {"\"ts\"", "\"logints\"", "\"uid\""})
+            EXPECT_TRUE(logged(std::string(field) + " holds a whole number out of range")) << field;
+    }
+}
+
+TEST_F(NetworkTest, AReplyNestedTooDeeplyFailsWithoutReachingTheModels) {
+    Player::instance().update({{"uid", 7}, {"nickname", "Nemo"}});
+    for (const std::string& deep : {std::string(100000, '[') + std::string(100000, ']'), [] {
+                                        std::string records;
+                                        for (int i = 0; i < 100000; ++i)
+                                            records += R"({"a":)";
+                                        return records + "1" + std::string(100000, '}');
+                                    }()}) {
+        lines.clear();
+        toasts.clear();
+        const std::string reply = R"({"ret":0,"data":{"user":{"uid":8,"deep":)" + deep + "}}}";
+        EXPECT_FALSE(base().checkServerData(reply).first);
+        EXPECT_TRUE(logged("nested deeper than 512 levels"));
+        EXPECT_EQ(toasts.size(), 1u) << "shown as a network error";
+        EXPECT_EQ(Player::instance().get("uid"), 7);
+    }
 }
 
 TEST_F(NetworkTest, TheServerClockAdvancesEverySecondWithoutSkippingOrTurningBack) {

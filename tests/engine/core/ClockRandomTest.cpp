@@ -4,8 +4,12 @@
 #include <ctime>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "support/OutOfRange.h"
 #include "support/TimeZone.h"
 
 using namespace engine;
@@ -51,6 +55,21 @@ TEST(Random, WholeNumbersWithBothBoundsIncluded) {
     double f = r.between(0.25, 2.75);  // fractional bounds: a whole number between them
     EXPECT_TRUE(f == 1 || f == 2);
     EXPECT_EQ(r.between(0.2, 0.7), 0.2);  // no whole number between them
+}
+
+TEST(Random, ABoundBeyondTheWholeNumbersGivesTheLowBound) {
+    std::vector<std::string> logged;
+    Log::setSink([&](const std::string& line) { logged.push_back(line); });
+    Random r(3);
+    for (const auto& number : testing_support::outOfRangeNumbers()) {
+        const double far = number.get<double>();
+        SCOPED_TRACE(far);
+        logged.clear();
+        EXPECT_EQ(r.between(1, far), 1);
+        EXPECT_EQ(r.between(far, 1), far);
+        EXPECT_EQ(logged.size(), 2u);
+    }
+    Log::setSink(nullptr);
 }
 
 TEST(Random, SameSeedSameSequence) {

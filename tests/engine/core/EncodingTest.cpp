@@ -41,6 +41,44 @@ TEST(JsonText, EncodesFloatsInNumberTextAndDecodesSafely) {
     EXPECT_FALSE(decodeJson(""));
 }
 
+TEST(JsonText, DocumentsNestedDeeperThan512LevelsAreMalformed) {
+    const auto arrays = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const auto records = [](std::size_t depth) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i)
+            text += "{\"a\":";
+        return text + "1" + std::string(depth, '}');
+    };
+    const std::string tooDeep = "JSON nested deeper than 512 levels";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string problem;  // empty: decoded
+    } cases[] = {
+        {"512 arrays", arrays(512), ""},
+        {"512 records", records(512), ""},
+        {"513 arrays", arrays(513), tooDeep},
+        {"100 000 arrays", arrays(100000), tooDeep},
+        {"a reply whose record holds 100 000 records",
+         R"({"ret":0,"cmd":"user.login","rnum":1,"data":{"user":)" + records(100000) + "}}", tooDeep},
+        {"brackets in a text", R"({"a":")" + std::string(100000, '[') + R"("})", ""},
+        {"an escaped quote keeps a text open", R"(["\")" + std::string(600, '[') + R"("])", ""},
+        {"an escaped backslash does not", R"(["\\",)" + arrays(600) + "]", tooDeep},
+        {"broken JSON", R"({"a":[)", "not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string problem;
+        auto value = decodeJson(c.text, &problem);
+        EXPECT_EQ(problem, c.problem);
+        ASSERT_EQ(value.has_value(), c.problem.empty());
+        // What is decoded survives the recursive copies and writes that the client makes of it.
+        if (!value) continue;
+        const nlohmann::json copy = *value;
+        EXPECT_EQ(encodeJson(copy), encodeJson(*value));
+    }
+}
+
 TEST(Base64, Rfc4648Vectors) {
     std::pair<const char*, const char*> vectors[] = {
         {"", ""},

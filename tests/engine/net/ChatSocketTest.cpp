@@ -89,15 +89,26 @@ TEST(ChatSocket, MessagesWhileDownAreDroppedAndABrokenMessageClosesTheSocket) {
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("dropped"), std::string::npos);
 
-    client.socket.connectChatServer(TestServerProcess::kHost, server.port("chat"));
-    ASSERT_TRUE(client.pumpUntil([&] { return client.connects == 1; }));
-    server.fault("chat", "login", "not_object");
-    client.socket.sendChatRequest("{\"type\":\"login\"}");
-    ASSERT_TRUE(client.pumpUntil([&] { return logged.size() > 1; }));
-    EXPECT_NE(logged.back().find("protocol error"), std::string::npos);
-    EXPECT_TRUE(client.messages.empty());
-    logged.clear();
-    client.socket.sendChatRequest("{\"type\":\"quit\"}");
-    EXPECT_EQ(logged.size(), 1u);  // the socket is closed now
+    struct Case {
+        const char* kind;
+        const char* said;
+    } cases[] = {{"not_object", "protocol error: a message that is not a JSON object"},
+                 {"deep", "protocol error: a message that is JSON nested deeper than 512 levels"}};
+    int connects = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        logged.clear();
+        client.socket.connectChatServer(TestServerProcess::kHost, server.port("chat"));
+        ASSERT_TRUE(client.pumpUntil([&] { return client.connects == connects + 1; }));
+        ++connects;
+        server.fault("chat", "login", c.kind);
+        client.socket.sendChatRequest("{\"type\":\"login\"}");
+        ASSERT_TRUE(client.pumpUntil([&] { return !logged.empty(); }));
+        EXPECT_NE(logged.back().find(c.said), std::string::npos) << logged.back();
+        EXPECT_TRUE(client.messages.empty());
+        logged.clear();
+        client.socket.sendChatRequest("{\"type\":\"quit\"}");
+        EXPECT_EQ(logged.size(), 1u);  // the socket is closed now
+    }
     engine::Log::setSink(nullptr);
 }

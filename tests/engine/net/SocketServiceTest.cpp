@@ -213,6 +213,7 @@ TEST_F(SocketServiceTest, FaultsAreReportedAndWhatCameBeforeIsDelivered) {
         {"invalid_json", {}, false, false, NetEvent::Error, "not valid JSON"},
         {"empty", {}, false, false, NetEvent::Error, "not valid JSON"},
         {"not_object", {}, false, false, NetEvent::Error, "not a JSON object"},
+        {"deep", {}, false, false, NetEvent::Error, "JSON nested deeper than 512 levels"},
         {"truncate", {}, false, false, NetEvent::Error, "middle of a frame"},
         {"close", {}, false, false, NetEvent::Closed, "closed by the server"},
         {"wrong_rnum", {}, false, true, std::nullopt, ""},

@@ -74,7 +74,7 @@ TEST(NodeDrawers, TheProcessDrawersKnowTheEngineKinds) {
         {std::make_shared<engine::ListView>(), &typeid(engine::Panel)},
         {std::make_shared<engine::PageView>(), &typeid(engine::Panel)},
         {std::make_shared<engine::ImageView>(), &typeid(engine::Widget)},
-        {std::make_shared<engine::Button>(), &typeid(engine::Widget)},
+        {std::make_shared<engine::Button>(), &typeid(engine::Button)},
         {std::make_shared<engine::CheckBox>(), &typeid(engine::Widget)},
         {std::make_shared<engine::EditBox>(), &typeid(engine::EditBox)},
         {std::make_shared<engine::LoadingBar>(), &typeid(engine::LoadingBar)},

@@ -86,7 +86,7 @@ TEST_F(SheetRender, AFrameOfAMissingSheetIsAPlaceholderWithTheFramesName) {
     draw();
     EXPECT_COLOUR(at(60.5, 100.5), engine::Placeholder::kFrame);
     EXPECT_COLOUR(at(139.5, 100.5), engine::Placeholder::kFrame);
-    EXPECT_COLOUR(at(100.5, 83.5), over(kBlack, engine::Placeholder::kFill));
+    EXPECT_COLOUR(at(100.5, 83.5), over(kBlack, engine::Placeholder::fill(engine::PlaceholderKind::Icon)));
 }
 
 struct FormatCase {

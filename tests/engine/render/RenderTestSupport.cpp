@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/media/FontCache.h"
+#include "engine/media/PictureSizes.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/media/TextureCache.h"
 #include "engine/storage/FileUtils.h"
@@ -64,6 +65,7 @@ RenderTest::RenderTest() {
     engine::FileUtils::instance().setResourceRoot(resources.path());
     engine::SpriteFrameCache::instance().reset();
     engine::TextureCache::instance().reset();
+    engine::PictureSizes::instance().reset();
     engine::Log::setSink([this](const std::string& line) { logs.push_back(line); });
     addTestDrawers();
 }
@@ -72,6 +74,7 @@ RenderTest::~RenderTest() {
     engine::Log::setSink({});
     engine::SpriteFrameCache::instance().reset();
     engine::TextureCache::instance().reset();
+    engine::PictureSizes::instance().reset();
     engine::FileUtils::instance().reset();
 }
 

@@ -88,8 +88,12 @@ TEST_F(SceneRender, SmallTreeShowsColoursPlaceholderTurnedSpriteAndClipping) {
     // The placeholder covers x 40..180, y 145..195: its frame, then its dim fill inside.
     EXPECT_COLOUR(png(40.5, 170.5), Placeholder::kFrame);
     EXPECT_COLOUR(png(110.5, 194.5), Placeholder::kFrame);
-    EXPECT_COLOUR(png(43.5, 148.5), over(kBlack, Placeholder::kFill));
-    EXPECT_GT(countNear({{44, 149}, {132, 42}}, Placeholder::kText, 40), 10)
+    EXPECT_COLOUR(png(43.5, 148.5), over(kBlack, Placeholder::fill(engine::PlaceholderKind::Panel)));
+    EXPECT_GT(
+        countNear({{44, 149}, {132, 42}},
+                  over(over(kBlack, Placeholder::fill(engine::PlaceholderKind::Panel)), Placeholder::kText),
+                  40),
+        10)
         << "the picture's name is written";
     EXPECT_GT(countNear({{110, 105}, {80, 35}}, kWhite, 10), 30) << "the label's text";
     // Turned a quarter clockwise: the picture's left (red) half is now on top.

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "RenderTestSupport.h"
+#include "engine/media/PictureSizes.h"
 #include "engine/render/Placeholder.h"
 #include "engine/render/ShapeGeometry.h"
 #include "engine/scene/Director.h"
@@ -148,19 +149,82 @@ INSTANTIATE_TEST_SUITE_P(Cases, ButtonLook,
                                            ButtonCase{"disabled", false, false, true, {76, 76, 76, 255}},
                                            ButtonCase{"dimmed", true, true, false, {76, 76, 76, 255}}));
 
-TEST_F(WidgetRender, AWidgetWhosePictureIsMissingIsAPlaceholderOfItsOwnSize) {
-    // Both cover x 20..100, y 30..70 and x 110..190, y 120..180.
-    auto button = engine::Button::create("ccs/missing/btn_attack.png");
-    button->ignoreContentAdaptWithSize(false);
-    button->setContentSize({80, 40});
-    add(std::move(button), {60, 50});
-    auto panel = engine::Panel::create({80, 60});
-    panel->setBackgroundImage("ccs/missing/panel_bg.png");
-    add(std::move(panel), {110, 120});
+struct MissingCase {
+    const char* what;
+    std::function<std::shared_ptr<engine::Node>()> make;
+    // Where the placeholder lands, centred on (100, 100).
+    Size size;
+    engine::PlaceholderKind kind;
+};
+
+class MissingPictureRender : public WidgetRender, public ::testing::WithParamInterface<MissingCase> {};
+
+// A node whose picture is missing takes the size the table gives the picture, or the default size, and
+// shows a placeholder of that size in the colours of its kind.
+TEST_P(MissingPictureRender, TakesTheTablesSizeAndDrawsAPlaceholderThere) {
+    const MissingCase& c = GetParam();
+    engine::PictureSizes::instance().load({{"ccs/test/ship.png", {90, 50}},
+                                           {"ccs/test/btn_go.png", {120, 40}},
+                                           {"ccs/test/panel_bg.png", {160, 60}}},
+                                          "test");
+    auto node = c.make();
+    EXPECT_EQ(node->contentSize(), c.size) << c.what;
+    add(std::move(node), {100, 100});
     draw();
-    for (Vec2 edge : {Vec2{20.5, 50.5}, Vec2{99.5, 50.5}, Vec2{110.5, 150.5}, Vec2{189.5, 150.5}})
-        EXPECT_COLOUR(at(edge.x, edge.y), Placeholder::kFrame) << edge.x << ", " << edge.y;
-    EXPECT_COLOUR(at(23.5, 33.5), over(kBlack, Placeholder::kFill));
+    const Rect box{{100 - c.size.width / 2, 100 - c.size.height / 2}, c.size};
+    for (Vec2 edge : {Vec2{box.minX() + 0.5, 100.5}, Vec2{box.maxX() - 0.5, 100.5},
+                      Vec2{100.5, box.minY() + 0.5}, Vec2{100.5, box.maxY() - 0.5}})
+        EXPECT_COLOUR(at(edge.x, edge.y), Placeholder::kFrame)
+            << c.what << " at " << edge.x << ", " << edge.y;
+    EXPECT_COLOUR(at(box.minX() + 3.5, box.minY() + 3.5), over(kBlack, Placeholder::fill(c.kind))) << c.what;
+    EXPECT_COLOUR(at(box.maxX() + 1.5, 100.5), kBlack) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MissingPictureRender,
+    ::testing::Values(MissingCase{"sprite",
+                                  [] { return engine::Sprite::create("ccs/test/ship.png"); },
+                                  {90, 50},
+                                  engine::PlaceholderKind::Picture},
+                      MissingCase{"sprite of an unknown picture",
+                                  [] { return engine::Sprite::create("ccs/test/nobody.png"); },
+                                  engine::PictureSizes::kDefaultSize, engine::PlaceholderKind::Picture},
+                      MissingCase{"icon", [] { return engine::Sprite::create("ccs/test/item_icon_3.png"); },
+                                  engine::PictureSizes::kDefaultSize, engine::PlaceholderKind::Icon},
+                      MissingCase{"button, its title over the picture",
+                                  [] {
+                                      auto button = engine::Button::create("ccs/test/btn_go.png");
+                                      button->setTitleText("Go");
+                                      return button;
+                                  },
+                                  {120, 40},
+                                  engine::PlaceholderKind::Button},
+                      MissingCase{"nine-slice image",
+                                  [] {
+                                      auto image = engine::ImageView::create("ccs/test/panel_bg.webp");
+                                      image->setScale9Enabled(true);
+                                      return image;
+                                  },
+                                  {160, 60},
+                                  engine::PlaceholderKind::Panel}));
+
+TEST_F(WidgetRender, APanelsMissingBackgroundAndABarsMissingPictureKeepTheirTableSize) {
+    engine::PictureSizes::instance().load(
+        {{"ccs/test/panel_bg.png", {160, 60}}, {"ccs/test/bar.png", {100, 20}}}, "test");
+    auto panel = engine::Panel::create({180, 100});
+    panel->setBackgroundImage("ccs/test/panel_bg.png");
+    add(std::move(panel), {10, 20});  // the picture, centred: x 20..180, y 40..100
+    auto& bar =
+        add(engine::LoadingBar::create("ccs/test/bar.png", engine::TextureType::File, 50), {100, 150});
+    EXPECT_EQ(bar.contentSize(), (Size{100, 20}));
+    draw();
+    EXPECT_COLOUR(at(20.5, 70.5), Placeholder::kFrame);
+    EXPECT_COLOUR(at(179.5, 70.5), Placeholder::kFrame);
+    EXPECT_COLOUR(at(23.5, 43.5), over(kBlack, Placeholder::fill(engine::PlaceholderKind::Panel)));
+    // Half the bar shows: x 50..100 of 50..150.
+    EXPECT_COLOUR(at(50.5, 150.5), Placeholder::kFrame);
+    EXPECT_COLOUR(at(53.5, 143.5), over(kBlack, Placeholder::fill(engine::PlaceholderKind::Picture)));
+    EXPECT_COLOUR(at(120.5, 150.5), kBlack);
 }
 
 TEST_F(WidgetRender, ACheckBoxShowsItsTickOnlyWhileSelected) {
@@ -320,7 +384,8 @@ TEST_F(WidgetRender, ColourLayersFillTheirBoxTheVideoIsABoxAndTheWaitLayerNothin
     EXPECT_COLOUR(at(30.5, 30.5), over({0, 128, 0, 255}, {255, 0, 0, 128}));
     // The video's box covers x 80..160, y 90..150.
     EXPECT_COLOUR(at(80.5, 120.5), Placeholder::kFrame);
-    EXPECT_COLOUR(at(84.5, 120.5), over({0, 128, 0, 255}, Placeholder::kFill));
+    EXPECT_COLOUR(at(84.5, 120.5),
+                  over({0, 128, 0, 255}, Placeholder::fill(engine::PlaceholderKind::Picture)));
 }
 
 TEST_F(WidgetRender, DrawNodesDrawTheirShapes) {

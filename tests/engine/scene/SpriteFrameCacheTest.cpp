@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SceneTestSupport.h"
+#include "engine/media/PictureSizes.h"
 #include "engine/media/PropertyList.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/media/TextureCache.h"
@@ -180,9 +181,11 @@ TEST_F(FrameCacheTest, ASpriteTakesItsPictureSizeAndAMissingPictureStopsNothing)
     EXPECT_EQ(sprite->contentSize(), (Size{32, 44}));
     EXPECT_TRUE(sprite->spriteFrame());
 
+    // With no size table, a missing picture takes the default size.
+    engine::PictureSizes::instance().reset();
     sprite->showPicture("ccs/BigImages/absent.png");
     EXPECT_TRUE(sprite->texture()->missing());
-    EXPECT_EQ(sprite->contentSize(), (Size{0, 0}));
+    EXPECT_EQ(sprite->contentSize(), engine::PictureSizes::kDefaultSize);
     EXPECT_EQ(sprite->pictureName(), "ccs/BigImages/absent.png");
 }
 

@@ -32,9 +32,11 @@ bool isPlainName(std::string_view name) {
 std::optional<nlohmann::json> readTable(const std::string& path) {
     auto text = engine::FileUtils::instance().getStringFromFile(path);
     if (!text) return std::nullopt;
-    auto value = engine::decodeJson(*text);
+    std::string problem;
+    auto value = engine::decodeJson(*text, &problem);
     if (!value || !value->is_object()) {
-        engine::log("game data table ", path, " is not a JSON record; it is ignored");
+        engine::log("game data table ", path, " is not a JSON record",
+                    problem.empty() ? "" : " (" + problem + ")", "; it is ignored");
         return std::nullopt;
     }
     for (auto it = value->begin(); it != value->end();) {

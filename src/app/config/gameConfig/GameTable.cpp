@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 
 namespace {
@@ -52,18 +53,9 @@ const nlohmann::json& listAt(const nlohmann::json& list, long long index) {
     return list[static_cast<std::size_t>(index - 1)];
 }
 
-std::optional<double> numberOf(const nlohmann::json& value) {
-    if (!value.is_number()) return std::nullopt;
-    return value.get<double>();
-}
-
-double numberOr(const nlohmann::json& value, double fallback) {
-    return numberOf(value).value_or(fallback);
-}
-
 std::optional<std::string> idText(const nlohmann::json& value) {
     if (value.is_string()) return value.get<std::string>();
-    auto number = numberOf(value);
+    auto number = engine::numberOf(value);
     if (!number || !std::isfinite(*number) || std::floor(*number) != *number) return std::nullopt;
     return engine::numberText(*number);
 }

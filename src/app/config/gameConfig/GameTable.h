@@ -35,10 +35,6 @@ class GameTable {
 // Entry `index` of a list that the data counts from 1, or null when there is no such entry.
 const nlohmann::json& listAt(const nlohmann::json& list, long long index);
 
-// The number held by `value`, or nothing for any other kind of value.
-std::optional<double> numberOf(const nlohmann::json& value);
-double numberOr(const nlohmann::json& value, double fallback);
-
 // The text form of an id as the tables key it: texts stay as they are, whole numbers become their decimal
 // text; anything else gives nothing.
 std::optional<std::string> idText(const nlohmann::json& value);

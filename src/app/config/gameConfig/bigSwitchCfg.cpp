@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
+
 std::optional<double> bigSwitchCfg::needLevel(std::string_view key) {
-    return numberOf(get(key));
+    return engine::numberOf(get(key));
 }

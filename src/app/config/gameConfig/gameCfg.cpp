@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 
 void gameCfg::setTomorrowRewards(const std::string& rewards) {
@@ -14,8 +15,8 @@ int gameCfg::arenaRankSection(double rank) {
     for (std::size_t i = 0; i < brackets.size(); ++i) {
         const auto& bracket = brackets[i];
         if (!bracket.is_object()) continue;
-        auto low = numberOf(bracket.value("minrank", nlohmann::json()));
-        auto high = numberOf(bracket.value("maxrank", nlohmann::json()));
+        auto low = engine::numberOf(bracket.value("minrank", nlohmann::json()));
+        auto high = engine::numberOf(bracket.value("maxrank", nlohmann::json()));
         if (low && high && rank >= *low && rank <= *high) return static_cast<int>(i + 1);
     }
     return 0;
@@ -26,7 +27,7 @@ std::string gameCfg::attributeValueText(int type, double value) {
     if (factors.is_object()) {
         auto it = factors.find(std::to_string(type));
         if (it != factors.end()) {
-            if (auto factor = numberOf(*it)) return engine::numberText(value * *factor * 100) + "%";
+            if (auto factor = engine::numberOf(*it)) return engine::numberText(value * *factor * 100) + "%";
         }
     }
     return engine::numberText(value);
@@ -36,5 +37,5 @@ double gameCfg::trainCap(const std::string& attribute, double shipLevel) {
     const auto& caps = get("trainmaxattr");
     if (!caps.is_object()) return 0;
     auto it = caps.find(attribute);
-    return it == caps.end() ? 0 : numberOr(*it, 0) * shipLevel;
+    return it == caps.end() ? 0 : engine::numberOr(*it, 0) * shipLevel;
 }

@@ -4,6 +4,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
+
 long long levelCfg::rowCount() {
     const auto& rows = table().data();
     long long count = 0;
@@ -26,8 +28,8 @@ std::optional<long long> levelCfg::levelForPosition(long long position) {
         levels = {{1, 1}};
         long long count = rowCount();
         for (long long level = 1; level <= count; ++level) {
-            auto pos = numberOf(row(level).value("pos", nlohmann::json()));
-            if (pos) levels.emplace(static_cast<long long>(*pos), level);
+            if (auto pos = engine::wholeOf(engine::member(row(level), "pos"), "pos"))
+                levels.emplace(*pos, level);
         }
         builtFor = generation;
     }

@@ -1,12 +1,13 @@
 #include "app/core/ui/BaseUi.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <unordered_map>
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/userLeaderCfg.h"
+#include "app/config/gameConfig/GameConfigStore.h"
+#include "app/config/gameConfig/gameCfg.h"
 #include "app/core/ui/layout/BigFor.h"
 #include "app/core/ui/layout/ExportedLayout.h"
 #include "app/core/ui/layout/LayoutCache.h"
@@ -49,17 +50,6 @@ engine::Size measure(const std::string& path) {
     return root->contentSize();
 }
 
-// The player's tutorial step as a number; a text of a number counts as that number.
-std::optional<double> tutorialStep(const nlohmann::json& value) {
-    if (value.is_number()) return value.get<double>();
-    if (value.is_string()) {
-        const std::string& text = value.get_ref<const std::string&>();
-        char* end = nullptr;
-        double d = std::strtod(text.c_str(), &end);
-        if (!text.empty() && end && *end == '\0' && std::isfinite(d)) return d;
-    }
-    return std::nullopt;
-}
 }  // namespace
 
 struct BaseUi::ValueCache {
@@ -95,13 +85,8 @@ bool BaseUi::useLayoutModules() {
 }
 
 bool BaseUi::isGuideIdle() {
-    const nlohmann::json& tutorial = Player::instance().get("tutorial");
-    bool pastGuide = tutorial.is_null();
-    if (!pastGuide) {
-        auto step = tutorialStep(tutorial);
-        pastGuide = step && *step > static_cast<double>(userLeaderCfg::compulsoryGuideCount());
-    }
-    return pastGuide && Misc::instance().getLeadData() == kGuideIdleLeadData;
+    return Player::instance().tutorial().pastCompulsoryGuides() &&
+           Misc::instance().getLeadData() == kGuideIdleLeadData;
 }
 
 std::string BaseUi::className() const {

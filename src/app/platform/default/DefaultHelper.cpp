@@ -22,7 +22,7 @@
 #include "app/platform/LoginUserRecord.h"
 #include "app/platform/PlatformManager.h"
 #include "engine/core/Base64.h"
-#include "engine/core/JsonText.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/UrlEncoding.h"
 #include "engine/scene/Director.h"
@@ -44,33 +44,10 @@ long long wholeSecondsNow() {
     return static_cast<long long>(std::floor(getMS()));
 }
 
-// The `ret` of a refused reply, or the road's own code for an answer that is not a reply at all.
+// The `ret` of a refused reply, or the road's own code for an answer that is not a reply at all (or whose
+// `ret` is out of range).
 long long failureCode(const nlohmann::json& envelope) {
-    if (envelope.is_object())
-        if (auto ret = envelope.find("ret"); ret != envelope.end() && ret->is_number())
-            return static_cast<long long>(ret->get<double>());
-    return DefaultHelper::kNoReply;
-}
-
-long long wholeField(const nlohmann::json& object, const char* key) {
-    if (!object.is_object()) return 0;
-    auto it = object.find(key);
-    if (it == object.end() || !it->is_number()) return 0;
-    double value = it->get<double>();
-    return std::isfinite(value) ? static_cast<long long>(value) : 0;
-}
-
-std::string textField(const nlohmann::json& object, const char* key) {
-    if (!object.is_object()) return {};
-    auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-// A value of server data as text: a text as it stands, a number in the client's number text.
-std::string valueText(const nlohmann::json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return engine::numberText(value.get<double>());
-    return {};
+    return engine::wholeOr(engine::member(envelope, "ret"), DefaultHelper::kNoReply, "ret");
 }
 
 std::string zoneText() {
@@ -229,13 +206,11 @@ void DefaultHelper::checkToken() {
 
 void DefaultHelper::checkTokenDone(const std::string& reply) {
     auto [ok, envelope] = base().checkServerData(reply, false);
-    uid = wholeField(envelope, "uid");
-    if (envelope.is_object())
-        if (auto ip = envelope.find("client_ip"); ip != envelope.end() && ip->is_string())
-            base().client_ip = ip->get<std::string>();
+    uid = engine::wholeOr(engine::member(envelope, "uid"), 0, "uid");
+    if (auto ip = engine::textOf(engine::member(envelope, "client_ip"))) base().client_ip = *ip;
 
     const std::optional<long long> failure = ok ? std::nullopt : std::optional(failureCode(envelope));
-    if (std::string message = textField(envelope, "server_msg"); !message.empty()) {
+    if (std::string message = engine::textOr(engine::member(envelope, "server_msg")); !message.empty()) {
         // An operator's message (maintenance, a notice) ends the login, whatever the code said.
         server_msg = message;
         engine::log("login: the gate's message ends the login: ", message);
@@ -276,9 +251,7 @@ void DefaultHelper::loginSuccess(const std::string& reply) {
         finish(failureCode(envelope));
         return;
     }
-    const auto found = envelope.find("data");
-    const nlohmann::json data =
-        found != envelope.end() && found->is_object() ? *found : nlohmann::json::object();
+    const nlohmann::json& data = engine::objectOr(engine::member(envelope, "data"));
     auto& manager = PlatformManager::instance();
 
     ::setLoginUserInfo("0");
@@ -288,12 +261,11 @@ void DefaultHelper::loginSuccess(const std::string& reply) {
             StatsHelper::createAsycRequest(
                 serverCfg().gateUrl + "/gamemetrics/public/index.php/user/logindevice?" +
                 engine::urlQuery({{"device_id", idfa->id},
-                                  {"uid", valueText(Player::instance().get("uid"))},
+                                  {"uid", engine::valueText(Player::instance().get("uid"))},
                                   {"appid", StatsHelper::getStatsAppId()}}));
     }
 
-    const auto& tutorial = Player::instance().get("tutorial");
-    if (tutorial.is_number() && tutorial.get<double>() == 0) {
+    if (Player::instance().tutorial().noCharacterYet()) {
         if (manager.platformName() == kDesktopDevelopmentPlatform) {
             base().init();
             base().fastTickInit();
@@ -310,22 +282,17 @@ void DefaultHelper::loginSuccess(const std::string& reply) {
         AudioManger::instance().playBgmByTarget("LoginScene", "MainScene");
     }
 
-    setRedPoint("REDPOINT_ALLIANCE_BOSS", data.value("redflag", nlohmann::json()) == true);
-    setRedPoint("REDPOINT_ALLIANCE_IMPEACH", data.value("aredflag", nlohmann::json()) == true);
+    setRedPoint("REDPOINT_ALLIANCE_BOSS", engine::boolOr(engine::member(data, "redflag"), false));
+    setRedPoint("REDPOINT_ALLIANCE_IMPEACH", engine::boolOr(engine::member(data, "aredflag"), false));
 
-    if (auto sw = data.find("switch"); sw != data.end() && sw->is_object()) {
+    if (const auto& sw = engine::member(data, "switch"); sw.is_object()) {
         auto& misc = Misc::instance();
-        const auto number = [&](const char* key) {
-            auto it = sw->find(key);
-            return it != sw->end() && it->is_number() ? it->get<double>() : 0.0;
-        };
-        misc.setMainUiSwitch(number("mainStats"));
-        misc.setIsComment(number("comment"));
-        if (auto flags = sw->find("paymentflag"); flags != sw->end()) misc.setPaymentFlag(*flags);
-        if (auto flags = sw->find("paymentflagandroid"); flags != sw->end())
-            misc.setPaymentFlagAndroid(*flags);
+        misc.setMainUiSwitch(engine::numberOr(engine::member(sw, "mainStats"), 0));
+        misc.setIsComment(engine::numberOr(engine::member(sw, "comment"), 0));
+        if (auto flags = sw.find("paymentflag"); flags != sw.end()) misc.setPaymentFlag(*flags);
+        if (auto flags = sw.find("paymentflagandroid"); flags != sw.end()) misc.setPaymentFlagAndroid(*flags);
     }
-    Misc::instance().setAfficheShow(data.value("noticeflag", nlohmann::json()) == 1);
+    Misc::instance().setAfficheShow(engine::member(data, "noticeflag") == 1);
 
     base().cancleWait();
     finish();

@@ -1,18 +1,12 @@
 #include "app/ui/common/CommonMsgBoxDialog.h"
 
-#include <stdexcept>
-
 #include "app/config/commonCfg.h"
 #include "engine/ui/Button.h"
 
 namespace {
 std::string buttonImage(const std::string& colour) {
-    try {
-        return commonCfg::instance().buttonImage(colour);
-    } catch (const std::logic_error&) {
-        // Before the configuration loads (the loading scene's exit box) the buttons show placeholders.
-        return {};
-    }
+    // Before the configuration loads (the loading scene's exit box) the buttons show placeholders.
+    return commonCfg::isLoaded() ? commonCfg::instance().buttonImage(colour) : std::string();
 }
 }  // namespace
 

@@ -110,6 +110,8 @@ TEST_F(CommonCfgTest, BrokenFileLeavesEveryConstantAbsent) {
         logged,
         (std::vector<std::string>{
             "commonCfg: config/commonCfg.json has no \"fields\" record; every constant reads as absent"}));
+    EXPECT_TRUE(commonCfg::isLoaded()) << "a file without fields still loads an empty record";
     commonCfg::reset();
+    EXPECT_FALSE(commonCfg::isLoaded());
     EXPECT_THROW(commonCfg::instance(), std::logic_error);
 }

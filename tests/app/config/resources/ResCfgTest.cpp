@@ -414,7 +414,7 @@ TEST_F(ResCfgTest, FreedSheetsGiveUpTheTextureTheyWereLoadedFrom) {
     res.cleanLoginAsset();
     auto textures = cache->callsOf("texture- ");
     EXPECT_EQ(textures[7], "ccs/plist/loginSelectEffect.webp");
-    EXPECT_EQ(textures[8], "loginUpdate/loadingEffect.pvr.ccz");
+    EXPECT_EQ(textures[8], "loginUpdate/loadingEffect.webp");
 }
 
 TEST_F(ResCfgTest, BattleLoadByIndex) {
@@ -595,7 +595,9 @@ TEST_F(ResCfgTest, GroupsNameTheirSheetAndWebpTexture) {
     EXPECT_EQ(res.BATTLE_RESOURCES().size(), 13u);
     for (const auto& key : res.BATTLE_RESOURCES())
         EXPECT_TRUE(res.group(key)) << key;
+    EXPECT_TRUE(resCfg::isLoaded());
     resCfg::reset();
+    EXPECT_FALSE(resCfg::isLoaded());
     EXPECT_THROW(resCfg::instance(), std::logic_error);
 }
 

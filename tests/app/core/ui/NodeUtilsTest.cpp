@@ -3,6 +3,7 @@
 #include "UiUtilFixture.h"
 #include "app/core/ui/CommonComponentQualityStar.h"
 #include "app/core/ui/NodeUtils.h"
+#include "engine/media/PictureSizes.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -63,8 +64,9 @@ TEST_F(NodeUtilsTest, PicturesComeFromTheFrameCacheFirstThenFromTheWebpFile) {
         {"ccs/BigImages/challenge/battle_img_paihang01.png",
          "ccs/BigImages/challenge/battle_img_paihang01.webp",
          {300, 120}},
-        // Neither a frame nor a file: the placeholder of the missing file, named by its path.
-        {"ccs/BigImages/none.jpg", "ccs/BigImages/none.webp", {0, 0}},
+        // Neither a frame nor a file: the placeholder of the missing file, named by its path, at the size
+        // of a picture the size table does not know.
+        {"ccs/BigImages/none.jpg", "ccs/BigImages/none.webp", engine::PictureSizes::kDefaultSize},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

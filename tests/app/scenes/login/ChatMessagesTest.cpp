@@ -7,6 +7,7 @@
 #include "app/network/base.h"
 #include "engine/core/Base64.h"
 #include "engine/core/Random.h"
+#include "support/OutOfRange.h"
 
 using nlohmann::json;
 
@@ -152,6 +153,16 @@ TEST_F(LoginTest, TheChatServersAnswersReachTheCentralObject) {
     socket->pushChat(R"({"type":"chat","ret":-101})");
     socket->poll();
     EXPECT_EQ(toasts, std::vector<std::string>{"This player does not exist."});
+
+    for (const auto& number : testing_support::outOfRangeNumbers()) {
+        SCOPED_TRACE(number.dump());
+        base().logdt = 1700000005;
+        lines.clear();
+        socket->pushChat(json{{"type", "login"}, {"ret", 0}, {"logdt", number}}.dump());
+        socket->poll();
+        EXPECT_EQ(base().logdt, 0) << "a login answer whose logdt no whole number holds";
+        EXPECT_TRUE(logged("\"logdt\" holds a whole number out of range"));
+    }
 }
 
 }  // namespace

@@ -12,7 +12,12 @@
 #include <fstream>
 #include <sstream>
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
 #include "LoginFixture.h"
+#include "engine/render/Placeholder.h"
+#include "support/FleetRun.h"
 #include "support/TempDir.h"
 #include "support/TestServerProcess.h"
 
@@ -83,6 +88,52 @@ std::vector<json> onChannel(const std::vector<json>& requests, const std::string
     for (const auto& entry : requests)
         if (entry.value("channel", "") == channel) found.push_back(entry);
     return found;
+}
+
+// A screenshot's pixels; `at` takes design coordinates (y up from the bottom row).
+class Screenshot {
+  public:
+    explicit Screenshot(const std::filesystem::path& file) {
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        if (!loaded) return;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) return;
+        width = rgba->w;
+        height = rgba->h;
+        for (int row = 0; row < height; ++row) {
+            const auto* line = static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch;
+            for (int x = 0; x < width; ++x)
+                pixels.push_back({line[4 * x], line[4 * x + 1], line[4 * x + 2], line[4 * x + 3]});
+        }
+        SDL_FreeSurface(rgba);
+    }
+    engine::Color4B at(double x, double y) const {
+        return pixels[static_cast<std::size_t>(height - 1 - static_cast<int>(y)) * width +
+                      static_cast<int>(x)];
+    }
+    bool near(double x, double y, engine::Color4B colour) const {
+        const engine::Color4B c = at(x, y);
+        return std::abs(c.r - colour.r) <= 3 && std::abs(c.g - colour.g) <= 3 &&
+               std::abs(c.b - colour.b) <= 3;
+    }
+    bool flat() const {
+        for (const auto& p : pixels)
+            if (!(p == pixels.front())) return false;
+        return true;
+    }
+    int width = 0, height = 0;
+    std::vector<engine::Color4B> pixels;
+};
+
+// `colour` at its alpha over black.
+engine::Color4B overBlack(engine::Color4B colour) {
+    auto part = [&](std::uint8_t v) { return static_cast<std::uint8_t>((v * colour.a + 127) / 255); };
+    return {part(colour.r), part(colour.g), part(colour.b), 255};
+}
+
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
 }
 
 bool hasChatLogin(const std::vector<json>& requests) {
@@ -162,6 +213,50 @@ TEST(EndToEnd, ANewcomerLogsInOverLoopbackAndLeavesTheLoginForTheMainScene) {
     const std::string log = fleet.log();
     EXPECT_EQ(log.find("907381"), std::string::npos) << "the password stays out of the log";
     EXPECT_EQ(log.find("pm="), std::string::npos) << "the account query stays out of the log";
+}
+
+TEST(EndToEnd, AFixedLengthRunLogsInAsARealTimeRunDoesAndItsScreenshotsShowTheScreens) {
+    TestServerProcess server;
+    testing_support::TempDir dir;
+    const std::string common =
+        "--res-dir " + std::string(FLEET_SOURCE_DIR) + "/res --headless --dump-scene --screenshot ";
+
+    // Fixed frames outrun the server; the run waits for each answer in real time and gets to the main
+    // scene, where the stand-in of the main screen fills the display.
+    const auto mainShot = dir.path() / "main.png";
+    auto run =
+        testing_support::runFleet(common + mainShot.string() + " --seconds 30 --gate " + server.url(""));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(firstLine(run.out), "MainScene") << run.out;
+    EXPECT_NE(run.out.find("StandIn name=\"\" visible for=\"MainUiFeelingTopUi\""), std::string::npos)
+        << run.out;
+    Screenshot main(mainShot);
+    ASSERT_EQ(main.width, 640);
+    EXPECT_FALSE(main.flat());
+    EXPECT_TRUE(main.near(0.5, 480.5, engine::Placeholder::kFrame));
+    EXPECT_TRUE(
+        main.near(320.5, 480.5, overBlack(engine::Placeholder::fill(engine::PlaceholderKind::Panel))));
+
+    // A gate that nobody answers leaves the run on the development login screen: its box, its server bar
+    // and its login button drawn as placeholders of their pictures' sizes, with their texts.
+    const auto loginShot = dir.path() / "login.png";
+    run = testing_support::runFleet(common + loginShot.string() + " --seconds 12 --gate http://127.0.0.1:" +
+                                    std::to_string(TestServerProcess::unusedPort()));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(firstLine(run.out), "LoginScene") << run.out;
+    for (const char* node :
+         {"title=\"No server\"", "Label name=\"\" visible text=\"Account: user101\"", "title=\"Log in\""})
+        EXPECT_NE(run.out.find(node), std::string::npos) << node << " in\n" << run.out;
+    Screenshot login(loginShot);
+    ASSERT_EQ(login.width, 640);
+    EXPECT_FALSE(login.flat());
+    // The box (500 x 275 about (320, 384)), the bar (440 x 60 about (320, 456.5)) and the button (153 x 64
+    // about (320, 306.5)): the left edge of each is a frame.
+    for (engine::Vec2 edge :
+         {engine::Vec2{70.5, 384.5}, engine::Vec2{100.5, 456.5}, engine::Vec2{244, 306.5}})
+        EXPECT_TRUE(login.near(edge.x, edge.y, engine::Placeholder::kFrame)) << edge.x << ", " << edge.y;
+    EXPECT_TRUE(
+        login.near(75.5, 260.5, overBlack(engine::Placeholder::fill(engine::PlaceholderKind::Panel))));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
+#include "support/OutOfRange.h"
 
 using nlohmann::json;
 
@@ -218,6 +219,28 @@ TEST_F(LoginTest, EveryFailureEndsTheRoadAtItsStepAndReachesTheErrorCall) {
         EXPECT_EQ(runningScene(), "Scene");
         EXPECT_FALSE(road().isLoggingIn());
         EXPECT_TRUE(toasts.empty()) << "the login screen shows the failure, not the road";
+        TearDown();
+    }
+}
+
+TEST_F(LoginTest, AUidOrACodeNoWholeNumberHoldsIsAMalformedFieldNeverAWrappedValue) {
+    for (const auto& number : testing_support::outOfRangeNumbers()) {
+        SCOPED_TRACE(number.dump());
+        SetUp();
+        chooseZone();
+        login();
+        connect();
+        json token = tokenOk();
+        token["uid"] = number;
+        answerToken(token);
+        ASSERT_EQ(sentCommands(), std::vector<std::string>{"user.check"});
+        EXPECT_EQ(json::parse(socket->requests()[0].text)["uid"], 0);
+        EXPECT_TRUE(logged("\"uid\" holds a whole number out of range"));
+
+        answerGame("user.check", {{"ret", number}});
+        EXPECT_EQ(errors, std::vector<long long>{DefaultHelper::kNoReply})
+            << "a refusal without a usable code";
+        EXPECT_FALSE(road().isLoggingIn());
         TearDown();
     }
 }

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 #include "app/config/commonCfg.h"
 #include "app/config/gameConfig/GameTable.h"
-#include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/dialogs/CommonDialogFrameBaseNoFullScreenUi.h"
 #include "app/core/ui/dialogs/CommonDialogFrameCloseUiBase.h"
@@ -17,6 +15,7 @@
 #include "app/models/SwitchRecord.h"
 #include "app/network/base.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EaseAction.h"
@@ -59,11 +58,9 @@ std::string runningSceneKey() {
 }
 
 engine::Color3B dimColour() {
-    try {
+    // Before the configuration loads (the loading scene) the dim is plain black.
+    if (commonCfg::isLoaded())
         if (auto black = commonCfg::instance().colour("colorBlack")) return {black->r, black->g, black->b};
-    } catch (const std::logic_error&) {
-        // The configuration is not loaded yet (the loading scene): plain black.
-    }
     return {0, 0, 0};
 }
 
@@ -263,16 +260,15 @@ void BaseDialog::close() {
 }
 
 void BaseDialog::campaignCloseSteps() {
-    auto step = numberOf(Player::instance().get("tutorial"));
     Misc& misc = Misc::instance();
-    if (!step || *step <= static_cast<double>(userLeaderCfg::compulsoryGuideCount())) return;
+    if (!Player::instance().tutorial().compulsoryGuidesDone()) return;
     if (misc.getLeadData() != kGuideOverLeadData || !misc.getLeadOver()) return;
     misc.setLeadOver(false);
     if (!shared().tomorrowData) return;
     nlohmann::json gift = shared().tomorrowData();
-    auto flag = gift.is_object() ? numberOf(gift.value("flag", nlohmann::json())) : std::nullopt;
-    auto end = gift.is_object() ? numberOf(gift.value("et", nlohmann::json())) : std::nullopt;
-    auto switchOn = numberOf(SwitchRecord::instance().get("funTomorrowClose"));
+    auto flag = engine::numberOf(engine::member(gift, "flag"));
+    auto end = engine::numberOf(engine::member(gift, "et"));
+    auto switchOn = engine::numberOf(SwitchRecord::instance().get("funTomorrowClose"));
     if (flag && *flag == 0 && end && static_cast<double>(base().serverTime) <= *end && switchOn &&
         *switchOn == 1)
         openDialogUi("TomorrowRewardsDialog");

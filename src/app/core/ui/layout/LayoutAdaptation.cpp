@@ -20,7 +20,11 @@ Axis fitAxis(double position, double length, double anchor, double scale, int mo
     if (mode == 3) {
         *growth = parent;
         if (scale == 0) return {position, length};
-        return {position + anchor * parent, length + parent / std::fabs(scale)};
+        const double spanned = length + parent / std::fabs(scale);
+        if (spanned >= 0) return {position + anchor * parent, spanned};
+        // A display narrower than the margins around a spanning node leaves it no room, never less.
+        *growth = -length * std::fabs(scale);
+        return {position + anchor * parent, 0};
     }
     *growth = own;
     switch (mode) {

@@ -4,6 +4,7 @@
 
 #include "app/core/ui/layout/LayoutModule.h"
 #include "app/core/ui/layout/LayoutReader.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileUtils.h"
 
@@ -30,13 +31,14 @@ std::shared_ptr<const LayoutModule> LayoutCache::load(const std::string& path) c
         engine::log("layout ", path, ": no such file");
         return nullptr;
     }
-    auto file = nlohmann::json::parse(*text, nullptr, false);
-    if (file.is_discarded()) {
-        engine::log("layout ", path, ": not valid JSON");
+    std::string problem;
+    auto file = engine::decodeJson(*text, &problem);
+    if (!file) {
+        engine::log("layout ", path, ": ", problem);
         return nullptr;
     }
     try {
-        return LayoutModule::parse(path, file);
+        return LayoutModule::parse(path, *file);
     } catch (const LayoutFormatError& e) {
         engine::log("layout ", path, ": ", e.what());
         return nullptr;

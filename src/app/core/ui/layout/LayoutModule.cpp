@@ -212,11 +212,15 @@ engine::Node* LayoutModule::create(engine::Node& owner, LayoutFields& fields,
     LayoutResHelper::loadPlist(textures_);
     if (nodes_.empty()) return nullptr;
 
+    // A full-screen canvas, portrait or landscape, covers the display; the nodes on it keep their places
+    // by their codes.
     const engine::Size design{CONFIG_VELMORA_DESIGN_WIDTH, CONFIG_VELMORA_DESIGN_HEIGHT};
     const engine::Size display = engine::Director::instance().winSize();
-    const bool fullScreen = rootPanel_ >= 0 && nodes_[rootPanel_].size == design;
+    const engine::Size canvas =
+        rootPanel_ >= 0 ? nodes_[rootPanel_].size.value_or(engine::Size{}) : engine::Size{};
+    const bool fullScreen = canvas == design || canvas == kLandscapeCanvas;
     const engine::Vec2 rootGrowth =
-        fullScreen ? engine::Vec2{display.width - design.width, display.height - design.height}
+        fullScreen ? engine::Vec2{display.width - canvas.width, display.height - canvas.height}
                    : engine::Vec2{};
 
     LayoutBuild build{path_, owner, fields, std::move(handlers), cellScreen, {}};

@@ -9,6 +9,10 @@
 // its handler when it is a button, and added to its design parent, placed for the display by its
 // adaptation code; last the timeline is made, each track bound to the node its field holds by then, and
 // left unstarted.
+//
+// A full-screen layout is one whose canvas (`rootPanel`) has the design's size or the landscape size
+// kLandscapeCanvas: its canvas covers the display whatever its code, and the canvas's growth over its
+// own size is what its nodes fit against. Other canvases (cells, pop-ups) keep their size.
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -26,6 +30,9 @@ class Node;
 
 class LayoutModule {
   public:
+    // The canvas of the wide layouts.
+    static constexpr engine::Size kLandscapeCanvas{1125, 750};
+
     struct Track {
         int node;  // the last node of the track's field name
         engine::TrackProperty property;

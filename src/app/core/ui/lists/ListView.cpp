@@ -325,7 +325,7 @@ void ListView::removeMessage() {
 // --- Scene and touches
 
 bool ListView::delaysJoining() const {
-    return !Player::instance().get("tutorial").is_null() && BaseUi::isGuideIdle();
+    return Player::instance().tutorial().compulsoryGuidesDone() && BaseUi::isGuideIdle();
 }
 
 void ListView::onEnter() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -28,25 +29,32 @@ double distance(engine::Vec2 a, engine::Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-TEST_F(DialogTest, EveryFrameAndBarTakesItsCanvasSize) {
+TEST_F(DialogTest, EveryFrameAndBarCoversTheDisplayWithItsCanvas) {
+    // The portrait canvas (640 x 960) and the landscape one (1125 x 750) are both stretched to the display;
+    // a landscape box keeps its size.
     struct Case {
         const char* name;
-        engine::Size size;
+        std::optional<engine::Size> box;
     };
     const Case cases[] = {
-        {"CommonDialogFrame1Ui", {640, 960}},      {"CommonDialogFrame2Ui", {1125, 750}},
-        {"CommonDialogFrame3Ui", {640, 960}},      {"CommonDialogFrame4Ui", {1125, 750}},
-        {"CommonDialogFrame5Ui", {640, 960}},      {"CommonDialogFrame6Ui", {1125, 750}},
-        {"CommonDialogFrame7Ui", {640, 960}},      {"CommonDialogFrameBigUi", {640, 960}},
-        {"CommonDialogFrame1CloseUi", {640, 960}}, {"CommonDialogFrame2CloseUi", {1125, 750}},
-        {"CommonDialogFrame3CloseUi", {640, 960}}, {"CommonDialogFrame4CloseUi", {1125, 750}},
-        {"CommonDialogFrame5CloseUi", {640, 960}}, {"CommonDialogFrame6CloseUi", {1125, 750}},
+        {"CommonDialogFrame1Ui", {}},      {"CommonDialogFrame2Ui", engine::Size{900, 450}},
+        {"CommonDialogFrame3Ui", {}},      {"CommonDialogFrame4Ui", engine::Size{850, 550}},
+        {"CommonDialogFrame5Ui", {}},      {"CommonDialogFrame6Ui", engine::Size{1000, 600}},
+        {"CommonDialogFrame7Ui", {}},      {"CommonDialogFrameBigUi", {}},
+        {"CommonDialogFrame1CloseUi", {}}, {"CommonDialogFrame2CloseUi", engine::Size{900, 450}},
+        {"CommonDialogFrame3CloseUi", {}}, {"CommonDialogFrame4CloseUi", engine::Size{850, 550}},
+        {"CommonDialogFrame5CloseUi", {}}, {"CommonDialogFrame6CloseUi", engine::Size{1000, 600}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto screen = engine::ClassRegistry::instance().create<BaseUi>(c.name);
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->contentSize(), c.size);
+        EXPECT_EQ(screen->contentSize(), (engine::Size{640, 960}));
+        if (c.box) {
+            const engine::Node* box = screen->findField("dialogPanel");
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->contentSize(), *c.box);
+        }
         EXPECT_NE(screen->findField("dialogPanel"), nullptr);
         EXPECT_EQ(screen->findField("bigPanel") != nullptr,
                   std::string(c.name).find("Close") == std::string::npos);

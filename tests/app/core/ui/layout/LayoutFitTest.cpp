@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -94,6 +95,35 @@ TEST_F(LayoutFitTest, AFullScreenCanvasCoversTheDisplayWhateverItsCode) {
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->contentSize(), (engine::Size{720, 1280}));
     EXPECT_EQ(canvas->boundingBox(), (engine::Rect{{0, 0}, {720, 1280}}));
+}
+
+TEST_F(LayoutFitTest, ALandscapeCanvasCoversTheDisplayAndItsNodesKeepTheirPlacesByTheirCodes) {
+    auto module = LayoutModule::parse("ccs/ui/inline/Wide.json", nlohmann::json::parse(R"({"root": {
+        "name": "Node", "children": [{"kind": "panel", "name": "rootPanel", "size": [1125, 750], "children": [
+            {"kind": "panel", "name": "XYN_dialogPanel", "size": [900, 450], "position": [562.5, 375],
+             "anchor": [0.5, 0.5]},
+            {"kind": "panel", "name": "plainPanel", "size": [100, 50], "position": [500, 300]},
+            {"kind": "panel", "name": "TRN_closeButton", "size": [50, 50], "position": [1100, 725],
+             "anchor": [0.5, 0.5]},
+            {"kind": "panel", "name": "WXN_strip", "size": [300, 20], "position": [562.5, 100],
+             "anchor": [0.5, 0.5]}]}]}})"));
+    const std::pair<double, double> displays[] = {{1125, 750}, {640, 960}, {1334, 750}};
+    for (auto [width, height] : displays) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        director().setWinSize({width, height});
+        LayoutFields fields;
+        auto owner = module->create(fields);
+        const double dx = width - 1125, dy = height - 750;
+        EXPECT_EQ(fields.get("rootPanel")->contentSize(), (engine::Size{width, height}));
+        EXPECT_EQ(fields.get("dialogPanel")->position(), (engine::Vec2{width / 2, height / 2}));
+        EXPECT_EQ(fields.get("dialogPanel")->contentSize(), (engine::Size{900, 450}));
+        EXPECT_EQ(fields.get("plainPanel")->position(), (engine::Vec2{500, 300}));
+        EXPECT_EQ(fields.get("closeButton")->position(), (engine::Vec2{1100 + dx, 725 + dy}));
+        // A display narrower than the strip's margins leaves it no width, not less than none.
+        const double strip = std::max(0.0, 300 + dx);
+        EXPECT_EQ(fields.get("strip")->contentSize(), (engine::Size{strip, 20}));
+        EXPECT_DOUBLE_EQ(fields.get("strip")->position().x, 562.5 + dx / 2);
+    }
 }
 
 TEST_F(LayoutFitTest, ALayoutSmallerThanTheScreenIsNotFitted) {

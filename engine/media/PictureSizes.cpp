@@ -1,0 +1,84 @@
+#include "engine/media/PictureSizes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kLanguageFolder = "languageRes/";
+
+std::optional<double> positive(const nlohmann::json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || number <= 0) return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+PictureSizes& PictureSizes::instance() {
+    static PictureSizes sizes;
+    return sizes;
+}
+
+std::string PictureSizes::keyOf(std::string_view name) {
+    if (!name.empty() && name.front() == '#') name.remove_prefix(1);
+    const auto slash = name.find_last_of('/');
+    const auto dot = name.find('.', slash == std::string_view::npos ? 0 : slash + 1);
+    if (dot != std::string_view::npos) name = name.substr(0, dot);
+    return std::string(name);
+}
+
+void PictureSizes::load(const nlohmann::json& table, const std::string& source) {
+    sizes_.clear();
+    reported_.clear();
+    if (!table.is_object()) {
+        log("picture sizes: ", source, " is not a JSON object; no sizes are known");
+        return;
+    }
+    for (const auto& [name, value] : table.items()) {
+        std::optional<double> width, height;
+        if (value.is_array() && value.size() == 2) {
+            width = positive(value[0]);
+            height = positive(value[1]);
+        }
+        if (!width || !height) {
+            log("picture sizes: ", source, ": \"", name, "\" needs [width, height] in pixels; left out");
+            continue;
+        }
+        sizes_[keyOf(name)] = {*width, *height};
+    }
+}
+
+std::optional<Size> PictureSizes::find(std::string_view name) const {
+    std::string key = keyOf(name);
+    auto it = sizes_.find(key);
+    if (it == sizes_.end()) {
+        // A language's picture is listed once for all languages.
+        const auto folder = key.find(kLanguageFolder);
+        const auto start = folder == std::string::npos ? folder : folder + kLanguageFolder.size();
+        const auto end = start == std::string::npos ? start : key.find('/', start);
+        if (end != std::string::npos) it = sizes_.find(key.replace(start, end - start, "*"));
+    }
+    if (it == sizes_.end()) return std::nullopt;
+    return it->second;
+}
+
+Size PictureSizes::sizeOfMissing(const std::string& name) {
+    if (auto size = find(name)) return *size;
+    if (reported_.insert(keyOf(name)).second)
+        log("picture ", name, " is missing and has no size in the table; shown at ", kDefaultSize.width,
+            " x ", kDefaultSize.height);
+    return kDefaultSize;
+}
+
+void PictureSizes::reset() {
+    sizes_.clear();
+    reported_.clear();
+}
+
+}  // namespace engine
