@@ -126,6 +126,16 @@ int main(int argc, char** argv) {
     app.add_option("--log", options.log, "request log, JSON lines");
     app.add_option("--time-limit", options.timeLimit, "seconds before stopping by itself (0: no limit)");
     app.add_flag("--no-stdin", options.noStdin, "ignore standard input (no control commands)");
+    app.footer(
+        "Control commands, one JSON object a line on standard input: {\"fault\":{...}}, "
+        "{\"clear_faults\":true}, {\"chat_push\":{...}}, {\"quit\":true}.\n"
+        "A fault: {\"channel\":\"game\"|\"chat\"|\"http\", \"match\":..., \"kind\":..., \"times\":1}; "
+        "kinds:\n"
+        "  all channels: delay (ms), drop, invalid_json (an unclosed document), not_object, empty,\n"
+        "                reply (reply: the answer given in full; cmd and rnum are filled in)\n"
+        "  game, chat:   close, broken_json, bad_utf8, oversize (length: the header's length, default\n"
+        "                16 MiB + 1), truncate, wrong_rnum, split, deep\n"
+        "  http:         status (status), big (bytes)");
     CLI11_PARSE(app, argc, argv);
 
     pid_t parent = getppid();
