@@ -6,6 +6,7 @@
 // answers of the servers that are on their way (each for at most its own time-out), so that the run sees
 // them when a run in real time would. Otherwise it runs in real time until it is stopped.
 // With a display and without --headless the frames are shown in a window, and closing it stops the run.
+// The development driver's options (DevOptions) play their steps on the frames of either kind of run.
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -20,6 +21,7 @@
 #include <string>
 #include <thread>
 
+#include "DevOptions.h"
 #include "app/app/LayerWiring.h"
 #include "app/app/MyApp.h"
 #include "app/assets/EngineResourceCache.h"
@@ -90,7 +92,7 @@ std::string gateProblem(const std::string& value) {
 }
 
 // Nothing to go on; otherwise the code to exit with: 0 after help, 2 for a bad flag or value.
-std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
+std::optional<int> parseCommandLine(int argc, char** argv, Options& options, DevOptions& dev) {
     CLI::App cli{"fleet: the client of the naval strategy game"};
     cli.add_flag("--headless", options.headless,
                  "Run without a window (the default when there is no display)");
@@ -116,6 +118,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
                    "The server gate's address: https://, or http:// for this machine (127.0.0.0/8, ::1, "
                    "localhost)")
         ->check(CLI::Validator([](const std::string& value) { return gateProblem(value); }, "URL"));
+    dev.addTo(cli);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -214,7 +217,8 @@ void runRealTime(engine::DesktopWindow* window) {
 
 int main(int argc, char** argv) {
     Options options;
-    if (auto code = parseCommandLine(argc, argv, options)) return *code;
+    DevOptions dev;
+    if (auto code = parseCommandLine(argc, argv, options, dev)) return *code;
     if (!options.headless && !hasDisplay()) options.headless = true;
 
     std::shared_ptr<engine::VirtualClock> virtualClock;
@@ -224,6 +228,7 @@ int main(int argc, char** argv) {
     }
 
     startApp(options);
+    if (auto code = dev.start()) return *code;
     setAppExitHandler([] { stopRequested = 1; });
     auto& director = engine::Director::instance();
 
@@ -237,7 +242,7 @@ int main(int argc, char** argv) {
     else
         runRealTime(window.get());
 
-    int exitCode = 0;
+    int exitCode = dev.finish();
     if (!options.screenshot.empty() && !writeScreenshot(options.screenshot)) exitCode = 1;
 
     if (options.dumpScene)

@@ -46,10 +46,6 @@ void ScreenTest::SetUp() {
         logged.push_back(line);
         if (line.starts_with(BaseUi::kMissingFieldLine)) ADD_FAILURE() << line;
     });
-    TouchDriver::setFieldResolver([](engine::Node& owner, const std::string& field) -> engine::Node* {
-        auto* screen = dynamic_cast<BaseUi*>(&owner);
-        return screen ? screen->findField(field) : nullptr;
-    });
     resetShared();
 }
 
@@ -58,7 +54,6 @@ void ScreenTest::TearDown() {
     engine::Director::reset();
     scene.reset();
     resetShared();
-    TouchDriver::setFieldResolver({});
     engine::TouchDispatcher::instance().reset();
     engine::KeyDispatcher::instance().reset();
     engine::Log::setSink({});

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/core/ui/lists/FieldPath.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/InputListeners.h"
@@ -12,24 +13,6 @@ using engine::Node;
 using engine::Vec2;
 
 namespace testing_support {
-
-namespace {
-TouchDriver::FieldResolver& resolver() {
-    static TouchDriver::FieldResolver held;
-    return held;
-}
-
-Node* heldField(Node& owner, const std::string& field) {
-    if (auto* weak = owner.userFieldAs<std::weak_ptr<Node>>(field)) return weak->lock().get();
-    if (auto* shared = owner.userFieldAs<std::shared_ptr<Node>>(field)) return shared->get();
-    if (auto* raw = owner.userFieldAs<Node*>(field)) return *raw;
-    return nullptr;
-}
-}  // namespace
-
-void TouchDriver::setFieldResolver(FieldResolver held) {
-    resolver() = std::move(held);
-}
 
 bool TouchDriver::fail(const std::string& reason) {
     error_ = reason;
@@ -130,40 +113,13 @@ Node* TouchDriver::find(const std::string& path, Node* root) {
         fail("no running scene");
         return nullptr;
     }
-    Node* node = root;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t dot = path.find('.', start);
-        const std::string field =
-            path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        Node* next = nullptr;
-        if (resolver()) next = resolver()(*node, field);
-        if (!next) next = heldField(*node, field);
-        if (!next) next = findNamed(*node, field);
-        if (!next) {
-            fail("no field \"" + field + "\" on the way to \"" + path + "\"");
-            return nullptr;
-        }
-        node = next;
-        if (dot == std::string::npos) break;
-        start = dot + 1;
-    }
-    return node;
+    FieldPath::Found found = FieldPath::find(*root, path);
+    if (!found.node) fail(found.error);
+    return found.node;
 }
 
 Node* TouchDriver::findNamed(Node& root, const std::string& name) {
-    // Breadth first, so the nearest node of that name wins.
-    std::vector<Node*> level{&root};
-    while (!level.empty()) {
-        std::vector<Node*> next;
-        for (Node* n : level)
-            for (const auto& child : n->children()) {
-                if (child->name() == name) return child.get();
-                next.push_back(child.get());
-            }
-        level = std::move(next);
-    }
-    return nullptr;
+    return FieldPath::namedDescendant(root, name);
 }
 
 }  // namespace testing_support

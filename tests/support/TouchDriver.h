@@ -7,12 +7,10 @@
 // or pinch moves the fingers evenly, one move per frame, running the director's frame after each move.
 //
 // Field paths name nodes as screens keep them: "commonDialogFrame1Ui.closeButton" starts at the root (the
-// running scene unless given) and takes one field per step. A step is looked up by the field resolver when
-// one is set, then as a node held in a user field of that name (std::weak_ptr, std::shared_ptr or a plain
-// pointer to a Node), then as the first descendant with that node name.
+// running scene unless given) and is resolved step by step as the client resolves them (FieldPath): a
+// screen's field, a node held in a user field, the nearest descendant of that name, and a number for a
+// cell of a list, counted from 1.
 
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -25,7 +23,6 @@ namespace testing_support {
 
 class TouchDriver {
   public:
-    using FieldResolver = std::function<engine::Node*(engine::Node& owner, const std::string& field)>;
     static constexpr double kFrame = 1.0 / 60;
 
     // False, with the reason in lastError(), when the node is not on the running scene or not shown. The
@@ -54,9 +51,6 @@ class TouchDriver {
     // The node at the end of a field path; nullptr (with lastError()) when a step finds nothing.
     engine::Node* find(const std::string& path, engine::Node* root = nullptr);
     static engine::Node* findNamed(engine::Node& root, const std::string& name);
-
-    // For screens that keep their fields in a map of their own.
-    static void setFieldResolver(FieldResolver resolver);
 
     const std::string& lastError() const { return error_; }
 

@@ -1,14 +1,18 @@
 #pragma once
-// The canned answers, one file per command or page, in a scenario folder under the fixture root; a file
-// the scenario lacks is taken from the "default" scenario. Texts may name the server's own addresses as
-// ${host}, ${http_port}, ${game_port} and so on, filled in when a file is read.
+// The canned answers, one file per command or page, in a scenario folder under the fixture root; what the
+// scenario lacks is taken from the "default" scenario. The two folders are the layers, the scenario's
+// first. Texts may name the server's own addresses as ${host}, ${http_port}, ${game_port} and so on, and
+// the server's present time in seconds as ${now}, ${now+N} or ${now-N}; they are filled in each time a file
+// is read, so a time is that of the answer.
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace testserver {
 
@@ -19,17 +23,26 @@ class Fixtures {
     // Set before serving starts; read-only afterwards, so the serving threads share it without locks.
     void setVariable(const std::string& name, const std::string& value);
 
-    // The text of `relative`, or nothing when neither folder has it or the name would leave them.
-    std::optional<std::string> text(const std::string& relative) const;
+    // 1 for the default scenario, else 2.
+    std::size_t layers() const { return layers_.size(); }
+    // The filled text of `relative` in one layer, or nothing when the layer lacks it or the name would
+    // leave the layer.
+    std::optional<std::string> textIn(std::size_t layer, const std::string& relative) const;
     // The same, decoded; nothing also when it is not valid JSON (which is logged).
+    std::optional<nlohmann::json> jsonIn(std::size_t layer, const std::string& relative) const;
+    // The names in the folder `relative` of one layer, sorted; none when the layer has no such folder.
+    std::vector<std::string> entriesIn(std::size_t layer, const std::string& relative) const;
+
+    // The first layer's that has the file.
+    std::optional<std::string> text(const std::string& relative) const;
     std::optional<nlohmann::json> json(const std::string& relative) const;
 
   private:
-    std::optional<std::string> read(const std::filesystem::path& folder,
-                                    const std::filesystem::path& relative) const;
+    // The canonical path of `relative` in the layer, when it stays inside it.
+    std::optional<std::filesystem::path> inside(std::size_t layer, const std::string& relative) const;
+    std::string fill(std::string text) const;
 
-    std::filesystem::path root_;
-    std::string scenario_;
+    std::vector<std::filesystem::path> layers_;
     std::map<std::string, std::string> variables_;
 };
 

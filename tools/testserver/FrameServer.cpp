@@ -130,7 +130,11 @@ class FrameServer::Session : public std::enable_shared_from_this<Session> {
 };
 
 FrameServer::FrameServer(const Fixtures& fixtures, RequestLog& log, Faults& faults)
-    : fixtures_(fixtures), log_(log), faults_(faults), work_(asio::make_work_guard(io_)) {}
+    : fixtures_(fixtures),
+      replies_(fixtures),
+      log_(log),
+      faults_(faults),
+      work_(asio::make_work_guard(io_)) {}
 
 FrameServer::~FrameServer() {
     stop();
@@ -231,7 +235,9 @@ void FrameServer::onGameRequest(const std::shared_ptr<Session>& session, const n
     if (command == "test.echo") {
         reply = {{"ret", 0},
                  {"data", request.contains("params") ? request["params"] : nlohmann::json::object()}};
-    } else if (auto fixture = fixtures_.json("game/" + command + ".json"); fixture && fixture->is_object()) {
+    } else if (auto fixture =
+                   replies_.reply(command, request.contains("params") ? request["params"] : nlohmann::json());
+               fixture && fixture->is_object()) {
         reply = *fixture;
     } else {
         reply = {{"ret", -1}, {"msg", "no fixture for " + command}};

@@ -2,12 +2,14 @@
 // The game server and the chat server over the frame protocol, plain or TLS, and a silent port that takes
 // connections and never says a word (for connect time-outs). One thread serves them all.
 //
-// The game server answers each request from the fixture "game/<cmd>.json", with the request's `cmd` and
-// `rnum` filled in; "test.echo" answers with the request's `params` as its `data`. The chat server answers
+// The game server answers each request from its fixtures (GameReplies: by parameter, in sequence, or
+// the one file of the command), with the request's `cmd` and `rnum` filled in; "test.echo" answers with
+// the request's `params` as its `data`. The chat server answers
 // "login" and "quit" and relays every "chat" message to all chat connections, the sender's included.
 
 #include "Faults.h"
 #include "Fixtures.h"
+#include "GameReplies.h"
 #include "RequestLog.h"
 
 #include <asio.hpp>
@@ -56,6 +58,7 @@ class FrameServer {
     std::vector<std::shared_ptr<Session>> chatSessions();
 
     const Fixtures& fixtures_;
+    GameReplies replies_;
     RequestLog& log_;
     Faults& faults_;
     asio::io_context io_;

@@ -127,6 +127,13 @@ int main(int argc, char** argv) {
     app.add_option("--time-limit", options.timeLimit, "seconds before stopping by itself (0: no limit)");
     app.add_flag("--no-stdin", options.noStdin, "ignore standard input (no control commands)");
     app.footer(
+        "Fixtures: <fixtures>/<scenario>/, then <fixtures>/default/ for what the scenario lacks.\n"
+        "A game command's answer, looked for in the scenario's folder and then in the default one:\n"
+        "  game/<cmd>+<param>=<value>.json  when the request's params hold that value\n"
+        "  game/<cmd>/1.json, 2.json, ...   the n-th request gets n.json; past the last, the last again\n"
+        "  game/<cmd>.json                  any other request\n"
+        "In any fixture, ${now}, ${now+N} and ${now-N} are the server's present time in seconds (plus or\n"
+        "minus N) when the answer is sent; ${host} and ${<port name>_port} are its own address.\n"
         "Control commands, one JSON object a line on standard input: {\"fault\":{...}}, "
         "{\"clear_faults\":true}, {\"chat_push\":{...}}, {\"quit\":true}.\n"
         "A fault: {\"channel\":\"game\"|\"chat\"|\"http\", \"match\":..., \"kind\":..., \"times\":1}; "

@@ -1,0 +1,42 @@
+#pragma once
+// A screen to open by class name, as the command line gives it: "CLASS" or "CLASS=ARG,ARG..."
+// ("RankDialog=2", "ContestDialog=1,1"), and the driver's step that opens it.
+//
+// The class is any that the class registry knows as a screen (base BaseUi); the names of the openers
+// table of BaseDialog::openDialogUi open through it as they do in the game. The arguments become the
+// class's argument list: as the class's opener declares them (DevOpener), else a number where the text
+// reads as one (or true, false) and a text otherwise.
+//
+// The step sends the opener's request first, when it has one, and waits for its answer; then it makes the
+// class and shows it in its host: a dialog as itself, a page of a page host's table in that host, any
+// other panel in the plain host dialog (DevHostDialog).
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/dev/DevDriver.h"
+
+class DevOpen {
+  public:
+    // How long the opener's request may go unanswered, in game time.
+    static constexpr double kAnswerSeconds = 15;
+
+    // Nothing, with the reason in `error`, when the class is not a registered screen or the arguments do
+    // not fit its opener.
+    static std::optional<DevOpen> parse(std::string_view value, std::string& error);
+
+    const std::string& className() const { return className_; }
+    // A JSON list.
+    const nlohmann::json& arguments() const { return arguments_; }
+
+    DevDriver::Step step() const;
+
+  private:
+    DevOpen(std::string className, nlohmann::json arguments)
+        : className_(std::move(className)), arguments_(std::move(arguments)) {}
+
+    std::string className_;
+    nlohmann::json arguments_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The driver's tap on a field path of the running scene, as a finger would give it: pressed and lifted at
+// the node's centre through the touch dispatcher. The path starts with "MainScene" (the running scene's
+// class) or with the class of a screen shown on it and goes on as FieldPath resolves it:
+// "ShopBuildShipUi.allCells.1.shopleadButton".
+
+#include <string>
+#include <string_view>
+
+#include "app/dev/DevDriver.h"
+
+class DevTap {
+  public:
+    // Nothing wrong with the path's form; the reason otherwise. Whether its nodes exist is known only when
+    // the step runs.
+    static std::string check(std::string_view path);
+    // Fails when the path leads to no node, or to one that is not shown.
+    static DevDriver::Step step(std::string path);
+};

@@ -1,0 +1,96 @@
+#include "DevOptions.h"
+
+#include <iostream>
+
+#include "app/config/BuildConfig.h"
+#include "app/dev/DevOpen.h"
+#include "app/dev/DevTap.h"
+#include "app/scenes/MainScene.h"
+
+namespace {
+
+constexpr double kTapInterval = 1;
+
+// Adds the steps of one form's values to the driver; the reason when a value is refused.
+using AddSteps = std::string (*)(DevDriver& driver, const std::vector<std::string>& values);
+
+struct Form {
+    const char* option;
+    const char* valueName;
+    const char* help;
+    bool repeatable;
+    // Its steps run once the main scene is entered.
+    bool inMainScene;
+    AddSteps add;
+};
+
+std::string addOpen(DevDriver& driver, const std::vector<std::string>& values) {
+    for (const auto& value : values) {
+        std::string error;
+        auto open = DevOpen::parse(value, error);
+        if (!open) return error;
+        driver.add("open " + value, open->step());
+    }
+    return {};
+}
+
+std::string addTaps(DevDriver& driver, const std::vector<std::string>& values) {
+    for (const auto& path : values)
+        if (std::string error = DevTap::check(path); !error.empty()) return error;
+    for (const auto& path : values) {
+        driver.add("wait a second", DevDriver::wait(kTapInterval));
+        driver.add("tap " + path, DevTap::step(path));
+    }
+    return {};
+}
+
+// In the order their steps run.
+const Form kForms[] = {
+    {"--open", "CLASS[=ARG,...]",
+     "Development builds: once the main scene is entered, open the screen class with these arguments", false,
+     true, &addOpen},
+    {"--tap", "PATH",
+     "Development builds: a second of game time after the step before, tap the field path "
+     "(MainScene.FIELD... or CLASS.FIELD..., a number for a list's cell from 1); repeatable, in order",
+     true, true, &addTaps},
+};
+
+}  // namespace
+
+void DevOptions::addTo(CLI::App& cli) {
+    values_.assign(std::size(kForms), {});
+    for (std::size_t i = 0; i < std::size(kForms); ++i) {
+        const Form& form = kForms[i];
+        CLI::Option* option =
+            cli.add_option(form.option, values_[i], form.help)->type_name(form.valueName)->expected(1);
+        if (form.repeatable) option->take_all();
+    }
+}
+
+std::optional<int> DevOptions::start() {
+    bool inMainScene = false;
+    for (std::size_t i = 0; i < std::size(kForms); ++i) {
+        if (values_[i].empty()) continue;
+        if (DEBUG == 0) {
+            std::cerr << "fleet: " << kForms[i].option
+                      << " is for development builds only (this one has DEBUG 0)\n";
+            return 2;
+        }
+        if (kForms[i].inMainScene && !inMainScene) {
+            driver_.add("wait for the main scene", DevDriver::waitForScene(MainScene::kName));
+            inMainScene = true;
+        }
+        if (std::string error = kForms[i].add(driver_, values_[i]); !error.empty()) {
+            std::cerr << "fleet: " << kForms[i].option << ": " << error << "\n";
+            return 2;
+        }
+    }
+    driver_.start();
+    return std::nullopt;
+}
+
+int DevOptions::finish() const {
+    if (driver_.empty() || (driver_.finished() && !driver_.failed())) return 0;
+    std::cerr << "fleet: " << driver_.status() << "\n";
+    return 1;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The development driver's forms on the fleet program's command line (development builds only, DEBUG not
+// 0): --open CLASS[=ARG,...] opens a screen once the main scene is entered, --tap PATH (repeatable) taps a
+// field path one second of game time after the step before. Each form is one row of the table in the .cpp
+// that adds its steps to the driver.
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/dev/DevDriver.h"
+
+class DevOptions {
+  public:
+    void addTo(CLI::App& cli);
+    // After the build's configuration is read: nothing when the run goes on (the driver's steps start with
+    // the frames); 2, with the reason on the standard error, when a form was refused.
+    std::optional<int> start();
+    // At the end of the run: 0, or 1 with the reason on the standard error when a step failed or was not
+    // reached.
+    int finish() const;
+
+  private:
+    std::vector<std::vector<std::string>> values_;
+    DevDriver driver_;
+};
