@@ -91,7 +91,7 @@ TEST_F(HostileServerTest, EveryFaultOfTheServerEndsAtOnceWithWhatThePlayerShould
         std::string scene;
         std::string toast;  // the one toast shown; empty: none
         std::vector<std::string> commands;
-        std::function<void(HostileServerTest&, const TestServerProcess&)> also = {};
+        std::function<void(HostileServerTest&)> also = {};
     } cases[] = {
         {"no fault", nullptr, "", "MainScene", "", both},
         {"broken JSON to the check", onGame("user.check", "broken_json"), "", "Scene", kNetworkText, checked},
@@ -120,9 +120,7 @@ TEST_F(HostileServerTest, EveryFaultOfTheServerEndsAtOnceWithWhatThePlayerShould
          "Scene",
          kNetworkText,
          {},
-         [](HostileServerTest& t, const TestServerProcess&) {
-             EXPECT_TRUE(t.logged("\"uid\" holds a whole number out of range"));
-         }},
+         [](HostileServerTest& t) { EXPECT_TRUE(t.logged("\"uid\" holds a whole number out of range")); }},
         {"a refusal of the check", onGame("user.check", "reply", {{"reply", {{"ret", -104}}}}), "", "Scene",
          "The server refused the request (code -104).", checked},
         {"a refused password",
@@ -137,7 +135,7 @@ TEST_F(HostileServerTest, EveryFaultOfTheServerEndsAtOnceWithWhatThePlayerShould
          "Scene",
          "Closed\n" + forged,
          {},
-         [forged](HostileServerTest& t, const TestServerProcess&) {
+         [forged](HostileServerTest& t) {
              for (const auto& line : t.lines)
                  EXPECT_NE(line.rfind(forged, 0), 0u) << "a forged line: " << line;
              EXPECT_TRUE(t.logged("Closed\\n" + forged));
@@ -190,7 +188,7 @@ TEST_F(HostileServerTest, EveryFaultOfTheServerEndsAtOnceWithWhatThePlayerShould
         for (const json& entry : server.requests())
             EXPECT_EQ(entry.dump().find("-9223372036854775808"), std::string::npos)
                 << "a wrapped value went out";
-        if (c.also) c.also(*this, server);
+        if (c.also) c.also(*this);
         TearDown();
     }
 }
