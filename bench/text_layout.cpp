@@ -1,5 +1,6 @@
 // Measuring and laying out 1,000 labels of mixed CJK and Latin text, as a busy screen's labels are built:
-// font lookup, measurement for labels sized by their text, and wrapping in fixed boxes.
+// font lookup, measurement for labels sized by their text, and wrapping in fixed boxes; and one label given
+// a text of 8 MiB from outside, of which only the first part is laid out.
 
 #include <benchmark/benchmark.h>
 
@@ -85,6 +86,18 @@ void BM_RichTextRows(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(messages.size()));
 }
 BENCHMARK(BM_RichTextRows)->Unit(benchmark::kMillisecond);
+
+void BM_HugeTextInABox(benchmark::State& state) {
+    std::string text;
+    while (text.size() < (8u << 20))
+        text += "Admiral 舰队 ";
+    const engine::Font& font = engine::FontCache::instance().font("Arial", 24);
+    engine::TextLayoutOptions options;
+    options.boxWidth = 200;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::TextLayout::layout(text, font, options));
+}
+BENCHMARK(BM_HugeTextInABox)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 // Plain debug lines to the console, the client's only logging. Tests replace the sink to see what was said.
+// A line is written with its control characters escaped ("\n", "\r", "\t", "\x1b", "\u009b"), so that
+// outside text in it cannot forge a line of its own or steer the terminal.
 
 #include <functional>
 #include <sstream>

@@ -41,7 +41,7 @@ RichTextLayout RichTextRuns::layout(const std::vector<RichTextRun>& runs, const 
                                     const RichTextOptions& options) {
     RichTextLayout result;
     const JoinedRuns joined(runs);
-    const std::string_view text = joined.text;
+    const std::string_view text = laidOutPart(joined.text);
     const float wrapWidth = lengthOrZero(options.width);
     if (!text.empty()) {
         for (auto [begin, end] : splitParagraphs(text)) {

@@ -3,7 +3,7 @@
 // width, wrapping as a label does (the breaks ignore run boundaries, so a word split across two runs
 // stays whole), a run breaking across rows where the width is full. "\n" in a run starts a new row.
 // What comes out are pieces, each a part of one run on one row, placed in pixels from the top-left
-// corner, y downwards.
+// corner, y downwards. Only the first kMaxLaidOutText bytes of the runs' joined text are laid out.
 
 #include <cstddef>
 #include <cstdint>

@@ -11,6 +11,15 @@ float lengthOrZero(float value) {
     return std::isfinite(value) && value > 0 ? value : 0;
 }
 
+std::string_view laidOutPart(std::string_view text) {
+    if (text.size() <= kMaxLaidOutText) return text;
+    std::size_t cut = kMaxLaidOutText;
+    // A continuation byte (10xxxxxx) belongs to the character before it.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80)
+        --cut;
+    return text.substr(0, cut);
+}
+
 std::vector<std::pair<std::size_t, std::size_t>> splitParagraphs(std::string_view text) {
     std::vector<std::pair<std::size_t, std::size_t>> out;
     std::size_t start = 0;
@@ -49,9 +58,10 @@ float alignedOffset(float room, float size, TextAlignV align) {
     return 0;
 }
 
-TextLayoutResult TextLayout::layout(std::string_view text, const Font& font,
+TextLayoutResult TextLayout::layout(std::string_view whole, const Font& font,
                                     const TextLayoutOptions& options) {
     TextLayoutResult result;
+    const std::string_view text = laidOutPart(whole);
     const float boxWidth = lengthOrZero(options.boxWidth);
     const float boxHeight = lengthOrZero(options.boxHeight);
     if (!text.empty()) {

@@ -9,7 +9,7 @@
 // aligned inside it (it may overflow when it does not fit). Along an axis without one, the size is the
 // text's plus the room of the decorations: an outline adds its width on every side, a shadow adds its
 // offset on the side it falls to, and the text sits inside that room. Blur takes no room. Empty text
-// measures 0 x 0.
+// measures 0 x 0. Only the first kMaxLaidOutText bytes of a text are laid out.
 
 #include <string>
 #include <string_view>
@@ -58,6 +58,13 @@ class TextLayout {
     static TextLayoutResult layout(std::string_view text, const Font& font,
                                    const TextLayoutOptions& options = {});
 };
+
+// Text past this many bytes is not laid out: no label shows more, and a text of megabytes from outside (a
+// player's name, a server's message) would hold the frame loop for seconds.
+inline constexpr std::size_t kMaxLaidOutText = 16 * 1024;
+// The part of `text` that is laid out: all of it, or its first kMaxLaidOutText bytes cut back to the start
+// of a character.
+std::string_view laidOutPart(std::string_view text);
 
 // The paragraphs of a text: the byte ranges between "\n" breaks, without a "\r" before a break.
 std::vector<std::pair<std::size_t, std::size_t>> splitParagraphs(std::string_view text);

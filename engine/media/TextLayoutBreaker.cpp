@@ -7,6 +7,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kSampleCharacters = 64;
+
 bool isSpace(char32_t c) {
     return c == U' ' || c == U'\t';
 }
@@ -52,8 +54,11 @@ std::vector<TextRowRange> TextLayoutBreaker::breakRows(std::string_view paragrap
     // Each row consumes at least one character.
     while (first < count) {
         const std::size_t left = count - first;
-        const int restWidth = widthOf(offset(first), size);
-        if (left == 1 || static_cast<float>(restWidth) <= maxWidth) {
+        // The guess comes from a sample of the characters ahead, not from the whole rest: measuring the
+        // rest at every row would make a long paragraph cost the square of its length.
+        const std::size_t sample = std::min(left, kSampleCharacters);
+        const int sampleWidth = widthOf(offset(first), offset(first + sample));
+        if (left == 1 || (sample == left && static_cast<float>(sampleWidth) <= maxWidth)) {
             rows.push_back({offset(first), size});
             break;
         }
@@ -61,8 +66,8 @@ std::vector<TextRowRange> TextLayoutBreaker::breakRows(std::string_view paragrap
         // steps, then bisect, so a row costs a few measurements of about its own length.
         std::size_t good = 0;
         std::size_t bad = left;
-        const auto share = static_cast<std::size_t>(static_cast<float>(left) * maxWidth /
-                                                    static_cast<float>(std::max(restWidth, 1)));
+        const auto share = static_cast<std::size_t>(static_cast<float>(sample) * maxWidth /
+                                                    static_cast<float>(std::max(sampleWidth, 1)));
         const std::size_t guess = std::clamp<std::size_t>(share, 1, left - 1);
         if (fits(first, first + guess)) {
             good = guess;

@@ -40,6 +40,7 @@
 #include "engine/device/PhoneBridge.h"
 #include "engine/media/AudioEngine.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/LoopbackHost.h"
 #include "engine/net/NetworkPoll.h"
 #include "engine/render/DesktopWindow.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -81,6 +82,19 @@ bool hasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+// Why a gate address given on the command line is refused; empty when it is taken. The gate receives the
+// account's password, so it is asked over plain http only on this machine.
+std::string gateProblem(const std::string& value) {
+    if (value.rfind("https://", 0) == 0) return {};
+    if (value.rfind("http://", 0) != 0)
+        return "the gate must be an http:// or https:// address, not " + value;
+    const std::string host = engine::urlHost(value);
+    if (engine::isLoopbackHost(host)) return {};
+    return "a plain http:// gate is taken only on this machine (127.0.0.0/8, ::1, localhost), since the "
+           "password would travel unencrypted; use https:// for " +
+           (host.empty() ? value : host);
+}
+
 // Nothing to go on; otherwise the code to exit with: 0 after help, 2 for a bad flag or value.
 std::optional<int> parseCommandLine(int argc, char** argv, Options& options, DevOptions& dev) {
     CLI::App cli{"fleet: the client of the naval strategy game"};
@@ -106,13 +120,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options, Dev
                 return value.empty() ? std::string("the platform id must not be empty") : std::string();
             },
             "TEXT"));
-    cli.add_option("--gate", options.gate, "The server gate's address (http:// or https://)")
-        ->check(CLI::Validator(
-            [](const std::string& value) {
-                bool web = value.rfind("http://", 0) == 0 || value.rfind("https://", 0) == 0;
-                return web ? std::string() : "the gate must be an http:// or https:// address, not " + value;
-            },
-            "URL"));
+    cli.add_option("--gate", options.gate,
+                   "The server gate's address: https://, or http:// for this machine (127.0.0.0/8, ::1, "
+                   "localhost)")
+        ->check(CLI::Validator([](const std::string& value) { return gateProblem(value); }, "URL"));
     dev.addTo(cli);
     try {
         cli.parse(argc, argv);

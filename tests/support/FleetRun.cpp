@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 #include "support/TempDir.h"
 
@@ -15,8 +17,9 @@ const std::string& fleetProgram() {
 
 FleetRun runFleet(const std::string& arguments) {
     TempDir data;
-    std::string command =
-        fleetProgram() + " --data-dir " + data.path().string() + " " + arguments + " 2>/dev/null";
+    const auto errors = data.path() / "stderr";
+    std::string command = fleetProgram() + " --data-dir " + (data.path() / "data").string() + " " +
+                          arguments + " 2>" + errors.string();
     FleetRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -25,6 +28,8 @@ FleetRun runFleet(const std::string& arguments) {
         run.out.append(buffer, n);
     int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errors);
+    run.err.assign(std::istreambuf_iterator<char>(err), {});
     return run;
 }
 

@@ -7,7 +7,8 @@ namespace testing_support {
 
 struct FleetRun {
     int exitCode = -1;
-    std::string out;  // standard output only
+    std::string out;  // standard output
+    std::string err;  // standard error: the log and the command line's complaints
 };
 
 // The path of the built client program.

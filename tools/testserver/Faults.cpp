@@ -6,11 +6,11 @@
 namespace testserver {
 namespace {
 const std::set<std::string>& kindsOf(const std::string& channel) {
-    static const std::set<std::string> socket{"delay",      "drop",  "close",    "invalid_json",
-                                              "not_object", "empty", "oversize", "truncate",
-                                              "wrong_rnum", "split", "deep"};
-    static const std::set<std::string> http{"delay", "drop",         "status",    "empty",
-                                            "big",   "invalid_json", "not_object"};
+    static const std::set<std::string> socket{
+        "delay",    "drop",     "close",      "invalid_json", "broken_json", "not_object", "empty",
+        "oversize", "truncate", "wrong_rnum", "split",        "deep",        "bad_utf8",   "reply"};
+    static const std::set<std::string> http{"delay", "drop",         "status",     "empty",
+                                            "big",   "invalid_json", "not_object", "reply"};
     static const std::set<std::string> none;
     if (channel == "game" || channel == "chat") return socket;
     if (channel == "http") return http;
@@ -28,11 +28,17 @@ Fault parseFault(const nlohmann::json& description) {
     fault.status = description.value("status", 500);
     fault.bytes = description.value("bytes", 0LL);
     fault.times = description.value("times", 1);
+    if (description.contains("length")) fault.length = description.value("length", 0LL);
+    fault.reply = description.value("reply", nlohmann::json());
     if (fault.match.empty()) throw std::invalid_argument("a fault needs \"match\"");
     if (!kindsOf(fault.channel).count(fault.kind))
         throw std::invalid_argument("no fault \"" + fault.kind + "\" on channel \"" + fault.channel + "\"");
-    if (fault.ms < 0 || fault.bytes < 0 || fault.times < 0)
+    if (fault.ms < 0 || fault.bytes < 0 || fault.times < 0 || fault.length.value_or(0) < 0)
         throw std::invalid_argument("negative fault value");
+    if (fault.length && *fault.length > 0xffffffffLL)
+        throw std::invalid_argument("a frame length has four bytes");
+    if (fault.kind == "reply" && !fault.reply.is_object())
+        throw std::invalid_argument("a \"reply\" fault needs the reply, an object");
     return fault;
 }
 

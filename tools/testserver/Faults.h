@@ -18,7 +18,10 @@ struct Fault {
     int ms = 0;           // delay
     int status = 500;     // HTTP status
     long long bytes = 0;  // size of a big HTTP body
-    int times = 1;        // answers it spoils; 0 for all
+    // The length an oversize header announces; absent: one byte over the frame limit.
+    std::optional<long long> length;
+    nlohmann::json reply;  // the answer that a "reply" fault sends in place of the real one
+    int times = 1;         // answers it spoils; 0 for all
 };
 
 // The fault that `description` describes; throws std::invalid_argument when it is not one.

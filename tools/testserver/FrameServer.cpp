@@ -274,12 +274,18 @@ void FrameServer::onChatMessage(const std::shared_ptr<Session>& session, const n
 void FrameServer::answer(const std::shared_ptr<Session>& session, const std::string& channel,
                          const std::string& name, nlohmann::json reply) {
     auto fault = faults_.take(channel, name);
+    if (fault && fault->kind == "reply") {
+        nlohmann::json given = fault->reply;
+        for (const char* key : {"cmd", "rnum"})
+            if (reply.contains(key)) given[key] = reply[key];
+        reply = std::move(given);
+    }
     if (fault && fault->kind == "wrong_rnum")
         reply["rnum"] = reply.contains("rnum") && reply["rnum"].is_number_integer()
                             ? reply["rnum"].get<long long>() + 1000000
                             : 1000000;
     std::string text = engine::encodeJson(reply);
-    if (!fault || fault->kind == "wrong_rnum") return session->sendFrame(text);
+    if (!fault || fault->kind == "wrong_rnum" || fault->kind == "reply") return session->sendFrame(text);
     std::weak_ptr<Session> weak = session;
     const std::string& kind = fault->kind;
     if (kind == "delay") {
@@ -290,6 +296,15 @@ void FrameServer::answer(const std::shared_ptr<Session>& session, const std::str
         session->sendRaw({}, true);  // after what is already on its way
     } else if (kind == "invalid_json") {
         session->sendFrame("{\"ret\":0,\"data\":");
+    } else if (kind == "broken_json") {
+        session->sendFrame("{\"ret\":0,\"data\":{\"user\":}}");
+    } else if (kind == "bad_utf8") {
+        // The reply with a text that is no UTF-8: a lone continuation byte and an overlong slash.
+        const std::string marker = "\"@text@\"";
+        reply["data"] = {{"user", {{"nickname", "@text@"}}}};
+        std::string bad = engine::encodeJson(reply);
+        bad.replace(bad.find(marker), marker.size(), "\"\x80\xc0\xaf\"");
+        session->sendFrame(bad);
     } else if (kind == "not_object") {
         session->sendFrame("[1,2,3]");
     } else if (kind == "empty") {
@@ -303,7 +318,7 @@ void FrameServer::answer(const std::shared_ptr<Session>& session, const std::str
         deep.replace(deep.find(marker), marker.size(), std::string(kDepth, '[') + std::string(kDepth, ']'));
         session->sendFrame(deep);
     } else if (kind == "oversize") {
-        std::uint32_t length = engine::kMaxFrameBytes + 1;
+        const auto length = static_cast<std::uint32_t>(fault->length.value_or(engine::kMaxFrameBytes + 1));
         std::string header{static_cast<char>(length >> 24), static_cast<char>(length >> 16),
                            static_cast<char>(length >> 8), static_cast<char>(length)};
         session->sendRaw(header + "{\"ret\":0");

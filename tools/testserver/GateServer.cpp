@@ -175,6 +175,8 @@ void GateServer::handle(const httplib::Request& request, httplib::Response& resp
             body = "{\"ret\":0,";
         } else if (fault->kind == "not_object") {
             body = "[1,2,3]";
+        } else if (fault->kind == "reply") {
+            body = engine::encodeJson(fault->reply);
         }
     }
     if (stopping_) return;

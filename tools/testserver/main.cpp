@@ -133,7 +133,16 @@ int main(int argc, char** argv) {
         "  game/<cmd>/1.json, 2.json, ...   the n-th request gets n.json; past the last, the last again\n"
         "  game/<cmd>.json                  any other request\n"
         "In any fixture, ${now}, ${now+N} and ${now-N} are the server's present time in seconds (plus or\n"
-        "minus N) when the answer is sent; ${host} and ${<port name>_port} are its own address.");
+        "minus N) when the answer is sent; ${host} and ${<port name>_port} are its own address.\n"
+        "Control commands, one JSON object a line on standard input: {\"fault\":{...}}, "
+        "{\"clear_faults\":true}, {\"chat_push\":{...}}, {\"quit\":true}.\n"
+        "A fault: {\"channel\":\"game\"|\"chat\"|\"http\", \"match\":..., \"kind\":..., \"times\":1}; "
+        "kinds:\n"
+        "  all channels: delay (ms), drop, invalid_json (an unclosed document), not_object, empty,\n"
+        "                reply (reply: the answer given in full; cmd and rnum are filled in)\n"
+        "  game, chat:   close, broken_json, bad_utf8, oversize (length: the header's length, default\n"
+        "                16 MiB + 1), truncate, wrong_rnum, split, deep\n"
+        "  http:         status (status), big (bytes)");
     CLI11_PARSE(app, argc, argv);
 
     pid_t parent = getppid();

@@ -165,6 +165,7 @@ void SocketHelper::dispose() {
     requestArr_.clear();
     isSending_ = false;
     connected_ = false;
+    lossListener_ = {};
 }
 
 void SocketHelper::socketConnect(const std::string& host, int port, engine::SocketCallback onConnect,
@@ -176,7 +177,7 @@ void SocketHelper::socketConnect(const std::string& host, int port, engine::Sock
     service.registerCheckNetHandler([](engine::NetEvent event, const std::string& detail) {
         instance().connected_ = event == engine::NetEvent::Connected;
         base().netHandler(event, detail);
-        if (event != engine::NetEvent::Connected) instance().connectionLost();
+        if (event != engine::NetEvent::Connected) instance().connectionLost(detail);
     });
     service.connectServer(
         host, port,
@@ -187,10 +188,17 @@ void SocketHelper::socketConnect(const std::string& host, int port, engine::Sock
         transport);
 }
 
-void SocketHelper::connectionLost() {
+void SocketHelper::connectionLost(const std::string& detail) {
+    const bool inFlight = !requestArr_.empty();
     const bool waited = headWaits();
     receivedErr();
     if (waited && !awaitsReply()) base().cancleWait();
+    if (lossListener_) {
+        const LossListener listener = lossListener_;
+        listener(detail);
+    } else if (inFlight) {
+        NetworkToast::show(getlocal(Base::kNetworkErrorText));
+    }
 }
 
 void SocketHelper::disConnect() {

@@ -11,8 +11,12 @@
 // callback. A callback that throws is logged and dropped: a bad reply never ends the client.
 //
 // The request record is written with its keys in the order they were set: `cmd`, `params`, then the
-// envelope (`uid`, `ts`, `rnum`, `zoneid`, `client_ip`, `access_token`, `logints`, `version`, `pname`); a
-// field whose source holds no value is left out.
+// envelope (`uid`, `ts`, `rnum`, `zoneid`, `client_ip`, `access_token`, `logints`, `version`, `pname`);
+// "user.login" sets its `params` last, after the envelope and its own `pf` and `isbind`. A field whose
+// source holds no value is left out.
+//
+// A connection that fails or ends is heard at once by the loss listener, the login road while it runs;
+// without one, a loss that takes a request with it shows the network toast, so no request fails unseen.
 //
 // The queue joins the central object's once-a-second pass (its time-out) and logout reset (`dispose`)
 // when it is first made, which is before any request can be queued.
@@ -20,6 +24,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -57,13 +62,18 @@ class SocketHelper {
     void slowTick();
     // Drops every queued request; none of their callbacks runs. The numbers go on.
     void cancleAllWaitQueue();
-    // Drops every queued request and restarts the numbers at 1: the state at the start of the process.
+    // Drops every queued request, restarts the numbers at 1 and forgets the loss listener: the state at the
+    // start of the process.
     void dispose();
     // Connects the game socket; its events go to `base().netHandler` and release the request in flight
     // when the connection fails or ends; the result goes to `onConnect`. The queue is emptied: what was
     // sent on an earlier connection can no longer be answered.
     void socketConnect(const std::string& host, int port, engine::SocketCallback onConnect,
                        engine::Transport transport = engine::Transport::Plain);
+    // Hears, with the event's detail, that the game socket's connection failed or ended, after the request
+    // in flight was released; an empty listener restores the network toast.
+    using LossListener = std::function<void(const std::string& detail)>;
+    void setLossListener(LossListener listener) { lossListener_ = std::move(listener); }
     // Whether the game socket is up: its connect succeeded and no close or error has come since.
     bool isConnected() const { return connected_; }
     // Closes the game and the chat socket.
@@ -94,10 +104,11 @@ class SocketHelper {
     bool answersHead(const std::string& command, std::optional<long long> rnum) const;
     void deliver(const std::string& origin, const std::string& reply);
     // A lost connection or a request that could not go: the head is released without its callback.
-    void connectionLost();
+    void connectionLost(const std::string& detail);
 
     long long requestID_ = 0;
     std::deque<Entry> requestArr_;
     bool isSending_ = false;
     bool connected_ = false;
+    LossListener lossListener_;
 };

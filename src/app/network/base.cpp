@@ -99,13 +99,14 @@ void Base::takeSessionValues(const nlohmann::json& reply) {
     if (auto uid = engine::wholeOf(engine::member(reply, "uid"), "uid"); uid && *uid > 0) curUid = *uid;
 }
 
-// A refused request shows the text of its result code when the language has one, else a plain
-// statement of the refusal with the code.
+std::string Base::refusalText(const std::string& code) {
+    const std::string key = "error_code_" + code;
+    return getIsExist(key) ? getlocal(key) : getlocal("error_server_refused", {code});
+}
+
 void Base::showFailure(const nlohmann::json& reply) {
     const auto& ret = engine::member(reply, "ret");
-    const std::string code = ret.is_number() ? engine::valueText(ret) : "?";
-    const std::string key = "error_code_" + code;
-    NetworkToast::show(getIsExist(key) ? getlocal(key) : getlocal("error_server_refused", {code}));
+    NetworkToast::show(refusalText(ret.is_number() ? engine::valueText(ret) : "?"));
 }
 
 // --- The server clock

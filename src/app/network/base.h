@@ -70,6 +70,10 @@ class Base {
     // before this returns. On failure the player sees the failure unless `show` is false.
     std::pair<bool, nlohmann::json> checkServerData(const std::string& reply, bool show = true);
 
+    // What the player reads of a refusal with the result code `code` (a number's text): the language's
+    // text of `error_code_<code>` when it has one, else a plain statement of the refusal with the code.
+    static std::string refusalText(const std::string& code);
+
     // The time check: the server time is `seconds` now.
     void setServerTime(long long seconds);
 

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr long long kWrongPassword = -131;
-
 // The box's pictures are those of the login screen's kind: a framed plate, the server bar's strip and
 // the blue button.
 constexpr const char* kBoxPicture = "ccs/UiImages/image9/commonPanel_s9_bg_1.png";
@@ -168,5 +166,5 @@ void DevLoginUi::showServer(const std::string& name) {
 void DevLoginUi::onError(long long code) {
     base().cancleWait();
     engine::log("login: the login failed (", code, ")");
-    NetworkToast::show(getlocal(code == kWrongPassword ? "error_pwd_error" : "connect_error"));
+    NetworkToast::show(DefaultHelper::failureText(code));
 }

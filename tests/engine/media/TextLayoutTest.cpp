@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "engine/media/RichTextRuns.h"
+
 #include "engine/media/TextLayoutUtf8.h"
 #include "engine/media/TextTestSupport.h"
 
@@ -244,6 +246,52 @@ TEST_F(TextLayoutTest, SameLabelLaysOutTheSameEveryTime) {
     EXPECT_EQ(describe(), first);
     cache.reset();
     EXPECT_EQ(describe(), first);
+}
+
+TEST_F(TextLayoutTest, OnlyTheFirstPartOfAVeryLongTextIsLaidOutCutAtACharacter) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t laidOut;
+    } cases[] = {
+        {"at the bound", std::string(kMaxLaidOutText, 'a'), kMaxLaidOutText},
+        {"an 8 MiB name", std::string(8 << 20, 'a'), kMaxLaidOutText},
+        // 16384 is no multiple of 3: the last whole character ends a byte earlier.
+        {"three-byte characters",
+         [] {
+             std::string t;
+             while (t.size() < 2 * kMaxLaidOutText)
+                 t += "\xe8\x88\xb0";
+             return t;
+         }(),
+         kMaxLaidOutText - 1},
+        {"lines",
+         [] {
+             std::string t;
+             while (t.size() < 4 * kMaxLaidOutText)
+                 t += "line\n";
+             return t;
+         }(),
+         kMaxLaidOutText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(laidOutPart(c.text), std::string_view(c.text).substr(0, c.laidOut));
+        TextLayoutOptions boxed;
+        boxed.boxWidth = 300;
+        for (const TextLayoutOptions& options : {TextLayoutOptions{}, boxed}) {
+            std::size_t bytes = 0;
+            for (const auto& line : TextLayout::layout(c.text, font, options).lines)
+                bytes += line.text.size();
+            EXPECT_LE(bytes, c.laidOut);
+            EXPECT_GT(bytes, c.laidOut / 2);
+        }
+        std::size_t rich = 0;
+        for (const auto& row : RichTextRuns::layout({{c.text, std::nullopt}}, font, {300}).rows)
+            for (const auto& piece : row.pieces)
+                rich += piece.text.size();
+        EXPECT_LE(rich, c.laidOut);
+    }
 }
 
 }  // namespace

@@ -73,7 +73,16 @@ DefaultHelper::DefaultHelper(std::function<void()> loginOutCallBack)
     : loginOutCallBack_(std::move(loginOutCallBack)) {}
 
 // A time limit still scheduled finds the helper gone and does nothing.
-DefaultHelper::~DefaultHelper() = default;
+DefaultHelper::~DefaultHelper() {
+    if (running_) SocketHelper::instance().setLossListener({});
+}
+
+std::string DefaultHelper::failureText(long long code) {
+    if (code == kConnectFailed) return getlocal("connect_error");
+    if (code == kNoReply) return getlocal(Base::kNetworkErrorText);
+    if (code == kWrongPassword) return getlocal("error_pwd_error");
+    return Base::refusalText(std::to_string(code));
+}
 
 std::string DefaultHelper::answerKey() {
     return DEBUG == 2 ? getPlatId() : "p000";
@@ -166,6 +175,11 @@ void DefaultHelper::abandonLogin() {
     finish();
 }
 
+void DefaultHelper::connectionLost(const std::string& detail) {
+    engine::log("login: the game socket was lost (", detail, "); the login ends");
+    finish(kNoReply);
+}
+
 void DefaultHelper::finishUnanswered(const std::string&) {
     deadline_ = 0;
     engine::log("login: no answer within ", kRoadTimeLimit, " s; the login is given up");
@@ -174,6 +188,7 @@ void DefaultHelper::finishUnanswered(const std::string&) {
 
 void DefaultHelper::finish(std::optional<long long> failure) {
     running_ = false;
+    SocketHelper::instance().setLossListener({});
     // The password serves this login only.
     passWord.reset();
     if (deadline_) {
@@ -189,6 +204,9 @@ void DefaultHelper::connectSuccess(const std::string& result) {
         finish(kConnectFailed);
         return;
     }
+    // From here on the road ends at once when the connection does, rather than at its time limit.
+    auto lost = step(&DefaultHelper::connectionLost);
+    SocketHelper::instance().setLossListener([lost](const std::string& detail) { lost("", detail); });
     checkToken();
 }
 
@@ -207,7 +225,8 @@ void DefaultHelper::checkToken() {
 
 void DefaultHelper::checkTokenDone(const std::string& reply) {
     auto [ok, envelope] = base().checkServerData(reply, false);
-    uid = engine::wholeOr(engine::member(envelope, "uid"), 0, "uid");
+    const std::optional<long long> account = engine::wholeOf(engine::member(envelope, "uid"), "uid");
+    uid = account.value_or(0);
     if (auto ip = engine::textOf(engine::member(envelope, "client_ip"))) base().client_ip = *ip;
 
     const std::optional<long long> failure = ok ? std::nullopt : std::optional(failureCode(envelope));
@@ -216,12 +235,22 @@ void DefaultHelper::checkTokenDone(const std::string& reply) {
         server_msg = message;
         engine::log("login: the gate's message ends the login: ", message);
         NetworkToast::show(message);
+        // The message is all the player is told: without a failure no caller takes the wait layer away.
+        if (!failure) base().cancleWait();
         finish(failure);
         return;
     }
     if (!ok) {
         engine::log("login: the gate refused the access token (", *failure, ")");
         finish(failure);
+        return;
+    }
+    // A success is believed with the session it opens only: a token and the account's uid.
+    const auto token = engine::textOf(engine::member(envelope, "access_token"));
+    if (!token || token->empty() || !account) {
+        engine::log("login: the gate's answer holds no ", account ? "access token" : "usable uid",
+                    "; the login fails");
+        finish(kNoReply);
         return;
     }
 
@@ -252,7 +281,13 @@ void DefaultHelper::loginSuccess(const std::string& reply) {
         finish(failureCode(envelope));
         return;
     }
-    const nlohmann::json& data = engine::objectOr(engine::member(envelope, "data"));
+    // Without its record the player would enter the game as nobody.
+    const nlohmann::json& data = engine::member(envelope, "data");
+    if (!data.is_object()) {
+        engine::log("login: the \"user.login\" reply holds no player record; the login fails");
+        finish(kNoReply);
+        return;
+    }
     auto& manager = PlatformManager::instance();
 
     ::setLoginUserInfo("0");

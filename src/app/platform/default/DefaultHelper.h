@@ -7,9 +7,11 @@
 // token page, asked for with the scrambled account query; the chat socket (except on the macOS desktop);
 // "user.check" then "user.login"; then the intro video for a player without a character, else the main
 // scene, and the flags the login reply carries. Every failure ends the road and reaches the caller's
-// `errorCall` with a code: the gate's or the game server's `ret`, or one of the codes below. The road
-// gives up by itself `kRoadTimeLimit` seconds after it started, so a reply the network lost never leaves
-// the login hanging; while a login is under way a second one is refused.
+// `errorCall` with a code: the gate's or the game server's `ret`, or one of the codes below. A reply is
+// believed only when it holds what the next step needs (the token answer a token and a uid in range, the
+// login reply a player record). Once the socket is up, its failure or close ends the road at once; the
+// road gives up by itself `kRoadTimeLimit` seconds after it started, so a reply the network lost never
+// leaves the login hanging; while a login is under way a second one is refused.
 //
 // The account query goes into the URL of a GET, as the token page reads it; each value is URL-encoded, so
 // no password can change the query's shape. Nothing of the query, the password or the token is logged.
@@ -31,6 +33,8 @@ class DefaultHelper : public PlatformHelper {
     // The road's own failure codes, beside the servers' `ret` values.
     static constexpr long long kConnectFailed = -10001;  // the game socket could not be opened
     static constexpr long long kNoReply = -10002;        // an answer never came or could not be read
+    // The gate's code for a wrong password.
+    static constexpr long long kWrongPassword = -131;
     static constexpr double kRoadTimeLimit = 30;
     // The platform on which a new player goes straight to the main scene and no chat socket is opened.
     static constexpr const char* kDesktopDevelopmentPlatform = "mac";
@@ -50,6 +54,11 @@ class DefaultHelper : public PlatformHelper {
     ~DefaultHelper() override;
     DefaultHelper(const DefaultHelper&) = delete;
     DefaultHelper& operator=(const DefaultHelper&) = delete;
+
+    // What the player reads of a failed login's code: "connect_error" when the socket could not be opened,
+    // the network text when no readable answer came (the connection lost on the way included), the wrong
+    // password's text, and for any other refusal its code's text (Base::refusalText).
+    static std::string failureText(long long code);
 
     // The edition key of the fixed answers: in the development build (DEBUG 2) the running edition's
     // key, as the platform manager answers there; otherwise "p000".
@@ -85,6 +94,7 @@ class DefaultHelper : public PlatformHelper {
 
   private:
     void connectSuccess(const std::string& result);
+    void connectionLost(const std::string& detail);
     void checkToken();
     void checkTokenDone(const std::string& reply);
     void userCheckDone(const std::string& reply);

@@ -237,10 +237,14 @@ TEST_F(LoginTest, AUidOrACodeNoWholeNumberHoldsIsAMalformedFieldNeverAWrappedVal
         json token = tokenOk();
         token["uid"] = number;
         answerToken(token);
-        ASSERT_EQ(sentCommands(), std::vector<std::string>{"user.check"});
-        EXPECT_EQ(json::parse(socket->requests()[0].text)["uid"], 0);
+        EXPECT_TRUE(sentCommands().empty()) << "a token answer without a usable uid opens no session";
+        EXPECT_EQ(errors, std::vector<long long>{DefaultHelper::kNoReply});
         EXPECT_TRUE(logged("\"uid\" holds a whole number out of range"));
 
+        errors.clear();
+        login();
+        connect();
+        answerToken(tokenOk());
         answerGame("user.check", {{"ret", number}});
         EXPECT_EQ(errors, std::vector<long long>{DefaultHelper::kNoReply})
             << "a refusal without a usable code";

@@ -17,7 +17,9 @@
 
 namespace {
 std::shared_ptr<engine::Node> nestedTree(const LayoutBasicKinds::NestedScreen& nested) {
-    ExportedLayout::Tree tree = ExportedLayout::load(LayoutPath::uiPath(nested.folder, nested.className));
+    const std::string path = LayoutPath::uiPath(nested.folder, nested.className);
+    if (!LayoutNesting::mayNest(path)) return std::make_shared<engine::Node>();
+    ExportedLayout::Tree tree = ExportedLayout::load(path);
     if (!tree.root) return std::make_shared<engine::Node>();
     if (tree.timeline) tree.root->setUserField(ExportedLayout::kTimelineField, tree.timeline);
     return tree.root;
@@ -26,14 +28,10 @@ std::shared_ptr<engine::Node> nestedTree(const LayoutBasicKinds::NestedScreen& n
 }  // namespace
 
 ExportedLayout::Tree ExportedLayout::load(const std::string& path) {
-    LayoutNesting guard;
-    if (guard.tooDeep()) {
-        engine::log("exported layout ", path, ": screens nested more than ", LayoutNesting::kMaxNesting,
-                    " deep; not loaded");
-        return {};
-    }
     auto module = LayoutCache::instance().module(path);
     if (!module) return {};
+    LayoutNesting guard(path, module->nodes().size());
+    if (!guard.admitted()) return {};
     LayoutResHelper::loadPlist(module->textures());
     const auto& designs = module->nodes();
     if (designs.empty()) return {};

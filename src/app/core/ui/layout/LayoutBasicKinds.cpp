@@ -2,6 +2,7 @@
 
 #include "app/assets/AssetModule.h"
 #include "app/core/ui/layout/LayoutKinds.h"
+#include "app/core/ui/layout/LayoutNesting.h"
 #include "app/core/ui/layout/LayoutPath.h"
 #include "app/core/ui/layout/LayoutReader.h"
 #include "app/core/ui/layout/NestedScreens.h"
@@ -71,8 +72,11 @@ LayoutNodeKind nested() {
     };
     kind.make = [](const LayoutNodeTemplate& t, LayoutBuild&) -> std::shared_ptr<engine::Node> {
         const auto& props = t.propsAs<NestedProps>();
+        const std::string path = LayoutPath::uiPath(props.folder, props.className);
+        // A refused screen leaves an empty node in its place.
+        if (!LayoutNesting::mayNest(path)) return std::make_shared<engine::Node>();
         std::shared_ptr<engine::Node> screen = NestedScreens::byClass(props.className);
-        if (!screen) screen = NestedScreens::plain(LayoutPath::uiPath(props.folder, props.className));
+        if (!screen) screen = NestedScreens::plain(path);
         screen->setAnchorPoint({0, 0});
         return screen;
     };

@@ -207,12 +207,8 @@ std::shared_ptr<engine::Node> LayoutModule::create(LayoutFields& fields) const {
 
 engine::Node* LayoutModule::create(engine::Node& owner, LayoutFields& fields,
                                    std::weak_ptr<ClickHandlers> handlers, bool cellScreen) const {
-    LayoutNesting guard;
-    if (guard.tooDeep()) {
-        engine::log("layout ", path_, ": screens nested more than ", LayoutNesting::kMaxNesting,
-                    " deep; not built");
-        return nullptr;
-    }
+    LayoutNesting guard(path_, nodes_.size());
+    if (!guard.admitted()) return nullptr;
     LayoutResHelper::loadPlist(textures_);
     if (nodes_.empty()) return nullptr;
 

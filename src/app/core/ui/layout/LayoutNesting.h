@@ -1,19 +1,33 @@
 #pragma once
-// Bounds how deep screens built from layout files nest. Layouts nest screens that build layouts of their
-// own; a file that nests itself, directly or through others, would otherwise build for ever. Layout
-// modules and exported trees share the one count.
+// Bounds what one build of a layout makes through the screens it nests. Layouts nest screens that build
+// layouts of their own, so a file that nests itself, directly or through others, would build for ever,
+// and one that nests itself twice would double at every level. One build (the outermost layout and every
+// layout built while it is, all the way down) refuses a nested layout that is already being built,
+// builds no more than `kMaxNesting` layouts inside each other and makes at most `kMaxNodes` nodes in all.
+// A refusal is logged once per build and layout; the refused screen is left out, the rest is built.
+// Layout modules and exported trees share the one count.
+
+#include <cstddef>
+#include <string>
 
 class LayoutNesting {
   public:
-    static constexpr int kMaxNesting = 16;
+    static constexpr std::size_t kMaxNesting = 16;
+    static constexpr std::size_t kMaxNodes = 10000;
 
-    LayoutNesting() { ++depth_; }
-    ~LayoutNesting() { --depth_; }
+    // Enters the build of the layout at `path`, which makes `nodes` nodes of its own.
+    LayoutNesting(const std::string& path, std::size_t nodes);
+    ~LayoutNesting();
     LayoutNesting(const LayoutNesting&) = delete;
     LayoutNesting& operator=(const LayoutNesting&) = delete;
 
-    bool tooDeep() const { return depth_ > kMaxNesting; }
+    // Whether the build may go on; when not, the reason is logged.
+    bool admitted() const { return admitted_; }
+
+    // Whether a screen nested in the build under way may build the layout at `path`: not when that
+    // layout is being built, the build is as deep as it may go or its nodes are spent (logged).
+    static bool mayNest(const std::string& path);
 
   private:
-    static inline int depth_ = 0;
+    bool admitted_ = false;
 };

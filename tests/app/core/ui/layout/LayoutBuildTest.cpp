@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "LayoutTestSupport.h"
+#include "app/config/gameConfig/GameConfigStore.h"
 #include "app/core/ui/BaseUi.h"
+#include "app/core/ui/layout/ExportedLayout.h"
 #include "app/core/ui/layout/LayoutBuild.h"
 #include "app/core/ui/layout/LayoutCache.h"
 #include "app/core/ui/layout/LayoutFields.h"
 #include "app/core/ui/layout/LayoutKinds.h"
 #include "app/core/ui/layout/LayoutModule.h"
+#include "app/core/ui/layout/LayoutNesting.h"
 #include "app/core/ui/layout/LayoutResHelper.h"
 #include "app/core/ui/layout/RedPointSource.h"
 #include "app/models/Misc.h"
@@ -235,13 +238,93 @@ TEST_F(LayoutBuildTest, NestedScreensAreTheirRegisteredClassElseAPlainScreenOfTh
     EXPECT_TRUE(loggedLineWith("ccs/ui/test/NoSuchUi.json: no such file"));
 }
 
-TEST_F(LayoutBuildTest, ALayoutThatNestsItselfStopsAtABoundedDepth) {
-    auto ui = screen("LoopUi");
-    EXPECT_TRUE(loggedLineWith("nested more than 16 deep"));
+// A layout of `ccs/ui/test/<name>` whose canvas holds `nested` nested screens of each class named, then
+// `plain` plain nodes.
+std::string nestingLayout(const std::vector<std::string>& nested, int plain = 0) {
+    nlohmann::json children = nlohmann::json::array();
+    for (std::size_t i = 0; i < nested.size(); ++i)
+        children.push_back({{"kind", "nested"},
+                            {"name", "inner" + std::to_string(i)},
+                            {"folder", "test"},
+                            {"class", nested[i]}});
+    for (int i = 0; i < plain; ++i)
+        children.push_back({{"kind", "node"}, {"name", "plain" + std::to_string(i)}});
+    const nlohmann::json panel = {
+        {"kind", "panel"}, {"name", "rootPanel"}, {"size", {50, 50}}, {"children", children}};
+    const nlohmann::json root = {{"name", "Node"}, {"children", nlohmann::json::array({panel})}};
+    return nlohmann::json{{"root", root}}.dump();
+}
+
+std::size_t nodesBelow(const engine::Node& node) {
+    std::size_t count = 0;
+    for (const auto& child : node.children())
+        count += 1 + nodesBelow(*child);
+    return count;
+}
+
+// Screens nested inside each other from `ui` through the fields inner0.
+int nestedDepth(BaseUi* ui) {
     int depth = 0;
-    for (BaseUi* at = ui.get(); at; at = dynamic_cast<BaseUi*>(at->findField("loopUi")))
-        ASSERT_LT(++depth, 100);
-    EXPECT_EQ(depth, 17);
+    for (BaseUi* at = ui; at && depth < 100; at = dynamic_cast<BaseUi*>(at->findField("inner0")))
+        ++depth;
+    return depth;
+}
+
+TEST_F(LayoutBuildTest, ALayoutThatNestsItselfLeavesItsNestedScreensOutWithOneLineInBothBuilders) {
+    testing_support::TempDir dir;
+    addResourceFolder(dir.path().string());
+    for (const bool exported : {false, true}) {
+        for (std::size_t children : {1u, 2u, 3u}) {
+            SCOPED_TRACE((exported ? "exported, " : "module, ") + std::to_string(children) + " children");
+            const std::string name = "Self" + std::to_string(children) + "Ui";
+            const std::string text = nestingLayout(std::vector<std::string>(children, name));
+            dir.write("ccs/ui/test/" + name + (exported ? ".csb" : ".json"), text);
+            GameConfigStore::instance().set("gameCfg", "useLayoutModules", !exported);
+            logged.clear();
+            if (exported) {
+                ExportedLayout::Tree tree = ExportedLayout::load(BaseUi::uiPath("test", name));
+                ASSERT_NE(tree.root, nullptr);
+                EXPECT_EQ(nodesBelow(*tree.root), 1 + children) << "the canvas and an empty node a screen";
+            } else {
+                auto ui = screen(name);
+                EXPECT_EQ(nestedDepth(ui.get()), 1);
+                EXPECT_EQ(nodesBelow(*ui->field("rootPanel")), children);
+            }
+            ASSERT_EQ(logged.size(), 1u);
+            EXPECT_NE(logged[0].find("already being built"), std::string::npos) << logged[0];
+        }
+    }
+}
+
+TEST_F(LayoutBuildTest, NestingStopsSixteenLayoutsDeepAndABuildStopsAtItsNodeBound) {
+    testing_support::TempDir dir;
+    addResourceFolder(dir.path().string());
+    // Each layout of a chain nests the next, each of a fan nests the next twice, down to leaves of 600
+    // nodes: unbounded, the fan would make 2^14 leaves.
+    for (int i = 0; i < 20; ++i)
+        dir.write("ccs/ui/test/Chain" + std::to_string(i) + "Ui.json",
+                  nestingLayout({"Chain" + std::to_string(i + 1) + "Ui"}));
+    for (int i = 0; i < 14; ++i) {
+        const std::string next = "Fan" + std::to_string(i + 1) + "Ui";
+        dir.write("ccs/ui/test/Fan" + std::to_string(i) + "Ui.json", nestingLayout({next, next}));
+    }
+    dir.write("ccs/ui/test/Fan14Ui.json", nestingLayout({}, 600));
+
+    auto chain = screen("Chain0Ui");
+    EXPECT_EQ(nestedDepth(chain.get()), 16);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("nested more than 16 deep"), std::string::npos) << logged[0];
+
+    logged.clear();
+    auto fan = screen("Fan0Ui");
+    EXPECT_LE(nodesBelow(*fan), LayoutNesting::kMaxNodes);
+    EXPECT_GT(nodesBelow(*fan), LayoutNesting::kMaxNodes - 1000) << "the build goes on to its bound";
+    ASSERT_EQ(logged.size(), 1u) << logged[0] << "\n" << logged.back();
+    EXPECT_NE(logged[0].find("more than 10000 nodes"), std::string::npos) << logged[0];
+
+    logged.clear();
+    auto again = screen("Chain0Ui");
+    EXPECT_EQ(nestedDepth(again.get()), 16) << "the next build starts with its own bounds";
 }
 
 class TestRedPoints : public RedPointSource {
