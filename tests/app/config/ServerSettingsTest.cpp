@@ -34,7 +34,8 @@ void findSecrets(const nlohmann::json& value, const std::string& where, std::vec
         return;
     }
     if (!value.is_object()) return;
-    if (value.contains("user") && (value.contains("password") || value.contains("db") || value.contains("database")))
+    if (value.contains("user") &&
+        (value.contains("password") || value.contains("db") || value.contains("database")))
         found.push_back(where + ": a database account");
     for (const auto& [key, member] : value.items()) {
         const std::string name = lower(key);
@@ -110,7 +111,8 @@ TEST_F(ConfigTest, NoServerTableIsBoundAsAGameDataTableInAnyEdition) {
     }
     store.reset();
     for (const char* name : {"base", "config", "mysql", "countryServerCfg"})
-        EXPECT_FALSE(fs::exists(shippedResources() / "config/gameConfig" / (std::string(name) + ".json"))) << name;
+        EXPECT_FALSE(fs::exists(shippedResources() / "config/gameConfig" / (std::string(name) + ".json")))
+            << name;
 }
 
 TEST_F(ConfigTest, TheFirstWeekAwardsAreSevenDaysOfServerRewardKeys) {
