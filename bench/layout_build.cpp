@@ -1,5 +1,5 @@
 // Building a 200-node screen layout: from its parsed template (the figure per build), and the first build
-// of a path, which reads and parses the file, reported apart.
+// of a path, which reads and parses the file, reported apart; and a reward dialog with its list of cells.
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +12,10 @@
 #include "app/app/LayerWiring.h"
 #include "app/assets/EngineResourceCache.h"
 #include "app/core/ui/BaseUi.h"
+#include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/layout/LayoutCache.h"
+#include "app/core/ui/lists/BaseListViewCellUi.h"
+#include "app/core/ui/lists/ListView.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
 
@@ -131,6 +134,35 @@ void BM_FirstBuildReadsAndParses(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstBuildReadsAndParses)->Unit(benchmark::kMicrosecond);
+
+// A reward dialog of the shipped layouts with twelve reward cells in its list, every layout built from its
+// parsed template: what opening the dialog on a long reward string costs.
+void BM_RewardDialogWithTwelveCells(benchmark::State& state) {
+    constexpr int kCells = 12;
+    engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
+    connectLayers();
+    ResourceCache::install(std::make_shared<EngineResourceCache>());
+    engine::Director::reset();
+    const std::string dialogPath = BaseUi::uiPath("commonDialog", "CommonGetRewardDialog");
+    const std::string cellPath = BaseUi::uiPath("commonDialog", "CommonItemCellUi");
+    auto open = [&] {
+        auto dialog = BaseUi::make<BaseDialog>(dialogPath);
+        auto list = ListView::create(*dialog->findField("rewardPanel"), 150, 150, 2);
+        for (int i = 0; i < kCells; ++i)
+            list->addCell(std::static_pointer_cast<engine::Node>(BaseUi::make<BaseListViewCellUi>(cellPath)));
+        return dialog;
+    };
+    open();
+    for (auto _ : state) {
+        auto dialog = open();
+        benchmark::DoNotOptimize(dialog.get());
+    }
+    state.counters["cells"] = kCells;
+    LayoutCache::instance().reset();
+    ResourceCache::install(nullptr);
+    engine::FileUtils::instance().reset();
+}
+BENCHMARK(BM_RewardDialogWithTwelveCells)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

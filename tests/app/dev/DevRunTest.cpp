@@ -27,7 +27,7 @@ TEST(DevRun, OptionsThatCannotBePlayedAreRefusedAtTheStart) {
              "--open NoSuchDialog=2",
              "--open ListView",
              "--open CommonEscDialog --open CommonEscDialog",
-             "--tap CommonEscDialog..descLabel",
+             "--tap CommonEscDialog..titleEscLabel",
              releaseRes + " --open CommonEscDialog",
              releaseRes + " --tap MainScene.mainUi",
          }) {

@@ -3,5 +3,5 @@
 REGISTER_CLASS(BaseUi, CommonEscDialog);
 
 void CommonEscDialog::bindLocalString() {
-    setLocalStringForLabel("descLabel", "esc_Confirm");
+    setLocalStringForLabel("titleEscLabel", "esc_Confirm");
 }
