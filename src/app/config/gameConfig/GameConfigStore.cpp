@@ -22,13 +22,6 @@ const std::vector<std::string>& clientTables() {
     return names;
 }
 
-// Table, module and channel names become parts of a file path: only plain names are taken.
-bool isPlainName(std::string_view name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    });
-}
-
 // The record of one table file without its notes, or nothing when the file is absent or unusable.
 std::optional<nlohmann::json> readTable(const std::string& path) {
     auto text = engine::FileUtils::instance().getStringFromFile(path);
@@ -75,7 +68,8 @@ void GameConfigStore::setChannel(const std::string& channel) {
         engine::log("game data channel stays \"", channel_, "\": tables are already bound");
         return;
     }
-    if (!channel.empty() && !isPlainName(channel)) {
+    // Channel, table and module names become parts of a file path: only plain names are taken.
+    if (!channel.empty() && !isPlainId(channel)) {
         engine::log("game data channel \"", channel, "\" is not a folder name; the main tables are used");
         channel_.clear();
         return;
@@ -85,7 +79,7 @@ void GameConfigStore::setChannel(const std::string& channel) {
 
 void GameConfigStore::addTable(const std::string& name, const std::string& module) {
     const std::string& file = module.empty() ? name : module;
-    if (!isPlainName(name) || !isPlainName(file)) {
+    if (!isPlainId(name) || !isPlainId(file)) {
         engine::log("game data table \"", name, "\" from \"", file,
                     "\" is not a plain name; it is not loaded");
         return;
