@@ -16,8 +16,31 @@ constexpr const char* kFolder = "config/gameConfig/";
 // The tables of the client; features add theirs to this list as they come.
 const std::vector<std::string>& clientTables() {
     static const std::vector<std::string> names = {
-        "gameCfg",          "bigSwitchCfg", "levelCfg",      "loginTypeCfg",
-        "videoplaytimeCfg", "configCfg",    "userLeaderCfg", "serverSwitchCfg",
+        "gameCfg",
+        "bigSwitchCfg",
+        "levelCfg",
+        "loginTypeCfg",
+        "videoplaytimeCfg",
+        "configCfg",
+        "userLeaderCfg",
+        "serverSwitchCfg",
+        // The fleet: ships, skills, line-up, bonds and matrix, technology, blueprints.
+        "tankCfg",
+        "tankUpgradeCfg",
+        "trainCfg",
+        "skillCfg",
+        "buffCfg",
+        "skillProfCfg",
+        "skillUpgradeCfg",
+        "formationCfg",
+        "entanglementcfg",
+        "manualCfg",
+        "manualUpgradeCfg",
+        "manualStarCfg",
+        "techattrCfg",
+        "techCfg",
+        "paperBreakCfg",
+        "paperCfg",
     };
     return names;
 }
