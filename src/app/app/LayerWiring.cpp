@@ -8,8 +8,10 @@
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/Misc.h"
+#include "app/models/ModelServices.h"
 #include "app/network/CatalogueRules.h"
 #include "app/network/base.h"
+#include "app/platform/LoginUserRecord.h"
 #include "app/platform/PlatformManager.h"
 #include "app/platform/android/AndroidAssetModule.h"
 #include "app/platform/android/AndroidHelper.h"
@@ -50,6 +52,9 @@ void connectLayers() {
     BaseDialog::setQuitDialog([] { AndroidHelper::callDefault("showMessage", {}); });
     DefaultHelper::setRedPointSetter(
         [](const std::string& key, bool on) { RedPointCenter::instance().set(key, on); });
+    ModelServices::setBadgeSetter(
+        [](const std::string& key, bool on) { RedPointCenter::instance().set(key, on); });
+    ModelServices::setUserReport([](const std::string& logType) { setLoginUserInfo(logType); });
     CatalogueRules::setPendingStepReader([] { return Misc::instance().getLeadData(); });
     CatalogueRules::setLastCompulsoryStepReader(
         [] { return static_cast<int>(userLeaderCfg::compulsoryGuideCount()); });

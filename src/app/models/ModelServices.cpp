@@ -16,6 +16,9 @@ struct Services {
     ModelServices::Text text;
     ModelServices::TextWidth textWidth;
     ModelServices::Toast tips;
+    ModelServices::PowerToast warPointTips;
+    ModelServices::Badge badge;
+    ModelServices::UserReport userReport;
 };
 
 Services& services() {
@@ -62,6 +65,39 @@ void ModelServices::tips(const std::string& text) {
 
 void ModelServices::setTips(Toast tips) {
     services().tips = std::move(tips);
+}
+
+void ModelServices::warPointTips(double change) {
+    if (services().warPointTips)
+        services().warPointTips(change);
+    else
+        engine::log("warPointTips: ", change);
+}
+
+void ModelServices::setWarPointTips(PowerToast warPointTips) {
+    services().warPointTips = std::move(warPointTips);
+}
+
+void ModelServices::setBadge(const std::string& key, bool on) {
+    if (services().badge)
+        services().badge(key, on);
+    else
+        engine::log("badge ", key, on ? " on" : " off");
+}
+
+void ModelServices::setBadgeSetter(Badge setter) {
+    services().badge = std::move(setter);
+}
+
+void ModelServices::setLoginUserInfo(const std::string& logType) {
+    if (services().userReport)
+        services().userReport(logType);
+    else
+        engine::log("setLoginUserInfo: ", logType);
+}
+
+void ModelServices::setUserReport(UserReport report) {
+    services().userReport = std::move(report);
 }
 
 void ModelServices::reset() {

@@ -1,6 +1,7 @@
 #pragma once
 // What the models take from the rest of the client: the server clock, the language texts, the width of
-// a label's text and the toasts. Each is a settable function so that the app object wires the real
+// a label's text, the toasts, the badges of the red-point tree and the level-up report to the phone's
+// platform layer. Each is a settable function so that the app object wires the real
 // services at start-up and tests put their own in place; until then each has a default of its own.
 
 #include <functional>
@@ -13,6 +14,9 @@ class ModelServices {
     using Text = std::function<std::string(const std::string& key, const std::vector<std::string>& values)>;
     using TextWidth = std::function<double(const std::string& text, double fontSize)>;
     using Toast = std::function<void(const std::string& text)>;
+    using PowerToast = std::function<void(double change)>;
+    using Badge = std::function<void(const std::string& key, bool on)>;
+    using UserReport = std::function<void(const std::string& logType)>;
 
     // The server time in seconds; the device clock until the central object supplies its own.
     static long long serverTime();
@@ -31,6 +35,19 @@ class ModelServices {
     // Shows a floating toast of `text`; a log line until the toasts are wired.
     static void tips(const std::string& text);
     static void setTips(Toast tips);
+
+    // Shows a change of fighting power as the toast that slides in from the top; a log line until wired.
+    static void warPointTips(double change);
+    static void setWarPointTips(PowerToast warPointTips);
+
+    // Lights or darkens a badge key of the red-point tree; a log line until wired.
+    static void setBadge(const std::string& key, bool on);
+    static void setBadgeSetter(Badge setter);
+
+    // Reports the player to the phone's platform layer with a log type ("2" a level reached); a log line
+    // until wired.
+    static void setLoginUserInfo(const std::string& logType);
+    static void setUserReport(UserReport report);
 
     // Every service back to its default.
     static void reset();

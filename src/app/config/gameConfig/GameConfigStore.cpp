@@ -16,8 +16,24 @@ constexpr const char* kFolder = "config/gameConfig/";
 // The tables of the client; features add theirs to this list as they come.
 const std::vector<std::string>& clientTables() {
     static const std::vector<std::string> names = {
-        "gameCfg",          "bigSwitchCfg", "levelCfg",      "loginTypeCfg",
-        "videoplaytimeCfg", "configCfg",    "userLeaderCfg", "serverSwitchCfg",
+        "gameCfg",
+        "bigSwitchCfg",
+        "levelCfg",
+        "loginTypeCfg",
+        "videoplaytimeCfg",
+        "configCfg",
+        "userLeaderCfg",
+        "serverSwitchCfg",
+        // Items, shop, VIP and recharge, result codes and officer recruitment.
+        "itemCfg",
+        "shopCfg",
+        "buyOilCfg",
+        "dropCfg",
+        "centerCfg",
+        "vipCfg",
+        "gemCfg",
+        "codeCfg",
+        "officerSpyCfg",
     };
     return names;
 }

@@ -216,7 +216,8 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
     // The central object's session goes before the first model is cleared.
     base().logdt = 77;
     const auto models = ModelCenter::instance().logoutOrder();
-    ASSERT_EQ(models, (std::vector<std::string>{"Misc", "Player", "SwitchRecord"}));
+    ASSERT_EQ(models, (std::vector<std::string>{"Misc", "Notification", "OfflineTask", "Setting", "Storage",
+                                                "Player", "SwitchRecord"}));
     bool modelCleared = false;
     for (const auto& name : models)
         ModelCenter::instance().add({.name = name, .clear = [&, name] {
@@ -233,8 +234,21 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
     sequence = nullptr;
 
     const std::vector<std::string> expected = {
-        "wait screen", "resources freed", "battle cleared", "sockets closed",  "base",
-        "Misc",        "Player",          "SwitchRecord",   "resources freed", "login scene",
+        "wait screen",
+        "resources freed",
+        "battle cleared",
+        "sockets closed",
+        "base",
+        // The stand-ins read nothing, so they go in the order of their names.
+        "Misc",
+        "Notification",
+        "OfflineTask",
+        "Player",
+        "Setting",
+        "Storage",
+        "SwitchRecord",
+        "resources freed",
+        "login scene",
     };
     EXPECT_EQ(steps, expected);
     EXPECT_TRUE(serverKeptUntilTheModels);
