@@ -6,7 +6,7 @@ purchases 1 to 100. Every purchase gives 25 oil; the first three cost 25, 30 and
     tools/gamedata/gen_buyOilCfg.py           rewrite the file
     tools/gamedata/gen_buyOilCfg.py --check   fail when the checked-in file differs from what the rule gives
 """
-from tablefile import agree, write_tables
+from tablefile import expect, text_of, write_or_check
 
 PURCHASES = 100
 KNOWN_GEM = {1: 25, 2: 30, 3: 35, 4: 40, 20: 200, 21: 200, 29: 200, 30: 300, 39: 300, 40: 400, 49: 400,
@@ -24,12 +24,11 @@ def gem(n):
 
 
 def build():
-    gems = {n: gem(n) for n in range(1, PURCHASES + 1)}
-    agree("buyOilCfg", gems, KNOWN_GEM)
-    table = {"_note": "Oil purchases of a day. Written by tools/gamedata/gen_buyOilCfg.py from the designer's rule."}
-    table.update({str(n): {"num": 25, "gem": gems[n]} for n in range(1, PURCHASES + 1)})
-    return table
+    rows = {str(n): {"num": 25, "gem": gem(n)} for n in range(1, PURCHASES + 1)}
+    expect(rows, {str(n): {"gem": price} for n, price in KNOWN_GEM.items()}, "buyOilCfg")
+    return text_of("Oil purchases of a day. Written by tools/gamedata/gen_buyOilCfg.py from the designer's rule.", [],
+                   rows)
 
 
 if __name__ == "__main__":
-    write_tables({"buyOilCfg.json": build()}, "gen_buyOilCfg.py")
+    write_or_check("buyOilCfg.json", build(), "gen_buyOilCfg.py")

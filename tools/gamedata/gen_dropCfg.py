@@ -7,7 +7,7 @@ draw blueprint pieces, one of each blueprint at weight 100: group 10005 the piec
     tools/gamedata/gen_dropCfg.py           rewrite the file
     tools/gamedata/gen_dropCfg.py --check   fail when the checked-in file differs from what the rule gives
 """
-from tablefile import agree, write_tables
+from tablefile import expect, text_of, write_or_check
 
 GROUPS = {
     "10005": list(range(1, 31)) + [53, 83],
@@ -17,8 +17,7 @@ PIECE = 7
 
 
 def build():
-    table = {"_note": "Drop groups that the server draws from. Written by tools/gamedata/gen_dropCfg.py; only "
-             "groups 10005 and 10006 are known."}
+    table = {}
     entry = 0
     for group, papers in GROUPS.items():
         rows = {}
@@ -26,10 +25,12 @@ def build():
             entry += 1
             rows[str(entry)] = {"type": PIECE, "item": str(paper), "count": 1, "rnd": 100}
         table[group] = rows
-    agree("dropCfg entry ids", {g: (min(map(int, table[g])), max(map(int, table[g]))) for g in GROUPS},
-          {"10005": (1, 32), "10006": (33, 59)})
-    return table
+    expect(table, {"10005": {"1": {"type": PIECE, "item": "1", "count": 1, "rnd": 100}, "32": {"type": PIECE, "item": "83", "count": 1, "rnd": 100}},
+                   "10006": {"33": {"type": PIECE, "item": "31", "count": 1, "rnd": 100}, "59": {"type": PIECE, "item": "58", "count": 1, "rnd": 100}}},
+           "dropCfg")
+    return text_of("Drop groups that the server draws from. Written by tools/gamedata/gen_dropCfg.py; only groups "
+                   "10005 and 10006 are known.", [], table)
 
 
 if __name__ == "__main__":
-    write_tables({"dropCfg.json": build()}, "gen_dropCfg.py")
+    write_or_check("dropCfg.json", build(), "gen_dropCfg.py")

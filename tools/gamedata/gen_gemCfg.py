@@ -12,7 +12,7 @@ cards. The channel copies are merged over the default table key by key, so they 
 """
 import copy
 
-from tablefile import agree, write_tables
+from tablefile import expect, text_of, write_or_check
 
 PLAIN = ("g1", "g2", "g3", "g4", "g5", "g6")
 SALE = (6, 30, 98, 198, 328, 648)
@@ -90,19 +90,22 @@ def build():
     hk = priced((8, 38, 118, 238, 398, 788), 38)
     tw = taiwan()
 
-    agree("gemCfg", {k: (v["sale"], v["cash"], v["firstGet"], v["sortId"]) for k, v in default.items()},
-          {"g1": (6, 60, 120, 7), "g4": (198, 1980, 3960, 4), "g6": (648, 6480, 12960, 2), "g7": (30, 300, 0, 1)})
-    agree("gemCfg_tw order", {"order": ordered(tw)}, {"order": ["g7", "g6", "g3", "g5", "g2", "g4", "g1"]})
-    agree("gemCfg_tirava order", {"order": ordered(tirava)},
-          {"order": ["g0", "g7", "g8", "g6", "g5", "g4", "g3", "g2", "g1"]})
-    agree("gemCfg_qziosyy g8", {"g8": (qziosyy["g8"]["sale"], qziosyy["g8"]["cash"])}, {"g8": (88, 880)})
+    expect(default, {"g1": {"sale": 6, "cash": 60, "firstGet": 120, "sortId": 7},
+                     "g4": {"sale": 198, "cash": 1980, "firstGet": 3960, "sortId": 4},
+                     "g6": {"sale": 648, "cash": 6480, "firstGet": 12960, "sortId": 2},
+                     "g7": {"sale": 30, "cash": 300, "firstGet": 0, "dayCount": 30, "dayGet": 100, "dayLimit": 180}},
+           "gemCfg")
+    expect({"tw": {"order": ordered(tw)}, "tirava": {"order": ordered(tirava)}},
+           {"tw": {"order": ["g7", "g6", "g3", "g5", "g2", "g4", "g1"]},
+            "tirava": {"order": ["g0", "g7", "g8", "g6", "g5", "g4", "g3", "g2", "g1"]}}, "gemCfg order")
+    expect(qziosyy, {"g8": {"sale": 88, "cash": 880}}, "gemCfg_qziosyy")
 
     note = "Recharge packs. Written by tools/gamedata/gen_gemCfg.py; the designer's names (name_l) are ours."
     copy_note = "Merged over gemCfg. Written by tools/gamedata/gen_gemCfg.py."
 
     def noted(table, text=note):
         names = ["/" + key + "/name_l" for key, entry in table.items() if "name_l" in entry]
-        return {"_note": text, "_placeholders": names, **table}
+        return text_of(text, names, table)
 
     return {
         "gemCfg.json": noted(default),
@@ -119,4 +122,5 @@ def build():
 
 
 if __name__ == "__main__":
-    write_tables(build(), "gen_gemCfg.py")
+    for relative, text in build().items():
+        write_or_check(relative, text, "gen_gemCfg.py")

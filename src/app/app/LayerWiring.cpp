@@ -52,8 +52,12 @@ void connectLayers() {
     BaseDialog::setQuitDialog([] { AndroidHelper::callDefault("showMessage", {}); });
     DefaultHelper::setRedPointSetter(
         [](const std::string& key, bool on) { RedPointCenter::instance().set(key, on); });
-    ModelServices::setBadgeSetter(
-        [](const std::string& key, bool on) { RedPointCenter::instance().set(key, on); });
+    ModelServices::setRedPoint([](const std::string& key, bool on, std::optional<double> delay) {
+        if (delay)
+            RedPointCenter::instance().setValueDelay(key, on, *delay);
+        else
+            RedPointCenter::instance().set(key, on);
+    });
     ModelServices::setUserReport([](const std::string& logType) { setLoginUserInfo(logType); });
     CatalogueRules::setPendingStepReader([] { return Misc::instance().getLeadData(); });
     CatalogueRules::setLastCompulsoryStepReader(

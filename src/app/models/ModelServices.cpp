@@ -16,8 +16,8 @@ struct Services {
     ModelServices::Text text;
     ModelServices::TextWidth textWidth;
     ModelServices::Toast tips;
+    ModelServices::RedPoint redPoint;
     ModelServices::PowerToast warPointTips;
-    ModelServices::Badge badge;
     ModelServices::UserReport userReport;
 };
 
@@ -67,6 +67,24 @@ void ModelServices::setTips(Toast tips) {
     services().tips = std::move(tips);
 }
 
+void ModelServices::redPoint(const std::string& key, bool on) {
+    if (services().redPoint)
+        services().redPoint(key, on, std::nullopt);
+    else
+        engine::log("red point ", key, on ? " on" : " off");
+}
+
+void ModelServices::redPointLater(const std::string& key, bool on, double seconds) {
+    if (services().redPoint)
+        services().redPoint(key, on, seconds);
+    else
+        engine::log("red point ", key, on ? " on" : " off", " in ", seconds, " s");
+}
+
+void ModelServices::setRedPoint(RedPoint redPoint) {
+    services().redPoint = std::move(redPoint);
+}
+
 void ModelServices::warPointTips(double change) {
     if (services().warPointTips)
         services().warPointTips(change);
@@ -76,17 +94,6 @@ void ModelServices::warPointTips(double change) {
 
 void ModelServices::setWarPointTips(PowerToast warPointTips) {
     services().warPointTips = std::move(warPointTips);
-}
-
-void ModelServices::setBadge(const std::string& key, bool on) {
-    if (services().badge)
-        services().badge(key, on);
-    else
-        engine::log("badge ", key, on ? " on" : " off");
-}
-
-void ModelServices::setBadgeSetter(Badge setter) {
-    services().badge = std::move(setter);
 }
 
 void ModelServices::setLoginUserInfo(const std::string& logType) {

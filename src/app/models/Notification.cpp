@@ -72,13 +72,13 @@ void Notification::update(const nlohmann::json& part) {
     if (const auto& red = engine::member(part, "redPoint"); red.is_object()) {
         if (red.contains("red_storage")) {
             mergeInto(s.newItems, red["red_storage"]);
-            ModelServices::setBadge("REDPOINT_STORATE", true);
+            ModelServices::redPoint("REDPOINT_STORATE", true);
         }
         if (red.contains("red_part")) {
             mergeInto(s.newParts, red["red_part"]);
-            ModelServices::setBadge("REDPOINT_PARTS", true);
+            ModelServices::redPoint("REDPOINT_PARTS", true);
         }
-        if (red.contains("red_limactivity")) ModelServices::setBadge("REDPOINT_LIMACTIVITYNEW", true);
+        if (red.contains("red_limactivity")) ModelServices::redPoint("REDPOINT_LIMACTIVITYNEW", true);
     }
     const auto& excess = engine::arrayOr(engine::member(part, "part"));
     if (excess.size() == 2) {

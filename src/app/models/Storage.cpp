@@ -41,7 +41,7 @@ void Storage::setRecruitBadges() const {
     const bool levelReached = needLevel && level && *level >= *needLevel;
     for (const auto& [mode, badge] : kRecruitBadges) {
         auto token = officerSpyCfg::itemId(mode);
-        ModelServices::setBadge(badge, levelReached && token && getItemNumById(*token) > 0);
+        ModelServices::redPoint(badge, levelReached && token && getItemNumById(*token) > 0);
     }
 }
 

@@ -131,10 +131,11 @@ TEST_F(ModelsTest, TheClientsModelsReadNoCircleAndTheLogoutClearsThemInItsOrder)
     auto& center = ModelCenter::instance();
     EXPECT_EQ(center.problem(), "");
     // The logout's own order where it names one; the models of the account's own data go back to their
-    // start, each before the player whose level it reads.
+    // start too, each before the models it reads: the store before the player whose level it reads, the
+    // ships before the line-up.
     EXPECT_EQ(center.logoutOrder(),
               (std::vector<std::string>{"Misc", "Notification", "OfflineTask", "Setting", "Storage", "Player",
-                                        "SwitchRecord"}));
+                                        "SwitchRecord", "Tank", "Formation", "TankPaper", "Tech"}));
     Player::instance().update({{"level", 3}});
     SwitchRecord::instance().update({{"funCountry", 1}});
     Setting::instance().update(json::parse(R"({"info": {"music": 1}})"));
