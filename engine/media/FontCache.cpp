@@ -10,6 +10,7 @@
 #include "engine/media/BitmapFont.h"
 #include "engine/media/FontEstimate.h"
 #include "engine/media/FontTrueType.h"
+#include "engine/media/TextLayoutCache.h"
 #include "engine/storage/FileUtils.h"
 
 namespace engine {
@@ -46,13 +47,17 @@ FontCache& FontCache::instance() {
     return cache;
 }
 
-FontCache::FontCache() = default;
+// The layout cache is made first so that it is still there when the fonts are closed at exit.
+FontCache::FontCache() {
+    TextLayoutCache::instance();
+}
 
 FontCache::~FontCache() {
     clear();
 }
 
 void FontCache::clear() {
+    TextLayoutCache::instance().clear();
     byRequest_.clear();
     trueTypes_.clear();
     files_.clear();
@@ -71,6 +76,7 @@ void FontCache::reset() {
 }
 
 void FontCache::setFallbackPath(const std::string& path) {
+    TextLayoutCache::instance().clear();
     byRequest_.clear();
     trueTypes_.clear();
     files_.clear();
