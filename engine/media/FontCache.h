@@ -64,6 +64,7 @@ class FontCache {
     std::map<std::string, std::unique_ptr<BitmapFont>> bitmaps_;
     std::map<int, std::unique_ptr<Font>> estimates_;
     std::unordered_map<std::string, const Font*> byRequest_;
+    std::string key_;
     std::set<std::string> reported_;
 };
 

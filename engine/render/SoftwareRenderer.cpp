@@ -60,6 +60,10 @@ void SoftwareRenderer::setCanvasSize(Size canvas) {
     canvas_ = std::make_unique<Canvas>(canvasLength(canvas.width), canvasLength(canvas.height));
 }
 
+void SoftwareRenderer::damageAll() {
+    if (ready()) canvas_->painter->damageAll();
+}
+
 Size SoftwareRenderer::canvasSize() const {
     if (!canvas_ || !canvas_->surface) return {};
     return {double(canvas_->surface->w), double(canvas_->surface->h)};

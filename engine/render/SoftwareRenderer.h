@@ -32,6 +32,8 @@ class SoftwareRenderer : public Renderer {
     void renderTree(const Node& root);
 
     Size canvasSize() const;
+    // The next frame draws the whole canvas anew, changed or not.
+    void damageAll();
     // Takes effect at once (for a change of the design canvas); the drawn frame is lost.
     void setCanvasSize(Size canvas);
 
