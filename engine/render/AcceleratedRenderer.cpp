@@ -46,6 +46,10 @@ void AcceleratedRenderer::setCanvasSize(Size canvas) {
     painter_ = std::make_unique<Painter>(renderer_, w, h, nullptr, target_);
 }
 
+void AcceleratedRenderer::damageAll() {
+    if (painter_) painter_->damageAll();
+}
+
 bool AcceleratedRenderer::ready() const {
     return painter_ != nullptr;
 }

@@ -33,6 +33,8 @@ class AcceleratedRenderer : public Renderer {
     void renderTree(const Node& root);
 
     Size canvasSize() const { return size_; }
+    // The next frame draws the whole canvas anew, changed or not (after the GPU lost its textures).
+    void damageAll();
     // Takes effect at once; the drawn frame is lost.
     void setCanvasSize(Size canvas);
     // The last frame, for the window to show.

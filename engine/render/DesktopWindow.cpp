@@ -148,13 +148,16 @@ SDL_Texture* DesktopWindow::frame() {
     if (!drawn) return nullptr;
     int tw = 0, th = 0;
     if (shown_) SDL_QueryTexture(shown_, nullptr, nullptr, &tw, &th);
-    if (!shown_ || tw != drawn->w || th != drawn->h) {
+    const bool fresh = !shown_ || tw != drawn->w || th != drawn->h;
+    if (fresh) {
         if (shown_) SDL_DestroyTexture(shown_);
         shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, drawn->w,
                                    drawn->h);
         if (!shown_) return nullptr;
     }
-    SDL_UpdateTexture(shown_, nullptr, drawn->pixels, drawn->pitch);
+    // A frame in which nothing changed is shown as it was.
+    if (fresh || software_->lastDamageShare() > 0)
+        SDL_UpdateTexture(shown_, nullptr, drawn->pixels, drawn->pitch);
     return shown_;
 }
 
@@ -176,8 +179,12 @@ void DesktopWindow::present() {
 bool DesktopWindow::pollEvents() {
     SDL_Event event;
     const CanvasFit fit = fitInWindow();
-    while (!closed_ && SDL_PollEvent(&event))
+    while (!closed_ && SDL_PollEvent(&event)) {
+        // Some GPUs lose what was drawn into textures; the frame is then drawn whole again.
+        if ((event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) && gpu_)
+            gpu_->damageAll();
         closed_ = !input_.handle(event, fit, (SDL_GetModState() & KMOD_CTRL) != 0);
+    }
     return !closed_;
 }
 

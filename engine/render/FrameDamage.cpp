@@ -64,7 +64,7 @@ void FrameDamage::damageBox(const Record& r) {
     if (r.x1 > r.x0 && r.y1 > r.y0) boxes_.push_back({r.x0, r.y0, r.x1, r.y1});
 }
 
-void FrameDamage::finishNoting(int width, int height, bool everything) {
+void FrameDamage::finishNoting(int width, int height, bool everything, bool oneBox) {
     pixman_region32_fini(&damage_);
     boxes_.clear();
     cursor_ = 0;
@@ -95,6 +95,12 @@ void FrameDamage::finishNoting(int width, int height, bool everything) {
         pixman_region32_init_rects(&damage_, boxes_.data(), static_cast<int>(boxes_.size()));
         pixman_region32_intersect_rect(&damage_, &damage_, 0, 0, static_cast<unsigned>(width),
                                        static_cast<unsigned>(height));
+        if (oneBox && pixman_region32_n_rects(&damage_) > 1) {
+            const pixman_box32_t box = *pixman_region32_extents(&damage_);
+            pixman_region32_fini(&damage_);
+            pixman_region32_init_rect(&damage_, box.x1, box.y1, static_cast<unsigned>(box.x2 - box.x1),
+                                      static_cast<unsigned>(box.y2 - box.y1));
+        }
     }
     last_.swap(noted_);
 }

@@ -36,8 +36,9 @@ class FrameDamage {
     void note(const SDL_Rect& bounds, const void* bytes, std::size_t size);
     void noteValue(std::uint64_t value);
     // Compares the frame noted with the last one; `everything`: the whole canvas is damaged (a new
-    // canvas, pictures dropped). The noted frame becomes the last one.
-    void finishNoting(int width, int height, bool everything);
+    // canvas, pictures dropped). `oneBox`: the damage is the box around all of it, for a GPU, which
+    // draws a large box faster than many small ones. The noted frame becomes the last one.
+    void finishNoting(int width, int height, bool everything, bool oneBox = false);
 
     // --- Drawing the frame just noted.
     const pixman_region32_t& damage() const { return damage_; }

@@ -132,7 +132,7 @@ void Painter::beginFrame() {
 }
 
 bool Painter::beginDrawing() {
-    damage_.finishNoting(width_, height_, damageAll_);
+    damage_.finishNoting(width_, height_, damageAll_, !compositor_);
     damageAll_ = false;
     noting_ = false;
     clips_.assign(1, {0, 0, width_, height_});

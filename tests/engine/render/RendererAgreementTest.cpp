@@ -138,57 +138,85 @@ INSTANTIATE_TEST_SUITE_P(
                   }}),
     testing_support::CaseName<&SceneCase::what>());
 
+// A series of changes to a small tree, each followed by `check` naming it.
 class DamageRedraw : public PictureTest {
   protected:
-    // The frame drawn after the damage of the last one, against a whole frame of the same tree.
-    void expectSameAsWholeFrame(const char* step) {
+    void changeStepByStep(const std::function<void(const char* step)>& check) {
+        auto back = swatch({{0, 0}, {200, 200}}, {30, 40, 50, 255});
+        auto box = swatch({{20, 20}, {60, 40}}, {200, 30, 30, 255});
+        auto glass = swatch({{70, 60}, {80, 80}}, {20, 200, 60, 120});
+        auto sprite = engine::Sprite::create(quads());
+        sprite->setPosition(150, 150);
+        auto label = engine::Label::create("Fleet", "", 20);
+        label->setPosition(60, 170);
+        auto window = clipSwatch({{120, 20}, {60, 60}}, {90, 90, 200, 255});
+        auto inside = swatch({{-10, -10}, {40, 40}}, {250, 250, 0, 200});
+        window->addChild(inside);
+        for (const auto& n :
+             std::initializer_list<std::shared_ptr<engine::Node>>{back, box, glass, sprite, label, window})
+            root->addChild(n);
+        check("first");
+        box->setPosition(90, 30);
+        check("moved");
+        glass->setOpacity(40);
+        check("faded");
+        sprite->setRotation(45);
+        check("turned");
+        label->setString("Fleet at sea");
+        check("new text");
+        box->setLocalZOrder(5);
+        check("brought to the front");
+        glass->setVisible(false);
+        check("hidden");
+        glass->setContentSize({120, 30});
+        glass->setVisible(true);
+        check("resized and shown");
+        sprite->setColor({90, 200, 255});
+        check("tinted");
+        inside->setPosition(30, 35);
+        check("moved inside a clip");
+        label->removeFromParent();
+        check("removed");
+        root->addChild(swatch({{5, 100}, {40, 40}}, {255, 255, 255, 255}));
+        check("added");
+    }
+};
+
+TEST_F(DamageRedraw, OnTheSoftwareCanvasOnlyTheDamageIsDrawnAndTheFrameIsTheWholeOne) {
+    bool first = true;
+    changeStepByStep([&](const char* step) {
         draw();
         engine::SoftwareRenderer whole{kCanvas};
         whole.renderTree(*root);
         EXPECT_EQ(pixelsOf(renderer), pixelsOf(whole)) << step;
+        if (!first) {
+            EXPECT_GT(renderer.lastDamageShare(), 0) << step;
+            EXPECT_LT(renderer.lastDamageShare(), 0.6) << step << ": only the old and new places";
+        }
+        first = false;
+        const auto before = pixelsOf(renderer);
+        draw();
+        EXPECT_EQ(renderer.lastDamageShare(), 0) << step << ", then nothing changed";
+        EXPECT_EQ(pixelsOf(renderer), before) << step << ", then nothing changed";
+    });
+}
+
+TEST_F(DamageRedraw, WithTheAcceleratedRendererOnlyTheDamageIsDrawnAndTheFrameIsTheWholeOne) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    {
+        engine::AcceleratedRenderer frames(sdl, kCanvas);
+        changeStepByStep([&](const char* step) {
+            frames.renderTree(*root);
+            engine::AcceleratedRenderer whole(sdl, kCanvas);
+            whole.renderTree(*root);
+            EXPECT_EQ(frames.readPixels(), whole.readPixels()) << step;
+        });
     }
-};
-
-TEST_F(DamageRedraw, DrawingOnlyTheDamageGivesTheWholeFrameAfterEachChange) {
-    auto back = swatch({{0, 0}, {200, 200}}, {30, 40, 50, 255});
-    auto box = swatch({{20, 20}, {60, 40}}, {200, 30, 30, 255});
-    auto glass = swatch({{70, 60}, {80, 80}}, {20, 200, 60, 120});
-    auto sprite = engine::Sprite::create(quads());
-    sprite->setPosition(150, 150);
-    auto label = engine::Label::create("Fleet", "", 20);
-    label->setPosition(60, 170);
-    for (const auto& n :
-         std::initializer_list<std::shared_ptr<engine::Node>>{back, box, glass, sprite, label})
-        root->addChild(n);
-    draw();
-    const auto still = pixelsOf(renderer);
-    draw();
-    EXPECT_EQ(renderer.lastDamageShare(), 0) << "nothing changed";
-    EXPECT_EQ(pixelsOf(renderer), still);
-
-    box->setPosition(90, 30);
-    expectSameAsWholeFrame("moved");
-    EXPECT_GT(renderer.lastDamageShare(), 0);
-    EXPECT_LT(renderer.lastDamageShare(), 0.5) << "only the old and new places";
-    glass->setOpacity(40);
-    expectSameAsWholeFrame("faded");
-    sprite->setRotation(45);
-    expectSameAsWholeFrame("turned");
-    label->setString("Fleet at sea");
-    expectSameAsWholeFrame("new text");
-    box->setLocalZOrder(5);
-    expectSameAsWholeFrame("brought to the front");
-    glass->setVisible(false);
-    expectSameAsWholeFrame("hidden");
-    glass->setContentSize({120, 30});
-    glass->setVisible(true);
-    expectSameAsWholeFrame("resized and shown");
-    sprite->setColor({90, 200, 255});
-    expectSameAsWholeFrame("tinted");
-    label->removeFromParent();
-    expectSameAsWholeFrame("removed");
-    root->addChild(swatch({{5, 100}, {40, 40}}, {255, 255, 255, 255}));
-    expectSameAsWholeFrame("added");
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
 }
 
 }  // namespace
