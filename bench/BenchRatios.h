@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -28,14 +29,18 @@ struct SpeedupGoal {
     double atLeast;
 };
 
-// The console's report, keeping each benchmark's CPU time per iteration: the benchmarks are single
-// threaded, and a machine busy with other work disturbs CPU time less than wall time.
+// The console's report, keeping each benchmark's wall time per iteration (frames are drawn by several
+// threads), the least of its repetitions when it is repeated (--benchmark_repetitions=N): on a machine busy
+// with other work, the least is the one least disturbed.
 class GoalReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                millis_[run.benchmark_name()] = run.cpu_accumulated_time * 1000 / double(run.iterations);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations <= 0) continue;
+            const double ms = run.real_accumulated_time * 1000 / double(run.iterations);
+            auto [it, added] = millis_.emplace(run.benchmark_name(), ms);
+            if (!added) it->second = std::min(it->second, ms);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     const double* millis(const std::string& name) const {

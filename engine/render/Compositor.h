@@ -6,11 +6,16 @@
 //
 // Drawing is cut by the clip rectangle in force and by the damaged region of the frame. Coordinates are
 // canvas pixels, y down from the top-left corner.
+//
+// Fills and pictures are queued and blended in order by flush(): a large batch by a few threads at once,
+// each over its own band of rows (pixman blends each pixel alone, so the bands give the pixels one
+// thread would). The painter flushes before SDL draws on the same pixels and at the end of a frame.
 
 #include <pixman.h>
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 
@@ -54,6 +59,8 @@ class Compositor {
 
     // Opaque black over the damaged region (the whole canvas without one), whatever the clip.
     void clear();
+    // Blends what is queued.
+    void flush();
     // `color` (plain alpha) laid over the canvas in the rectangle.
     void fill(const SDL_Rect& rect, Color4B color);
     // The pixels of `source` in `from` (texture pixels) laid over the parallelogram that `toSource` maps
@@ -62,15 +69,32 @@ class Compositor {
     void picture(pixman_image_t* source, const SDL_Rect& from, const pixman_transform_t& toSource,
                  const SDL_Rect& area, std::uint8_t alpha, bool smooth);
 
+    // Batches of at least this many pixels are shared among threads.
+    static constexpr std::int64_t kSharedFrom = 2000000;
+
   private:
-    void applyClip();
+    struct Op {
+        pixman_image_t* source;  // null for a fill
+        pixman_color_t color;
+        int x, y, w, h;                  // the fill's rectangle, or the picture's area
+        int fromX, fromY, fromW, fromH;  // the picture's part of its texture
+        pixman_transform_t toSource;
+        std::uint8_t alpha;
+        bool smooth;
+        int clipX, clipY, clipW, clipH;
+    };
+    // Blends the queue on `dest` (an image of the canvas's pixels) within rows `top` to `bottom`.
+    void run(pixman_image_t* dest, int top, int bottom) const;
+    static void draw(pixman_image_t* dest, const Op& op);
 
     pixman_image_t* canvas_;
     int width_, height_;
-    pixman_region32_t clip_;
     pixman_region32_t damage_;
     bool damaged_ = false;
     int clipX_ = 0, clipY_ = 0, clipW_ = 0, clipH_ = 0;
+    std::vector<Op> ops_;
+    std::int64_t queuedPixels_ = 0;
+    unsigned threads_;
 };
 
 }  // namespace engine

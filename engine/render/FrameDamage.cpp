@@ -95,6 +95,12 @@ void FrameDamage::finishNoting(int width, int height, bool everything, bool oneB
         pixman_region32_init_rects(&damage_, boxes_.data(), static_cast<int>(boxes_.size()));
         pixman_region32_intersect_rect(&damage_, &damage_, 0, 0, static_cast<unsigned>(width),
                                        static_cast<unsigned>(height));
+        // Blending is cut at every edge of the damage: many pieces cost more than the pixels they save.
+        const pixman_box32_t* extents = pixman_region32_extents(&damage_);
+        const double boxArea = double(extents->x2 - extents->x1) * double(extents->y2 - extents->y1);
+        if (pixman_region32_n_rects(&damage_) > kMostPieces &&
+            share(width, height) * width * height > boxArea / 2)
+            oneBox = true;
         if (oneBox && pixman_region32_n_rects(&damage_) > 1) {
             const pixman_box32_t box = *pixman_region32_extents(&damage_);
             pixman_region32_fini(&damage_);

@@ -23,6 +23,9 @@ class Node;
 
 class FrameDamage {
   public:
+    // A damage of more pieces than this that covers half the box around it is drawn as that box.
+    static constexpr int kMostPieces = 16;
+
     FrameDamage();
     ~FrameDamage();
     FrameDamage(const FrameDamage&) = delete;

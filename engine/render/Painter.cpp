@@ -158,6 +158,7 @@ bool Painter::beginDrawing() {
 void Painter::endFrame() {
     noting_ = false;
     flushSdl();
+    if (compositor_) compositor_->flush();
     if (frame_ % kSweepEvery != 0) return;
     // A texture made where a dropped one was would look the same to the damage's fingerprints.
     const bool pictures = pictures_.sweep();
@@ -222,6 +223,8 @@ bool Painter::noted(SDL_Texture* texture, const SDL_Vertex* vertices, int count,
 
 template <class Draw>
 void Painter::throughDamage(const SDL_Rect& bounds, Draw&& draw) {
+    // What the compositor queued lies under what SDL draws now.
+    if (compositor_ && depth_ == 0) compositor_->flush();
     sdlQueued_ = true;
     if (depth_ > 0 || damage_.wholeCanvas()) {
         draw();
@@ -513,6 +516,7 @@ SDL_Texture* Painter::target(std::size_t depth) const {
 }
 
 void Painter::useTarget(std::size_t depth) {
+    if (compositor_) compositor_->flush();
     flushSdl();
     SDL_SetRenderTarget(renderer_, target(depth));
     // A new target comes with no clip of its own.

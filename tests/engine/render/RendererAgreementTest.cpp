@@ -138,6 +138,36 @@ INSTANTIATE_TEST_SUITE_P(
                   }}),
     testing_support::CaseName<&SceneCase::what>());
 
+TEST_F(PictureTest, AFrameBlendedByManyThreadsIsTheOneSdlDraws) {
+    // Enough pixels for the compositor to share them among threads, each over its band of rows.
+    const Size canvas{640, 960};
+    const std::string file = quads();
+    for (int i = 0; i < 6; ++i)
+        root->addChild(swatch({{0, 0}, canvas}, {static_cast<std::uint8_t>(40 * i), 90, 200, 60}));
+    for (int i = 0; i < 40; ++i) {
+        auto sprite = engine::Sprite::create(file);
+        sprite->setPosition(16 + i * 15, 30 + i * 22);
+        sprite->setScale(1 + i % 4);
+        sprite->setRotation(i * 9);
+        root->addChild(sprite);
+    }
+    engine::SoftwareRenderer software{canvas};
+    software.renderTree(*root);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    {
+        engine::AcceleratedRenderer accelerated(sdl, canvas);
+        accelerated.renderTree(*root);
+        const Difference d = compare(accelerated.readPixels(), pixelsOf(software));
+        EXPECT_LT(d.farOff, 0.03) << "share of pixels far off";
+        EXPECT_LT(d.mean, 3.0) << "mean difference";
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+}
+
 // A series of changes to a small tree, each followed by `check` naming it.
 class DamageRedraw : public PictureTest {
   protected:
