@@ -70,7 +70,7 @@ class Compositor {
                  const SDL_Rect& area, std::uint8_t alpha, bool smooth);
 
     // Batches of at least this many pixels are shared among threads.
-    static constexpr std::int64_t kSharedFrom = 2000000;
+    static constexpr std::int64_t kSharedFrom = 4000000;
 
   private:
     struct Op {

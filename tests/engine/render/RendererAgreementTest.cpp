@@ -139,11 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::CaseName<&SceneCase::what>());
 
 TEST_F(PictureTest, AFrameBlendedByManyThreadsIsTheOneSdlDraws) {
-    // Enough pixels for the compositor to share them among threads, each over its band of rows.
+    // More pixels than the compositor blends alone (Compositor::kSharedFrom): threads share them, each
+    // over its band of rows.
     const Size canvas{640, 960};
     const std::string file = quads();
-    for (int i = 0; i < 6; ++i)
-        root->addChild(swatch({{0, 0}, canvas}, {static_cast<std::uint8_t>(40 * i), 90, 200, 60}));
+    for (int i = 0; i < 10; ++i)
+        root->addChild(swatch({{0, 0}, canvas}, {static_cast<std::uint8_t>(25 * i), 90, 200, 40}));
     for (int i = 0; i < 40; ++i) {
         auto sprite = engine::Sprite::create(file);
         sprite->setPosition(16 + i * 15, 30 + i * 22);
