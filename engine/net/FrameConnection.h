@@ -34,6 +34,7 @@ class FrameConnection : public std::enable_shared_from_this<FrameConnection> {
 
     bool connecting() const { return state_ == State::Connecting; }
     bool open() const { return state_ != State::Closed; }
+    bool hasIncoming() const { return !incoming_.empty(); }
     std::deque<Incoming> take();
 
   private:
