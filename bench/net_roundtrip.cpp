@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -85,7 +86,8 @@ class EchoServer {
     std::vector<std::thread> peers_;
 };
 
-// Mean seconds of one round trip of each kind, from the last run of the benchmark.
+// The median seconds of one round trip of each kind, from the last run of the benchmark: medians, so
+// that a moment in which the machine's other work takes the processor away counts for little.
 double requestSeconds = 0;
 double rawSeconds = 0;
 
@@ -110,6 +112,13 @@ bool startSession(const EchoServer& echo) {
         engine::pollNetwork();
     }
     return up;
+}
+
+double median(std::vector<double>& values) {
+    if (values.empty()) return 0;
+    auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }
 
 // A blocking client of `echo`, or -1.
@@ -166,24 +175,26 @@ void requestAgainstRawEcho(benchmark::State& state) {
     const std::string frame = *engine::encodeFrame(requestBytes);
     std::string back(frame.size(), '\0');
     using Clock = std::chrono::steady_clock;
-    Clock::duration requestTime{}, rawTime{};
+    std::vector<double> requestTimes, rawTimes;
+    requestTimes.reserve(1 << 20);
+    rawTimes.reserve(1 << 20);
     for (auto _ : state) {
         const auto start = Clock::now();
         if (!ask()) return state.SkipWithError("a reply did not come");
         const auto middle = Clock::now();
         if (!rawRoundTrip(fd, frame, back)) return state.SkipWithError("the raw echo failed");
         const auto end = Clock::now();
-        requestTime += middle - start;
-        rawTime += end - middle;
-        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+        requestTimes.push_back(std::chrono::duration<double>(middle - start).count());
+        rawTimes.push_back(std::chrono::duration<double>(end - middle).count());
+        state.SetIterationTime(requestTimes.back());
     }
     ::close(fd);
     SocketHelper::instance().disConnect();
     engine::SocketService::install(nullptr);
-    const double iterations = static_cast<double>(state.iterations());
-    requestSeconds = std::chrono::duration<double>(requestTime).count() / iterations;
-    rawSeconds = std::chrono::duration<double>(rawTime).count() / iterations;
-    state.counters["raw_echo_us"] = rawSeconds * 1e6;
+    requestSeconds = median(requestTimes);
+    rawSeconds = median(rawTimes);
+    state.counters["median_us"] = requestSeconds * 1e6;
+    state.counters["raw_echo_median_us"] = rawSeconds * 1e6;
     state.counters["ratio"] = requestSeconds / rawSeconds;
     state.counters["bytes"] = static_cast<double>(frame.size());
 }
@@ -201,7 +212,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (requestSeconds > 0 && rawSeconds > 0)
-        std::printf("request round trip %.1f us, raw echo %.1f us: %.2f x the raw echo (goal <= %.1f x)\n",
-                    requestSeconds * 1e6, rawSeconds * 1e6, requestSeconds / rawSeconds, kGoal);
+        std::printf(
+            "median request round trip %.1f us, raw echo %.1f us: %.2f x the raw echo (goal <= %.1f x)\n",
+            requestSeconds * 1e6, rawSeconds * 1e6, requestSeconds / rawSeconds, kGoal);
     return 0;
 }
