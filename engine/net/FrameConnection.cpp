@@ -124,10 +124,4 @@ void FrameConnection::close() {
     stream_.close();
 }
 
-std::deque<FrameConnection::Incoming> FrameConnection::take() {
-    std::deque<Incoming> taken;
-    taken.swap(incoming_);
-    return taken;
-}
-
 }  // namespace engine
