@@ -319,7 +319,8 @@ TEST_F(NetworkTest, AReplyDeliveredByTheSocketReachesItsCallbackAfterTheHeadIsRe
     requests().arenalog(ignore);
     answer(0, {{"ret", 0}, {"data", {{"rank", 4}}}});
     ASSERT_EQ(replies.size(), 1u);
-    EXPECT_EQ(json::parse(replies[0])["data"]["rank"], 4);
+    // The callback's text is the reply's, byte for byte.
+    EXPECT_EQ(replies[0], R"({"cmd":"challenge.getrank","data":{"rank":4},"ret":0,"rnum":1})");
 }
 
 TEST_F(NetworkTest, ACallbackThatSendsItsOwnCommandAgainIsQueued) {
