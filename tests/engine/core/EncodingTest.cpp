@@ -41,6 +41,100 @@ TEST(JsonText, EncodesFloatsInNumberTextAndDecodesSafely) {
     EXPECT_FALSE(decodeJson(""));
 }
 
+// The client's own reader and writer take and give what the JSON library does, value for value and byte
+// for byte: what the library parses the reader parses to the same value of the same kinds, what it
+// refuses the reader refuses, and the writer writes texts and whole numbers as its `dump` does.
+TEST(JsonText, ReadsAndWritesAsTheLibraryDoes) {
+    const char* documents[] = {
+        "0",
+        "-0",
+        "12",
+        "-12",
+        "1.5",
+        "-1.5e3",
+        "2E-2",
+        "1e400",
+        "-1e400",
+        "1e-400",
+        "123456789012345678",
+        "18446744073709551615",
+        "18446744073709551616",
+        "-9223372036854775808",
+        "-9223372036854775809",
+        "01",
+        "1.",
+        ".5",
+        "-",
+        "+1",
+        "1e",
+        "1e+",
+        "0x10",
+        "  7  ",
+        "\t\r\n[1]\n",
+        R"("plain")",
+        R"("q\"b\\s\/n\nt\tr\rb\bf\f")",
+        R"("\u00e9\u4e2d\ud834\udd1e")",
+        R"("\u0000")",
+        R"("\ud834")",
+        R"("\udd1e")",
+        R"("\ud834\u0041")",
+        R"("\uZZZZ")",
+        R"("\x")",
+        "\"\xC3\xA9\xF0\x9D\x84\x9E\"",
+        "\"\xC0\x80\"",
+        "\"\xED\xA0\x80\"",
+        "\"\xF5\x80\x80\x80\"",
+        "\"\xE2\x82\"",
+        "\"a\x01b\"",
+        "\"\x7F\"",
+        "\"open",
+        "true",
+        "false",
+        "null",
+        "tru",
+        "nul",
+        "True",
+        "[true,false,null]",
+        "{}",
+        "[]",
+        R"({"b":1,"a":[1,{"c":null}],"b":2})",
+        R"({"a":1,})",
+        "[1,]",
+        "[1 2]",
+        R"({"a" 1})",
+        R"({1:2})",
+        "{\"a\":1}x",
+        "[1]]",
+        "",
+        "   ",
+        "\xEF\xBB\xBF{\"bom\":1}",
+        "\xEF\xBB{}",
+        "\xEF",
+    };
+    for (const char* text : documents) {
+        SCOPED_TRACE(text);
+        const auto library = nlohmann::json::parse(text, nullptr, false);
+        const auto ours = decodeJson(text);
+        ASSERT_EQ(ours.has_value(), !library.is_discarded());
+        if (!ours) continue;
+        EXPECT_EQ(*ours, library);
+        EXPECT_EQ(ours->dump(), library.dump());
+        EXPECT_EQ(ours->type(), library.type());
+    }
+
+    const nlohmann::json values[] = {
+        "plain", "q\"b\\s/", "\n\t\x01\x1F", "\x7F",    "\xC3\xA9", "\xC3", "\xFF\xFE", "",      0,
+        -1,      42,         INT64_MIN,      INT64_MAX, UINT64_MAX, true,   false,      nullptr,
+    };
+    for (const auto& value : values) {
+        SCOPED_TRACE(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        EXPECT_EQ(encodeJson(value), value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        EXPECT_EQ(encodeJson({{value.is_string() ? value.get<std::string>() : "k", value}}),
+                  nlohmann::json({{value.is_string() ? value.get<std::string>() : "k", value}})
+                      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    }
+}
+
 TEST(JsonText, DocumentsNestedDeeperThan512LevelsAreMalformed) {
     const auto arrays = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     const auto records = [](std::size_t depth) {
