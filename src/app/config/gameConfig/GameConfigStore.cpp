@@ -45,13 +45,6 @@ const std::vector<std::string>& clientTables() {
     return names;
 }
 
-// Table, module and channel names become parts of a file path: only plain names are taken.
-bool isPlainName(std::string_view name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    });
-}
-
 // The note key of a channel copy that is a row set of its own: it replaces the main table, since a key-by-key
 // merge would mix two row sets.
 constexpr const char* kReplaceWhole = "_replaceWhole";
@@ -111,7 +104,8 @@ void GameConfigStore::setChannel(const std::string& channel) {
         engine::log("game data channel stays \"", channel_, "\": tables are already bound");
         return;
     }
-    if (!channel.empty() && !isPlainName(channel)) {
+    // Channel, table and module names become parts of a file path: only plain names are taken.
+    if (!channel.empty() && !isPlainId(channel)) {
         engine::log("game data channel \"", channel, "\" is not a folder name; the main tables are used");
         channel_.clear();
         return;
@@ -121,7 +115,7 @@ void GameConfigStore::setChannel(const std::string& channel) {
 
 void GameConfigStore::addTable(const std::string& name, const std::string& module) {
     const std::string& file = module.empty() ? name : module;
-    if (!isPlainName(name) || !isPlainName(file)) {
+    if (!isPlainId(name) || !isPlainId(file)) {
         engine::log("game data table \"", name, "\" from \"", file,
                     "\" is not a plain name; it is not loaded");
         return;
