@@ -12,7 +12,6 @@
 #include "app/config/SessionLink.h"
 #include "app/config/ShieldCfg.h"
 #include "app/config/WzCfg.h"
-#include "app/config/gameConfig/gameCfg.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -164,12 +163,6 @@ std::string getFont(int kind) {
 std::string getPlatLanguage() {
     std::string language = platCfg().running().text("language");
     return language.empty() ? "cn" : language;
-}
-
-PercentDisplay getProperIsPercent(int attributeType) {
-    auto factor = gameCfg::attributeFactor(attributeType);
-    if (!factor || *factor == 0) return {};
-    return {true, 1 / (*factor * 100)};
 }
 
 bool shiled(const std::string& text) {

@@ -51,14 +51,6 @@ std::string getFont(int kind = 0);
 // resources; "cn" when the edition's row names none.
 std::string getPlatLanguage();
 
-// How values of an attribute type are shown: as a percentage exactly when `tankAddTypeFactor` of gameCfg has
-// a factor for the type, the stored value divided by `divisor` (1 / (factor x 100)) giving the per cent.
-struct PercentDisplay {
-    bool percent = false;
-    double divisor = 1;
-};
-PercentDisplay getProperIsPercent(int attributeType);
-
 // True when `text` holds a word of the edition's word filter.
 bool shiled(const std::string& text);
 

@@ -347,7 +347,7 @@ std::string Tank::getTankSImage(const std::string& type) {
     return "ccs/BigImages/ship_main/" + field(type, "pic_main");
 }
 std::string Tank::getTankMImage(const std::string& type) {
-    return "ccs/BigImages/ship_card/" + field(type, "pic_small");
+    return tankCfg::cardImage(type);
 }
 std::string Tank::getTankXImage(const std::string& type) {
     return "ccs/BigImages/ship_show/" + field(type, "pic");

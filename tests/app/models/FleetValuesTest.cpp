@@ -3,7 +3,9 @@
 #include "FleetFixture.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameConfigStore.h"
+#include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/buffCfg.h"
+#include "app/config/gameConfig/gameCfg.h"
 #include "app/config/gameConfig/paperCfg.h"
 #include "app/config/gameConfig/skillCfg.h"
 #include "app/config/gameConfig/tankCfg.h"
@@ -179,4 +181,18 @@ TEST_F(FleetTest, TheShippedTablesHoldTheGivenRows) {
     loadTables("tirava");
     EXPECT_EQ(paperCfg::get("4")["effectValue"], 25);
     EXPECT_FALSE(paperCfg::has("301")) << "the tirava copy replaces the main table whole";
+}
+
+TEST_F(FleetTest, ShipsBlueprintsAndTheirPiecesShowAsRewardsOfTheirShip) {
+    const auto records = parseReward("6_1_1|7_30_2|26_1_10200|26_1_99999");
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].title, getlocal("tank10100"));
+    EXPECT_EQ(records[0].icon, "ccs/BigImages/ship_card/ship_card_10100.png");
+    EXPECT_EQ(records[0].quality, 5);
+    EXPECT_EQ(records[0].desc, getlocal("tips_Tank_Font1", {getlocal("tank10100")}));
+    EXPECT_EQ(records[1].title, getlocal("tank10200") + getlocal("piece"));
+    EXPECT_EQ(records[2].icon, Tank::getTankMImage("10200"));
+    EXPECT_EQ(records[2].title, getlocal("tank10200"));
+    EXPECT_EQ(records[3].quality, 1) << "a type without a row";
+    EXPECT_TRUE(records[3].icon.empty());
 }

@@ -37,3 +37,9 @@ double gameCfg::trainCap(const std::string& attribute, double shipLevel) {
     auto it = caps.find(attribute);
     return it == caps.end() ? 0 : engine::numberOr(*it, 0) * shipLevel;
 }
+
+PercentDisplay getProperIsPercent(int attributeType) {
+    auto factor = gameCfg::attributeFactor(attributeType);
+    if (!factor || *factor == 0) return {};
+    return {true, 1 / (*factor * 100)};
+}

@@ -30,3 +30,11 @@ class gameCfg : public TableView<gameCfg> {
     // attribute without a cap.
     static double trainCap(const std::string& attribute, double shipLevel);
 };
+
+// How values of an attribute type are shown: as a percentage exactly when `tankAddTypeFactor` has a factor
+// for the type, the stored value divided by `divisor` (1 / (factor x 100)) giving the per cent.
+struct PercentDisplay {
+    bool percent = false;
+    double divisor = 1;
+};
+PercentDisplay getProperIsPercent(int attributeType);
