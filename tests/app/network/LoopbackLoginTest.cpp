@@ -3,7 +3,11 @@
 // as the server logged them.
 
 #include "NetworkFixture.h"
+#include "app/config/gameConfig/GameConfigStore.h"
+#include "app/models/Formation.h"
 #include "app/models/Player.h"
+#include "app/models/Tank.h"
+#include "app/models/Tech.h"
 #include "app/network/GameRequests.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
@@ -40,32 +44,28 @@ bool pump(const std::function<bool()>& done) {
     });
 }
 
-}  // namespace
+// Real sockets and HTTP to the server, closed before it stops so that it need not wait for them.
+struct RealNetwork {
+    RealNetwork() {
+        engine::SocketService::install(std::make_shared<engine::AsioSocketService>());
+        engine::HttpClient::install(std::make_shared<engine::CurlHttpClient>());
+    }
+    ~RealNetwork() {
+        engine::SocketService::current().disConnect();
+        engine::SocketService::install(testing_support::fakes().socket);
+        engine::HttpClient::install(testing_support::fakes().http);
+    }
+};
 
-TEST_F(NetworkTest, TheSessionOpensOverLoopbackWithCheckThenLogin) {
-    TestServerProcess server({"--scenario", "session"});
-    // Real sockets and HTTP to the server, closed before it stops so that it need not wait for them.
-    struct RealNetwork {
-        RealNetwork() {
-            engine::SocketService::install(std::make_shared<engine::AsioSocketService>());
-            engine::HttpClient::install(std::make_shared<engine::CurlHttpClient>());
-        }
-        ~RealNetwork() {
-            engine::SocketService::current().disConnect();
-            engine::SocketService::install(testing_support::fakes().socket);
-            engine::HttpClient::install(testing_support::fakes().http);
-        }
-    } network;
-
+// The gate's access token and the game socket; the token's reply, empty when a step failed.
+json openSession(TestServerProcess& server) {
     std::optional<engine::HttpResponse> token;
     engine::HttpClient::current().get(server.url(tokenPath()),
                                       [&](const engine::HttpResponse& response) { token = response; });
-    ASSERT_TRUE(pump([&] { return token.has_value(); }));
-    ASSERT_TRUE(token->ok) << token->error;
+    EXPECT_TRUE(pump([&] { return token.has_value(); }));
+    if (!token || !token->ok) return {};
     auto [tokenOk, tokenReply] = base().checkServerData(token->body, false);
-    ASSERT_TRUE(tokenOk) << token->body;
-    const long long uid = tokenReply["uid"].get<long long>();
-    ASSERT_TRUE(base().access_token);
+    if (!tokenOk || !base().access_token) return {};
     base().curZoneID = 1;
     Player::instance().setPid(kAccount);
 
@@ -73,11 +73,15 @@ TEST_F(NetworkTest, TheSessionOpensOverLoopbackWithCheckThenLogin) {
     SocketHelper::instance().socketConnect(
         TestServerProcess::kHost, server.port("game"),
         [&](const std::string&, const std::string& result) { connected = result; });
-    ASSERT_TRUE(pump([&] { return connected.has_value(); }));
-    ASSERT_EQ(*connected, "success");
+    EXPECT_TRUE(pump([&] { return connected.has_value(); }));
+    if (connected != "success") return {};
+    return tokenReply;
+}
 
+// "user.check" then "user.login"; whether the login's reply passed the check. `waitShown` tells whether the
+// wait layer covers the screen.
+bool logIn(long long uid, const std::function<bool()>& waitShown, bool* loginShowedWait = nullptr) {
     bool loggedIn = false;
-    bool loginShowedWait = false;
     GameRequests::unguarded().userCheck(uid, "", "", std::nullopt,
                                         [&](const std::string&, const std::string& reply) {
                                             if (!base().checkServerData(reply, false).first) return;
@@ -86,10 +90,24 @@ TEST_F(NetworkTest, TheSessionOpensOverLoopbackWithCheckThenLogin) {
                                                     loggedIn = base().checkServerData(login, false).first;
                                                 },
                                                 uid);
-                                            loginShowedWait = waitShown();
+                                            if (loginShowedWait) *loginShowedWait = waitShown();
                                         });
     EXPECT_FALSE(waitShown()) << "the account check raises no wait layer";
-    ASSERT_TRUE(pump([&] { return loggedIn; }));
+    return pump([&] { return loggedIn; });
+}
+
+}  // namespace
+
+TEST_F(NetworkTest, TheSessionOpensOverLoopbackWithCheckThenLogin) {
+    TestServerProcess server({"--scenario", "session"});
+    RealNetwork network;
+    const json tokenReply = openSession(server);
+    ASSERT_FALSE(tokenReply.is_null());
+    const long long uid = tokenReply["uid"].get<long long>();
+
+    bool loginShowedWait = false;
+    ASSERT_TRUE(logIn(
+        uid, [this] { return waitShown(); }, &loginShowedWait));
 
     EXPECT_TRUE(loginShowedWait);
     EXPECT_FALSE(waitShown()) << "the login reply takes its wait layer away";
@@ -125,4 +143,30 @@ TEST_F(NetworkTest, TheSessionOpensOverLoopbackWithCheckThenLogin) {
     EXPECT_EQ(login["rnum"], 2);
     EXPECT_EQ(check["ts"], 0) << "the server's time was not known yet";
     EXPECT_EQ(login["ts"], 1'700'000'290) << "the time the check's reply brought";
+}
+
+TEST_F(NetworkTest, TheDefaultLoginFillsTheFleetWithTheLineUpBeforeTheShips) {
+    GameConfigStore::instance().loadAll();
+    TestServerProcess server;
+    RealNetwork network;
+    const json tokenReply = openSession(server);
+    ASSERT_FALSE(tokenReply.is_null());
+    ASSERT_TRUE(logIn(tokenReply["uid"].get<long long>(), [this] { return waitShown(); }));
+
+    const auto& formation = Formation::instance();
+    EXPECT_EQ(formation.getPositionList(), (std::vector<int>{1, 2, 3, 4, 5, 0, 0, 0}));
+    EXPECT_EQ(formation.getLeaderTankId(), "2001");
+    auto& tank = Tank::instance();
+    EXPECT_EQ(tank.getAllTanks().size(), 12u);
+    // Positions 5 down to 1, then off the line-up by quality, refit and type.
+    EXPECT_EQ(tank.getAllTankIdsForSort(),
+              (std::vector<std::string>{"2005", "2004", "2003", "2002", "2001", "2012", "2007", "2008",
+                                        "2006", "2010", "2009", "2011"}));
+    EXPECT_EQ(tank.getQualityByInstanceId("2001"), 6);
+    EXPECT_EQ(tank.getInitialShips("2002").size(), 2u);
+    Formation::instance().getCulturePrompt();
+    EXPECT_TRUE(Formation::instance().getCultureTankUpgradePrompt("2003"));
+    EXPECT_FALSE(Formation::instance().getCultureTankUpgradePrompt("2002"))
+        << "at the player's ship level cap";
+    EXPECT_EQ(Tech::instance().getTechLevelById("t3"), 3);
 }
