@@ -95,7 +95,7 @@ void Tank::update(const nlohmann::json& part) {
         bucket = nlohmann::json::object();
     for (auto it = state_->allTanks.begin(); it != state_->allTanks.end(); ++it) {
         classTank(it.key(), &it.value());
-        state_->allTanksId.insert(typeOf(it.value()));
+        if (auto type = typeOf(it.value()); !type.empty()) state_->allTanksId.insert(std::move(type));
     }
     sort();
     groupCount();
