@@ -13,6 +13,7 @@
 #include "app/models/Formation.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/ModelServices.h"
+#include "app/models/OfflineTask.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
@@ -254,7 +255,9 @@ std::vector<std::string> Tank::getInitialShips(const std::string& shipId) const 
     if (!ship) return ids;
     const auto type = typeOf(*ship);
     for (auto it = state_->noFormationTanks.begin(); it != state_->noFormationTanks.end(); ++it) {
-        if (it.key() == shipId || typeOf(it.value()) != type || !untouched(it.value())) continue;
+        if (it.key() == shipId || typeOf(it.value()) != type || !untouched(it.value()) ||
+            OfflineTask::instance().isShipDispatch(it.key()))
+            continue;
         ids.push_back(it.key());
     }
     return ids;
@@ -289,7 +292,11 @@ const std::vector<std::string>& Tank::initialTankSameType(const std::string& shi
 }
 
 nlohmann::json Tank::getFreeTanks() const {
-    return state_->noFormationTanks;
+    auto free = nlohmann::json::object();
+    for (auto it = state_->noFormationTanks.begin(); it != state_->noFormationTanks.end(); ++it) {
+        if (!OfflineTask::instance().isShipDispatch(it.key())) free[it.key()] = it.value();
+    }
+    return free;
 }
 
 std::string Tank::retireItems(const std::string& shipId, double share) const {
@@ -401,7 +408,7 @@ const ModelCenter::Registration kModel({
     .dataKey = "tank",
     .update = [](const nlohmann::json& part) { Tank::instance().update(part); },
     // The per-account ships go at logout, the types owned in that login with them.
-    .clear = [] { Tank::instance().reset(); },
+    .accountReset = [] { Tank::instance().reset(); },
     .reads = {"Formation"},
 });
 const engine::ResetRegistry::Entry kReset{"Tank", engine::ResetRegistry::Layer::Game,

@@ -4,18 +4,25 @@
 
 #include "NetworkFixture.h"
 #include "app/config/gameConfig/GameConfigStore.h"
+#include "app/config/gameConfig/vipCfg.h"
+#include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/Formation.h"
+#include "app/models/ModelCenter.h"
+#include "app/models/OfflineTask.h"
 #include "app/models/Player.h"
+#include "app/models/Storage.h"
 #include "app/models/Tank.h"
 #include "app/models/Tech.h"
 #include "app/network/GameRequests.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
 #include "engine/core/Base64.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/UrlEncoding.h"
 #include "engine/net/AsioSocketService.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/net/NetworkPoll.h"
+#include "engine/storage/FileUtils.h"
 #include "support/FreshProcess.h"
 #include "support/TestServerProcess.h"
 
@@ -57,57 +64,57 @@ struct RealNetwork {
     }
 };
 
-// The gate's access token and the game socket; the token's reply, empty when a step failed.
-json openSession(TestServerProcess& server) {
-    std::optional<engine::HttpResponse> token;
-    engine::HttpClient::current().get(server.url(tokenPath()),
-                                      [&](const engine::HttpResponse& response) { token = response; });
-    EXPECT_TRUE(pump([&] { return token.has_value(); }));
-    if (!token || !token->ok) return {};
-    auto [tokenOk, tokenReply] = base().checkServerData(token->body, false);
-    if (!tokenOk || !base().access_token) return {};
-    base().curZoneID = 1;
-    Player::instance().setPid(kAccount);
+class LoopbackLogin : public NetworkTest {
+  protected:
+    // The session's road to the server: the gate's token, the game socket, "user.check" then "user.login",
+    // each reply checked into the models.
+    void logIn(TestServerProcess& server) {
+        std::optional<engine::HttpResponse> token;
+        engine::HttpClient::current().get(server.url(tokenPath()),
+                                          [&](const engine::HttpResponse& response) { token = response; });
+        ASSERT_TRUE(pump([&] { return token.has_value(); }));
+        ASSERT_TRUE(token->ok) << token->error;
+        auto [tokenOk, reply] = base().checkServerData(token->body, false);
+        ASSERT_TRUE(tokenOk) << token->body;
+        tokenReply = reply;
+        const long long uid = tokenReply["uid"].get<long long>();
+        ASSERT_TRUE(base().access_token);
+        base().curZoneID = 1;
+        Player::instance().setPid(kAccount);
 
-    std::optional<std::string> connected;
-    SocketHelper::instance().socketConnect(
-        TestServerProcess::kHost, server.port("game"),
-        [&](const std::string&, const std::string& result) { connected = result; });
-    EXPECT_TRUE(pump([&] { return connected.has_value(); }));
-    if (connected != "success") return {};
-    return tokenReply;
-}
+        std::optional<std::string> connected;
+        SocketHelper::instance().socketConnect(
+            TestServerProcess::kHost, server.port("game"),
+            [&](const std::string&, const std::string& result) { connected = result; });
+        ASSERT_TRUE(pump([&] { return connected.has_value(); }));
+        ASSERT_EQ(*connected, "success");
 
-// "user.check" then "user.login"; whether the login's reply passed the check. `waitShown` tells whether the
-// wait layer covers the screen.
-bool logIn(long long uid, const std::function<bool()>& waitShown, bool* loginShowedWait = nullptr) {
-    bool loggedIn = false;
-    GameRequests::unguarded().userCheck(uid, "", "", std::nullopt,
-                                        [&](const std::string&, const std::string& reply) {
-                                            if (!base().checkServerData(reply, false).first) return;
-                                            GameRequests::unguarded().userLogin(
-                                                [&](const std::string&, const std::string& login) {
-                                                    loggedIn = base().checkServerData(login, false).first;
-                                                },
-                                                uid);
-                                            if (loginShowedWait) *loginShowedWait = waitShown();
-                                        });
-    EXPECT_FALSE(waitShown()) << "the account check raises no wait layer";
-    return pump([&] { return loggedIn; });
-}
+        bool loggedIn = false;
+        GameRequests::unguarded().userCheck(uid, "", "", std::nullopt,
+                                            [&](const std::string&, const std::string& reply) {
+                                                if (!base().checkServerData(reply, false).first) return;
+                                                GameRequests::unguarded().userLogin(
+                                                    [&](const std::string&, const std::string& login) {
+                                                        loggedIn = base().checkServerData(login, false).first;
+                                                    },
+                                                    uid);
+                                                loginShowedWait = waitShown();
+                                            });
+        EXPECT_FALSE(waitShown()) << "the account check raises no wait layer";
+        ASSERT_TRUE(pump([&] { return loggedIn; }));
+    }
+
+    json tokenReply;
+    bool loginShowedWait = false;
+};
 
 }  // namespace
 
-TEST_F(NetworkTest, TheSessionOpensOverLoopbackWithCheckThenLogin) {
+TEST_F(LoopbackLogin, TheSessionOpensOverLoopbackWithCheckThenLogin) {
     TestServerProcess server({"--scenario", "session"});
     RealNetwork network;
-    const json tokenReply = openSession(server);
-    ASSERT_FALSE(tokenReply.is_null());
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
     const long long uid = tokenReply["uid"].get<long long>();
-
-    bool loginShowedWait = false;
-    ASSERT_TRUE(logIn(
-        uid, [this] { return waitShown(); }, &loginShowedWait));
 
     EXPECT_TRUE(loginShowedWait);
     EXPECT_FALSE(waitShown()) << "the login reply takes its wait layer away";
@@ -145,13 +152,36 @@ TEST_F(NetworkTest, TheSessionOpensOverLoopbackWithCheckThenLogin) {
     EXPECT_EQ(login["ts"], 1'700'000'290) << "the time the check's reply brought";
 }
 
-TEST_F(NetworkTest, TheDefaultLoginFillsTheFleetWithTheLineUpBeforeTheShips) {
+TEST_F(LoopbackLogin, TheDefaultPlayersItemsTasksAndNoticesFillTheModelsUntilTheLogout) {
+    // The shipped tables, which the badges and the VIP level read.
+    engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
     GameConfigStore::instance().loadAll();
     TestServerProcess server;
     RealNetwork network;
-    const json tokenReply = openSession(server);
-    ASSERT_FALSE(tokenReply.is_null());
-    ASSERT_TRUE(logIn(tokenReply["uid"].get<long long>(), [this] { return waitShown(); }));
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+
+    const std::vector<std::pair<const char*, long long>> counts = {
+        {"1006", 12}, {"1007", 5}, {"1008", 3}, {"1009", 1}, {"1010", 240}, {"1012", 18},
+        {"1013", 4},  {"1076", 6}, {"1121", 9}, {"1267", 7}, {"1272", 2},   {"1004", 0},
+    };
+    for (const auto& [item, count] : counts)
+        EXPECT_EQ(Storage::instance().getItemNumById(item), count) << item;
+    for (const char* key : {"REDPOINT_GETOFFICER1", "REDPOINT_GETOFFICER4", "REDPOINT_STORATE"})
+        EXPECT_TRUE(RedPointCenter::instance().get(key)) << key;
+    EXPECT_TRUE(OfflineTask::instance().isShipDispatch("5002"));
+    EXPECT_FALSE(OfflineTask::instance().isShipDispatch("5001"));
+    EXPECT_EQ(vipCfg::levelOf(engine::numberOr(Player::instance().get("buyg"), 0)), 3);
+
+    ModelCenter::instance().clearForLogout();
+    EXPECT_TRUE(Storage::instance().getAllItems().empty()) << "the next account starts with an empty store";
+    EXPECT_FALSE(OfflineTask::instance().isShipDispatch("5002"));
+}
+
+TEST_F(LoopbackLogin, TheDefaultLoginFillsTheFleetWithTheLineUpBeforeTheShips) {
+    GameConfigStore::instance().loadAll();
+    TestServerProcess server;
+    RealNetwork network;
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
 
     const auto& formation = Formation::instance();
     EXPECT_EQ(formation.getPositionList(), (std::vector<int>{1, 2, 3, 4, 5, 0, 0, 0}));
@@ -160,13 +190,15 @@ TEST_F(NetworkTest, TheDefaultLoginFillsTheFleetWithTheLineUpBeforeTheShips) {
     EXPECT_EQ(tank.getAllTanks().size(), 12u);
     // Positions 5 down to 1, then off the line-up by quality, refit and type.
     EXPECT_EQ(tank.getAllTankIdsForSort(),
-              (std::vector<std::string>{"2005", "2004", "2003", "2002", "2001", "2012", "2007", "2008",
-                                        "2006", "2010", "2009", "2011"}));
+              (std::vector<std::string>{"2005", "2004", "2003", "2002", "2001", "5001", "5002", "2007",
+                                        "2008", "2006", "2010", "2009"}));
     EXPECT_EQ(tank.getQualityByInstanceId("2001"), 6);
     EXPECT_EQ(tank.getInitialShips("2002").size(), 2u);
+    const auto free = tank.getFreeTanks();
+    EXPECT_EQ(free.size(), 6u);
+    EXPECT_FALSE(free.contains("5002")) << "the sailing ship";
     Formation::instance().getCulturePrompt();
     EXPECT_TRUE(Formation::instance().getCultureTankUpgradePrompt("2003"));
-    EXPECT_FALSE(Formation::instance().getCultureTankUpgradePrompt("2002"))
-        << "at the player's ship level cap";
+    EXPECT_FALSE(Formation::instance().getCultureTankChangePrompt("2002")) << "two fodder ships of the four";
     EXPECT_EQ(Tech::instance().getTechLevelById("t3"), 3);
 }
