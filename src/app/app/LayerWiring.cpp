@@ -8,14 +8,17 @@
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/Misc.h"
+#include "app/models/ModelServices.h"
 #include "app/network/CatalogueRules.h"
+#include "app/network/NetworkToast.h"
 #include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
 #include "app/platform/android/AndroidAssetModule.h"
 #include "app/platform/android/AndroidHelper.h"
 #include "app/platform/default/DefaultHelper.h"
 #include "app/platform/ios/IosHelper.h"
-#include "app/ui/common/ExitBox.h"
+#include "app/ui/commonDialog/CommonDialogTool.h"
+#include "app/ui/commonDialog/ExitBox.h"
 
 namespace {
 // The store's module of a phone target; none for the others.
@@ -51,6 +54,10 @@ void connectLayers() {
     DefaultHelper::setRedPointSetter(
         [](const std::string& key, bool on) { RedPointCenter::instance().set(key, on); });
     CatalogueRules::setPendingStepReader([] { return Misc::instance().getLeadData(); });
+    // One toast for the whole client: the network layer's refusals and the models' gates show as the
+    // shared dialogs' toasts.
+    NetworkToast::setPresenter([](const std::string& text) { CommonDialogTool::tips(text); });
+    ModelServices::setTips([](const std::string& text) { CommonDialogTool::tips(text); });
     CatalogueRules::setLastCompulsoryStepReader(
         [] { return static_cast<int>(userLeaderCfg::compulsoryGuideCount()); });
 }

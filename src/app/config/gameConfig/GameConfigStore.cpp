@@ -16,8 +16,8 @@ constexpr const char* kFolder = "config/gameConfig/";
 // The tables of the client; features add theirs to this list as they come.
 const std::vector<std::string>& clientTables() {
     static const std::vector<std::string> names = {
-        "gameCfg",          "bigSwitchCfg", "levelCfg",      "loginTypeCfg",
-        "videoplaytimeCfg", "configCfg",    "userLeaderCfg", "serverSwitchCfg",
+        "gameCfg",   "bigSwitchCfg",  "levelCfg",        "loginTypeCfg", "videoplaytimeCfg",
+        "configCfg", "userLeaderCfg", "serverSwitchCfg", "pirateCfg",
     };
     return names;
 }

@@ -216,7 +216,7 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
     // The central object's session goes before the first model is cleared.
     base().logdt = 77;
     const auto models = ModelCenter::instance().logoutOrder();
-    ASSERT_EQ(models, (std::vector<std::string>{"Misc", "Player", "SwitchRecord"}));
+    ASSERT_EQ(models, (std::vector<std::string>{"CommandCenter", "Misc", "Player", "SwitchRecord"}));
     bool modelCleared = false;
     for (const auto& name : models)
         ModelCenter::instance().add({.name = name, .clear = [&, name] {
@@ -233,7 +233,7 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
     sequence = nullptr;
 
     const std::vector<std::string> expected = {
-        "wait screen", "resources freed", "battle cleared", "sockets closed",  "base",
+        "wait screen", "resources freed", "battle cleared", "sockets closed",  "base",        "CommandCenter",
         "Misc",        "Player",          "SwitchRecord",   "resources freed", "login scene",
     };
     EXPECT_EQ(steps, expected);
