@@ -53,6 +53,12 @@ void connectLayers() {
     BaseDialog::setQuitDialog([] { AndroidHelper::callDefault("showMessage", {}); });
     DefaultHelper::setRedPointSetter(
         [](const std::string& key, bool on) { RedPointCenter::instance().set(key, on); });
+    ModelServices::setRedPoint([](const std::string& key, bool on, std::optional<double> delay) {
+        if (delay)
+            RedPointCenter::instance().setValueDelay(key, on, *delay);
+        else
+            RedPointCenter::instance().set(key, on);
+    });
     CatalogueRules::setPendingStepReader([] { return Misc::instance().getLeadData(); });
     // One toast for the whole client: the network layer's refusals and the models' gates show as the
     // shared dialogs' toasts.
