@@ -17,6 +17,9 @@ class MothSignMsgBoxContentUi : public BaseUi {
     static constexpr double kReceiveLineLift = 13;
     static constexpr engine::Size kReceiveLineSize{400, 30};
     static constexpr int kReceiveLineFontSize = 22;
+    // The reward kinds whose detail reads otherwise than name, count and description.
+    static constexpr int kBlueprint = 6;
+    static constexpr int kPartPiece = 10;
 
     // `vip` is accepted and not shown; `ShowType` 0 is the only kind that is filled.
     explicit MothSignMsgBoxContentUi(std::string tipReward, std::optional<int> vip = std::nullopt,
@@ -30,6 +33,7 @@ class MothSignMsgBoxContentUi : public BaseUi {
 
   private:
     void addReceiveLine();
+    void fillReward();
 
     std::string tipReward_;
     int vip_;

@@ -9,6 +9,7 @@
 
 #include "CommonDialogsFixture.h"
 #include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/Reward.h"
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/models/Arena.h"
 #include "app/models/CommandCenter.h"
@@ -101,6 +102,28 @@ TEST_F(ContentsTest, TheItemDetailIsLowerWithoutAReceiveLineAndPutsTheLineAboveT
     EXPECT_EQ(lined->receiveLine()->position(),
               (engine::Vec2{marker->position().x, marker->position().y + 13}));
     EXPECT_EQ(lined->findField("itemNode")->childCount(), 0u);
+}
+
+TEST_F(ContentsTest, TheItemDetailShowsTheFirstRewardWithItsCountAndWhatItsKindSays) {
+    struct Case {
+        std::string reward;
+        std::string descKey;
+    };
+    const Case cases[] = {{"4_1|3_500", ""}, {"6_2_1", "tips_Tank_Font1"}, {"10_3_1", "tips_Parts_Font2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reward);
+        const RewardRecord first = parseReward(c.reward).front();
+        auto detail = show<MothSignMsgBoxContentUi>(c.reward);
+        EXPECT_EQ(labelText(*detail, "rewardNamelab"), first.title);
+        EXPECT_EQ(labelText(*detail, "rewardNumberlab"),
+                  getlocal("num") + ": " + std::to_string(*first.count));
+        EXPECT_EQ(labelText(*detail, "rewardDescribelab"),
+                  c.descKey.empty() ? first.desc : getlocal(c.descKey, {first.title}));
+    }
+    // A reward string without a record leaves the texts empty.
+    auto nothing = show<MothSignMsgBoxContentUi>("");
+    EXPECT_EQ(labelText(*nothing, "rewardNamelab"), "");
+    EXPECT_TRUE(loggedLineWith("no reward"));
 }
 
 TEST_F(ContentsTest, TheBubbleCountsDownByTheClockAndStopsAtZero) {
