@@ -27,6 +27,10 @@ void CommonDialogTipsUi::resetMaxWidth() {
     cachedMaxWidth().reset();
 }
 
+std::string CommonDialogTipsUi::describe() const {
+    return Node::describe() + " z=" + std::to_string(localZOrder());
+}
+
 std::shared_ptr<CommonDialogTipsUi> CommonDialogTipsUi::create(const std::string& tipsContent,
                                                                std::optional<engine::Color3B> color, int) {
     auto toast = std::make_shared<CommonDialogTipsUi>(tipsContent, color);

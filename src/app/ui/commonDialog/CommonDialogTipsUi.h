@@ -35,6 +35,8 @@ class CommonDialogTipsUi : public engine::Node {
     CommonDialogTipsUi(std::string tipsContent, std::optional<engine::Color3B> color);
 
     std::string kind() const override { return "CommonDialogTipsUi"; }
+    // With its drawing order, so that a scene dump shows where it stands among the dialogs.
+    std::string describe() const override;
     // 50, or the wrapped label's height.
     double tipsHeight() const { return height_; }
     const std::string& tipsContent() const { return tipsContent_; }

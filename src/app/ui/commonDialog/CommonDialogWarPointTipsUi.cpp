@@ -17,6 +17,10 @@ engine::Color3B lossColour() {
 }
 }  // namespace
 
+std::string CommonDialogWarPointTipsUi::describe() const {
+    return engine::Panel::describe() + " z=" + std::to_string(localZOrder());
+}
+
 std::shared_ptr<CommonDialogWarPointTipsUi> CommonDialogWarPointTipsUi::create(double delta, int, int) {
     auto toast = std::make_shared<CommonDialogWarPointTipsUi>(delta);
     toast->build();

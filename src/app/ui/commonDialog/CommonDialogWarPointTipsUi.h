@@ -28,6 +28,8 @@ class CommonDialogWarPointTipsUi : public engine::Panel {
     explicit CommonDialogWarPointTipsUi(double delta);
 
     std::string kind() const override { return "CommonDialogWarPointTipsUi"; }
+    // With its drawing order, so that a scene dump shows where it stands among the dialogs.
+    std::string describe() const override;
     const std::string& tipsContent() const { return tipsContent_; }
     engine::Color3B color() const { return color_; }
     engine::Label* tipsContentLabel() const { return tipsContentLabel_; }
