@@ -12,6 +12,7 @@
 #include "app/network/CatalogueRules.h"
 #include "app/network/NetworkToast.h"
 #include "app/network/base.h"
+#include "app/platform/LoginUserRecord.h"
 #include "app/platform/PlatformManager.h"
 #include "app/platform/android/AndroidAssetModule.h"
 #include "app/platform/android/AndroidHelper.h"
@@ -59,6 +60,7 @@ void connectLayers() {
         else
             RedPointCenter::instance().set(key, on);
     });
+    ModelServices::setUserReport([](const std::string& logType) { setLoginUserInfo(logType); });
     CatalogueRules::setPendingStepReader([] { return Misc::instance().getLeadData(); });
     // One toast for the whole client: the network layer's refusals and the models' gates show as the
     // shared dialogs' toasts.
