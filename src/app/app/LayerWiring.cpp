@@ -66,6 +66,7 @@ void connectLayers() {
     // shared dialogs' toasts.
     NetworkToast::setPresenter([](const std::string& text) { CommonDialogTool::tips(text); });
     ModelServices::setTips([](const std::string& text) { CommonDialogTool::tips(text); });
+    ModelServices::setWarPointTips([](double change) { CommonDialogTool::warPointTips(change); });
     CatalogueRules::setLastCompulsoryStepReader(
         [] { return static_cast<int>(userLeaderCfg::compulsoryGuideCount()); });
 }

@@ -210,12 +210,41 @@ TEST_F(ContentsTest, TheExitSummaryCountsWhatIsStillOpenToday) {
     EXPECT_EQ(richText(*summary, "Label4"), getlocal("esc_str2", {4}));
     EXPECT_EQ(richText(*summary, "Label5"), getlocal("esc_str3", {0}));
     EXPECT_EQ(labelText(*summary, "Label1"), getlocal("esc_oil") + ":");
+    // At level 10 only the first supply-line row is open: its two attacks of VIP 0.
+    EXPECT_EQ(richText(*summary, "Label6"), getlocal("esc_str4", {2}));
+    EXPECT_EQ(richText(*summary, "Label7"), getlocal("esc_str5", {0}));
 
     // The counts stay as they were when the summary was built; the times move.
     CommandCenter::instance().update(json{{"info", {{"sn", 5}}}});
     testing_support::fakes().clock->advance(60);
     runFor(1.1);
     EXPECT_EQ(richText(*summary, "Label3"), getlocal("esc_str1", {3}));
+}
+
+TEST_F(ContentsTest, ThePirateLinesAddTheOpenRowsAllowanceLessTheAttacksUsed) {
+    struct Case {
+        int level;
+        int vip;
+        json used;
+        long long supplyLine;
+        long long thieves;
+    };
+    const Case cases[] = {
+        {40, 0, {1, 0, 0, 2, 0, 0}, 5, 4},
+        {30, 0, {0, 0, 0, 1, 0, 0}, 4, 3},
+        {5, 0, {0, 0, 0, 0, 0, 0}, 0, 0},
+        // A VIP level without a row counts nothing.
+        {40, 99, {0, 0, 0, 0, 0, 0}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " vip " + std::to_string(c.vip));
+        Player::instance().update(json{{"uid", 1}, {"level", c.level}, {"vip", c.vip}});
+        Expendition::instance().update(json{{"info", {{"pirate", c.used}}}});
+        auto summary = show<CommonEscDialog>();
+        EXPECT_EQ(richText(*summary, "Label6"), getlocal("esc_str4", {c.supplyLine}));
+        EXPECT_EQ(richText(*summary, "Label7"), getlocal("esc_str5", {c.thieves}));
+    }
+    EXPECT_TRUE(loggedLineWith("no pirate allowance for VIP 99"));
 }
 
 TEST_F(ContentsTest, BeforeAnyFillTheExitSummaryCountsZeroAndAFullTankNeedsNoTime) {

@@ -9,6 +9,7 @@
 #include "CommonDialogsFixture.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/models/ModelServices.h"
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonDialogTipsUi.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -185,7 +186,8 @@ TEST_F(ToastsTest, TheWarPointToastShowsTheSignedChangeInItsColour) {
 }
 
 TEST_F(ToastsTest, TwoWarPointToastsDropInOverEachOtherAndLeaveASecondAfterThePlate) {
-    CommonDialogTool::warPointTips(12);
+    // The models' war-point hook is this toast.
+    ModelServices::warPointTips(12);
     CommonDialogTool::warPointTips(3);
     std::vector<engine::Node*> toasts;
     for (const auto& child : scene->children())
