@@ -18,7 +18,7 @@
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/network/base.h"
 #include "app/scenes/MainScene.h"
-#include "app/ui/common/ExitBox.h"
+#include "app/ui/commonDialog/ExitBox.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/render/CanvasFit.h"
 #include "engine/render/SoftwareRenderer.h"

@@ -17,8 +17,8 @@ CLEAN = {
     "src/app/platform/android/AndroidHelper.h": '#include "app/platform/PlatformHelper.h"\n',
     "src/app/core/ui/BaseUi.h": '#include "engine/ui/Widget.h"\n#include "app/platform/PlatformHelper.h"\n',
     "src/app/core/ui/dialogs/BaseDialog.h": '#include "app/core/ui/BaseUi.h"\n',
-    "src/app/ui/common/CommonEscDialog.h": '#include "app/core/ui/dialogs/BaseDialog.h"\n',
-    "src/app/app/MyApp.cpp": '#include "app/ui/common/CommonEscDialog.h"\n'
+    "src/app/ui/commonDialog/CommonEscDialog.h": '#include "app/core/ui/dialogs/BaseDialog.h"\n',
+    "src/app/app/MyApp.cpp": '#include "app/ui/commonDialog/CommonEscDialog.h"\n'
                              '#include "app/platform/android/AndroidHelper.h"\n',
 }
 
@@ -45,7 +45,7 @@ class LayerCheckTest(unittest.TestCase):
             ("engine includes the game", "engine/ui/Bad.cpp", '#include "app/core/ui/BaseUi.h"',
              "engine/ includes the game"),
             ("framework includes a feature", "src/app/core/ui/dialogs/BaseDialog.cpp",
-             '#include "app/ui/common/CommonEscDialog.h"', "includes a feature folder"),
+             '#include "app/ui/commonDialog/CommonEscDialog.h"', "includes a feature folder"),
             ("framework includes android code", "src/app/core/ui/NodeUtils.h",
              '#include "app/platform/android/AndroidHelper.h"', "platform-specific code (src/app/platform/android)"),
         ]

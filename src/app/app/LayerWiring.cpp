@@ -10,6 +10,7 @@
 #include "app/models/Misc.h"
 #include "app/models/ModelServices.h"
 #include "app/network/CatalogueRules.h"
+#include "app/network/NetworkToast.h"
 #include "app/network/base.h"
 #include "app/platform/LoginUserRecord.h"
 #include "app/platform/PlatformManager.h"
@@ -17,7 +18,8 @@
 #include "app/platform/android/AndroidHelper.h"
 #include "app/platform/default/DefaultHelper.h"
 #include "app/platform/ios/IosHelper.h"
-#include "app/ui/common/ExitBox.h"
+#include "app/ui/commonDialog/CommonDialogTool.h"
+#include "app/ui/commonDialog/ExitBox.h"
 
 namespace {
 // The store's module of a phone target; none for the others.
@@ -60,6 +62,11 @@ void connectLayers() {
     });
     ModelServices::setUserReport([](const std::string& logType) { setLoginUserInfo(logType); });
     CatalogueRules::setPendingStepReader([] { return Misc::instance().getLeadData(); });
+    // One toast for the whole client: the network layer's refusals and the models' gates show as the
+    // shared dialogs' toasts.
+    NetworkToast::setPresenter([](const std::string& text) { CommonDialogTool::tips(text); });
+    ModelServices::setTips([](const std::string& text) { CommonDialogTool::tips(text); });
+    ModelServices::setWarPointTips([](double change) { CommonDialogTool::warPointTips(change); });
     CatalogueRules::setLastCompulsoryStepReader(
         [] { return static_cast<int>(userLeaderCfg::compulsoryGuideCount()); });
 }

@@ -77,6 +77,10 @@ double getMS();
 // The timestamp of 00:00:00 local time of the day that holds `timestamp`.
 long long get0ClockTs(double timestamp);
 
+// The time each frame of the client's short sheet animations (coins, the war-point plate) is shown, in
+// seconds.
+inline constexpr double timeGold = 0.08;
+
 // A countdown text: "HH:MM:SS", with the day count in front for a day or more ("2d 03:04:05" in English).
 // Fractions are cut off; a negative duration shows as "00:00:00". The last five characters are always the
 // minutes and seconds.

@@ -1,7 +1,7 @@
 #pragma once
 // The floating toast through which the network layer tells the player that a request failed or was
-// refused: the text over the running scene, above the toasts still showing, for three seconds. The shared
-// dialogs' toast takes its place through `setPresenter` once it exists.
+// refused: the text over the running scene, above the toasts still showing, for three seconds. The app
+// puts the shared dialogs' toast in its place (`setPresenter`).
 
 #include <functional>
 #include <string>

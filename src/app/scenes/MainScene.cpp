@@ -19,7 +19,7 @@
 #include "app/platform/PlatformManager.h"
 #include "app/scenes/LeadLayer.h"
 #include "app/scenes/SceneDialogs.h"
-#include "app/ui/common/ExitBox.h"
+#include "app/ui/commonDialog/ExitBox.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"

@@ -23,7 +23,9 @@ const std::set<std::string> kClassesToCome = {
     // The dialogs that other screens open by name.
     "ChargeDialog", "ShopNewUiDialog", "ShopDialog", "ChallengeDialog", "WorldNpcDialog", "StrongerDialog",
     "HandBookDialog", "VipDialog", "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog",
-    "ShipExchangeDialog", "ArenaExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog"};
+    "ShipExchangeDialog", "ArenaExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
+    // The command centre's supply panel, which the shop frame's gold counter opens by name.
+    "CommandCenterUi"};
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;

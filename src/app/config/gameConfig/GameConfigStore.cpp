@@ -51,6 +51,8 @@ const std::vector<std::string>& clientTables() {
         "gemCfg",
         "codeCfg",
         "officerSpyCfg",
+        // The expeditions.
+        "pirateCfg",
     };
     return names;
 }

@@ -16,9 +16,10 @@
 #include "app/scenes/LeadLayer.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneDialogs.h"
-#include "app/ui/common/CommonMsgBoxDialog.h"
+#include "app/ui/commonDialog/CommonMsgBoxDialog.h"
 #include "engine/media/TextureCache.h"
 #include "engine/net/FakeSocketService.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/KeyDispatcher.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
@@ -306,7 +307,7 @@ TEST_F(MainSceneTest, TheBackKeyShowsOneExitBoxAtATime) {
     runFor(1);
 
     // Cancelled: the box closes, and the next back key shows it again.
-    ASSERT_TRUE(touch.tap(box->buttonAt(2)));
+    ASSERT_TRUE(touch.tap(box->getButtonByIndex(2)));
     runFor(1);
     EXPECT_FALSE(box->isRunning());
     EXPECT_FALSE(main->isBackUiShow);
@@ -315,7 +316,7 @@ TEST_F(MainSceneTest, TheBackKeyShowsOneExitBoxAtATime) {
     box = std::dynamic_pointer_cast<CommonMsgBoxDialog>(BaseDialog::topDialog());
     ASSERT_NE(box, nullptr);
     runFor(1);
-    ASSERT_TRUE(touch.tap(box->buttonAt(1)));
+    ASSERT_TRUE(touch.tap(box->getButtonByIndex(1)));
     EXPECT_EQ(exits, 1);
 }
 

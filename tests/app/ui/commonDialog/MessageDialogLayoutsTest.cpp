@@ -13,7 +13,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/layout/LayoutCache.h"
 #include "app/core/ui/layout/LayoutModule.h"
-#include "app/ui/common/CommonEscDialog.h"
+#include "app/ui/commonDialog/CommonEscDialog.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/ui/Label.h"
 

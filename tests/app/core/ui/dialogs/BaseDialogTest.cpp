@@ -9,10 +9,11 @@
 #include "app/models/Player.h"
 #include "app/models/SwitchRecord.h"
 #include "app/network/base.h"
-#include "app/ui/common/CommonMsgBoxDialog.h"
+#include "app/ui/commonDialog/CommonMsgBoxDialog.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/device/PhoneBridge.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 
 namespace dialogs_test {
@@ -214,9 +215,9 @@ TEST_F(DialogTest, TheDialogsOwnCloseButtonReachesItsCloseButtonClick) {
 
     // The message box's close button only closes it.
     int answers = 0;
-    auto box = BaseUi::make<CommonMsgBoxDialog>("Title", std::vector<CommonMsgBoxDialog::Button>{{}},
-                                                std::string("text"),
-                                                [&](const CommonMsgBoxDialog::Button&, int) { ++answers; });
+    auto box =
+        BaseUi::make<CommonMsgBoxDialog>("Title", std::vector<CommonMsgBoxDialog::Button>{{}},
+                                         std::string("text"), [&](engine::Button&, int) { ++answers; });
     box->show();
     runFrames(kShowFrames);
     EXPECT_TRUE(tap(*box, "closeButton"));
@@ -363,7 +364,7 @@ TEST_F(BackKeyTest, TheExitBoxOpensOnceAndItsConfirmEndsTheApp) {
     runFrames(kShowFrames);
 
     // Cancel closes the box only.
-    ASSERT_TRUE(touch.tap(box->buttonAt(2)));
+    ASSERT_TRUE(touch.tap(box->getButtonByIndex(2)));
     EXPECT_FALSE(box->isRunning());
     EXPECT_EQ(exits, 0);
 
@@ -371,7 +372,7 @@ TEST_F(BackKeyTest, TheExitBoxOpensOnceAndItsConfirmEndsTheApp) {
     box = std::dynamic_pointer_cast<CommonMsgBoxDialog>(BaseDialog::topDialog());
     ASSERT_NE(box, nullptr);
     runFrames(kShowFrames);
-    ASSERT_TRUE(touch.tap(box->buttonAt(1)));
+    ASSERT_TRUE(touch.tap(box->getButtonByIndex(1)));
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(box->isRunning());
 }

@@ -1,17 +1,18 @@
-#include "app/ui/common/ExitBox.h"
+#include "app/ui/commonDialog/ExitBox.h"
 
 #include <vector>
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/dialogs/AppExit.h"
-#include "app/ui/common/CommonEscDialog.h"
-#include "app/ui/common/CommonMsgBoxDialog.h"
+#include "app/ui/commonDialog/CommonEscDialog.h"
+#include "app/ui/commonDialog/CommonMsgBoxDialog.h"
 #include "engine/device/DeviceService.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
 
 namespace {
+// The place of the confirm button in the row.
 constexpr int kConfirm = 1;
-constexpr int kCancel = 2;
 }  // namespace
 
 std::shared_ptr<BaseDialog> ExitBox::make() {
@@ -20,8 +21,8 @@ std::shared_ptr<BaseDialog> ExitBox::make() {
         target != engine::TargetPlatform::Android)
         return nullptr;
     std::vector<CommonMsgBoxDialog::Button> buttons = {
-        {"red", getlocal("confirm"), kConfirm, 0.3},
-        {"blue", getlocal("cancel"), kCancel, 0.7},
+        {"red", getlocal("confirm"), std::nullopt, 0.3},
+        {"blue", getlocal("cancel"), std::nullopt, 0.7},
     };
     CommonMsgBoxDialog::Content content;
     if (engine::Director::instance().runningSceneName() == "MainLoadingScene")
@@ -29,8 +30,7 @@ std::shared_ptr<BaseDialog> ExitBox::make() {
     else
         content = std::static_pointer_cast<engine::Node>(BaseUi::make<CommonEscDialog>());
     return BaseUi::make<CommonMsgBoxDialog>(getlocal("explainBuyTipTitle"), std::move(buttons),
-                                            std::move(content),
-                                            [](const CommonMsgBoxDialog::Button& button, int) {
-                                                if (button.index == kConfirm) requestAppExit();
+                                            std::move(content), [](engine::Button&, int place) {
+                                                if (place == kConfirm) requestAppExit();
                                             });
 }

@@ -1,0 +1,79 @@
+#include "app/models/Arena.h"
+
+#include <cstdlib>
+
+#include "app/config/gameConfig/gameCfg.h"
+#include "app/models/ModelCenter.h"
+#include "engine/core/JsonRead.h"
+#include "engine/core/ResetRegistry.h"
+
+namespace {
+// A rank arrives as a number or as its decimal text.
+std::optional<long long> rankOf(const nlohmann::json& value) {
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        char* end = nullptr;
+        const double number = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end != '\0') return std::nullopt;
+        return engine::wholeNumber(number, "arena rank");
+    }
+    return engine::wholeOf(value, "arena rank");
+}
+}  // namespace
+
+Arena& Arena::instance() {
+    static Arena arena;
+    return arena;
+}
+
+void Arena::updateArena(const nlohmann::json& table) {
+    updateRankDiff(engine::member(engine::member(table, "info"), "rank"));
+    arena_ = table.is_object() ? table : nlohmann::json::object();
+}
+
+void Arena::updateJinjilist(const nlohmann::json& list) {
+    jinjilist_ = list.is_object() ? list : nlohmann::json::object();
+}
+
+void Arena::updateRankDiff(const nlohmann::json& newRank) {
+    const auto& info = engine::member(arena_, "info");
+    if (!info.is_object()) {
+        rankDiff_ = 0;
+        return;
+    }
+    rankDiff_ = rankOf(engine::member(info, "rank")).value_or(0) - rankOf(newRank).value_or(0);
+}
+
+long long Arena::getMyRank() const {
+    if (arena_.empty()) return 0;
+    return rankOf(engine::member(engine::member(arena_, "info"), "rank")).value_or(0);
+}
+
+int Arena::getSectionIndex(double rank) {
+    return gameCfg::arenaRankSection(rank);
+}
+
+void Arena::clear() {
+    arena_ = nlohmann::json::object();
+    jinjilist_ = nlohmann::json::object();
+}
+
+void Arena::reset() {
+    clear();
+    rankDiff_ = 0;
+}
+
+namespace {
+const ModelCenter::Registration kTable({
+    .name = "Arena",
+    .dataKey = "arena",
+    .update = [](const nlohmann::json& part) { Arena::instance().updateArena(part); },
+});
+const ModelCenter::Registration kRivals({
+    .name = "ArenaJinjilist",
+    .dataKey = "jinjilist",
+    .update = [](const nlohmann::json& part) { Arena::instance().updateJinjilist(part); },
+});
+const engine::ResetRegistry::Entry kReset{"Arena", engine::ResetRegistry::Layer::Game,
+                                          [] { Arena::instance().reset(); }};
+}  // namespace

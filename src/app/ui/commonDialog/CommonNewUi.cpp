@@ -1,0 +1,25 @@
+#include "app/ui/commonDialog/CommonNewUi.h"
+
+REGISTER_CLASS(BaseUi, CommonNewUi);
+
+CommonNewUi::CommonNewUi() : BaseUi(uiPath("commonDialog", "CommonNewUi")) {
+    setHandler("closeButtonClick", &CommonNewUi::closeButtonClick);
+}
+
+void CommonNewUi::bindUiNode() {
+    for (const char* name :
+         {"mainButton", "worldBossBg", "worldBossWaveBg", "PanelCommonBg2", "PanelCommonBg"})
+        if (auto* node = field(name)) node->setVisible(false);
+}
+
+void CommonNewUi::setTitle(const std::string& text) {
+    setStringForLabel("dialogTitleLabel", text);
+}
+
+void CommonNewUi::setBackGroundVisible(bool visible) {
+    if (auto* picture = field("bgImage")) picture->setVisible(visible);
+}
+
+void CommonNewUi::closeButtonClick() {
+    if (callback_) callback_();
+}

@@ -1,0 +1,58 @@
+#include "app/ui/commonDialog/CommonShopDialog.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/bigSwitchCfg.h"
+#include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/models/Player.h"
+#include "app/ui/commonDialog/CommonDialogTool.h"
+#include "engine/core/JsonRead.h"
+#include "engine/core/Log.h"
+
+REGISTER_CLASS(BaseUi, CommonShopDialog);
+
+CommonShopDialog::CommonShopDialog() : BaseUi(uiPath("commonDialog", "CommonShopDialog")) {
+    setHandler("closeButtonClick", &CommonShopDialog::closeButtonClick);
+    setHandler("goldButtonClick", &CommonShopDialog::goldButtonClick);
+    setHandler("gemButtonClick", &CommonShopDialog::gemButtonClick);
+}
+
+void CommonShopDialog::setGoldString(const std::string& text) {
+    setStringForLabel("moneyLable", text);
+}
+
+void CommonShopDialog::setGemString(const std::string& text) {
+    setStringForLabel("diamondLable", text);
+}
+
+void CommonShopDialog::setBgDisVisable(bool visible) {
+    for (const char* name : {"PanelCommonBg", "PanelCommonBg2", "bgImage"})
+        if (auto* node = field(name)) node->setVisible(visible);
+}
+
+void CommonShopDialog::closeButtonClick() {
+    CommonDialogTool::removeAllTips();
+    if (callback_) callback_();
+}
+
+void CommonShopDialog::goldButtonClick() {
+    const double level = engine::numberOr(Player::instance().get("level"), 0);
+    const double needed = bigSwitchCfg::needLevel("centerNeedLevel").value_or(0);
+    if (level < needed) {
+        CommonDialogTool::tips(getlocal("buildingOpenlevelUnlock", {needed}));
+        return;
+    }
+    auto& registry = engine::ClassRegistry::instance();
+    if (!registry.has<BaseUi>(CommonShopDialog::kCommandCenter)) {
+        engine::log("CommonShopDialog: ", CommonShopDialog::kCommandCenter, " is not registered");
+        return;
+    }
+    auto centre = std::dynamic_pointer_cast<BaseDialog>(
+        registry.create<BaseUi>(CommonShopDialog::kCommandCenter, nlohmann::json::array()));
+    if (centre) centre->show();
+}
+
+void CommonShopDialog::gemButtonClick() {
+    BaseDialog::openDialogUi("ChargeDialog");
+}

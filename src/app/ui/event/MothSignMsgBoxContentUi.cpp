@@ -1,0 +1,73 @@
+#include "app/ui/event/MothSignMsgBoxContentUi.h"
+
+#include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/Reward.h"
+#include "app/core/ui/text/RichTextNode.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Label.h"
+
+REGISTER_CLASS(BaseUi, MothSignMsgBoxContentUi, std::string, std::optional<int>, std::optional<int>,
+               std::optional<std::string>);
+
+MothSignMsgBoxContentUi::MothSignMsgBoxContentUi(std::string tipReward, std::optional<int> vip,
+                                                 std::optional<int> ShowType,
+                                                 std::optional<std::string> receiveStr)
+    : BaseUi(uiPath("event", "MothSignMsgBoxContentUi")),
+      tipReward_(std::move(tipReward)),
+      vip_(vip.value_or(0)),
+      ShowType_(ShowType.value_or(0)),
+      receiveStr_(std::move(receiveStr)) {}
+
+void MothSignMsgBoxContentUi::bindUiNode() {
+    if (receiveStr_ && !receiveStr_->empty()) {
+        addReceiveLine();
+    } else if (auto* root = field("rootPanel"); auto* plate = field("BgImage")) {
+        root->setContentSize({root->contentSize().width, kShortHeightOfPlate * plate->contentSize().height});
+    }
+    if (ShowType_ == 0) fillReward();
+}
+
+void MothSignMsgBoxContentUi::fillReward() {
+    const RewardList rewards = parseReward(tipReward_);
+    if (rewards.empty()) {
+        engine::log("MothSignMsgBoxContentUi: no reward in \"", tipReward_, "\"");
+        setStringForLabel("rewardNamelab", "");
+        setStringForLabel("rewardNumberlab", "");
+        setStringForLabel("rewardDescribelab", "");
+        return;
+    }
+    const RewardRecord& reward = rewards.front();
+    setStringForLabel("rewardNamelab", reward.title);
+    if (auto* name = field<engine::Label>("rewardNamelab");
+        name && reward.quality >= 1 && reward.quality <= 6) {
+        const engine::Color3B colour = getQualityColor(reward.quality);
+        name->setTextColor({colour.r, colour.g, colour.b, 255});
+    }
+    std::string count =
+        getlocal("num") + ": " + (reward.count ? std::to_string(*reward.count) : std::string());
+    std::string desc = reward.desc;
+    switch (reward.rewardType) {
+        case kBlueprint:
+            desc = getlocal("tips_Tank_Font1", {reward.title});
+            break;
+        case kPartPiece:
+            desc = getlocal("tips_Parts_Font2", {reward.title});
+            break;
+        default:
+            break;
+    }
+    setStringForLabel("rewardNumberlab", count);
+    setStringForLabel("rewardDescribelab", desc);
+}
+
+void MothSignMsgBoxContentUi::addReceiveLine() {
+    auto* marker = field<engine::Label>("receiveInforLabel");
+    if (!marker || !marker->parent()) return;
+    marker->setString(*receiveStr_);
+    auto line = RichTextNode::create(kReceiveLineSize, *receiveStr_, "", kReceiveLineFontSize, 0,
+                                     engine::Color3B{255, 255, 255});
+    line->setAnchorPoint({0, 0.5});
+    line->setPosition(marker->position().x, marker->position().y + kReceiveLineLift);
+    receiveLine_ = line.get();
+    marker->parent()->addChild(line);
+}
