@@ -16,8 +16,33 @@ constexpr const char* kFolder = "config/gameConfig/";
 // The tables of the client; features add theirs to this list as they come.
 const std::vector<std::string>& clientTables() {
     static const std::vector<std::string> names = {
-        "gameCfg",          "bigSwitchCfg", "levelCfg",      "loginTypeCfg",
-        "videoplaytimeCfg", "configCfg",    "userLeaderCfg", "serverSwitchCfg",
+        "gameCfg",
+        "bigSwitchCfg",
+        "levelCfg",
+        "loginTypeCfg",
+        "videoplaytimeCfg",
+        "configCfg",
+        "userLeaderCfg",
+        "serverSwitchCfg",
+        // Officers, medals, crew and military rank.
+        "officerCfg",
+        "officerUpgradeCfg",
+        "officerBreakCfg",
+        "officerBookCfg",
+        "officerChargeCfg",
+        "officerChargePriceCfg",
+        "medalCfg",
+        "medalExpLineCfg",
+        "medalBookCfg",
+        "medalShopCfg",
+        "crewBaseCfg",
+        "crewBonusCfg",
+        "crewCfg",
+        "crewLevelCfg",
+        "crewRankCfg",
+        "crewSkillCfg",
+        "militaryRankCfg",
+        "miliSkillCfg",
     };
     return names;
 }
