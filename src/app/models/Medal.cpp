@@ -1,0 +1,56 @@
+#include "app/models/Medal.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "app/config/gameConfig/GameTable.h"
+#include "app/config/gameConfig/medalShopCfg.h"
+#include "app/models/ModelCenter.h"
+#include "app/models/Player.h"
+#include "engine/core/JsonRead.h"
+#include "engine/core/JsonText.h"
+#include "engine/core/ResetRegistry.h"
+
+Medal& Medal::instance() {
+    static Medal medal;
+    return medal;
+}
+
+long long Medal::getMedalsUpperLimit() {
+    return engine::wholeOr(medalShopCfg::get("maxMedalNum"), 300, "maxMedalNum");
+}
+
+std::string Medal::getPartsBreakItems(const std::vector<std::string>& ids, int mode) const {
+    std::string text;
+    auto add = [&text](const std::string& item) { text += (text.empty() ? "" : "|") + item; };
+    double honour = 0;
+    for (const auto& id : ids) {
+        const bool restore = mode == 1;
+        const auto returns = returnsOf(id, restore);
+        if (restore) add("21_1_" + idText(engine::member(getMedalByMedalId(id), "t")).value_or(""));
+        honour += returns.honour;
+        const double experience = std::ceil(returns.experience);
+        if (experience > 0) add("21_" + engine::numberText(experience) + "_10908");
+    }
+    honour = std::ceil(honour);
+    if (honour > 0) add("1_" + engine::numberText(honour) + "_1241");
+    return text;
+}
+
+std::optional<std::string> Medal::wearerOf(const std::string&) const {
+    return std::nullopt;
+}
+
+long long Medal::playerLevel() const {
+    return engine::wholeOr(Player::instance().get("level"), 0, "level");
+}
+
+namespace {
+const ModelCenter::Registration kModel({
+    .name = "Medal",
+    .dataKey = "medal",
+    .update = [](const nlohmann::json& part) { Medal::instance().update(part); },
+});
+const engine::ResetRegistry::Entry kReset{"Medal", engine::ResetRegistry::Layer::Game,
+                                          [] { Medal::instance().reset(); }};
+}  // namespace
