@@ -1,0 +1,34 @@
+"""Writing and checking the generated game data tables (shared by the gen_*.py scripts)."""
+import json
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parents[2] / "res/config/gameConfig"
+
+
+def text_of(note, placeholders, rows, extra_notes=None):
+    table = {"_note": note}
+    table.update(extra_notes or {})
+    if placeholders:
+        table["_placeholders"] = placeholders
+    table.update(rows)
+    return json.dumps(table, indent=2) + "\n"
+
+
+def write_or_check(relative, text, generator):
+    """Writes the table, or with --check fails when the checked-in file differs from `text`."""
+    path = ROOT / relative
+    if "--check" in sys.argv[1:]:
+        if not path.exists() or path.read_text(encoding="utf-8") != text:
+            sys.exit(f"{path} is not what tools/gamedata/{generator} writes; run it again")
+        return
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text, encoding="utf-8")
+
+
+def expect(table, known, what):
+    """Stops when a computed row disagrees with a known one."""
+    for key, row in known.items():
+        for field, value in row.items():
+            if table[key][field] != value:
+                sys.exit(f"{what} rule gives {table[key][field]!r} for {key}.{field}, known {value!r}")
