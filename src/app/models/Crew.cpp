@@ -7,6 +7,7 @@
 #include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/crewBonusCfg.h"
 #include "app/config/gameConfig/crewCfg.h"
+#include "app/models/Formation.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/ModelServices.h"
 #include "app/models/Player.h"
@@ -116,8 +117,8 @@ long long Crew::member(const std::string& id, const char* field, long long fallb
     return engine::wholeOr(engine::member(engine::member(parts_->info, id), field), fallback, field);
 }
 
-bool Crew::serving(const std::string&) const {
-    return false;
+bool Crew::serving(const std::string& id) const {
+    return Formation::instance().getCrewMemberData().count(id) != 0;
 }
 
 bool Crew::sortFunc(const std::string& a, const std::string& b) const {
@@ -188,7 +189,8 @@ const ModelCenter::Registration kModel({
     .name = "Crew",
     .dataKey = "crew",
     .update = [](const nlohmann::json& part) { Crew::instance().updateCrew(part); },
-    .reads = {"Player", "SwitchRecord"},
+    .clear = [] { Crew::instance().reset(); },
+    .reads = {"Formation", "Player", "SwitchRecord"},
 });
 const ModelCenter::Registration kOtherModel({
     .name = "OtherCrew",

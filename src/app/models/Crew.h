@@ -5,7 +5,8 @@
 // every line-up update, and the free recruit badge "REDPOINT_CREWFREE".
 //
 // Every order compares its keys in turn; when all are equal the lower id number goes first (the number
-// after the id's first character, "c12" is 12).
+// after the id's first character, "c12" is 12). A per-account model: the logout returns it to its start
+// state.
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>

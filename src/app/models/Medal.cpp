@@ -5,6 +5,7 @@
 
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/medalShopCfg.h"
+#include "app/models/Formation.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/Player.h"
 #include "engine/core/JsonRead.h"
@@ -37,8 +38,8 @@ std::string Medal::getPartsBreakItems(const std::vector<std::string>& ids, int m
     return text;
 }
 
-std::optional<std::string> Medal::wearerOf(const std::string&) const {
-    return std::nullopt;
+std::optional<std::string> Medal::wearerOf(const std::string& medalId) const {
+    return wearerIn(Formation::instance().getFormationData(), medalId);
 }
 
 long long Medal::playerLevel() const {
@@ -50,6 +51,8 @@ const ModelCenter::Registration kModel({
     .name = "Medal",
     .dataKey = "medal",
     .update = [](const nlohmann::json& part) { Medal::instance().update(part); },
+    .clear = [] { Medal::instance().reset(); },
+    .reads = {"Formation"},
 });
 const engine::ResetRegistry::Entry kReset{"Medal", engine::ResetRegistry::Layer::Game,
                                           [] { Medal::instance().reset(); }};

@@ -1,6 +1,7 @@
 #pragma once
 // The player's own medals, worn on the own line-up. Beside the shared read side it gives the medal limit
-// and the preview of a break-up or restore, one entry a medal.
+// and the preview of a break-up or restore, one entry a medal. A per-account model: the logout returns it
+// to its start state.
 
 #include <string>
 #include <vector>

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/medalCfg.h"
 #include "app/config/gameConfig/medalExpLineCfg.h"
@@ -133,14 +132,7 @@ std::string MedalRecord::getIconById(const std::string& id) const {
 }
 
 std::string MedalRecord::getImageById(const nlohmann::json& typeId) {
-    const std::string type = idText(typeId).value_or("");
-    const nlohmann::json* row = &medalCfg::get(type);
-    // The tw edition shows two medals by other rows, where its table has them.
-    if (getPlatLanguage() == "tw" && (type == "50801" || type == "50803")) {
-        const auto& other = medalCfg::row(type == "50801" ? 1 : 2);
-        if (other.is_object()) row = &other;
-    }
-    return "ccs/UiImages/icon/" + engine::textOr(engine::member(*row, "icon"));
+    return medalCfg::iconOf(typeId);
 }
 
 std::vector<std::string> MedalRecord::getMedalKeysHighQuanlityThan(long long q) const {
@@ -210,6 +202,13 @@ long long MedalRecord::getMedalLvByThisExp(const std::string& id, double experie
 
 long long MedalRecord::getMaxLevelCanReached() const {
     return playerLevel() / 10 * 5;
+}
+
+std::optional<std::string> MedalRecord::wearerIn(const nlohmann::json& slots, const std::string& medalId) {
+    for (const auto& slot : engine::arrayOr(slots))
+        for (const auto& worn : engine::arrayOr(engine::member(slot, "medal")))
+            if (idText(worn) == medalId) return idText(engine::member(slot, "id"));
+    return std::nullopt;
 }
 
 MedalRecord::Returns MedalRecord::returnsOf(const std::string& id, bool restore) const {

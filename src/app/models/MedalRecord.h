@@ -80,6 +80,9 @@ class MedalRecord {
     // Row `level` of the medal's experience line, or nothing.
     std::optional<double> lineExperience(const std::string& id, long long level) const;
 
+    // The ship instance id of the first slot of `slots` (a line-up's slot list) whose `medal` list holds the
+    // medal, if any.
+    static std::optional<std::string> wearerIn(const nlohmann::json& slots, const std::string& medalId);
     // The ship instance id of the line-up slot whose `medal` list holds the medal, if any.
     virtual std::optional<std::string> wearerOf(const std::string& medalId) const = 0;
     // The level of the player whose medals these are.

@@ -4,7 +4,8 @@
 // turns privileges into the bonus values that the reward screens show.
 //
 // Rank r from 2 grants privilege r - 1 through its `liberty` in `militaryRankCfg`; a privilege counts once
-// a row at or below the current rank grants it. The highest rank is the table's last row.
+// a row at or below the current rank grants it. The highest rank is the table's last row. A per-account
+// model: the logout returns it to its start state.
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>

@@ -9,20 +9,17 @@
 #include "app/config/gameConfig/officerBreakCfg.h"
 #include "app/config/gameConfig/officerCfg.h"
 #include "app/config/gameConfig/officerUpgradeCfg.h"
+#include "app/config/gameConfig/tankCfg.h"
+#include "app/models/Formation.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/ModelServices.h"
 #include "app/models/Player.h"
+#include "app/models/Tank.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/ResetRegistry.h"
 
 namespace {
-
-bool isPlainId(const std::string& id) {
-    return !id.empty() && std::all_of(id.begin(), id.end(), [](unsigned char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    });
-}
 
 long long qualityOf(const std::string& id) {
     return engine::wholeOr(engine::member(officerCfg::get(id), "quality"), 0, "quality");
@@ -97,8 +94,7 @@ std::vector<std::string> Officer::getAllCanBreak() {
 }
 
 std::string Officer::getOfficerIconById(const std::string& id) {
-    return "ccs/UiImages/officerHeadIcon/" +
-           engine::textOr(engine::member(officerCfg::get(id), "officerIcon"));
+    return officerCfg::iconOf(id);
 }
 
 std::string Officer::getOfficerScene(const std::string& id) {
@@ -115,7 +111,7 @@ std::string Officer::getBigImageById(const std::string& id) {
 }
 
 bool Officer::isGoodAt(const std::string& shipTypeId, const std::string& officerId) {
-    const auto& ship = GameConfigStore::instance().table("tankCfg").get(shipTypeId);
+    const auto& ship = tankCfg::get(shipTypeId);
     const auto& officer = officerCfg::get(officerId);
     return specialtyTest(officer, ship, 1) && specialtyTest(officer, ship, 2);
 }
@@ -178,13 +174,12 @@ std::string Officer::getBreakItem(const std::vector<std::string>& ids, int kind)
     return text;
 }
 
-std::optional<std::string> Officer::shipOf(const std::string&) const {
-    return std::nullopt;
+std::optional<std::string> Officer::shipOf(const std::string& officerId) const {
+    return Formation::instance().getTankInstanseIdByOfficerId(officerId);
 }
 
-const nlohmann::json& Officer::shipRowOf(const std::string&) const {
-    static const nlohmann::json none;
-    return none;
+const nlohmann::json& Officer::shipRowOf(const std::string& shipId) const {
+    return shipTypeRow(Tank::instance().getTankById(shipId));
 }
 
 long long Officer::playerLevel() const {
@@ -196,7 +191,8 @@ const ModelCenter::Registration kModel({
     .name = "Officer",
     .dataKey = "officer",
     .update = [](const nlohmann::json& part) { Officer::instance().update(part); },
-    .reads = {"Player"},
+    .clear = [] { Officer::instance().reset(); },
+    .reads = {"Formation", "Player", "Tank"},
 });
 const engine::ResetRegistry::Entry kReset{"Officer", engine::ResetRegistry::Layer::Game,
                                           [] { Officer::instance().reset(); }};

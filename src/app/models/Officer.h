@@ -3,7 +3,8 @@
 // Beside the read side it answers what the officer screens, the camp and the store ask of the own
 // officers (pieces, what may be broken up and what that returns, whether an officer can be upgraded or
 // promoted, which ships suit a free officer) and keeps the officer badges: compose, the two free recruits
-// and promotion. The three officer commands are `OfficerCommands`' (network layer).
+// and promotion. The three officer commands are `OfficerCommands`' (network layer). A per-account model:
+// the logout returns it to its start state.
 
 #include <string>
 #include <vector>

@@ -6,6 +6,7 @@
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/config/gameConfig/officerCfg.h"
+#include "app/config/gameConfig/tankCfg.h"
 #include "app/models/ModelServices.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Sprite.h"
@@ -164,6 +165,13 @@ bool OfficerRecord::specialtyTest(const nlohmann::json& officer, const nlohmann:
     }
     auto shipClass = engine::numberOf(engine::member(ship, "tankType"));
     return shipClass && listHas(engine::member(officer, "goodAt"), *shipClass);
+}
+
+const nlohmann::json& OfficerRecord::shipTypeRow(const nlohmann::json* ship) {
+    static const nlohmann::json none;
+    if (!ship) return none;
+    auto type = idText(engine::member(*ship, "tanktype"));
+    return type ? tankCfg::get(*type) : none;
 }
 
 bool OfficerRecord::getOfficerSpecialtyOpen(const std::string& id, long long index) const {

@@ -82,6 +82,8 @@ class OfficerRecord {
     // Whether a ship of `shipRow` (a `tankCfg` row) passes specialty `index`'s test for the officer kind.
     static bool specialtyTest(const nlohmann::json& officerRow, const nlohmann::json& shipRow,
                               long long index);
+    // The `tankCfg` row of a ship record's `tanktype`, or null.
+    static const nlohmann::json& shipTypeRow(const nlohmann::json* ship);
 
     // The ship instance id of the line-up slot the officer sits on, if any.
     virtual std::optional<std::string> shipOf(const std::string& officerId) const = 0;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FleetFixture.h"
 #include "ModelsFixture.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/crewCfg.h"
@@ -110,9 +111,24 @@ TEST_F(CrewTest, TheCrewTablesHoldTheirGivenRows) {
     EXPECT_EQ(crewLevelCfg::row(100)["skillNeedItem"], 4);
 }
 
-TEST_F(CrewTest, TheFillTakesBothParts) {
+TEST_F(CrewTest, TheFillTakesBothPartsAndTheLogoutEmptiesTheCrew) {
     ModelCenter::instance().fill(
         {{"crew", {{"info", {{"c1", member(1)}}}}}, {"othercrew", {{"info", {{"c2", member(2)}}}}}});
     EXPECT_EQ(crew().getInfo().size(), 1u);
     EXPECT_EQ(crew().getOtherInfo().size(), 1u);
+    ModelCenter::instance().clearForLogout();
+    EXPECT_TRUE(crew().getInfo().empty());
+    EXPECT_TRUE(crew().getOtherInfo().empty());
+}
+
+class CrewOnTheLineupTest : public FleetTest {};
+
+TEST_F(CrewOnTheLineupTest, ServingMembersLeadTheRosterAndTrailThePostChoice) {
+    Crew::instance().updateCrew({{"info", {{"c101", member(2)}, {"c104", member(5)}}}});
+    json slots = lineup({"s"})["info"];
+    slots[0]["crew"] = {"c101", "", false, ""};
+    // The line-up update alone reorders the crew.
+    fill({{"info", slots}}, {{"s", ship("10100")}});
+    EXPECT_EQ(Crew::instance().getSortInfo(), (std::vector<std::string>{"c101", "c104"}));
+    EXPECT_EQ(Crew::instance().getSortInfoS(), (std::vector<std::string>{"c104", "c101"}));
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "FleetFixture.h"
 #include "ModelsFixture.h"
 #include "app/config/gameConfig/medalBookCfg.h"
 #include "app/config/gameConfig/medalCfg.h"
@@ -141,7 +142,7 @@ TEST_F(MedalTest, TheMedalTablesHoldTheirGivenRows) {
     EXPECT_EQ(medalCfg::get("50804")["quality"], 5);
 }
 
-TEST_F(MedalTest, TheFillSortsAndClearKeepsTheOrder) {
+TEST_F(MedalTest, TheFillSortsClearKeepsTheOrderAndTheLogoutResets) {
     ModelCenter::instance().fill(
         {{"medal", {{"info", {{"a", held("20101", 1)}}}, {"handbook", {{"20101", true}}}}}});
     EXPECT_EQ(medal().getSortedMedalKeys(), std::vector<std::string>{"a"});
@@ -149,4 +150,18 @@ TEST_F(MedalTest, TheFillSortsAndClearKeepsTheOrder) {
     medal().clear();
     EXPECT_TRUE(medal().getAllMedals().is_null());
     EXPECT_EQ(medal().getSortedMedalKeys(), std::vector<std::string>{"a"});
+    ModelCenter::instance().clearForLogout();
+    EXPECT_TRUE(medal().getSortedMedalKeys().empty());
+}
+
+class MedalOnTheLineupTest : public FleetTest {};
+
+TEST_F(MedalOnTheLineupTest, AMedalOnASlotsListIsWornAndInNoDerivedList) {
+    json slots = lineup({"s"})["info"];
+    slots[0]["medal"] = {"m5"};
+    fill({{"info", slots}}, {{"s", ship("10100")}});
+    Medal::instance().update({{"info", {{"m5", held("50101", 1)}, {"m4", held("40101", 2)}}}});
+    EXPECT_EQ(Medal::instance().getLoadForByMedalId("m5"), "s");
+    EXPECT_EQ(Medal::instance().getSortedMedalKeys(), (std::vector<std::string>{"m5", "m4"}));
+    EXPECT_EQ(Medal::instance().getMedalsForBreakUp(), std::vector<std::string>{"m4"});
 }

@@ -134,10 +134,10 @@ TEST_F(MilitaryRankTest, APrivilegeBadgeIsANewNodeAtItsScale) {
     EXPECT_GT(badgeNode->contentSize().width, 0);
 }
 
-TEST_F(MilitaryRankTest, TheFillTakesTheRankPart) {
+TEST_F(MilitaryRankTest, TheFillTakesTheRankPartAndTheLogoutEmptiesIt) {
     ModelCenter::instance().fill({{"military", {{"level", 4}, {"credit", 120}}}});
     EXPECT_EQ(rank().getMilitaryRankLV(), 4);
     EXPECT_EQ(rank().getMilitaryExploit(), 120);
-    rank().clear();
+    ModelCenter::instance().clearForLogout();
     EXPECT_EQ(rank().getMilitaryRankLV(), 1);
 }

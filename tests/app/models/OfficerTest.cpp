@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "FleetFixture.h"
 #include "ModelsFixture.h"
 #include "app/config/gameConfig/officerBookCfg.h"
 #include "app/config/gameConfig/officerCfg.h"
@@ -255,10 +256,32 @@ TEST_F(OfficerTest, TheOfficerTablesHoldTheirGivenRows) {
     EXPECT_TRUE(officerChargeCfg::get("5027").is_null());
 }
 
-TEST_F(OfficerTest, TheFillTakesTheOfficerPartAndClearKeepsTheRecruitTimes) {
+TEST_F(OfficerTest, TheFillTakesTheOfficerPartAndTheLogoutResetsIt) {
     ModelCenter::instance().fill({{"officer", {{"info", {{"1001", owned(3, 0)}}}, {"sinfo", {{"pt2", 7}}}}}});
     EXPECT_EQ(officer().getById("1001")["level"], 3);
     officer().clear();
+    EXPECT_EQ(officer().getLastSpy2Time(), 7) << "clear empties the record only";
+    ModelCenter::instance().clearForLogout();
     EXPECT_TRUE(officer().getById("1001").is_null());
-    EXPECT_EQ(officer().getLastSpy2Time(), 7);
+    EXPECT_EQ(officer().getLastSpy2Time(), 0);
+}
+
+class OfficerOnTheLineupTest : public FleetTest {};
+
+TEST_F(OfficerOnTheLineupTest, TheOwnLineupSeatsOfficersAndItsShipsOpenTheirSpecialties) {
+    json slots = lineup({"s", "t"})["info"];
+    slots[0]["officer"] = "1001";
+    fill({{"info", slots}}, {{"s", ship("10100")}, {"t", ship("10200")}});
+    Officer::instance().update(
+        {{"info", {{"1001", owned(40, 0)}, {"5004", owned(1, 0)}, {"2001", owned(1, 0)}}}});
+    EXPECT_EQ(Officer::instance().getLoadForByOfficerId("1001"), "s");
+    EXPECT_EQ(Officer::instance().getSortTb().front(), "1001") << "serving first, before quality 5";
+    EXPECT_EQ(Officer::instance().getAllCanBreak(), (std::vector<std::string>{"5004", "2001"}));
+    // Ship type 10100 is of nation 1 and class 1: 1001's nation, not its classes (7, 8).
+    EXPECT_TRUE(Officer::instance().getOfficerSpecialtyOpen("1001", 1));
+    EXPECT_FALSE(Officer::instance().getOfficerSpecialtyOpen("1001", 2));
+    EXPECT_FALSE(Officer::isGoodAt("10100", "1001"));
+    EXPECT_TRUE(Officer::isGoodAt("10100", "5004"));  // nation 1, classes 1 and 2
+    EXPECT_TRUE(Officer::instance().haveFreeGoodAt("10100"));
+    EXPECT_FALSE(Officer::instance().haveFreeGoodAt("10200"));
 }
