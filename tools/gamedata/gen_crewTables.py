@@ -11,10 +11,9 @@ crewSkillCfg: s2 and s5 are known, s1 to s14 are completed as placeholders.
     tools/gamedata/gen_crewTables.py --check   fail when a checked-in file differs from what it writes
 """
 import json
-import pathlib
-import sys
 
-FOLDER = pathlib.Path(__file__).resolve().parents[2] / "res/config/gameConfig"
+from tablefile import text_of, write_or_check
+
 TOP_LEVEL = 100
 
 MEMBER = {
@@ -101,11 +100,7 @@ def skill_cfg():
 
 
 def document(note, rows, marks):
-    table = {"_note": note}
-    if marks:
-        table["_placeholders"] = marks
-    table.update(rows)
-    return json.dumps(table, indent=2) + "\n"
+    return text_of(note, marks, rows)
 
 
 def build():
@@ -121,15 +116,8 @@ def build():
 
 
 def main():
-    files = build()
-    check = "--check" in sys.argv[1:]
-    for name, text in files.items():
-        path = FOLDER / name
-        if check:
-            if not path.exists() or path.read_text(encoding="utf-8") != text:
-                sys.exit(f"{path} is not what tools/gamedata/gen_crewTables.py writes; run it again")
-        else:
-            path.write_text(text, encoding="utf-8")
+    for relative, text in build().items():
+        write_or_check(relative, text, "gen_crewTables.py")
 
 
 if __name__ == "__main__":

@@ -8,11 +8,10 @@ follows its rule exactly, rows 1 to 100, checked against the rows known by value
     tools/gamedata/gen_medalTables.py           rewrite the files
     tools/gamedata/gen_medalTables.py --check   fail when a checked-in file differs from what it writes
 """
-import json
-import pathlib
 import sys
 
-FOLDER = pathlib.Path(__file__).resolve().parents[2] / "res/config/gameConfig"
+from tablefile import text_of, write_or_check
+
 ROWS = 100
 
 # sortId order: id, type, value
@@ -137,11 +136,7 @@ def exp_line_cfg():
 
 
 def document(note, rows, marks):
-    table = {"_note": note}
-    if marks:
-        table["_placeholders"] = marks
-    table.update(rows)
-    return json.dumps(table, indent=2) + "\n"
+    return text_of(note, marks, rows)
 
 
 def build():
@@ -158,15 +153,8 @@ def build():
 
 
 def main():
-    files = build()
-    check = "--check" in sys.argv[1:]
-    for name, text in files.items():
-        path = FOLDER / name
-        if check:
-            if not path.exists() or path.read_text(encoding="utf-8") != text:
-                sys.exit(f"{path} is not what tools/gamedata/gen_medalTables.py writes; run it again")
-        else:
-            path.write_text(text, encoding="utf-8")
+    for relative, text in build().items():
+        write_or_check(relative, text, "gen_medalTables.py")
 
 
 if __name__ == "__main__":

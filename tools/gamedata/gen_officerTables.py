@@ -11,11 +11,10 @@ rows known by value are checked.
     tools/gamedata/gen_officerTables.py           rewrite the files
     tools/gamedata/gen_officerTables.py --check   fail when a checked-in file differs from what it writes
 """
-import json
-import pathlib
 import sys
 
-FOLDER = pathlib.Path(__file__).resolve().parents[2] / "res/config/gameConfig"
+from tablefile import text_of, write_or_check
+
 TOP_LEVEL = 100
 BLOCKS = [(1, 1001, 9), (2, 2001, 14), (3, 3001, 20), (4, 4001, 25), (5, 5001, 27)]
 
@@ -233,11 +232,7 @@ def charge_cfg(book):
 
 
 def document(note, rows, marks):
-    table = {"_note": note}
-    if marks:
-        table["_placeholders"] = marks
-    table.update(rows)
-    return json.dumps(table, indent=2) + "\n"
+    return text_of(note, marks, rows)
 
 
 def build():
@@ -266,15 +261,8 @@ def build():
 
 
 def main():
-    files = build()
-    check = "--check" in sys.argv[1:]
-    for name, text in files.items():
-        path = FOLDER / name
-        if check:
-            if not path.exists() or path.read_text(encoding="utf-8") != text:
-                sys.exit(f"{path} is not what tools/gamedata/gen_officerTables.py writes; run it again")
-        else:
-            path.write_text(text, encoding="utf-8")
+    for relative, text in build().items():
+        write_or_check(relative, text, "gen_officerTables.py")
 
 
 if __name__ == "__main__":
