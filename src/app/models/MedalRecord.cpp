@@ -40,6 +40,7 @@ void MedalRecord::clear() {
 void MedalRecord::reset() {
     clear();
     sorted_.clear();
+    worn_.clear();
     forBreakUp_.clear();
     forRecovery_.clear();
     forUpgrade_.clear();
@@ -67,31 +68,47 @@ long long MedalRecord::qualityOf(const std::string& id) const {
     return field(typeRowOf(id), "quality", 0);
 }
 
+MedalRecord::SortKey MedalRecord::sortKeyOf(const std::string& id) const {
+    const auto& medal = getMedalByMedalId(id);
+    return {id,
+            wearerOf(id).has_value(),
+            qualityOf(id),
+            field(medal, "clv", 0),
+            field(medal, "lv", 1),
+            idText(engine::member(medal, "t")).value_or("")};
+}
+
+bool MedalRecord::before(const SortKey& a, const SortKey& b) {
+    if (a.worn != b.worn) return a.worn;
+    if (a.quality != b.quality) return a.quality > b.quality;
+    if (a.clv != b.clv) return a.clv > b.clv;
+    if (a.lv != b.lv) return a.lv > b.lv;
+    if (a.type != b.type) return a.type > b.type;
+    return a.id < b.id;
+}
+
 void MedalRecord::sort() {
-    sorted_.clear();
+    // Each medal's keys once: a comparison of two medals then costs no look-up.
+    std::vector<SortKey> keys;
     for (const auto& [id, medal] : engine::objectOr(getAllMedals()).items())
-        sorted_.push_back(id);
-    std::stable_sort(sorted_.begin(), sorted_.end(),
-                     [this](const std::string& a, const std::string& b) { return sortFunc(a, b); });
+        keys.push_back(sortKeyOf(id));
+    std::sort(keys.begin(), keys.end(), &MedalRecord::before);
+    sorted_.clear();
+    worn_.clear();
+    for (auto& key : keys) {
+        if (key.worn) worn_.insert(key.id);
+        sorted_.push_back(std::move(key.id));
+    }
 }
 
 bool MedalRecord::sortFunc(const std::string& a, const std::string& b) const {
-    const bool wornA = wearerOf(a).has_value(), wornB = wearerOf(b).has_value();
-    if (wornA != wornB) return wornA;
-    if (qualityOf(a) != qualityOf(b)) return qualityOf(a) > qualityOf(b);
-    const auto& ma = getMedalByMedalId(a);
-    const auto& mb = getMedalByMedalId(b);
-    if (field(ma, "clv", 0) != field(mb, "clv", 0)) return field(ma, "clv", 0) > field(mb, "clv", 0);
-    if (field(ma, "lv", 1) != field(mb, "lv", 1)) return field(ma, "lv", 1) > field(mb, "lv", 1);
-    auto ta = idText(engine::member(ma, "t")).value_or(""), tb = idText(engine::member(mb, "t")).value_or("");
-    if (ta != tb) return ta > tb;
-    return a < b;
+    return before(sortKeyOf(a), sortKeyOf(b));
 }
 
 std::vector<std::string> MedalRecord::unworn() const {
     std::vector<std::string> ids;
     for (const auto& id : sorted_)
-        if (!wearerOf(id)) ids.push_back(id);
+        if (!worn_.count(id)) ids.push_back(id);
     return ids;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,12 +90,22 @@ class MedalRecord {
     virtual long long playerLevel() const = 0;
 
   private:
+    struct SortKey {
+        std::string id;
+        bool worn;
+        long long quality, clv, lv;
+        std::string type;
+    };
+    SortKey sortKeyOf(const std::string& id) const;
+    static bool before(const SortKey& a, const SortKey& b);
     const nlohmann::json& typeRowOf(const std::string& id) const;
     long long qualityOf(const std::string& id) const;
     std::vector<std::string> unworn() const;
 
     std::unique_ptr<nlohmann::json> data_;
     std::vector<std::string> sorted_;
+    // The medals worn when the order was built, which the derived lists leave out.
+    std::set<std::string> worn_;
     std::vector<std::string> forBreakUp_;
     std::vector<std::string> forRecovery_;
     std::vector<std::string> forUpgrade_;
