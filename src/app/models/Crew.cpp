@@ -189,7 +189,7 @@ const ModelCenter::Registration kModel({
     .name = "Crew",
     .dataKey = "crew",
     .update = [](const nlohmann::json& part) { Crew::instance().updateCrew(part); },
-    .clear = [] { Crew::instance().reset(); },
+    .accountReset = [] { Crew::instance().reset(); },
     .reads = {"Formation", "Player", "SwitchRecord"},
 });
 const ModelCenter::Registration kOtherModel({

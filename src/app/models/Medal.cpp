@@ -51,7 +51,7 @@ const ModelCenter::Registration kModel({
     .name = "Medal",
     .dataKey = "medal",
     .update = [](const nlohmann::json& part) { Medal::instance().update(part); },
-    .clear = [] { Medal::instance().reset(); },
+    .accountReset = [] { Medal::instance().reset(); },
     .reads = {"Formation"},
 });
 const engine::ResetRegistry::Entry kReset{"Medal", engine::ResetRegistry::Layer::Game,

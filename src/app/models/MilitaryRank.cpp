@@ -167,7 +167,7 @@ const ModelCenter::Registration kModel({
     .name = "MilitaryRank",
     .dataKey = "military",
     .update = [](const nlohmann::json& part) { MilitaryRank::instance().update(part); },
-    .clear = [] { MilitaryRank::instance().reset(); },
+    .accountReset = [] { MilitaryRank::instance().reset(); },
     .reads = {"SwitchRecord"},
 });
 const engine::ResetRegistry::Entry kReset{"MilitaryRank", engine::ResetRegistry::Layer::Game,

@@ -8,6 +8,7 @@
 #include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/officerBreakCfg.h"
 #include "app/config/gameConfig/officerCfg.h"
+#include "app/config/gameConfig/officerSpyCfg.h"
 #include "app/config/gameConfig/officerUpgradeCfg.h"
 #include "app/config/gameConfig/tankCfg.h"
 #include "app/models/Formation.h"
@@ -70,7 +71,7 @@ void Officer::update(const nlohmann::json& record) {
 }
 
 void Officer::setRecruitBadge(const std::string& key, long long lastFree, const char* spyRow) const {
-    const auto& spy = GameConfigStore::instance().table("officerSpyCfg").get(spyRow);
+    const auto& spy = officerSpyCfg::get(spyRow);
     const long long cooldown = engine::wholeOr(engine::member(spy, "cd"), 0, "cd");
     const long long remaining = lastFree + cooldown - ModelServices::serverTime();
     const bool open = officersOpen();
@@ -191,7 +192,7 @@ const ModelCenter::Registration kModel({
     .name = "Officer",
     .dataKey = "officer",
     .update = [](const nlohmann::json& part) { Officer::instance().update(part); },
-    .clear = [] { Officer::instance().reset(); },
+    .accountReset = [] { Officer::instance().reset(); },
     .reads = {"Formation", "Player", "Tank"},
 });
 const engine::ResetRegistry::Entry kReset{"Officer", engine::ResetRegistry::Layer::Game,

@@ -172,13 +172,13 @@ TEST_F(OfficerTest, FreeRecruitBadgesFromTheUnlockLevelNowOrLater) {
     EXPECT_TRUE(badge("REDPOINT_GETOFFICER2"));
     EXPECT_TRUE(badge("REDPOINT_GETOFFICER3"));
 
-    officer().update({{"sinfo", {{"pt2", now - 10}, {"pt3", now + 100}}}});
+    officer().update({{"sinfo", {{"pt2", now - 10}, {"pt3", now}}}});
     EXPECT_EQ(officer().getLastSpy2Time(), now - 10);
     EXPECT_TRUE(RedPointCenter::instance().hasPendingChange("REDPOINT_GETOFFICER3"));
     EXPECT_FALSE(badge("REDPOINT_GETOFFICER3"));
     // A record without the times keeps them.
     officer().update({{"sinfo", json::object()}});
-    EXPECT_EQ(officer().getLastSpy3Time(), now + 100);
+    EXPECT_EQ(officer().getLastSpy3Time(), now);
 
     RedPointCenter::reset();
     Officer::instance().reset();

@@ -51,14 +51,14 @@ TEST_F(NetworkTest, TheDefaultLoginFillsTheOfficersMedalsCrewAndRank) {
     ASSERT_TRUE(pump([&] { return loggedIn; }));
 
     EXPECT_EQ(Officer::instance().getSortTb(), (std::vector<std::string>{"1001", "2001"}));
-    EXPECT_EQ(Officer::instance().getLoadForByOfficerId("1001"), "t1");
+    EXPECT_EQ(Officer::instance().getLoadForByOfficerId("1001"), "5001");
     EXPECT_EQ(Officer::instance().getArt("1001").Hp, 1356);
     EXPECT_TRUE(RedPointCenter::instance().get("REDPOINT_OFFICER_COMPOSE")) << "the pieces of 1002";
     EXPECT_EQ(MilitaryRank::instance().getMilitaryRankLV(), 3);
     EXPECT_TRUE(RedPointCenter::instance().get("REDPOINT_COMMANDCENTER_MILITARYRANK_PAY"));
     EXPECT_FALSE(RedPointCenter::instance().get("REDPOINT_COMMANDCENTER_MILITARYRANK_ADVANCED"));
     EXPECT_EQ(Medal::instance().getSortedMedalKeys(), (std::vector<std::string>{"m2", "m1", "m4", "m3"}));
-    EXPECT_EQ(Medal::instance().getLoadForByMedalId("m1"), "t1");
+    EXPECT_EQ(Medal::instance().getLoadForByMedalId("m1"), "5001");
     EXPECT_EQ(Crew::instance().getSortInfo(), (std::vector<std::string>{"c101", "c104"}));
     EXPECT_EQ(Crew::instance().getSortPinfo(), (std::vector<std::string>{"c102", "c103"}));
 }

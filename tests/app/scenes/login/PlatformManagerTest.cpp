@@ -216,7 +216,8 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
     // The central object's session goes before the first model is cleared.
     base().logdt = 77;
     const auto models = ModelCenter::instance().logoutOrder();
-    ASSERT_EQ(models, (std::vector<std::string>{"Crew", "Medal", "MilitaryRank", "Misc", "Officer", "Player",
+    ASSERT_EQ(models, (std::vector<std::string>{"Crew", "Medal", "MilitaryRank", "Misc", "Notification",
+                                                "Officer", "OfflineTask", "Setting", "Storage", "Player",
                                                 "SwitchRecord", "Tank", "Formation", "TankPaper", "Tech"}));
     bool modelCleared = false;
     std::string lastCleared;
