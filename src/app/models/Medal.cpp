@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/gameConfig/GameTable.h"
+#include "app/config/gameConfig/gameCfg.h"
+#include "app/config/gameConfig/medalCfg.h"
 #include "app/config/gameConfig/medalShopCfg.h"
 #include "app/models/Formation.h"
 #include "app/models/ModelCenter.h"
@@ -19,6 +21,24 @@ Medal& Medal::instance() {
 
 long long Medal::getMedalsUpperLimit() {
     return engine::wholeOr(medalShopCfg::get("maxMedalNum"), 300, "maxMedalNum");
+}
+
+namespace {
+std::string bonusText(const nlohmann::json& type, double value) {
+    return "+" + gameCfg::attributeValueText(static_cast<int>(engine::wholeOr(type, 0, "bonus type")), value);
+}
+}  // namespace
+
+std::string Medal::getLevelValue(const std::string& typeId, long long level) {
+    const auto& row = medalCfg::get(typeId);
+    return bonusText(engine::member(row, "upgradeType"),
+                     engine::numberOr(engine::member(row, "upgradeValue"), 0) * static_cast<double>(level));
+}
+
+std::string Medal::getClvValue(const std::string& typeId, long long clv) {
+    const auto& row = medalCfg::get(typeId);
+    return bonusText(engine::member(row, "remouldType"),
+                     engine::numberOr(listAt(engine::member(row, "remouldValue"), clv), 0));
 }
 
 std::string Medal::getPartsBreakItems(const std::vector<std::string>& ids, int mode) const {

@@ -14,6 +14,11 @@ class Medal : public MedalRecord {
 
     // `maxMedalNum` of `medalShopCfg`, 300 without it.
     static long long getMedalsUpperLimit();
+    // The level bonus of a type at `level` (its `upgradeValue` times the level) and the remould bonus at
+    // remould level `clv` (entry `clv` of `remouldValue`), as "+" and the value: a percentage for an
+    // attribute type with a factor, the plain value otherwise.
+    static std::string getLevelValue(const std::string& typeId, long long level);
+    static std::string getClvValue(const std::string& typeId, long long clv);
     // What restoring (mode 1) or breaking up (any other mode) the medals returns, as a reward string:
     // each medal's own entries in list order (restore: the medal itself, then its experience as medals
     // 10908), the honour points (item 1241) last; nothing merged.

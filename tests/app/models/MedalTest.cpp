@@ -120,6 +120,11 @@ TEST_F(MedalTest, NamesAndIcons) {
     EXPECT_EQ(Medal::getImageById("20101"), Medal::getImageById(20101));
     EXPECT_EQ(medal().getIconById("a"), Medal::getImageById(20101));
     EXPECT_EQ(Medal::getMedalsUpperLimit(), 300);
+    // 20101's level bonus is type 1 (plain), its remould bonus type 2 (a factor of 0.0001).
+    EXPECT_EQ(Medal::getLevelValue("20101", 3), "+45");
+    EXPECT_EQ(Medal::getClvValue("20101", 3), "+1.5%");
+    EXPECT_EQ(Medal::getClvValue("20101", 0), "+0%");
+    EXPECT_EQ(Medal::getClvValue("20101", 11), "+0%") << "past the last remould level";
 }
 
 TEST_F(MedalTest, TheMedalTablesHoldTheirGivenRows) {
