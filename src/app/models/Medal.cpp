@@ -25,7 +25,9 @@ long long Medal::getMedalsUpperLimit() {
 
 namespace {
 std::string bonusText(const nlohmann::json& type, double value) {
-    return "+" + gameCfg::attributeValueText(static_cast<int>(engine::wholeOr(type, 0, "bonus type")), value);
+    const auto display = getProperIsPercent(static_cast<int>(engine::wholeOr(type, 0, "bonus type")));
+    if (display.percent) return "+" + engine::numberText(value / display.divisor) + "%";
+    return "+" + engine::numberText(value);
 }
 }  // namespace
 

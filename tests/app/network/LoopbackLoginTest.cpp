@@ -6,10 +6,17 @@
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/vipCfg.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
+#include "app/models/Crew.h"
+#include "app/models/Formation.h"
+#include "app/models/Medal.h"
+#include "app/models/MilitaryRank.h"
 #include "app/models/ModelCenter.h"
+#include "app/models/Officer.h"
 #include "app/models/OfflineTask.h"
 #include "app/models/Player.h"
 #include "app/models/Storage.h"
+#include "app/models/Tank.h"
+#include "app/models/Tech.h"
 #include "app/network/GameRequests.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
@@ -87,16 +94,13 @@ class LoopbackLogin : public NetworkTest {
         ASSERT_EQ(*connected, "success");
 
         bool loggedIn = false;
-        GameRequests::unguarded().userCheck(uid, "", "", std::nullopt,
-                                            [&](const std::string&, const std::string& reply) {
-                                                if (!base().checkServerData(reply, false).first) return;
-                                                GameRequests::unguarded().userLogin(
-                                                    [&](const std::string&, const std::string& login) {
-                                                        loggedIn = base().checkServerData(login, false).first;
-                                                    },
-                                                    uid);
-                                                loginShowedWait = waitShown();
-                                            });
+        GameRequests::unguarded().userCheck(uid, "", "", std::nullopt, [&](const engine::Reply& reply) {
+            if (!base().checkServerData(reply, false).first) return;
+            GameRequests::unguarded().userLogin(
+                [&](const engine::Reply& login) { loggedIn = base().checkServerData(login, false).first; },
+                uid);
+            loginShowedWait = waitShown();
+        });
         EXPECT_FALSE(waitShown()) << "the account check raises no wait layer";
         ASSERT_TRUE(pump([&] { return loggedIn; }));
     }
@@ -172,4 +176,50 @@ TEST_F(LoopbackLogin, TheDefaultPlayersItemsTasksAndNoticesFillTheModelsUntilThe
     ModelCenter::instance().clearForLogout();
     EXPECT_TRUE(Storage::instance().getAllItems().empty()) << "the next account starts with an empty store";
     EXPECT_FALSE(OfflineTask::instance().isShipDispatch("5002"));
+}
+
+TEST_F(LoopbackLogin, TheDefaultLoginFillsTheFleetWithTheLineUpBeforeTheShips) {
+    GameConfigStore::instance().loadAll();
+    TestServerProcess server;
+    RealNetwork network;
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+
+    const auto& formation = Formation::instance();
+    EXPECT_EQ(formation.getPositionList(), (std::vector<int>{1, 2, 3, 4, 5, 0, 0, 0}));
+    EXPECT_EQ(formation.getLeaderTankId(), "2001");
+    auto& tank = Tank::instance();
+    EXPECT_EQ(tank.getAllTanks().size(), 12u);
+    // Positions 5 down to 1, then off the line-up by quality, refit and type.
+    EXPECT_EQ(tank.getAllTankIdsForSort(),
+              (std::vector<std::string>{"2005", "2004", "2003", "2002", "2001", "5001", "5002", "2007",
+                                        "2008", "2006", "2010", "2009"}));
+    EXPECT_EQ(tank.getQualityByInstanceId("2001"), 6);
+    EXPECT_EQ(tank.getInitialShips("2002").size(), 2u);
+    const auto free = tank.getFreeTanks();
+    EXPECT_EQ(free.size(), 6u);
+    EXPECT_FALSE(free.contains("5002")) << "the sailing ship";
+    Formation::instance().getCulturePrompt();
+    EXPECT_TRUE(Formation::instance().getCultureTankUpgradePrompt("2003"));
+    EXPECT_FALSE(Formation::instance().getCultureTankChangePrompt("2002")) << "two fodder ships of the four";
+    EXPECT_EQ(Tech::instance().getTechLevelById("t3"), 3);
+}
+
+TEST_F(LoopbackLogin, TheDefaultLoginFillsTheOfficersMedalsCrewAndRank) {
+    GameConfigStore::instance().loadAll();
+    TestServerProcess server;
+    RealNetwork network;
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+
+    // The leader's slot seats 1001, wears m1 and m2 and is crewed by c101.
+    EXPECT_EQ(Officer::instance().getSortTb(), (std::vector<std::string>{"1001", "2001"}));
+    EXPECT_EQ(Officer::instance().getLoadForByOfficerId("1001"), "2001");
+    EXPECT_EQ(Officer::instance().getArt("1001").Hp, 1356);
+    EXPECT_TRUE(RedPointCenter::instance().get("REDPOINT_OFFICER_COMPOSE")) << "the pieces of 1002";
+    EXPECT_EQ(MilitaryRank::instance().getMilitaryRankLV(), 3);
+    EXPECT_TRUE(RedPointCenter::instance().get("REDPOINT_COMMANDCENTER_MILITARYRANK_PAY"));
+    EXPECT_FALSE(RedPointCenter::instance().get("REDPOINT_COMMANDCENTER_MILITARYRANK_ADVANCED"));
+    EXPECT_EQ(Medal::instance().getSortedMedalKeys(), (std::vector<std::string>{"m2", "m1", "m4", "m3"}));
+    EXPECT_EQ(Medal::instance().getLoadForByMedalId("m1"), "2001");
+    EXPECT_EQ(Crew::instance().getSortInfo(), (std::vector<std::string>{"c101", "c104"}));
+    EXPECT_EQ(Crew::instance().getSortPinfo(), (std::vector<std::string>{"c102", "c103"}));
 }
