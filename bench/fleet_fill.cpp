@@ -12,6 +12,7 @@
 #include "app/config/gameConfig/officerBookCfg.h"
 #include "app/models/Medal.h"
 #include "app/models/ModelCenter.h"
+#include "app/models/ModelServices.h"
 #include "app/models/Officer.h"
 #include "app/models/Tank.h"
 #include "engine/storage/FileUtils.h"
@@ -92,6 +93,8 @@ nlohmann::json withOfficersMedalsAndCrew(nlohmann::json data) {
 void BM_FillWithNinetyFiveOfficersAndThreeHundredMedals(benchmark::State& state) {
     engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
     GameConfigStore::instance().loadAll();
+    // Badges are set as the app sets them, without a tree to tell.
+    ModelServices::setRedPoint([](const std::string&, bool, std::optional<double>) {});
     const auto data = withOfficersMedalsAndCrew(reply());
     for (auto _ : state) {
         ModelCenter::instance().fill(data);
