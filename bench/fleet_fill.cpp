@@ -1,5 +1,7 @@
 // A ship reply of 500 ships and a full line-up going through the model fill, as a login or a ship command's
-// reply does: the line-up's derived maps, then the ships' buckets, off-line-up set and fleet order.
+// reply does: the line-up's derived maps, then the ships' buckets, off-line-up set and fleet order. The
+// second adds what a login also carries: 95 officers, 300 medals and the crew, the line-up seating an
+// officer, six medals and four crew members a slot, with their orders and derived lists rebuilt.
 
 #include <benchmark/benchmark.h>
 
@@ -7,7 +9,11 @@
 #include <string>
 
 #include "app/config/gameConfig/GameConfigStore.h"
+#include "app/config/gameConfig/officerBookCfg.h"
+#include "app/models/Medal.h"
 #include "app/models/ModelCenter.h"
+#include "app/models/ModelServices.h"
+#include "app/models/Officer.h"
 #include "app/models/Tank.h"
 #include "engine/storage/FileUtils.h"
 
@@ -46,6 +52,58 @@ void BM_FillFiveHundredShipsAndAFullLineUp(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FillFiveHundredShipsAndAFullLineUp)->Unit(benchmark::kMillisecond);
+
+// The reply with every officer kind owned, 300 medals and 32 crew members, each slot seating an officer,
+// wearing six medals and crewed by four.
+nlohmann::json withOfficersMedalsAndCrew(nlohmann::json data) {
+    const auto officers = officerBookCfg::idsInOrder();
+    const char* const medalTypes[] = {"20101", "30101", "40101", "50101", "10905", "10906"};
+    nlohmann::json crew = nlohmann::json::object();
+    auto& slots = data["lineup"]["info"];
+    for (std::size_t n = 0; n < slots.size(); ++n) {
+        nlohmann::json medals = nlohmann::json::array(), members = nlohmann::json::array();
+        for (std::size_t m = 0; m < 6; ++m)
+            medals.push_back("m" + std::to_string(n * 6 + m));
+        for (std::size_t c = 0; c < 4; ++c) {
+            const std::string id = "c" + std::to_string(101 + n * 4 + c);
+            members.push_back(id);
+            crew[id] = {
+                {"quality", 1 + c}, {"level", 1 + n}, {"rank", 1}, {"skill", nlohmann::json::object()}};
+        }
+        slots[n]["officer"] = officers[n];
+        slots[n]["medal"] = medals;
+        slots[n]["crew"] = members;
+    }
+    nlohmann::json info = nlohmann::json::object(), pieces = nlohmann::json::object();
+    for (std::size_t n = 0; n < officers.size(); ++n) {
+        info[officers[n]] = {{"level", 1 + n % 80}, {"change", n % 8}};
+        pieces[officers[n]] = n % 20;
+    }
+    nlohmann::json medals = nlohmann::json::object();
+    for (int n = 0; n < 300; ++n)
+        medals["m" + std::to_string(n)] = {
+            {"t", medalTypes[n % 6]}, {"lv", 1 + n % 40}, {"clv", n % 4}, {"ep", n}};
+    data["user"] = {{"level", 80}, {"gold", 1000000}};
+    data["officer"] = {{"info", info}, {"pinfo", pieces}, {"sinfo", nlohmann::json::object()}};
+    data["medal"] = {{"info", medals}, {"handbook", nlohmann::json::object()}};
+    data["crew"] = {{"info", crew}, {"pinfo", nlohmann::json::object()}};
+    return data;
+}
+
+void BM_FillWithNinetyFiveOfficersAndThreeHundredMedals(benchmark::State& state) {
+    engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
+    GameConfigStore::instance().loadAll();
+    // Badges are set as the app sets them, without a tree to tell.
+    ModelServices::setRedPoint([](const std::string&, bool, std::optional<double>) {});
+    const auto data = withOfficersMedalsAndCrew(reply());
+    for (auto _ : state) {
+        ModelCenter::instance().fill(data);
+        benchmark::DoNotOptimize(Medal::instance().getMedalsForUpgrade().data());
+    }
+    state.counters["officers"] = static_cast<double>(Officer::instance().getSortTb().size());
+    state.counters["medals"] = static_cast<double>(Medal::instance().getSortedMedalKeys().size());
+}
+BENCHMARK(BM_FillWithNinetyFiveOfficersAndThreeHundredMedals)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "app/config/gameConfig/tankCfg.h"
 #include "app/config/gameConfig/tankUpgradeCfg.h"
 #include "app/config/gameConfig/trainCfg.h"
+#include "app/models/Crew.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/Player.h"
 #include "app/models/Storage.h"
@@ -75,6 +76,9 @@ void Formation::update(const nlohmann::json& part) {
         if (engine::boolOr(engine::member(slot, "leader"), false)) state_->leaderIndex = position;
     }
     state_->positionList.resize(positionCount, 0);
+    // The crew orders put the members serving on the line-up apart.
+    Crew::instance().sortInfoData();
+    Crew::instance().sortPinfoData();
 }
 
 void Formation::clear() {

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/config/gameConfig/GameTable.h"
+#include "app/config/gameConfig/gameCfg.h"
+#include "app/config/gameConfig/medalBookCfg.h"
+#include "app/config/gameConfig/officerBookCfg.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/ModelServices.h"
 #include "engine/core/JsonRead.h"
@@ -155,6 +159,45 @@ const nlohmann::json& Notification::getUnLockMedal() const {
 
 bool Notification::getHaveLockMedal() const {
     return state_->haveLockMedal;
+}
+
+namespace {
+
+// The catalogue toast of one newly collected medal or officer: the text of `key` with its name and the
+// name of its attribute type, followed by the value as shown.
+void catalogueTip(const std::string& key, const std::string& name, const nlohmann::json& type,
+                  const std::string& value) {
+    ModelServices::tips(
+        ModelServices::text(key, {name, ModelServices::text("tank_add_type_" + engine::valueText(type))}) +
+        value);
+}
+
+}  // namespace
+
+void Notification::showMedalLockTip() {
+    if (!state_->haveLockMedal || !state_->unLockMedal.is_array()) return;
+    for (const auto& entry : state_->unLockMedal) {
+        auto id = idText(entry);
+        if (!id) continue;
+        const auto& row = medalBookCfg::get(*id);
+        catalogueTip("handbook_MedalTip", ModelServices::text("medal_name" + *id),
+                     engine::member(row, "type"), engine::valueText(engine::member(row, "value")));
+    }
+    resetHaveLockMedal();
+}
+
+void Notification::showOfficerLockTips() {
+    if (!state_->haveLockOfficer.value_or(false) || !state_->unLockOfficer.is_array()) return;
+    for (const auto& entry : state_->unLockOfficer) {
+        auto id = idText(entry);
+        if (!id) continue;
+        const auto& row = officerBookCfg::get(*id);
+        const auto& type = engine::member(row, "effectType");
+        catalogueTip("handbook_tip", ModelServices::text("officer_name_" + *id), type,
+                     gameCfg::attributeValueText(static_cast<int>(engine::wholeOr(type, 0, "effectType")),
+                                                 engine::numberOr(engine::member(row, "effectValue"), 0)));
+    }
+    resetHaveLockOfficer();
 }
 
 void Notification::resetHaveLockMedal() {

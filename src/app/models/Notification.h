@@ -37,12 +37,19 @@ class Notification {
     const nlohmann::json& getUnLockMedal() const;
     bool getHaveLockMedal() const;
     void resetHaveLockMedal();
+    // One toast for each medal of the pending list, "handbook_MedalTip" with the medal's name and its
+    // catalogue attribute's name, then the plain value of `medalBookCfg`; then the list goes.
+    void showMedalLockTip();
 
     // Null until a notice has named catalogue officers.
     const nlohmann::json& getUnLockOfficer() const;
     // Nothing until a notice has named catalogue officers.
     std::optional<bool> getHaveLockOfficer() const;
     void resetHaveLockOfficer();
+    // One toast for each officer of the pending list, in list order, "handbook_tip" with the officer's name
+    // and its catalogue attribute's name, then the value of `officerBookCfg` as attributes show; then the
+    // list goes.
+    void showOfficerLockTips();
 
     // The held-back fighting-power change; 0 for none.
     double getHaveWarPoint() const;

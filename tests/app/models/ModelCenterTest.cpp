@@ -134,9 +134,9 @@ TEST_F(ModelsTest, TheClientsModelsReadNoCircleAndTheLogoutClearsThemInItsOrder)
     // start too, each before the models it reads: the store before the player whose level it reads, the
     // ships before the line-up.
     EXPECT_EQ(center.logoutOrder(),
-              (std::vector<std::string>{"CommandCenter", "Misc", "Notification", "OfflineTask", "Setting",
-                                        "Storage", "Player", "SwitchRecord", "Tank", "Formation", "TankPaper",
-                                        "Tech"}));
+              (std::vector<std::string>{"CommandCenter", "Crew", "Medal", "MilitaryRank", "Misc",
+                                        "Notification", "Officer", "OfflineTask", "Setting", "Storage",
+                                        "Player", "SwitchRecord", "Tank", "Formation", "TankPaper", "Tech"}));
     Player::instance().update({{"level", 3}});
     SwitchRecord::instance().update({{"funCountry", 1}});
     Setting::instance().update(json::parse(R"({"info": {"music": 1}})"));

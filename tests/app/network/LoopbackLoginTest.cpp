@@ -6,8 +6,12 @@
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/vipCfg.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
+#include "app/models/Crew.h"
 #include "app/models/Formation.h"
+#include "app/models/Medal.h"
+#include "app/models/MilitaryRank.h"
 #include "app/models/ModelCenter.h"
+#include "app/models/Officer.h"
 #include "app/models/OfflineTask.h"
 #include "app/models/Player.h"
 #include "app/models/Storage.h"
@@ -198,4 +202,24 @@ TEST_F(LoopbackLogin, TheDefaultLoginFillsTheFleetWithTheLineUpBeforeTheShips) {
     EXPECT_TRUE(Formation::instance().getCultureTankUpgradePrompt("2003"));
     EXPECT_FALSE(Formation::instance().getCultureTankChangePrompt("2002")) << "two fodder ships of the four";
     EXPECT_EQ(Tech::instance().getTechLevelById("t3"), 3);
+}
+
+TEST_F(LoopbackLogin, TheDefaultLoginFillsTheOfficersMedalsCrewAndRank) {
+    GameConfigStore::instance().loadAll();
+    TestServerProcess server;
+    RealNetwork network;
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+
+    // The leader's slot seats 1001, wears m1 and m2 and is crewed by c101.
+    EXPECT_EQ(Officer::instance().getSortTb(), (std::vector<std::string>{"1001", "2001"}));
+    EXPECT_EQ(Officer::instance().getLoadForByOfficerId("1001"), "2001");
+    EXPECT_EQ(Officer::instance().getArt("1001").Hp, 1356);
+    EXPECT_TRUE(RedPointCenter::instance().get("REDPOINT_OFFICER_COMPOSE")) << "the pieces of 1002";
+    EXPECT_EQ(MilitaryRank::instance().getMilitaryRankLV(), 3);
+    EXPECT_TRUE(RedPointCenter::instance().get("REDPOINT_COMMANDCENTER_MILITARYRANK_PAY"));
+    EXPECT_FALSE(RedPointCenter::instance().get("REDPOINT_COMMANDCENTER_MILITARYRANK_ADVANCED"));
+    EXPECT_EQ(Medal::instance().getSortedMedalKeys(), (std::vector<std::string>{"m2", "m1", "m4", "m3"}));
+    EXPECT_EQ(Medal::instance().getLoadForByMedalId("m1"), "2001");
+    EXPECT_EQ(Crew::instance().getSortInfo(), (std::vector<std::string>{"c101", "c104"}));
+    EXPECT_EQ(Crew::instance().getSortPinfo(), (std::vector<std::string>{"c102", "c103"}));
 }

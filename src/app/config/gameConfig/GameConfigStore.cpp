@@ -53,6 +53,24 @@ const std::vector<std::string>& clientTables() {
         "officerSpyCfg",
         // The expeditions.
         "pirateCfg",
+        // Officers, medals, crew and military rank.
+        "officerCfg",
+        "officerUpgradeCfg",
+        "officerBreakCfg",
+        "officerBookCfg",
+        "officerChargeCfg",
+        "medalCfg",
+        "medalExpLineCfg",
+        "medalBookCfg",
+        "medalShopCfg",
+        "crewBaseCfg",
+        "crewBonusCfg",
+        "crewCfg",
+        "crewLevelCfg",
+        "crewRankCfg",
+        "crewSkillCfg",
+        "militaryRankCfg",
+        "miliSkillCfg",
     };
     return names;
 }

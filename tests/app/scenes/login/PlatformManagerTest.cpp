@@ -216,9 +216,10 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
     // The central object's session goes before the first model is cleared.
     base().logdt = 77;
     const auto models = ModelCenter::instance().logoutOrder();
-    ASSERT_EQ(models, (std::vector<std::string>{"CommandCenter", "Misc", "Notification", "OfflineTask",
-                                                "Setting", "Storage", "Player", "SwitchRecord", "Tank",
-                                                "Formation", "TankPaper", "Tech"}));
+    ASSERT_EQ(models,
+              (std::vector<std::string>{"CommandCenter", "Crew", "Medal", "MilitaryRank", "Misc",
+                                        "Notification", "Officer", "OfflineTask", "Setting", "Storage",
+                                        "Player", "SwitchRecord", "Tank", "Formation", "TankPaper", "Tech"}));
     bool modelCleared = false;
     std::string lastCleared;
     for (const auto& name : models)
