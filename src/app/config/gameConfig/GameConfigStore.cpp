@@ -16,8 +16,27 @@ constexpr const char* kFolder = "config/gameConfig/";
 // The tables of the client; features add theirs to this list as they come.
 const std::vector<std::string>& clientTables() {
     static const std::vector<std::string> names = {
-        "gameCfg",          "bigSwitchCfg", "levelCfg",      "loginTypeCfg",
-        "videoplaytimeCfg", "configCfg",    "userLeaderCfg", "serverSwitchCfg",
+        "gameCfg",
+        "bigSwitchCfg",
+        "levelCfg",
+        "loginTypeCfg",
+        "videoplaytimeCfg",
+        "configCfg",
+        "userLeaderCfg",
+        "serverSwitchCfg",
+        // parts, blueprint exchange, paintings and the blueprint draw
+        "partsCfg",
+        "partsPiecesCfg",
+        "partUpgradeCfg",
+        "partUpgradeCriCfg",
+        "paperChargeCfg",
+        "paperChargePriceCfg",
+        "paintingCfg",
+        "paintingpiecesCfg",
+        "paintingchargeCfg",
+        "spyCfg",
+        "spyItemCfg",
+        "officerItemCfg",
     };
     return names;
 }
