@@ -8,6 +8,7 @@
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/Misc.h"
+#include "app/models/ModelServices.h"
 #include "app/network/CatalogueRules.h"
 #include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
@@ -50,6 +51,12 @@ void connectLayers() {
     BaseDialog::setQuitDialog([] { AndroidHelper::callDefault("showMessage", {}); });
     DefaultHelper::setRedPointSetter(
         [](const std::string& key, bool on) { RedPointCenter::instance().set(key, on); });
+    ModelServices::setRedPoint([](const std::string& key, bool on, std::optional<double> delay) {
+        if (delay)
+            RedPointCenter::instance().setValueDelay(key, on, *delay);
+        else
+            RedPointCenter::instance().set(key, on);
+    });
     CatalogueRules::setPendingStepReader([] { return Misc::instance().getLeadData(); });
     CatalogueRules::setLastCompulsoryStepReader(
         [] { return static_cast<int>(userLeaderCfg::compulsoryGuideCount()); });

@@ -16,6 +16,7 @@ struct Services {
     ModelServices::Text text;
     ModelServices::TextWidth textWidth;
     ModelServices::Toast tips;
+    ModelServices::RedPoint redPoint;
 };
 
 Services& services() {
@@ -62,6 +63,24 @@ void ModelServices::tips(const std::string& text) {
 
 void ModelServices::setTips(Toast tips) {
     services().tips = std::move(tips);
+}
+
+void ModelServices::redPoint(const std::string& key, bool on) {
+    if (services().redPoint)
+        services().redPoint(key, on, std::nullopt);
+    else
+        engine::log("red point ", key, on ? " on" : " off");
+}
+
+void ModelServices::redPointLater(const std::string& key, bool on, double seconds) {
+    if (services().redPoint)
+        services().redPoint(key, on, seconds);
+    else
+        engine::log("red point ", key, on ? " on" : " off", " in ", seconds, " s");
+}
+
+void ModelServices::setRedPoint(RedPoint redPoint) {
+    services().redPoint = std::move(redPoint);
 }
 
 void ModelServices::reset() {

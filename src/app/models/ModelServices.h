@@ -1,9 +1,10 @@
 #pragma once
 // What the models take from the rest of the client: the server clock, the language texts, the width of
-// a label's text and the toasts. Each is a settable function so that the app object wires the real
-// services at start-up and tests put their own in place; until then each has a default of its own.
+// a label's text, the toasts and the red-point tree. Each is a settable function so that the app object wires
+// the real services at start-up and tests put their own in place; until then each has a default of its own.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ class ModelServices {
     using Text = std::function<std::string(const std::string& key, const std::vector<std::string>& values)>;
     using TextWidth = std::function<double(const std::string& text, double fontSize)>;
     using Toast = std::function<void(const std::string& text)>;
+    // Sets a badge key now (no delay) or after `delay` seconds, replacing the key's pending change.
+    using RedPoint = std::function<void(const std::string& key, bool on, std::optional<double> delay)>;
 
     // The server time in seconds; the device clock until the central object supplies its own.
     static long long serverTime();
@@ -31,6 +34,12 @@ class ModelServices {
     // Shows a floating toast of `text`; a log line until the toasts are wired.
     static void tips(const std::string& text);
     static void setTips(Toast tips);
+
+    // Sets a badge key of the red-point tree, now or after `seconds`; a later set of the key cancels a
+    // pending one. A log line until the tree is wired.
+    static void redPoint(const std::string& key, bool on);
+    static void redPointLater(const std::string& key, bool on, double seconds);
+    static void setRedPoint(RedPoint redPoint);
 
     // Every service back to its default.
     static void reset();

@@ -129,7 +129,9 @@ TEST_F(ModelsTest, TheClientsModelsReadNoCircleAndTheLogoutClearsThemInItsOrder)
     auto& center = ModelCenter::instance();
     EXPECT_EQ(center.problem(), "");
     // The logout's own order where it names one; the settings stay until the next login fills them.
-    EXPECT_EQ(center.logoutOrder(), (std::vector<std::string>{"Misc", "Player", "SwitchRecord"}));
+    EXPECT_EQ(center.logoutOrder(),
+              (std::vector<std::string>{"Misc", "Painting", "PaintingPiece", "PaperPiece", "PartPiece",
+                                        "Player", "SwitchRecord"}));
     Player::instance().update({{"level", 3}});
     SwitchRecord::instance().update({{"funCountry", 1}});
     Setting::instance().update(json::parse(R"({"info": {"music": 1}})"));

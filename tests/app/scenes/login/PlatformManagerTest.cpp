@@ -216,7 +216,8 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
     // The central object's session goes before the first model is cleared.
     base().logdt = 77;
     const auto models = ModelCenter::instance().logoutOrder();
-    ASSERT_EQ(models, (std::vector<std::string>{"Misc", "Player", "SwitchRecord"}));
+    ASSERT_EQ(models, (std::vector<std::string>{"Misc", "Painting", "PaintingPiece", "PaperPiece",
+                                                "PartPiece", "Player", "SwitchRecord"}));
     bool modelCleared = false;
     for (const auto& name : models)
         ModelCenter::instance().add({.name = name, .clear = [&, name] {
@@ -232,10 +233,10 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
     PlatformManager::instance().LoginOutCallBack();
     sequence = nullptr;
 
-    const std::vector<std::string> expected = {
-        "wait screen", "resources freed", "battle cleared", "sockets closed",  "base",
-        "Misc",        "Player",          "SwitchRecord",   "resources freed", "login scene",
-    };
+    std::vector<std::string> expected = {"wait screen", "resources freed", "battle cleared", "sockets closed",
+                                         "base"};
+    expected.insert(expected.end(), models.begin(), models.end());
+    expected.insert(expected.end(), {"resources freed", "login scene"});
     EXPECT_EQ(steps, expected);
     EXPECT_TRUE(serverKeptUntilTheModels);
     EXPECT_TRUE(serverGoneAtTheLoginScene) << "the server list and the zone's server are gone";
