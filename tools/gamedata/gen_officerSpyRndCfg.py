@@ -7,7 +7,7 @@ and 2001, 2002.
     tools/gamedata/gen_officerSpyRndCfg.py --check   fail when the checked-in file differs
 """
 from gen_spyRndCfg import POOLS
-from tablefile import write_or_check
+from tablefile import table_text, write_or_check
 
 
 def weights(**given):
@@ -27,4 +27,4 @@ def build():
 
 
 if __name__ == "__main__":
-    write_or_check("officerSpyRndCfg.json", build(), "gen_officerSpyRndCfg.py")
+    write_or_check("officerSpyRndCfg.json", table_text(build()), "gen_officerSpyRndCfg.py")

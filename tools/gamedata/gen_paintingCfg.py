@@ -12,7 +12,7 @@ dresses the ship whose id leads the painting id, takes quality 3 for a painting 
 import json
 
 from gen_paintingpiecesCfg import pieces_needed
-from tablefile import ROOT, write_or_check
+from tablefile import ROOT, table_text, write_or_check
 
 
 def row(equipfor, pieces, quality, break_count, need, icon, corner, pictures):
@@ -91,4 +91,4 @@ def build():
 
 
 if __name__ == "__main__":
-    write_or_check("paintingCfg.json", build(), "gen_paintingCfg.py")
+    write_or_check("paintingCfg.json", table_text(build()), "gen_paintingCfg.py")

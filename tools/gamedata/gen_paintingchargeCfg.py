@@ -7,7 +7,7 @@ designer's.
     tools/gamedata/gen_paintingchargeCfg.py           rewrite the files
     tools/gamedata/gen_paintingchargeCfg.py --check   fail when a checked-in file differs
 """
-from tablefile import write_or_check
+from tablefile import table_text, write_or_check
 
 SHIPS = ["11100", "10400", "10700", "30800", "10900", "30900", "11000", "20100"]
 NOTE = "The painting exchange. Written by tools/gamedata/gen_paintingchargeCfg.py."
@@ -26,6 +26,6 @@ def build(serial, num, copy):
 
 
 if __name__ == "__main__":
-    write_or_check("paintingchargeCfg.json", build("010", 100, False), "gen_paintingchargeCfg.py")
-    write_or_check("jp/paintingchargeCfg.json", build("01", 100, True), "gen_paintingchargeCfg.py")
-    write_or_check("tirava/paintingchargeCfg.json", build("010", 144, True), "gen_paintingchargeCfg.py")
+    write_or_check("paintingchargeCfg.json", table_text(build("010", 100, False)), "gen_paintingchargeCfg.py")
+    write_or_check("jp/paintingchargeCfg.json", table_text(build("01", 100, True)), "gen_paintingchargeCfg.py")
+    write_or_check("tirava/paintingchargeCfg.json", table_text(build("010", 144, True)), "gen_paintingchargeCfg.py")

@@ -6,7 +6,7 @@ the other 32. gen_paintingCfg.py reads the ids from here.
     tools/gamedata/gen_paintingpiecesCfg.py           rewrite the file
     tools/gamedata/gen_paintingpiecesCfg.py --check   fail when the checked-in file differs
 """
-from tablefile import expect, write_or_check
+from tablefile import check, table_text, write_or_check
 
 TWENTY = ["1", "1240001", "2", "3", "1150001", "4", "1010001", "1020001"]
 THIRTY = [
@@ -25,9 +25,9 @@ def build():
     table = {"_note": "Painting pieces. Written by tools/gamedata/gen_paintingpiecesCfg.py."}
     for pid, count in pieces_needed().items():
         table[pid] = {"Paintingid": int(pid), "piecesNeedCount": count}
-    expect(len(table) - 1 == 40, "paintingpiecesCfg has 40 rows")
+    check(len(table) - 1 == 40, "paintingpiecesCfg has 40 rows")
     return table
 
 
 if __name__ == "__main__":
-    write_or_check("paintingpiecesCfg.json", build(), "gen_paintingpiecesCfg.py")
+    write_or_check("paintingpiecesCfg.json", table_text(build()), "gen_paintingpiecesCfg.py")

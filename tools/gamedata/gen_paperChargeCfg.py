@@ -6,7 +6,7 @@ kind 2 at 80 with their VIP levels, 27 of kind 1 at 60 for every VIP level.
     tools/gamedata/gen_paperChargeCfg.py           rewrite the file
     tools/gamedata/gen_paperChargeCfg.py --check   fail when the checked-in file differs
 """
-from tablefile import expect, write_or_check
+from tablefile import check, table_text, write_or_check
 
 KIND2_VIP = [
     ("10100", 11), ("10200", 10), ("30100", 11), ("30200", 4), ("10300", 3), ("10400", 7), ("30300", 8),
@@ -28,9 +28,9 @@ def build():
         table[ship] = {"type": 2, "num": 80, "vipLevel": vip}
     for ship in KIND1:
         table[ship] = {"type": 1, "num": 60, "vipLevel": 0}
-    expect(len(KIND2_VIP) == 32 and len(KIND1) == 27 and len(table) - 1 == 59, "paperChargeCfg has 59 rows")
+    check(len(KIND2_VIP) == 32 and len(KIND1) == 27 and len(table) - 1 == 59, "paperChargeCfg has 59 rows")
     return table
 
 
 if __name__ == "__main__":
-    write_or_check("paperChargeCfg.json", build(), "gen_paperChargeCfg.py")
+    write_or_check("paperChargeCfg.json", table_text(build()), "gen_paperChargeCfg.py")

@@ -7,7 +7,7 @@ and 240 for the last two pairs.
     tools/gamedata/gen_paperChargePriceCfg.py           rewrite the files
     tools/gamedata/gen_paperChargePriceCfg.py --check   fail when a checked-in file differs
 """
-from tablefile import expect, write_or_check
+from tablefile import check, table_text, write_or_check
 
 KNOWN = {1: 100, 2: 110, 3: 110, 19: 190, 20: 200, 21: 200, 22: 220, 23: 220, 24: 240, 25: 240}
 
@@ -23,10 +23,10 @@ def build(what):
     for number in range(1, 26):
         table[str(number)] = {"per": per(number)}
     for number, known in KNOWN.items():
-        expect(table[str(number)]["per"] == known, f"price ladder rule gives {per(number)} at {number}")
+        check(table[str(number)]["per"] == known, f"price ladder rule gives {per(number)} at {number}")
     return table
 
 
 if __name__ == "__main__":
-    write_or_check("paperChargePriceCfg.json", build("blueprint"), "gen_paperChargePriceCfg.py")
-    write_or_check("officerChargePriceCfg.json", build("officer"), "gen_paperChargePriceCfg.py")
+    write_or_check("paperChargePriceCfg.json", table_text(build("blueprint")), "gen_paperChargePriceCfg.py")
+    write_or_check("officerChargePriceCfg.json", table_text(build("officer")), "gen_paperChargePriceCfg.py")

@@ -11,7 +11,7 @@ the partLv of the top player level).
     tools/gamedata/gen_partUpgradeCfg.py           rewrite the file
     tools/gamedata/gen_partUpgradeCfg.py --check   fail when the checked-in file differs
 """
-from tablefile import expect, write_or_check
+from tablefile import check, table_text, write_or_check
 
 PART_LEVEL_CAP = 300
 ROW1 = {1: [22, 12, 12, 17], 3: [25, 13, 13, 19], 4: [30, 14, 14, 22], 5: [37, 15, 15, 26]}
@@ -44,9 +44,9 @@ def build():
     for level in range(1, PART_LEVEL_CAP):
         rows[str(level)] = {f"upGold{q}": [gold(column(q), k, level) for k in range(4)] for q in range(1, 7)}
     for quality, known in ROW1.items():
-        expect(rows["1"][f"upGold{quality}"] == known, f"partUpgradeCfg row 1 upGold{quality}")
+        check(rows["1"][f"upGold{quality}"] == known, f"partUpgradeCfg row 1 upGold{quality}")
     for quality, known in ROW11.items():
-        expect(rows["11"][f"upGold{quality}"] == known, f"partUpgradeCfg row 11 upGold{quality}")
+        check(rows["11"][f"upGold{quality}"] == known, f"partUpgradeCfg row 11 upGold{quality}")
     placeholders = ["/11/upGold3", "/11/upGold4"]
     placeholders += [f"/{level}" for level in range(2, PART_LEVEL_CAP) if level != 11]
     table = {
@@ -59,4 +59,4 @@ def build():
 
 
 if __name__ == "__main__":
-    write_or_check("partUpgradeCfg.json", build(), "gen_partUpgradeCfg.py")
+    write_or_check("partUpgradeCfg.json", table_text(build()), "gen_partUpgradeCfg.py")

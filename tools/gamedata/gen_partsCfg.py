@@ -14,7 +14,7 @@ that the designer's rows leave open.
 """
 import math
 
-from tablefile import expect, write_or_check
+from tablefile import check, table_text, write_or_check
 
 KNOWN_REMOULD_VALUE = [100, 150, 225, 300, 375, 450, 525, 600, 675, 750]
 KNOWN_BREAK = [120, 168, 264, 456, 840, 1608, 3144, 6216, 12360, 24648, 49224]
@@ -90,10 +90,10 @@ def build():
         "12": scaled(12, 1, 2, 5),
     }
     for part in ("1", "2", "3", "4", "5"):
-        expect(rows[part]["remouldValue"] == KNOWN_REMOULD_VALUE, f"partsCfg remouldValue rule fails on row {part}")
-        expect(rows[part]["remouldCost"][0] == 60 and rows[part]["remouldCost"][-1] == 30720,
+        check(rows[part]["remouldValue"] == KNOWN_REMOULD_VALUE, f"partsCfg remouldValue rule fails on row {part}")
+        check(rows[part]["remouldCost"][0] == 60 and rows[part]["remouldCost"][-1] == 30720,
                f"partsCfg remouldCost rule fails on row {part}")
-        expect(rows[part]["break"] == KNOWN_BREAK, f"partsCfg break rule fails on row {part}")
+        check(rows[part]["break"] == KNOWN_BREAK, f"partsCfg break rule fails on row {part}")
     placeholders = [f"/{part}/{field}" for part in ("3", "4", "5") for field in ("quality", "icon")]
     placeholders += [f"/{part}" for part in range(6, 13)]
     table = {
@@ -106,4 +106,4 @@ def build():
 
 
 if __name__ == "__main__":
-    write_or_check("partsCfg.json", build(), "gen_partsCfg.py")
+    write_or_check("partsCfg.json", table_text(build()), "gen_partsCfg.py")

@@ -6,7 +6,7 @@ two ("100601" is piece 1 of part 6). All 20 rows are the designer's.
     tools/gamedata/gen_partsPiecesCfg.py           rewrite the file
     tools/gamedata/gen_partsPiecesCfg.py --check   fail when the checked-in file differs
 """
-from tablefile import expect, write_or_check
+from tablefile import check, table_text, write_or_check
 
 # part: npc_rate of pieces 1 to 4, user_pos1_rate
 RATES = {
@@ -29,9 +29,9 @@ def build():
                 "user_pos1_rate": pos1_rate,
                 "user_pos2_rate": 0,
             }
-    expect(len(table) - 1 == 20, "partsPiecesCfg has 20 rows")
+    check(len(table) - 1 == 20, "partsPiecesCfg has 20 rows")
     return table
 
 
 if __name__ == "__main__":
-    write_or_check("partsPiecesCfg.json", build(), "gen_partsPiecesCfg.py")
+    write_or_check("partsPiecesCfg.json", table_text(build()), "gen_partsPiecesCfg.py")

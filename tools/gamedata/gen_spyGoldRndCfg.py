@@ -6,7 +6,7 @@ designer's.
     tools/gamedata/gen_spyGoldRndCfg.py           rewrite the file
     tools/gamedata/gen_spyGoldRndCfg.py --check   fail when the checked-in file differs
 """
-from tablefile import expect, write_or_check
+from tablefile import check, table_text, write_or_check
 
 ITEMS = ([(1201, 1920)] + [(item, 480) for item in range(1202, 1214)] +
          [(1005, 320), (1012, 640), (1014, 320), (1015, 320), (1016, 640), (1017, 640), (1018, 320), (1019, 320),
@@ -18,9 +18,9 @@ def build():
     table = {"_note": "A weighted pool of the blueprint draw, the server's. Written by tools/gamedata/gen_spyGoldRndCfg.py."}
     for number, (kind, item, weight) in enumerate(entries, start=1):
         table[str(number)] = {"type": kind, "item": item, "count": 1, "rnd": weight}
-    expect(len(entries) == 37 and table["24"]["item"] == 1100 and table["27"]["item"] == 1, "spyGoldRndCfg rows")
+    check(len(entries) == 37 and table["24"]["item"] == 1100 and table["27"]["item"] == 1, "spyGoldRndCfg rows")
     return table
 
 
 if __name__ == "__main__":
-    write_or_check("spyGoldRndCfg.json", build(), "gen_spyGoldRndCfg.py")
+    write_or_check("spyGoldRndCfg.json", table_text(build()), "gen_spyGoldRndCfg.py")

@@ -9,7 +9,7 @@ swapped; it replaces the main table whole. All rows are the designer's.
     tools/gamedata/gen_spyRndCfg.py           rewrite the files
     tools/gamedata/gen_spyRndCfg.py --check   fail when a checked-in file differs
 """
-from tablefile import expect, write_or_check
+from tablefile import check, table_text, write_or_check
 
 POOLS = ["itemRnd1", "freeRnd2", "gemRnd2", "freeRnd3", "gemRnd3", "itemRnd4", "firstFreeRnd2", "firstFreeRnd3",
          "firstGemRnd2", "firstGemRnd3", "tenRnd3"]
@@ -43,7 +43,7 @@ def tirava_rows():
         elif paper == "11":
             row.update(weights(150, 110, 100), tenRnd2=0)
         rows[SHIPS[int(paper) - 1]] = row
-    expect(rows["10400"]["freeRnd3"] == 20 and rows["10700"]["gemRnd3"] == 110, "tirava spyRndCfg swapped rows")
+    check(rows["10400"]["freeRnd3"] == 20 and rows["10700"]["gemRnd3"] == 110, "tirava spyRndCfg swapped rows")
     return rows
 
 
@@ -56,5 +56,5 @@ def build(rows, copy):
 
 
 if __name__ == "__main__":
-    write_or_check("spyRndCfg.json", build(base_rows(), False), "gen_spyRndCfg.py")
-    write_or_check("tirava/spyRndCfg.json", build(tirava_rows(), True), "gen_spyRndCfg.py")
+    write_or_check("spyRndCfg.json", table_text(build(base_rows(), False)), "gen_spyRndCfg.py")
+    write_or_check("tirava/spyRndCfg.json", table_text(build(tirava_rows(), True)), "gen_spyRndCfg.py")

@@ -1,8 +1,4 @@
-"""Writing or checking one generated game data table, shared by the gen_*.py scripts.
-
-    write_or_check(relative_path, table)   writes res/config/gameConfig/<relative_path>, or with --check
-                                           fails when the checked-in file differs from what was built
-"""
+"""Writing and checking the generated game data tables (shared by the gen_*.py scripts)."""
 import json
 import pathlib
 import sys
@@ -10,13 +6,18 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "res/config/gameConfig"
 
 
-def text_of(table):
-    return json.dumps(table, indent=2, ensure_ascii=False) + "\n"
+def text_of(note, placeholders, rows, extra_notes=None):
+    table = {"_note": note}
+    table.update(extra_notes or {})
+    if placeholders:
+        table["_placeholders"] = placeholders
+    table.update(rows)
+    return json.dumps(table, indent=2) + "\n"
 
 
-def write_or_check(relative_path, table, generator):
-    path = ROOT / relative_path
-    text = text_of(table)
+def write_or_check(relative, text, generator):
+    """Writes the table, or with --check fails when the checked-in file differs from `text`."""
+    path = ROOT / relative
     if "--check" in sys.argv[1:]:
         if not path.exists() or path.read_text(encoding="utf-8") != text:
             sys.exit(f"{path} is not what tools/gamedata/{generator} writes; run it again")
@@ -25,7 +26,20 @@ def write_or_check(relative_path, table, generator):
     path.write_text(text, encoding="utf-8")
 
 
-def expect(condition, message):
-    """Stops the generator when a built row disagrees with a row known by value."""
+def expect(table, known, what):
+    """Stops when a computed row disagrees with a known one."""
+    for key, row in known.items():
+        for field, value in row.items():
+            if table[key][field] != value:
+                sys.exit(f"{what} rule gives {table[key][field]!r} for {key}.{field}, known {value!r}")
+
+
+def table_text(table):
+    """The file text of a table built whole, its notes included."""
+    return json.dumps(table, indent=2) + "\n"
+
+
+def check(condition, message):
+    """Stops when a built table disagrees with what is known of it."""
     if not condition:
         sys.exit(message)

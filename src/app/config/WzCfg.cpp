@@ -18,6 +18,7 @@ void WzCfg::load(const std::string& code) {
     if (!isPlainName(code)) {
         engine::log("language: ", code, " is not a language code");
         tables_[code] = std::move(table);
+        ++generation_;
         return;
     }
     std::string name = "config/language/" + code + ".json";
@@ -39,10 +40,17 @@ void WzCfg::load(const std::string& code) {
         }
     }
     tables_[code] = std::move(table);
+    ++generation_;
 }
 
 void WzCfg::set(const std::string& code, Table table) {
     tables_[code] = std::move(table);
+    ++generation_;
+}
+
+void WzCfg::reset() {
+    tables_.clear();
+    ++generation_;
 }
 
 const std::string* WzCfg::text(const std::string& code, const std::string& key) {

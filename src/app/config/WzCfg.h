@@ -22,12 +22,16 @@ class WzCfg {
     // The text of `key` in the table of `code` (loaded first when it is not yet), or nullptr.
     const std::string* text(const std::string& code, const std::string& key);
 
-    void reset() { tables_.clear(); }
+    void reset();
+    // Changes whenever a table is loaded, set or dropped, so that texts made from the tables know when to
+    // be made again.
+    unsigned generation() const { return generation_; }
 
   private:
     WzCfg() = default;
 
     std::unordered_map<std::string, Table> tables_;
+    unsigned generation_ = 1;
 };
 
 inline WzCfg& wzCfg() {

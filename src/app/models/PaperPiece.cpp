@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "app/config/gameConfig/GameConfigStore.h"
+#include "app/config/gameConfig/paperCfg.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/ModelServices.h"
 #include "engine/core/JsonRead.h"
@@ -12,7 +12,7 @@
 
 namespace {
 const nlohmann::json& paperRow(const std::string& paperId) {
-    return GameConfigStore::instance().table("paperCfg").get(paperId);
+    return paperCfg::get(paperId);
 }
 
 double paperField(const std::string& paperId, const char* field) {

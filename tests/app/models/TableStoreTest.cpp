@@ -60,6 +60,18 @@ TEST_F(TableFiles, ChannelCopyMergesOverTheMainTableKeyByKey) {
                                        "list": [9]})"));
 }
 
+TEST_F(TableFiles, AChannelCopyThatIsARowSetOfItsOwnReplacesTheMainTable) {
+    write("rows.json", R"({"_replaceWhole": true, "1": {"a": 1, "b": 1}, "2": {"a": 2}, "3": {"a": 3}})");
+    write("whole/rows.json", R"({"_replaceWhole": true, "1": {"a": 10}, "5": {"a": 50}})");
+    write("merged/rows.json", R"({"_replaceWhole": false, "1": {"a": 10}})");
+    EXPECT_EQ(bind("rows", "whole").data(), json::parse(R"({"1": {"a": 10}, "5": {"a": 50}})"));
+    EXPECT_EQ(bind("rows", "merged").data(),
+              json::parse(R"({"1": {"a": 10, "b": 1}, "2": {"a": 2}, "3": {"a": 3}})"));
+    EXPECT_EQ(bind("rows", "").data(),
+              json::parse(R"({"1": {"a": 1, "b": 1}, "2": {"a": 2}, "3": {"a": 3}})"))
+        << "the note of the main table changes nothing";
+}
+
 TEST_F(TableFiles, EditionsWithoutACopyOrWithAnUnusableChannelReadTheMainTable) {
     write("t.json", R"({"a": 1})");
     write("ch/t.json", R"({"a": 2})");

@@ -24,6 +24,23 @@ const std::vector<std::string>& clientTables() {
         "configCfg",
         "userLeaderCfg",
         "serverSwitchCfg",
+        // The fleet: ships, skills, line-up, bonds and matrix, technology, blueprints.
+        "tankCfg",
+        "tankUpgradeCfg",
+        "trainCfg",
+        "skillCfg",
+        "buffCfg",
+        "skillProfCfg",
+        "skillUpgradeCfg",
+        "formationCfg",
+        "entanglementcfg",
+        "manualCfg",
+        "manualUpgradeCfg",
+        "manualStarCfg",
+        "techattrCfg",
+        "techCfg",
+        "paperBreakCfg",
+        "paperCfg",
         // parts, blueprint exchange, paintings and the blueprint draw
         "partsCfg",
         "partsPiecesCfg",
@@ -41,15 +58,17 @@ const std::vector<std::string>& clientTables() {
     return names;
 }
 
-// Table, module and channel names become parts of a file path: only plain names are taken.
-bool isPlainName(std::string_view name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    });
-}
+// The note key of a channel copy that is a row set of its own: it replaces the main table, since a key-by-key
+// merge would mix two row sets.
+constexpr const char* kReplaceWhole = "_replaceWhole";
+
+struct TableFile {
+    nlohmann::json data;
+    bool replacesWhole = false;
+};
 
 // The record of one table file without its notes, or nothing when the file is absent or unusable.
-std::optional<nlohmann::json> readTable(const std::string& path) {
+std::optional<TableFile> readTable(const std::string& path) {
     auto text = engine::FileUtils::instance().getStringFromFile(path);
     if (!text) return std::nullopt;
     std::string problem;
@@ -59,13 +78,17 @@ std::optional<nlohmann::json> readTable(const std::string& path) {
                     problem.empty() ? "" : " (" + problem + ")", "; it is ignored");
         return std::nullopt;
     }
+    TableFile file;
+    auto whole = value->find(kReplaceWhole);
+    file.replacesWhole = whole != value->end() && whole->is_boolean() && whole->get<bool>();
     for (auto it = value->begin(); it != value->end();) {
         if (!it.key().empty() && it.key()[0] == '_')
             it = value->erase(it);
         else
             ++it;
     }
-    return value;
+    file.data = std::move(*value);
+    return file;
 }
 
 }  // namespace
@@ -94,7 +117,8 @@ void GameConfigStore::setChannel(const std::string& channel) {
         engine::log("game data channel stays \"", channel_, "\": tables are already bound");
         return;
     }
-    if (!channel.empty() && !isPlainName(channel)) {
+    // Channel, table and module names become parts of a file path: only plain names are taken.
+    if (!channel.empty() && !isPlainId(channel)) {
         engine::log("game data channel \"", channel, "\" is not a folder name; the main tables are used");
         channel_.clear();
         return;
@@ -104,7 +128,7 @@ void GameConfigStore::setChannel(const std::string& channel) {
 
 void GameConfigStore::addTable(const std::string& name, const std::string& module) {
     const std::string& file = module.empty() ? name : module;
-    if (!isPlainName(name) || !isPlainName(file)) {
+    if (!isPlainId(name) || !isPlainId(file)) {
         engine::log("game data table \"", name, "\" from \"", file,
                     "\" is not a plain name; it is not loaded");
         return;
@@ -133,11 +157,12 @@ void GameConfigStore::loadAll() {
 void GameConfigStore::bind(const std::string& name, const std::string& module) {
     if (isBound(name)) return;
     auto main = readTable(kFolder + module + ".json");
-    std::optional<nlohmann::json> copy;
+    std::optional<TableFile> copy;
     if (!channel_.empty()) copy = readTable(kFolder + channel_ + "/" + module + ".json");
     if (!main && !copy) engine::log("game data table ", name, " has no file ", module, ".json; it is empty");
-    nlohmann::json data = main ? std::move(*main) : nlohmann::json::object();
-    if (copy) overlay(data, *copy);
+    nlohmann::json data =
+        main && !(copy && copy->replacesWhole) ? std::move(main->data) : nlohmann::json::object();
+    if (copy) overlay(data, copy->data);
     tables_.emplace(name, GameTable(name, std::move(data)));
     ++generation_;
 }

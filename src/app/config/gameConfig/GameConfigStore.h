@@ -2,8 +2,9 @@
 // The game data tables of the run. Each table is one JSON file, config/gameConfig/<module>.json under the
 // resource search paths; in an edition whose channel has a folder there, that folder's file of the same
 // name is merged over the main one key by key (records recursively, everything else replaced whole), so a
-// key the copy lacks still answers with the main table's value. Top-level keys beginning with "_" are
-// notes for maintainers and are not bound.
+// key the copy lacks still answers with the main table's value. A copy that is a row set of its own carries
+// the note `"_replaceWhole": true` and replaces the main table instead. Top-level keys beginning with "_"
+// are notes for maintainers and are not bound.
 //
 // The start-up loader binds the tables a few at a time (`loadNext`); each name is bound once and stays
 // bound for the run. Readers reach a table by its name only, through the table classes (`gameCfg`,

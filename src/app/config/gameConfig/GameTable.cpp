@@ -1,5 +1,6 @@
 #include "app/config/gameConfig/GameTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -58,4 +59,10 @@ std::optional<std::string> idText(const nlohmann::json& value) {
     auto number = engine::numberOf(value);
     if (!number || !std::isfinite(*number) || std::floor(*number) != *number) return std::nullopt;
     return engine::numberText(*number);
+}
+
+bool isPlainId(std::string_view name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
 }

@@ -38,3 +38,6 @@ const nlohmann::json& listAt(const nlohmann::json& list, long long index);
 // The text form of an id as the tables key it: texts stay as they are, whole numbers become their decimal
 // text; anything else gives nothing.
 std::optional<std::string> idText(const nlohmann::json& value);
+
+// True for an id or name that may become part of a file path: letters, digits and "_" only, at least one.
+bool isPlainId(std::string_view name);

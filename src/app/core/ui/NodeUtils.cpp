@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/assets/ResourceCache.h"
+#include "app/config/gameConfig/Reward.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -44,6 +45,20 @@ void loadTextureForImage(engine::ImageView* image, const std::string& path) {
     if (picture.kind == Kind::None) return;
     image->loadTexture(picture.name,
                        picture.kind == Kind::Frame ? engine::TextureType::Frame : engine::TextureType::File);
+}
+
+void setSpriteByQuality(engine::Node* node, int quality, int style) {
+    if (!node) return;
+    if (style == 6) {
+        const auto frame = getQualityBg(11, quality, true);
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(node))
+            loadTextureForSprite(sprite, frame);
+        else if (auto* image = dynamic_cast<engine::ImageView*>(node))
+            loadTextureForImage(image, frame);
+        node->setColor({});
+        return;
+    }
+    node->setColor(getQualityBgColor(quality));
 }
 
 void greyOn(engine::Node* node) {

@@ -29,6 +29,12 @@ void loadTextureForSprite(engine::Sprite* sprite, const std::string& path,
                           std::optional<engine::PixelFormat> format = std::nullopt);
 void loadTextureForImage(engine::ImageView* image, const std::string& path);
 
+// Gives a quality frame (a sprite or an image view showing its neutral frame) the look of `quality` in a
+// frame style: styles 1 (or none), 5 and 7 tint the frame in the quality's frame colour
+// (`getQualityBgColor`); style 6, the fleet screen's ship stand, shows the picture `getQualityBg(11,
+// quality)` untinted. A quality outside 1 to 6 leaves the frame white.
+void setSpriteByQuality(engine::Node* node, int quality, int style = 1);
+
 // The node's own picture is drawn in grey, or again in its colours; children keep theirs, so callers
 // grey each layer.
 void greyOn(engine::Node* node);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiUtilFixture.h"
+#include "app/config/commonCfg.h"
 #include "app/core/ui/CommonComponentQualityStar.h"
 #include "app/core/ui/NodeUtils.h"
 #include "engine/media/PictureSizes.h"
@@ -175,4 +176,23 @@ TEST_F(NodeUtilsTest, SeekNodeByNameSearchesEveryLevelBelowTheRoot) {
     EXPECT_EQ(seekNodeByName(root.get(), "nothing"), nullptr);
     EXPECT_EQ(seekNodeByName(deep.get(), "tabButton"), nullptr);
     EXPECT_EQ(seekNodeByName(nullptr, "tabButton"), nullptr);
+}
+
+TEST_F(NodeUtilsTest, AQualityFrameIsTintedExceptTheShipStandWhichShowsItsOwnPicture) {
+    engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
+    commonCfg::load("en");
+    auto frame = engine::Sprite::create("ccs/UiImages/commonBg/qualityBg1.png");
+    setSpriteByQuality(frame.get(), 4);
+    EXPECT_EQ(frame->color(), (engine::Color3B{170, 0, 255}));
+    setSpriteByQuality(frame.get(), 0, 5);
+    EXPECT_EQ(frame->color(), (engine::Color3B{255, 255, 255}));
+    setSpriteByQuality(frame.get(), 3, 7);
+    EXPECT_EQ(frame->color(), (engine::Color3B{0, 100, 255}));
+
+    auto stand = engine::Sprite::create("ccs/UiImages/commonBg/qualityBg1.png");
+    stand->setColor({1, 2, 3});
+    setSpriteByQuality(stand.get(), 5, 6);
+    EXPECT_EQ(stand->pictureName(), "ccs/UiImages/qualityBg/qualityBg11_5.webp");
+    EXPECT_EQ(stand->color(), (engine::Color3B{255, 255, 255}));
+    setSpriteByQuality(nullptr, 5, 6);
 }

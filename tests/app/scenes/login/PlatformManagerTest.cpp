@@ -216,17 +216,22 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
     // The central object's session goes before the first model is cleared.
     base().logdt = 77;
     const auto models = ModelCenter::instance().logoutOrder();
-    ASSERT_EQ(models, (std::vector<std::string>{"Misc", "Painting", "PaintingPiece", "PaperPiece",
-                                                "PartPiece", "Player", "SwitchRecord"}));
+    ASSERT_EQ(models,
+              (std::vector<std::string>{"Misc", "Painting", "PaintingPiece", "PaperPiece", "PartPiece",
+                                        "Player", "SwitchRecord", "Tank", "Formation", "TankPaper", "Tech"}));
     bool modelCleared = false;
+    std::string lastCleared;
     for (const auto& name : models)
         ModelCenter::instance().add({.name = name, .clear = [&, name] {
                                          if (!modelCleared && base().logdt == 0) note("base");
                                          modelCleared = true;
                                          note(name);
-                                         if (name == models.back())
+                                         if (name == lastCleared)
                                              serverKeptUntilTheModels = serverCfg().serverHost.has_value();
                                      }});
+    // The stand-ins read nothing, so they go in the order of their names.
+    const auto standInOrder = ModelCenter::instance().logoutOrder();
+    lastCleared = standInOrder.back();
     chooseZone();
     ASSERT_TRUE(engine::Director::instance().enterScene("BattleScene"));
 
@@ -235,7 +240,7 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
 
     std::vector<std::string> expected = {"wait screen", "resources freed", "battle cleared", "sockets closed",
                                          "base"};
-    expected.insert(expected.end(), models.begin(), models.end());
+    expected.insert(expected.end(), standInOrder.begin(), standInOrder.end());
     expected.insert(expected.end(), {"resources freed", "login scene"});
     EXPECT_EQ(steps, expected);
     EXPECT_TRUE(serverKeptUntilTheModels);

@@ -1,0 +1,22 @@
+#pragma once
+// The ship types, keyed by the five-digit type id ("10100"; "90001" to "90005" are boss ships): class,
+// attack kind, quality, refit costs and fodder counts, base attributes and their gains per level by refit
+// level, skills, refit bonuses, images and the anchor points of the images, evolution costs and bonds.
+
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string_view>
+
+#include "app/config/gameConfig/GameConfigStore.h"
+
+class tankCfg : public TableView<tankCfg> {
+  public:
+    static constexpr const char* tableName = "tankCfg";
+
+    // The type's `quality` (1 to 5); nothing for a type without a row.
+    static std::optional<long long> quality(std::string_view type);
+    // Entry `index` (from 1) of the list `field` of the type's row; null when there is none.
+    static const nlohmann::json& listEntry(std::string_view type, std::string_view field, long long index);
+    // A number field of the type's row, or `fallback`.
+    static double number(std::string_view type, std::string_view field, double fallback = 0);
+};
