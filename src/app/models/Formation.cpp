@@ -15,6 +15,7 @@
 #include "app/models/SwitchRecord.h"
 #include "app/models/Tank.h"
 #include "app/models/TankPaper.h"
+#include "app/models/TankPart.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
@@ -72,6 +73,7 @@ void Formation::update(const nlohmann::json& part) {
         if (engine::boolOr(engine::member(slot, "leader"), false)) state_->leaderIndex = position;
     }
     state_->positionList.resize(positionCount, 0);
+    TankPart::instance().sort();
 }
 
 void Formation::clear() {

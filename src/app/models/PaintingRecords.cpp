@@ -7,7 +7,6 @@
 #include "engine/core/JsonRead.h"
 
 namespace {
-constexpr const char* kIconFolder = "ccs/BigImages/userIcon/";
 constexpr const char* kPicFolder = "ccs/BigImages/userHead/";
 
 const nlohmann::json& rowById(const nlohmann::json& id) {
@@ -44,7 +43,7 @@ const nlohmann::json& PaintingRecords::rowOf(const std::string& pid) const {
 }
 
 std::string PaintingRecords::getPaintingIcon(const std::string& pid) const {
-    auto path = pathOf(rowOf(pid), kIconFolder, "icon");
+    auto path = paintingCfg::headIcon(rowOf(pid));
     return path.empty() ? kUnknownIcon : path;
 }
 
@@ -70,7 +69,7 @@ std::string PaintingRecords::getTankSImage(const std::string& pid) const {
 }
 
 std::pair<std::string, int> PaintingRecords::getPaintingIconById(const nlohmann::json& id) {
-    auto path = pathOf(rowById(id), kIconFolder, "icon");
+    auto path = paintingCfg::headIcon(rowById(id));
     if (path.empty()) return {kUnknownIcon, 1};
     return {path, 0};
 }

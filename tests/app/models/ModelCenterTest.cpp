@@ -130,9 +130,10 @@ TEST_F(ModelsTest, TheClientsModelsReadNoCircleAndTheLogoutClearsThemInItsOrder)
     EXPECT_EQ(center.problem(), "");
     // The logout's own order where it names one; the settings stay until the next login fills them. The
     // per-account fleet goes too, the ships before the line-up they read.
-    EXPECT_EQ(center.logoutOrder(),
-              (std::vector<std::string>{"Misc", "Painting", "PaintingPiece", "PaperPiece", "PartPiece",
-                                        "Player", "SwitchRecord", "Tank", "Formation", "TankPaper", "Tech"}));
+    EXPECT_EQ(
+        center.logoutOrder(),
+        (std::vector<std::string>{"Misc", "Painting", "PaintingPiece", "PaperPiece", "PartPiece", "Player",
+                                  "SwitchRecord", "Tank", "TankPaper", "TankPart", "Formation", "Tech"}));
     Player::instance().update({{"level", 3}});
     SwitchRecord::instance().update({{"funCountry", 1}});
     Setting::instance().update(json::parse(R"({"info": {"music": 1}})"));

@@ -216,9 +216,9 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
     // The central object's session goes before the first model is cleared.
     base().logdt = 77;
     const auto models = ModelCenter::instance().logoutOrder();
-    ASSERT_EQ(models,
-              (std::vector<std::string>{"Misc", "Painting", "PaintingPiece", "PaperPiece", "PartPiece",
-                                        "Player", "SwitchRecord", "Tank", "Formation", "TankPaper", "Tech"}));
+    ASSERT_EQ(models, (std::vector<std::string>{"Misc", "Painting", "PaintingPiece", "PaperPiece",
+                                                "PartPiece", "Player", "SwitchRecord", "Tank", "TankPaper",
+                                                "TankPart", "Formation", "Tech"}));
     bool modelCleared = false;
     std::string lastCleared;
     for (const auto& name : models)

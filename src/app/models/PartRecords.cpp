@@ -1,0 +1,118 @@
+#include "app/models/PartRecords.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "app/config/gameConfig/GameTable.h"
+#include "app/config/gameConfig/partsCfg.h"
+#include "app/models/ModelServices.h"
+#include "engine/core/JsonRead.h"
+#include "engine/core/JsonText.h"
+
+PartRecords::PartRecords(Wearer wearer)
+    : wearer_(std::move(wearer)),
+      allParts_(std::make_unique<nlohmann::json>(nlohmann::json::object())),
+      allUnusedParts_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
+
+PartRecords::~PartRecords() = default;
+
+void PartRecords::set(const nlohmann::json& info) {
+    *allParts_ = engine::objectOr(info);
+}
+
+void PartRecords::clear() {
+    *allParts_ = nlohmann::json::object();
+}
+
+void PartRecords::reset() {
+    *allParts_ = nlohmann::json::object();
+    *allUnusedParts_ = nlohmann::json::object();
+}
+
+void PartRecords::copyUnused(const std::function<bool(const std::string&)>& worn) {
+    *allUnusedParts_ = nlohmann::json::object();
+    for (auto it = allParts_->begin(); it != allParts_->end(); ++it)
+        if (!worn(it.key())) (*allUnusedParts_)[it.key()] = it.value();
+}
+
+const nlohmann::json& PartRecords::get(const std::string& id) const {
+    return engine::member(*allParts_, id);
+}
+
+const nlohmann::json& PartRecords::rowOf(const nlohmann::json& part) {
+    static const nlohmann::json none;
+    auto type = idText(engine::member(part, "parttype"));
+    return type ? partsCfg::get(*type) : none;
+}
+
+double PartRecords::quality(const nlohmann::json& part) {
+    return engine::numberOr(engine::member(rowOf(part), "quality"), 0);
+}
+
+double PartRecords::kind(const nlohmann::json& part) {
+    return engine::numberOr(engine::member(rowOf(part), "type"), 0);
+}
+
+double PartRecords::equipfor(const nlohmann::json& part) {
+    return engine::numberOr(engine::member(rowOf(part), "equipfor"), 0);
+}
+
+double PartRecords::typeNumber(const nlohmann::json& part) {
+    return engine::numberOrTextOf(engine::member(part, "parttype")).value_or(0);
+}
+
+double PartRecords::change(const nlohmann::json& part) {
+    return engine::numberOr(engine::member(part, "change"), 0);
+}
+
+double PartRecords::level(const nlohmann::json& part) {
+    return engine::numberOr(engine::member(part, "level"), 0);
+}
+
+bool PartRecords::sortFunc(const std::string& a, const std::string& b) const {
+    const auto& pa = get(a);
+    const auto& pb = get(b);
+    bool wornA = wearer_(a).has_value(), wornB = wearer_(b).has_value();
+    if (wornA != wornB) return wornA;
+    if (quality(pa) != quality(pb)) return quality(pa) > quality(pb);
+    if (kind(pa) != kind(pb)) return kind(pa) < kind(pb);
+    if (kind(pa) == 1 && equipfor(pa) != equipfor(pb)) return equipfor(pa) > equipfor(pb);
+    if (typeNumber(pa) != typeNumber(pb)) return typeNumber(pa) > typeNumber(pb);
+    if (change(pa) != change(pb)) return change(pa) > change(pb);
+    return level(pa) > level(pb);
+}
+
+std::vector<std::string> PartRecords::sorted(std::vector<std::string> ids) const {
+    std::sort(ids.begin(), ids.end(),
+              [this](const std::string& a, const std::string& b) { return sortFunc(a, b); });
+    return ids;
+}
+
+std::vector<std::string> PartRecords::allIds() const {
+    std::vector<std::string> ids;
+    for (auto it = allParts_->begin(); it != allParts_->end(); ++it)
+        ids.push_back(it.key());
+    return sorted(std::move(ids));
+}
+
+std::vector<std::string> PartRecords::unusedIds() const {
+    std::vector<std::string> ids;
+    for (auto it = allUnusedParts_->begin(); it != allUnusedParts_->end(); ++it)
+        ids.push_back(it.key());
+    return sorted(std::move(ids));
+}
+
+nlohmann::json PartRecords::byKind(long long wanted) const {
+    nlohmann::json parts = nlohmann::json::object();
+    for (auto it = allParts_->begin(); it != allParts_->end(); ++it)
+        if (kind(it.value()) == static_cast<double>(wanted)) parts[it.key()] = it.value();
+    return parts;
+}
+
+std::string PartRecords::nameWithChange(const std::string& id) const {
+    const auto& part = get(id);
+    if (!part.is_object()) return "**";
+    std::string name = ModelServices::text("parts" + engine::valueText(engine::member(part, "parttype")));
+    if (change(part) != 0) name += "+" + engine::numberText(change(part));
+    return name;
+}
