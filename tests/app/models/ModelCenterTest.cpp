@@ -129,11 +129,12 @@ TEST_F(ModelsTest, TheClientsModelsReadNoCircleAndTheLogoutClearsThemInItsOrder)
     auto& center = ModelCenter::instance();
     EXPECT_EQ(center.problem(), "");
     // The logout's own order where it names one; the settings stay until the next login fills them. The
-    // per-account fleet goes too, the ships before the line-up they read.
-    EXPECT_EQ(
-        center.logoutOrder(),
-        (std::vector<std::string>{"Misc", "Painting", "PaintingPiece", "PaperPiece", "PartPiece", "Player",
-                                  "SwitchRecord", "Tank", "TankPaper", "TankPart", "Formation", "Tech"}));
+    // per-account fleet goes too, the ships before the line-up they read; the blueprints, which read the
+    // player's VIP level, before the player.
+    EXPECT_EQ(center.logoutOrder(),
+              (std::vector<std::string>{"Misc", "Painting", "PaintingPiece", "PaperPiece", "PartPiece",
+                                        "SwitchRecord", "Tank", "TankPaper", "Player", "TankPart",
+                                        "Formation", "Tech"}));
     Player::instance().update({{"level", 3}});
     SwitchRecord::instance().update({{"funCountry", 1}});
     Setting::instance().update(json::parse(R"({"info": {"music": 1}})"));

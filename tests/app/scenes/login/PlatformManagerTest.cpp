@@ -217,7 +217,7 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
     base().logdt = 77;
     const auto models = ModelCenter::instance().logoutOrder();
     ASSERT_EQ(models, (std::vector<std::string>{"Misc", "Painting", "PaintingPiece", "PaperPiece",
-                                                "PartPiece", "Player", "SwitchRecord", "Tank", "TankPaper",
+                                                "PartPiece", "SwitchRecord", "Tank", "TankPaper", "Player",
                                                 "TankPart", "Formation", "Tech"}));
     bool modelCleared = false;
     std::string lastCleared;
