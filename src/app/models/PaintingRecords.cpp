@@ -26,6 +26,12 @@ std::string pathOf(const nlohmann::json& row, const char* folder, const char* fi
 PaintingRecords::PaintingRecords() : records_(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
 PaintingRecords::~PaintingRecords() = default;
 
+std::string PaintingRecords::wornBy(const nlohmann::json* ship) {
+    if (!ship) return {};
+    auto pid = idText(listAt(engine::member(*ship, "painting"), 1));
+    return pid && *pid != "0" ? *pid : std::string();
+}
+
 void PaintingRecords::set(const nlohmann::json& info) {
     *records_ = engine::objectOr(info);
 }

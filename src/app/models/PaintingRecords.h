@@ -24,6 +24,9 @@ class PaintingRecords {
     static constexpr const char* kUnknownIcon = "ccs/BigImages/userIcon/userIcon_img_unkonw.png";
     static constexpr const char* kUnknownPic = "ccs/BigImages/userHead/userHead_img_unknow.png";
 
+    // The painting instance a ship record wears (entry 1 of its `painting`), empty for none.
+    static std::string wornBy(const nlohmann::json* ship);
+
     void set(const nlohmann::json& info);
     void clear();
     const nlohmann::json& all() const { return *records_; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "ModelsFixture.h"
 #include "app/config/gameConfig/GameConfigStore.h"
@@ -78,9 +79,11 @@ TEST_F(ModelsTest, TheShippedPartPaperPaintingAndSpyTablesHoldTheirGivenRows) {
         {"", "officerItemCfg", "/3/gem_discount", 2520},
         {"", "officerItemCfg", "/1/gift", -1},
     };
+    std::optional<std::string> loaded;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.channel + " " + c.table + c.pointer);
-        loadTables(c.channel);
+        if (loaded != c.channel) loadTables(c.channel);
+        loaded = c.channel;
         const auto& data = GameConfigStore::instance().table(c.table).data();
         json::json_pointer pointer(c.pointer);
         EXPECT_EQ(data.contains(pointer) ? data.at(pointer) : json(), c.expected);
@@ -90,6 +93,11 @@ TEST_F(ModelsTest, TheShippedPartPaperPaintingAndSpyTablesHoldTheirGivenRows) {
     EXPECT_EQ(rows(GameConfigStore::instance().table("paperChargeCfg")), 59u);
     EXPECT_EQ(rows(GameConfigStore::instance().table("paintingpiecesCfg")), 40u);
     EXPECT_EQ(rows(GameConfigStore::instance().table("paintingchargeCfg")), 8u);
+    loadTables("jp");
+    const auto& jp = GameConfigStore::instance().table("paintingchargeCfg");
+    EXPECT_EQ(rows(jp), 8u) << "the jp copy replaces the main rows";
+    EXPECT_FALSE(jp.has("11100010"));
+    EXPECT_TRUE(jp.has("1110001"));
 }
 
 TEST_F(ModelsTest, TheServersWeightTablesShipAsData) {

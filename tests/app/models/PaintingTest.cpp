@@ -7,6 +7,7 @@
 #include "app/models/ModelCenter.h"
 #include "app/models/Painting.h"
 #include "app/models/PaintingPiece.h"
+#include "app/models/Tank.h"
 
 using nlohmann::json;
 
@@ -93,4 +94,24 @@ TEST_F(ModelsTest, PaintingPiecesLightComposeAtTheirRowsCount) {
     EXPECT_EQ(PaintingPiece::instance().get("2"), std::nullopt);
     ModelCenter::instance().clearForLogout();
     EXPECT_TRUE(PaintingPiece::instance().getAllPaintingPieceInfo().empty());
+}
+
+TEST_F(ModelsTest, AShipsPaintPortraitsResolveItsPaintingInstance) {
+    Painting::instance().update({{"info", paintings()}});
+    Tank::instance().update({{"info",
+                              {{"t1", {{"tanktype", "13400"}, {"painting", {"50001"}}}},
+                               {"t2", {{"tanktype", "13500"}, {"painting", {1}}}},
+                               {"t3", {{"tanktype", "13500"}, {"painting", {0}}}}}}});
+    auto& tanks = Tank::instance();
+    EXPECT_EQ(tanks.getTankPicById("t1"), "ccs/BigImages/userHead/userHead_img_meizi01.png");
+    EXPECT_EQ(tanks.getTankIconById("t1"), "ccs/BigImages/userIcon/userIcon_img_meizi01.png");
+    EXPECT_EQ(tanks.getTankMainImage("t1"), "ccs/BigImages/ship_main/4_rb_zl_fsec_zhu.png");
+    EXPECT_EQ(tanks.getTankPicById("t2"), "ccs/BigImages/userHead/userHead_img_meizi03.png")
+        << "the entry is instance 1, which holds painting 3";
+    EXPECT_EQ(tanks.getTankPicById("t3"), PaintingRecords::kUnknownPic);
+    EXPECT_EQ(tanks.getTankIconById("t3"), PaintingRecords::kUnknownIcon);
+    EXPECT_EQ(tanks.getTankMainImage("t3"), "");
+    EXPECT_EQ(tanks.getTankPicById("absent"), PaintingRecords::kUnknownPic);
+    EXPECT_EQ(Tank::getTankPicByTankType("10100"), "ccs/BigImages/userHead/userHead_img_1010001.png");
+    EXPECT_EQ(Tank::getTankIconByTankType("10100"), "ccs/BigImages/userIcon/userIcon_img_1010001.png");
 }
