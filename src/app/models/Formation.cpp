@@ -118,6 +118,10 @@ const std::set<std::string>& Formation::getCrewMemberData() const {
     return state_->userCrew;
 }
 
+std::string Formation::partIdOf(const nlohmann::json& entry) {
+    return slotId(entry);
+}
+
 void Formation::initUsedParts() {
     state_->usedParts.clear();
     for (const auto& slot : state_->allFormation) {

@@ -47,6 +47,12 @@ class PartRecords {
     // The part's name, with "+" and the remould level when it is remoulded; "**" for no such part.
     std::string nameWithChange(const std::string& id) const;
     std::optional<std::string> wearer(const std::string& id) const { return wearer_(id); }
+    // The reward string of breaking up the listed parts: per part the remould items of its `break` entry for
+    // its remould level and 80 % of the gold spent, rounded up; merged.
+    std::string breakItems(const std::vector<std::string>& ids) const;
+    // The reward string of restoring the listed parts: the remould items spent, the gold spent, and the
+    // part itself at level 1; merged.
+    std::string restoreItems(const std::vector<std::string>& ids) const;
 
     // The part's main fields as numbers, 0 when absent.
     static double quality(const nlohmann::json& part);

@@ -1,17 +1,13 @@
 #include "app/models/TankPart.h"
 
 #include <algorithm>
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/config/gameConfig/GameTable.h"
-#include "app/config/gameConfig/Reward.h"
-#include "app/config/gameConfig/gameCfg.h"
 #include "app/config/gameConfig/partsCfg.h"
 #include "app/models/Formation.h"
 #include "app/models/ModelCenter.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 
@@ -20,26 +16,6 @@ bool wornNow(const std::string& id) {
     return Formation::instance().getUsedParts().count(id) != 0;
 }
 
-std::string remouldItem() {
-    return engine::valueText(gameCfg::get("partRemouldItem"));
-}
-
-// The first entry of the part's `use`, the gold spent on it.
-double goldSpent(const nlohmann::json& part) {
-    return engine::numberOr(listAt(engine::member(part, "use"), 1), 0);
-}
-
-std::string item(int type, double count, const std::string& id = {}) {
-    std::string text = std::to_string(type) + "_" + engine::numberText(count);
-    return id.empty() ? text : text + "_" + id;
-}
-
-std::string joined(const std::vector<std::string>& items) {
-    std::string text;
-    for (const auto& entry : items)
-        text += (text.empty() ? "" : "|") + entry;
-    return merge_rewards(text);
-}
 }  // namespace
 
 TankPart& TankPart::instance() {
@@ -101,35 +77,11 @@ std::optional<std::string> TankPart::getLoadForByPartsId(const std::string& id) 
 }
 
 std::string TankPart::getPartsBreakItems(const std::vector<std::string>& ids) const {
-    std::vector<std::string> items;
-    for (const auto& id : ids) {
-        const auto& part = records_.get(id);
-        const auto& row = PartRecords::rowOf(part);
-        auto change = engine::wholeOr(engine::member(part, "change"), 0, "change");
-        double count = engine::numberOr(listAt(engine::member(row, "break"), change + 1), 0);
-        if (count > 0) items.push_back(item(1, count, remouldItem()));
-        double gold = std::ceil(goldSpent(part) * 0.8);
-        if (gold > 0) items.push_back(item(3, gold));
-    }
-    return joined(items);
+    return records_.breakItems(ids);
 }
 
 std::string TankPart::getPartsReductionItems(const std::vector<std::string>& ids) const {
-    std::vector<std::string> items;
-    for (const auto& id : ids) {
-        const auto& part = records_.get(id);
-        if (!part.is_object()) continue;
-        const auto& costs = engine::member(PartRecords::rowOf(part), "remouldCost");
-        auto change = engine::wholeOr(engine::member(part, "change"), 0, "change");
-        double count = 0;
-        for (long long level = 1; level <= change; ++level)
-            count += engine::numberOr(listAt(costs, level), 0);
-        if (count != 0) items.push_back(item(1, count, remouldItem()));
-        double gold = std::ceil(goldSpent(part));
-        if (gold > 0) items.push_back(item(3, gold));
-        items.push_back(item(2, 1, engine::valueText(engine::member(part, "parttype"))));
-    }
-    return joined(items);
+    return records_.restoreItems(ids);
 }
 
 bool TankPart::compareTwoPart(const std::string& a, const std::string& b) const {
