@@ -82,7 +82,12 @@ bool ClassRegistration::isBound(std::string_view name) const {
 void ClassRegistration::planSteps() {
     auto& tables = GameConfigStore::instance();
     std::size_t tableCount = tables.pendingCount();
-    if (tableCount > 0) tables.setChannel(platCfg().running().text("pf"));
+    if (tableCount > 0) {
+        tables.setChannel(platCfg().running().text("pf"));
+        // The recharge table is the module the edition names, "gemCfg" with the channel's copy or a variant.
+        if (auto module = platCfg().running().text("gemConfig"); !module.empty())
+            tables.addTable("gemCfg", module);
+    }
     for (std::size_t i = 1; i <= tableCount; ++i) {
         // The last table step also binds any table that a step before it added to the list.
         bool last = i == tableCount;

@@ -11,6 +11,7 @@
 #include "app/models/ModelServices.h"
 #include "app/network/CatalogueRules.h"
 #include "app/network/base.h"
+#include "app/platform/LoginUserRecord.h"
 #include "app/platform/PlatformManager.h"
 #include "app/platform/android/AndroidAssetModule.h"
 #include "app/platform/android/AndroidHelper.h"
@@ -57,6 +58,7 @@ void connectLayers() {
         else
             RedPointCenter::instance().set(key, on);
     });
+    ModelServices::setUserReport([](const std::string& logType) { setLoginUserInfo(logType); });
     CatalogueRules::setPendingStepReader([] { return Misc::instance().getLeadData(); });
     CatalogueRules::setLastCompulsoryStepReader(
         [] { return static_cast<int>(userLeaderCfg::compulsoryGuideCount()); });

@@ -71,7 +71,7 @@ std::vector<std::string> ModelCenter::logoutOrder() const {
     }
     std::vector<std::string> order;
     for (const auto& name : engine::DependencyOrder::of(readBy).order)
-        if (all.at(name)->clear) order.push_back(name);
+        if (all.at(name)->clear || all.at(name)->accountReset) order.push_back(name);
     return order;
 }
 
@@ -109,6 +109,9 @@ void ModelCenter::fill(const nlohmann::json& data) {
 
 void ModelCenter::clearForLogout() {
     const auto all = models();
-    for (const auto& name : logoutOrder())
-        all.at(name)->clear();
+    for (const auto& name : logoutOrder()) {
+        const Model& model = *all.at(name);
+        if (model.clear) model.clear();
+        if (model.accountReset) model.accountReset();
+    }
 }

@@ -7,8 +7,9 @@
 // first); the reply check of the central object calls it before reporting success, so a request's
 // callback reads the models at once. A model whose part is absent keeps its state.
 //
-// `clearForLogout` clears the models that registered a clear, each before the models it reads, so that no
-// model is ever left holding state derived from one already emptied. Where reads do not decide, models go
+// `clearForLogout` clears the models that registered a clear, and returns the models of the account's own
+// data to their start state, each before the models it reads, so that no model is ever left holding state
+// derived from one already emptied. Where reads do not decide, models go
 // in the order of their names; for the client's models that is the logout's own order (`Misc`, `Player`,
 // `SwitchRecord`), and a model whose place there differs names what it reads.
 //
@@ -33,6 +34,10 @@ class ModelCenter {
         Update update = {};
         // The logout reset; empty for a model that keeps its state across a logout.
         Clear clear = {};
+        // For a model that holds the account's own data: the logout also puts it back to its start state
+        // (after `clear`, where it has one), so that an account whose login lacks its part never shows the
+        // previous account's.
+        Clear accountReset = {};
         // The models whose state `update` reads.
         std::vector<std::string> reads = {};
     };
@@ -56,7 +61,7 @@ class ModelCenter {
     void clearForLogout();
 
     std::vector<std::string> fillOrder() const;
-    // The models the logout clears, in order; the others keep their state until the next fill.
+    // The models the logout clears or resets, in order; the others keep their state until the next fill.
     std::vector<std::string> logoutOrder() const;
     // What is wrong with the registrations, in a sentence; empty when nothing is.
     std::string problem() const;

@@ -17,6 +17,8 @@ struct Services {
     ModelServices::TextWidth textWidth;
     ModelServices::Toast tips;
     ModelServices::RedPoint redPoint;
+    ModelServices::PowerToast warPointTips;
+    ModelServices::UserReport userReport;
 };
 
 Services& services() {
@@ -81,6 +83,28 @@ void ModelServices::redPointLater(const std::string& key, bool on, double second
 
 void ModelServices::setRedPoint(RedPoint redPoint) {
     services().redPoint = std::move(redPoint);
+}
+
+void ModelServices::warPointTips(double change) {
+    if (services().warPointTips)
+        services().warPointTips(change);
+    else
+        engine::log("warPointTips: ", change);
+}
+
+void ModelServices::setWarPointTips(PowerToast warPointTips) {
+    services().warPointTips = std::move(warPointTips);
+}
+
+void ModelServices::setLoginUserInfo(const std::string& logType) {
+    if (services().userReport)
+        services().userReport(logType);
+    else
+        engine::log("setLoginUserInfo: ", logType);
+}
+
+void ModelServices::setUserReport(UserReport report) {
+    services().userReport = std::move(report);
 }
 
 void ModelServices::reset() {

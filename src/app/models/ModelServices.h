@@ -1,7 +1,8 @@
 #pragma once
 // What the models take from the rest of the client: the server clock, the language texts, the width of
-// a label's text, the toasts and the red-point tree. Each is a settable function so that the app object wires
-// the real services at start-up and tests put their own in place; until then each has a default of its own.
+// a label's text, the toasts, the red-point tree and the level-up report to the phone's platform layer.
+// Each is a settable function so that the app object wires the real services at start-up and tests put
+// their own in place; until then each has a default of its own.
 
 #include <functional>
 #include <optional>
@@ -16,6 +17,8 @@ class ModelServices {
     using Toast = std::function<void(const std::string& text)>;
     // Sets a badge key now (no delay) or after `delay` seconds, replacing the key's pending change.
     using RedPoint = std::function<void(const std::string& key, bool on, std::optional<double> delay)>;
+    using PowerToast = std::function<void(double change)>;
+    using UserReport = std::function<void(const std::string& logType)>;
 
     // The server time in seconds; the device clock until the central object supplies its own.
     static long long serverTime();
@@ -40,6 +43,15 @@ class ModelServices {
     static void redPoint(const std::string& key, bool on);
     static void redPointLater(const std::string& key, bool on, double seconds);
     static void setRedPoint(RedPoint redPoint);
+
+    // Shows a change of fighting power as the toast that slides in from the top; a log line until wired.
+    static void warPointTips(double change);
+    static void setWarPointTips(PowerToast warPointTips);
+
+    // Reports the player to the phone's platform layer with a log type ("2" a level reached); a log line
+    // until wired.
+    static void setLoginUserInfo(const std::string& logType);
+    static void setUserReport(UserReport report);
 
     // Every service back to its default.
     static void reset();

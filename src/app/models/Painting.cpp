@@ -60,7 +60,7 @@ const ModelCenter::Registration kModel({
     .name = "Painting",
     .dataKey = "painting",
     .update = [](const nlohmann::json& part) { Painting::instance().update(part); },
-    .clear = [] { Painting::instance().reset(); },
+    .accountReset = [] { Painting::instance().reset(); },
 });
 const engine::ResetRegistry::Entry kReset{"Painting", engine::ResetRegistry::Layer::Game,
                                           [] { Painting::instance().reset(); }};

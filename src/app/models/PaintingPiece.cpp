@@ -56,7 +56,7 @@ const ModelCenter::Registration kModel({
     .name = "PaintingPiece",
     .dataKey = "paintingpieces",
     .update = [](const nlohmann::json& part) { PaintingPiece::instance().update(part); },
-    .clear = [] { PaintingPiece::instance().reset(); },
+    .accountReset = [] { PaintingPiece::instance().reset(); },
 });
 const engine::ResetRegistry::Entry kReset{"PaintingPiece", engine::ResetRegistry::Layer::Game,
                                           [] { PaintingPiece::instance().reset(); }};

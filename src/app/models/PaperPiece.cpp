@@ -106,7 +106,7 @@ const ModelCenter::Registration kModel({
     .name = "PaperPiece",
     .dataKey = "paperpieces",
     .update = [](const nlohmann::json& part) { PaperPiece::instance().update(part); },
-    .clear = [] { PaperPiece::instance().reset(); },
+    .accountReset = [] { PaperPiece::instance().reset(); },
 });
 const engine::ResetRegistry::Entry kReset{"PaperPiece", engine::ResetRegistry::Layer::Game,
                                           [] { PaperPiece::instance().reset(); }};

@@ -122,7 +122,7 @@ const ModelCenter::Registration kModel({
     .name = "PartPiece",
     .dataKey = "partspieces",
     .update = [](const nlohmann::json& part) { PartPiece::instance().update(part); },
-    .clear = [] { PartPiece::instance().reset(); },
+    .accountReset = [] { PartPiece::instance().reset(); },
 });
 const engine::ResetRegistry::Entry kReset{"PartPiece", engine::ResetRegistry::Layer::Game,
                                           [] { PartPiece::instance().reset(); }};

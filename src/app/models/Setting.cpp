@@ -79,6 +79,7 @@ const ModelCenter::Registration kModel({
     .name = "Setting",
     .dataKey = "setting",
     .update = [](const nlohmann::json& part) { Setting::instance().update(part); },
+    .accountReset = [] { Setting::instance().reset(); },
     .reads = {},
 });
 const engine::ResetRegistry::Entry kReset{"Setting", engine::ResetRegistry::Layer::Game,

@@ -1,7 +1,8 @@
 #pragma once
 // The player's settings as the server keeps them: music and sound-effect switches, battle speed, the
-// marks of the optional guides, a notice state, and when a chat ban ends. Not reset at logout: the
-// previous account's settings stay until the next login's fill replaces them.
+// marks of the optional guides, a notice state, and when a chat ban ends. They belong to the account: the
+// logout returns them to their start state, so that an account whose login lacks them never shows the
+// previous account's.
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>

@@ -121,7 +121,7 @@ const ModelCenter::Registration kModel({
     .name = "TankPart",
     .dataKey = "parts",
     .update = [](const nlohmann::json& part) { TankPart::instance().update(part); },
-    .clear = [] { TankPart::instance().reset(); },
+    .accountReset = [] { TankPart::instance().reset(); },
     .reads = {"Formation"},
 });
 const engine::ResetRegistry::Entry kReset{"TankPart", engine::ResetRegistry::Layer::Game,

@@ -6,8 +6,10 @@
 #include "AppFixture.h"
 #include "app/app/ClassRegistration.h"
 #include "app/config/GlobalFunctions.h"
+#include "app/config/PlatCfg.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/gameCfg.h"
+#include "app/config/gameConfig/gemCfg.h"
 #include "app/config/resCfg.h"
 #include "app/models/ModelServices.h"
 #include "app/models/Player.h"
@@ -102,6 +104,16 @@ TEST_F(ClassRegistrationTest, ATableAddedWhileRegisteringIsBoundByTheLastTableSt
     registerEverything();
     EXPECT_TRUE(ClassRegistration::instance().isBound("lateCfg"));
     EXPECT_EQ(GameConfigStore::instance().pendingCount(), 0u);
+}
+
+TEST_F(ClassRegistrationTest, TheRechargeTableIsTheModuleTheEditionNamesWithItsChannelsCopy) {
+    ClassRegistration::load();
+    registerEverything();
+    // The desktop edition names "gemCfg" and plays in the tirava_ios channel, whose copy adds "g0" and "g8".
+    ASSERT_EQ(platCfg().running().text("gemConfig"), "gemCfg");
+    ASSERT_EQ(platCfg().running().text("pf"), "tirava_ios");
+    EXPECT_EQ(gemCfg::packsInOrder(false),
+              (std::vector<std::string>{"g0", "g7", "g8", "g6", "g5", "g4", "g3", "g2", "g1"}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "ModelsFixture.h"
@@ -128,13 +130,13 @@ TEST_F(ModelsTest, AStandInTakesAModelsPlaceUntilTheResetAndOneFailureStopsNoOth
 TEST_F(ModelsTest, TheClientsModelsReadNoCircleAndTheLogoutClearsThemInItsOrder) {
     auto& center = ModelCenter::instance();
     EXPECT_EQ(center.problem(), "");
-    // The logout's own order where it names one; the settings stay until the next login fills them. The
-    // per-account fleet goes too, the ships before the line-up they read; the blueprints, which read the
-    // player's VIP level, before the player.
+    // The logout's own order where it names one; the models of the account's own data go back to their
+    // start too, each before the models it reads: the store and the blueprints before the player whose level
+    // and VIP level they read, the ships and parts before the line-up.
     EXPECT_EQ(center.logoutOrder(),
-              (std::vector<std::string>{"Misc", "Painting", "PaintingPiece", "PaperPiece", "PartPiece",
-                                        "SwitchRecord", "Tank", "TankPaper", "Player", "TankPart",
-                                        "Formation", "Tech"}));
+              (std::vector<std::string>{"Misc", "Notification", "OfflineTask", "Painting", "PaintingPiece",
+                                        "PaperPiece", "PartPiece", "Setting", "Storage", "SwitchRecord",
+                                        "Tank", "TankPaper", "Player", "TankPart", "Formation", "Tech"}));
     Player::instance().update({{"level", 3}});
     SwitchRecord::instance().update({{"funCountry", 1}});
     Setting::instance().update(json::parse(R"({"info": {"music": 1}})"));
@@ -144,5 +146,20 @@ TEST_F(ModelsTest, TheClientsModelsReadNoCircleAndTheLogoutClearsThemInItsOrder)
     EXPECT_TRUE(Player::instance().get("level").is_null());
     EXPECT_TRUE(SwitchRecord::instance().getSwitchRecordData().empty());
     EXPECT_EQ(Misc::instance().getLeadData(), 100);
-    EXPECT_EQ(Setting::instance().getMusic(), 1);
+    EXPECT_EQ(Setting::instance().getMusic(), 0) << "the next account never hears this one's music switch";
+}
+
+TEST_F(ModelsTest, TheLogoutReturnsTheModelsOfTheAccountsOwnDataToTheirStart) {
+    auto& center = ModelCenter::instance();
+    std::vector<std::string> steps;
+    center.add({.name = "Harbour", .accountReset = [&steps] { steps.push_back("Harbour reset"); }});
+    center.add({.name = "Fleet",
+                .clear = [&steps] { steps.push_back("Fleet clear"); },
+                .accountReset = [&steps] { steps.push_back("Fleet reset"); },
+                .reads = {"Harbour"}});
+    center.add({.name = "Ledger"});
+    center.clearForLogout();
+    EXPECT_EQ(steps, (std::vector<std::string>{"Fleet clear", "Fleet reset", "Harbour reset"}));
+    const auto order = center.logoutOrder();
+    EXPECT_EQ(std::count(order.begin(), order.end(), "Ledger"), 0) << "a model with neither keeps its state";
 }

@@ -130,10 +130,23 @@ TEST_F(RewardTest, AnIdThatIsNoPlainNameNeverEntersAPicturePath) {
 
 TEST_F(RewardTest, OnlyWellFormedItemsOfKnownKindsAreValid) {
     const std::vector<std::pair<const char*, bool>> cases = {
-        {"3_100", true},       {"1_3_1076", true}, {"3_10000_0", true}, {"21_80_10908", true},
-        {"-1_1", false},       {"", false},        {"1_3", false},      {"1_3_", false},
-        {"3_needGold", false}, {"5_1_1", false},   {"3_1|4_1", false},  {"x_1", false},
-        {"3", false},          {"16_1", true},     {"99_1_1", true},    {"4294967299_1", false},
+        {"3_100", true},
+        {"1_3_1076", true},
+        {"3_10000_0", true},
+        {"21_80_10908", true},
+        {"-1_1", false},
+        {"", false},
+        {"1_3", false},
+        {"1_3_", false},
+        {"3_needGold", false},
+        {"5_1_1", false},
+        {"3_1|4_1", false},
+        {"x_1", false},
+        {"3", false},
+        {"16_1", true},
+        {"99_1_1", true},
+        {"4294967299_1", false},
+        {"-4294967293_1", false},
     };
     for (const auto& [item, valid] : cases)
         EXPECT_EQ(is_valid_reward(item), valid) << item;

@@ -154,7 +154,7 @@ TEST_F(TableFiles, ATableMayBeReadFromTheModuleTheEditionNames) {
     write("ch/gemCfg_hk.json", R"({"g1": {"price": 5}})");
     EXPECT_EQ(bind("gemCfg", "ch", "gemCfg_hk").get("g1"), json::parse(R"({"gem": 70, "price": 5})"));
     EXPECT_EQ(bind("gemCfg", "ch").get("g1"), json::parse(R"({"gem": 80})"));
-    EXPECT_FALSE(bind("gemCfg", "", "../gemCfg").has("g1"));
+    EXPECT_FALSE(bind("packCfg", "", "../gemCfg").has("g1"));
 }
 
 TEST_F(TableFiles, AnUnboundTableReadsEmptyAndARunTimeValueStands) {

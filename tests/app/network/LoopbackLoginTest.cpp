@@ -3,15 +3,23 @@
 // as the server logged them.
 
 #include "NetworkFixture.h"
+#include "app/config/gameConfig/GameConfigStore.h"
+#include "app/config/gameConfig/vipCfg.h"
+#include "app/core/ui/redpoint/RedPointCenter.h"
+#include "app/models/ModelCenter.h"
+#include "app/models/OfflineTask.h"
 #include "app/models/Player.h"
+#include "app/models/Storage.h"
 #include "app/network/GameRequests.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
 #include "engine/core/Base64.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/UrlEncoding.h"
 #include "engine/net/AsioSocketService.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/net/NetworkPoll.h"
+#include "engine/storage/FileUtils.h"
 #include "support/FreshProcess.h"
 #include "support/TestServerProcess.h"
 
@@ -40,56 +48,70 @@ bool pump(const std::function<bool()>& done) {
     });
 }
 
+// Real sockets and HTTP to the server, closed before it stops so that it need not wait for them.
+struct RealNetwork {
+    RealNetwork() {
+        engine::SocketService::install(std::make_shared<engine::AsioSocketService>());
+        engine::HttpClient::install(std::make_shared<engine::CurlHttpClient>());
+    }
+    ~RealNetwork() {
+        engine::SocketService::current().disConnect();
+        engine::SocketService::install(testing_support::fakes().socket);
+        engine::HttpClient::install(testing_support::fakes().http);
+    }
+};
+
+class LoopbackLogin : public NetworkTest {
+  protected:
+    // The session's road to the server: the gate's token, the game socket, "user.check" then "user.login",
+    // each reply checked into the models.
+    void logIn(TestServerProcess& server) {
+        std::optional<engine::HttpResponse> token;
+        engine::HttpClient::current().get(server.url(tokenPath()),
+                                          [&](const engine::HttpResponse& response) { token = response; });
+        ASSERT_TRUE(pump([&] { return token.has_value(); }));
+        ASSERT_TRUE(token->ok) << token->error;
+        auto [tokenOk, reply] = base().checkServerData(token->body, false);
+        ASSERT_TRUE(tokenOk) << token->body;
+        tokenReply = reply;
+        const long long uid = tokenReply["uid"].get<long long>();
+        ASSERT_TRUE(base().access_token);
+        base().curZoneID = 1;
+        Player::instance().setPid(kAccount);
+
+        std::optional<std::string> connected;
+        SocketHelper::instance().socketConnect(
+            TestServerProcess::kHost, server.port("game"),
+            [&](const std::string&, const std::string& result) { connected = result; });
+        ASSERT_TRUE(pump([&] { return connected.has_value(); }));
+        ASSERT_EQ(*connected, "success");
+
+        bool loggedIn = false;
+        GameRequests::unguarded().userCheck(uid, "", "", std::nullopt,
+                                            [&](const std::string&, const std::string& reply) {
+                                                if (!base().checkServerData(reply, false).first) return;
+                                                GameRequests::unguarded().userLogin(
+                                                    [&](const std::string&, const std::string& login) {
+                                                        loggedIn = base().checkServerData(login, false).first;
+                                                    },
+                                                    uid);
+                                                loginShowedWait = waitShown();
+                                            });
+        EXPECT_FALSE(waitShown()) << "the account check raises no wait layer";
+        ASSERT_TRUE(pump([&] { return loggedIn; }));
+    }
+
+    json tokenReply;
+    bool loginShowedWait = false;
+};
+
 }  // namespace
 
-TEST_F(NetworkTest, TheSessionOpensOverLoopbackWithCheckThenLogin) {
+TEST_F(LoopbackLogin, TheSessionOpensOverLoopbackWithCheckThenLogin) {
     TestServerProcess server({"--scenario", "session"});
-    // Real sockets and HTTP to the server, closed before it stops so that it need not wait for them.
-    struct RealNetwork {
-        RealNetwork() {
-            engine::SocketService::install(std::make_shared<engine::AsioSocketService>());
-            engine::HttpClient::install(std::make_shared<engine::CurlHttpClient>());
-        }
-        ~RealNetwork() {
-            engine::SocketService::current().disConnect();
-            engine::SocketService::install(testing_support::fakes().socket);
-            engine::HttpClient::install(testing_support::fakes().http);
-        }
-    } network;
-
-    std::optional<engine::HttpResponse> token;
-    engine::HttpClient::current().get(server.url(tokenPath()),
-                                      [&](const engine::HttpResponse& response) { token = response; });
-    ASSERT_TRUE(pump([&] { return token.has_value(); }));
-    ASSERT_TRUE(token->ok) << token->error;
-    auto [tokenOk, tokenReply] = base().checkServerData(token->body, false);
-    ASSERT_TRUE(tokenOk) << token->body;
+    RealNetwork network;
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
     const long long uid = tokenReply["uid"].get<long long>();
-    ASSERT_TRUE(base().access_token);
-    base().curZoneID = 1;
-    Player::instance().setPid(kAccount);
-
-    std::optional<std::string> connected;
-    SocketHelper::instance().socketConnect(
-        TestServerProcess::kHost, server.port("game"),
-        [&](const std::string&, const std::string& result) { connected = result; });
-    ASSERT_TRUE(pump([&] { return connected.has_value(); }));
-    ASSERT_EQ(*connected, "success");
-
-    bool loggedIn = false;
-    bool loginShowedWait = false;
-    GameRequests::unguarded().userCheck(uid, "", "", std::nullopt,
-                                        [&](const std::string&, const std::string& reply) {
-                                            if (!base().checkServerData(reply, false).first) return;
-                                            GameRequests::unguarded().userLogin(
-                                                [&](const std::string&, const std::string& login) {
-                                                    loggedIn = base().checkServerData(login, false).first;
-                                                },
-                                                uid);
-                                            loginShowedWait = waitShown();
-                                        });
-    EXPECT_FALSE(waitShown()) << "the account check raises no wait layer";
-    ASSERT_TRUE(pump([&] { return loggedIn; }));
 
     EXPECT_TRUE(loginShowedWait);
     EXPECT_FALSE(waitShown()) << "the login reply takes its wait layer away";
@@ -125,4 +147,29 @@ TEST_F(NetworkTest, TheSessionOpensOverLoopbackWithCheckThenLogin) {
     EXPECT_EQ(login["rnum"], 2);
     EXPECT_EQ(check["ts"], 0) << "the server's time was not known yet";
     EXPECT_EQ(login["ts"], 1'700'000'290) << "the time the check's reply brought";
+}
+
+TEST_F(LoopbackLogin, TheDefaultPlayersItemsTasksAndNoticesFillTheModelsUntilTheLogout) {
+    // The shipped tables, which the badges and the VIP level read.
+    engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
+    GameConfigStore::instance().loadAll();
+    TestServerProcess server;
+    RealNetwork network;
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+
+    const std::vector<std::pair<const char*, long long>> counts = {
+        {"1006", 12}, {"1007", 5}, {"1008", 3}, {"1009", 1}, {"1010", 240}, {"1012", 18},
+        {"1013", 4},  {"1076", 6}, {"1121", 9}, {"1267", 7}, {"1272", 2},   {"1004", 0},
+    };
+    for (const auto& [item, count] : counts)
+        EXPECT_EQ(Storage::instance().getItemNumById(item), count) << item;
+    for (const char* key : {"REDPOINT_GETOFFICER1", "REDPOINT_GETOFFICER4", "REDPOINT_STORATE"})
+        EXPECT_TRUE(RedPointCenter::instance().get(key)) << key;
+    EXPECT_TRUE(OfflineTask::instance().isShipDispatch("5002"));
+    EXPECT_FALSE(OfflineTask::instance().isShipDispatch("5001"));
+    EXPECT_EQ(vipCfg::levelOf(engine::numberOr(Player::instance().get("buyg"), 0)), 3);
+
+    ModelCenter::instance().clearForLogout();
+    EXPECT_TRUE(Storage::instance().getAllItems().empty()) << "the next account starts with an empty store";
+    EXPECT_FALSE(OfflineTask::instance().isShipDispatch("5002"));
 }

@@ -41,6 +41,16 @@ const std::vector<std::string>& clientTables() {
         "techCfg",
         "paperBreakCfg",
         "paperCfg",
+        // Items, shop, VIP and recharge, result codes and officer recruitment.
+        "itemCfg",
+        "shopCfg",
+        "buyOilCfg",
+        "dropCfg",
+        "centerCfg",
+        "vipCfg",
+        "gemCfg",
+        "codeCfg",
+        "officerSpyCfg",
         // parts, blueprint exchange, paintings and the blueprint draw
         "partsCfg",
         "partsPiecesCfg",

@@ -27,6 +27,13 @@ std::optional<long long> wholeField(std::string_view text) {
     return negative ? -value : value;
 }
 
+// A reward type: a whole number of the size types have; anything else is no type.
+std::optional<int> typeField(std::string_view text) {
+    auto type = wholeField(text);
+    if (!type || *type < -1000000 || *type > 1000000) return std::nullopt;
+    return static_cast<int>(*type);
+}
+
 // The fields of one item between its "_".
 std::vector<std::string_view> fieldsOf(std::string_view item) {
     std::vector<std::string_view> fields;
@@ -55,8 +62,7 @@ void forEachItem(std::string_view text, Each&& each) {
 RewardRecord readItem(std::string_view item) {
     auto fields = fieldsOf(item);
     RewardRecord record;
-    auto type = wholeField(fields[0]);
-    record.rewardType = type && *type >= -1000000 && *type <= 1000000 ? static_cast<int>(*type) : 0;
+    record.rewardType = typeField(fields[0]).value_or(0);
     if (fields.size() > 1) record.count = wholeField(fields[1]);
     if (fields.size() > 2 && !fields[2].empty()) record.rewardId = std::string(fields[2]);
     return record;
@@ -128,11 +134,10 @@ RewardList parseReward(std::string_view text) {
 bool is_valid_reward(std::string_view item) {
     if (item.empty() || item.find('|') != std::string_view::npos) return false;
     auto fields = fieldsOf(item);
-    auto type = wholeField(fields[0]);
-    if (!type || *type == -1 || *type > 1000 || !RewardKinds::isKnownType(static_cast<int>(*type)))
-        return false;
+    auto type = typeField(fields[0]);
+    if (!type || *type == -1 || !RewardKinds::isKnownType(*type)) return false;
     if (fields.size() < 2 || !wholeField(fields[1])) return false;
-    return !RewardKinds::needsId(static_cast<int>(*type)) || (fields.size() > 2 && !fields[2].empty());
+    return !RewardKinds::needsId(*type) || (fields.size() > 2 && !fields[2].empty());
 }
 
 std::string merge_rewards(std::string_view text) {
@@ -152,9 +157,8 @@ std::string merge_rewards(std::string_view text) {
             return;
         }
         // Currencies are one item whatever third field they carry.
-        auto type = wholeField(next.type);
-        bool byId = !type || *type < -1000 || *type > 1000 || RewardKinds::needsId(static_cast<int>(*type)) ||
-                    !RewardKinds::isKnownType(static_cast<int>(*type));
+        auto type = typeField(next.type);
+        bool byId = !type || RewardKinds::needsId(*type) || !RewardKinds::isKnownType(*type);
         for (auto& kept : items) {
             if (kept.count && kept.type == next.type && (!byId || kept.id == next.id)) {
                 *kept.count += *next.count;

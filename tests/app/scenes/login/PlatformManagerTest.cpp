@@ -216,9 +216,10 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
     // The central object's session goes before the first model is cleared.
     base().logdt = 77;
     const auto models = ModelCenter::instance().logoutOrder();
-    ASSERT_EQ(models, (std::vector<std::string>{"Misc", "Painting", "PaintingPiece", "PaperPiece",
-                                                "PartPiece", "SwitchRecord", "Tank", "TankPaper", "Player",
-                                                "TankPart", "Formation", "Tech"}));
+    ASSERT_EQ(models,
+              (std::vector<std::string>{"Misc", "Notification", "OfflineTask", "Painting", "PaintingPiece",
+                                        "PaperPiece", "PartPiece", "Setting", "Storage", "SwitchRecord",
+                                        "Tank", "TankPaper", "Player", "TankPart", "Formation", "Tech"}));
     bool modelCleared = false;
     std::string lastCleared;
     for (const auto& name : models)
