@@ -5,6 +5,7 @@
 
 #include "ModelsFixture.h"
 #include "app/config/gameConfig/GameConfigStore.h"
+#include "app/config/gameConfig/Reward.h"
 
 using nlohmann::json;
 
@@ -120,4 +121,21 @@ TEST_F(ModelsTest, TheServersWeightTablesShipAsData) {
     EXPECT_EQ(tirava.get("10700").value("gemRnd3", 0), 110);
     EXPECT_EQ(tirava.get("10700").value("firstGemRnd3", 0), 100);
     EXPECT_EQ(tirava.get("10100").value("tenRnd2", -1), 0);
+}
+
+TEST_F(ModelsTest, PartsPiecesAndPaintingsPresentTheirRewards) {
+    loadTables();
+    auto records = parseReward("2_1_7|10_2_100703|28_1_2|2_1_404");
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].quality, 4);
+    EXPECT_EQ(records[0].icon, "ccs/UiImages/icon/parts_icon_7.png");
+    EXPECT_EQ(records[0].title, "Super-Heavy Shells");
+    EXPECT_EQ(records[1].quality, 4) << "a piece takes its part's quality";
+    EXPECT_EQ(records[1].icon, "ccs/UiImages/icon/parts_icon_7.png");
+    EXPECT_EQ(records[1].title, "Super-Heavy Shells piece 3");
+    EXPECT_EQ(records[2].quality, 3);
+    EXPECT_EQ(records[2].icon, "ccs/BigImages/userIcon/userIcon_img_meizi02.png");
+    EXPECT_EQ(records[2].title, "Harbour Night Scheme");
+    EXPECT_EQ(records[3].quality, 1) << "an id without a row";
+    EXPECT_EQ(records[3].icon, "");
 }
