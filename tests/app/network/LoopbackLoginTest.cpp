@@ -8,8 +8,17 @@
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/OfflineTask.h"
+#include "app/models/OtherFormation.h"
+#include "app/models/OtherPainting.h"
+#include "app/models/OtherTank.h"
+#include "app/models/OtherTankPart.h"
+#include "app/models/PaintingPiece.h"
+#include "app/models/PaperPiece.h"
+#include "app/models/PartPiece.h"
 #include "app/models/Player.h"
 #include "app/models/Storage.h"
+#include "app/models/TankPaper.h"
+#include "app/models/TankPart.h"
 #include "app/network/GameRequests.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
@@ -172,4 +181,46 @@ TEST_F(LoopbackLogin, TheDefaultPlayersItemsTasksAndNoticesFillTheModelsUntilThe
     ModelCenter::instance().clearForLogout();
     EXPECT_TRUE(Storage::instance().getAllItems().empty()) << "the next account starts with an empty store";
     EXPECT_FALSE(OfflineTask::instance().isShipDispatch("5002"));
+}
+
+TEST_F(LoopbackLogin, TheDefaultPlayersPartsBlueprintsAndPaintingsThenAViewedFleet) {
+    engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
+    GameConfigStore::instance().loadAll();
+    TestServerProcess server;
+    RealNetwork network;
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+
+    auto& parts = TankPart::instance();
+    EXPECT_EQ(parts.getAllParts().size(), 8u);
+    ASSERT_FALSE(parts.getAllPartsIdsForPartsSort().empty());
+    EXPECT_EQ(parts.getAllUnusedAndReductionPartsIdForPartsSort().size(), 5u)
+        << "the remoulded or raised ones";
+    EXPECT_TRUE(parts.checkBetterPartForType(1, 2)) << "the unworn quality-5 part for attack type 2";
+    EXPECT_TRUE(parts.checkBetterPartForType(2, 1));
+    EXPECT_EQ(*PartPiece::instance().getPartPieceByType(1), (std::vector<std::string>{"7"}));
+    EXPECT_TRUE(PartPiece::instance().getIsCanCompose("7"));
+    EXPECT_LE(TankPaper::instance().getLastSpy2Time() + 86400, static_cast<double>(base().serverTime));
+    EXPECT_EQ(PaperPiece::instance().getPaperPieceIdsForSort().front(), "13");
+    EXPECT_EQ(PaintingPiece::instance().get("2"), 8);
+    for (const char* key : {"REDPOINT_COST2PANEL", "REDPOINT_PAPER_COMPOSE", "REDPOINT_ROBPIECE_TAB1"})
+        EXPECT_TRUE(RedPointCenter::instance().get(key)) << key;
+    for (const char* key : {"REDPOINT_COST3PANEL", "REDPOINT_PAINTING_COMPOSE", "REDPOINT_ROBPIECE_TAB3"})
+        EXPECT_FALSE(RedPointCenter::instance().get(key)) << key;
+
+    const auto ownOrder = parts.getAllPartsIdsForPartsSort();
+    bool viewed = false;
+    GameRequests::unguarded().lineupGetOtherLineup(200002, [&](const std::string&, const std::string& reply) {
+        viewed = base().checkServerData(reply, false).first;
+    });
+    ASSERT_TRUE(pump([&] { return viewed; }));
+    EXPECT_EQ(OtherFormation::instance().getUser("nickname"), "Captain Mirror");
+    EXPECT_EQ(OtherFormation::instance().getUsedParts(),
+              (std::vector<std::string>{"op1", "op2", "op3", "op4"}));
+    EXPECT_EQ(OtherTank::instance().getAllTankIdsForSort().front(), "o1");
+    EXPECT_EQ(OtherTank::instance().getNoFormationTanks().size(), 1u);
+    EXPECT_EQ(OtherTankPart::instance().getAllUnusedPartsIdForPartsSort(), (std::vector<std::string>{"op5"}));
+    EXPECT_EQ(OtherTankPart::instance().getLoadForByPartsId("op4"), "o2");
+    EXPECT_EQ(OtherTank::instance().getTankPicById("o1"), "ccs/BigImages/userHead/userHead_img_1010001.png");
+    EXPECT_EQ(parts.getAllPartsIdsForPartsSort(), ownOrder) << "the own parts stay as they were";
+    EXPECT_EQ(parts.getAllParts().size(), 8u);
 }
