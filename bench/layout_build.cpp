@@ -1,5 +1,6 @@
 // Building a 200-node screen layout: from its parsed template (the figure per build), and the first build
-// of a path, which reads and parses the file, reported apart; and a reward dialog with its list of cells.
+// of a path, which reads and parses the file and measures its texts (nothing cached), reported apart; and
+// a reward dialog with its list of cells. The goals are printed at the end.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "BenchRatios.h"
 #include "app/app/LayerWiring.h"
 #include "app/assets/EngineResourceCache.h"
 #include "app/core/ui/BaseUi.h"
@@ -16,6 +18,7 @@
 #include "app/core/ui/layout/LayoutCache.h"
 #include "app/core/ui/lists/BaseListViewCellUi.h"
 #include "app/core/ui/lists/ListView.h"
+#include "engine/media/TextLayoutCache.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
 
@@ -129,6 +132,7 @@ void BM_FirstBuildReadsAndParses(benchmark::State& state) {
     LayoutBench bench;
     for (auto _ : state) {
         LayoutCache::instance().reset();
+        engine::TextLayoutCache::instance().clear();
         auto ui = BaseUi::make<BaseUi>(LayoutBench::path());
         benchmark::DoNotOptimize(ui.get());
     }
@@ -166,4 +170,9 @@ BENCHMARK(BM_RewardDialogWithTwelveCells)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::runWithGoals(argc, argv,
+                               {{"200-node layout built from its cached parse", "BM_BuildFromTemplate", 0.2}},
+                               {{"first build against one from the cached parse",
+                                 "BM_FirstBuildReadsAndParses", "BM_BuildFromTemplate", 10}});
+}

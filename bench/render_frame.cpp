@@ -1,17 +1,21 @@
 // Software rendering of a busy 640 x 960 frame of 2,000 nodes: panels (a colour, some with a nine-slice
 // picture and clipping a label inside), labels (some with a shadow or an outline), placeholders of missing
-// pictures, and pictures (some turned).
+// pictures, and pictures (some turned). Still, a frame draws only its damage (nothing); with a third of
+// the pictures turning, their old and new places; drawn whole, everything. The goals are printed at the
+// end.
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchRatios.h"
 #include "engine/media/TextureCache.h"
 #include "engine/render/CanvasFit.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -119,19 +123,24 @@ void BM_RenderBusyFrame(benchmark::State& state) {
     Fixture fixture;
     engine::SoftwareRenderer renderer(engine::kPortraitCanvas);
     renderer.renderTree(*fixture.root);
-    const bool turn = state.range(0) != 0;
+    const bool turn = state.range(0) == 1, whole = state.range(0) == 2;
     std::int64_t frame = 0;
+    double damaged = 0;
     for (auto _ : state) {
         if (turn)
             for (engine::Node* node : fixture.turning)
                 node->setRotation(static_cast<double>(++frame % 360));
+        if (whole) renderer.damageAll();
         renderer.renderTree(*fixture.root);
+        damaged += renderer.lastDamageShare();
     }
     state.counters["nodes"] = fixture.nodes;
     state.counters["pictures held"] = static_cast<double>(renderer.picturesHeld());
-    state.SetLabel(turn ? "a third of the pictures turning" : "still");
+    state.counters["damaged share"] =
+        damaged / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    state.SetLabel(turn ? "a third of the pictures turning" : whole ? "drawn whole" : "still");
 }
-BENCHMARK(BM_RenderBusyFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderBusyFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The first frame of a screen just opened: every picture decoded and every line of text drawn anew.
 void BM_FirstFrameOfTheScreen(benchmark::State& state) {
@@ -151,4 +160,11 @@ BENCHMARK(BM_FirstFrameOfTheScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::runWithGoals(
+        argc, argv,
+        {{"2,000-node frame, still", "BM_RenderBusyFrame/0", 5},
+         {"2,000-node frame, a third of the pictures turning", "BM_RenderBusyFrame/1", 5},
+         {"2,000-node frame, drawn whole", "BM_RenderBusyFrame/2", 5}},
+        {});
+}

@@ -1,6 +1,8 @@
 #include "engine/core/JsonText.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -22,6 +24,28 @@ std::string numberText(double value) {
 }
 
 namespace {
+
+// Whether the library would write `text` between its quotes as it stands: printable ASCII without a quote or
+// a backslash. Anything else (escapes, UTF-8 checked and mended) is left to the library.
+bool plainText(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
+template <class Number>
+void appendNumber(Number number, std::string& out) {
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, number);
+    out.append(digits, written.ptr);
+}
+
+void writeLibrary(const nlohmann::json& v, std::string& out) {
+    out += v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 void write(const nlohmann::json& v, std::string& out) {
     switch (v.type()) {
         case nlohmann::json::value_t::object: {
@@ -30,8 +54,7 @@ void write(const nlohmann::json& v, std::string& out) {
             for (auto it = v.begin(); it != v.end(); ++it) {
                 if (!first) out += ',';
                 first = false;
-                out +=
-                    nlohmann::json(it.key()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+                appendJsonString(it.key(), out);
                 out += ':';
                 write(it.value(), out);
             }
@@ -55,8 +78,23 @@ void write(const nlohmann::json& v, std::string& out) {
             out += std::isfinite(d) ? numberText(d) : "null";
             break;
         }
+        case nlohmann::json::value_t::string:
+            appendJsonString(v.get_ref<const std::string&>(), out);
+            break;
+        case nlohmann::json::value_t::number_integer:
+            appendNumber(v.get<std::int64_t>(), out);
+            break;
+        case nlohmann::json::value_t::number_unsigned:
+            appendNumber(v.get<std::uint64_t>(), out);
+            break;
+        case nlohmann::json::value_t::boolean:
+            out += v.get<bool>() ? "true" : "false";
+            break;
+        case nlohmann::json::value_t::null:
+            out += "null";
+            break;
         default:
-            out += v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            writeLibrary(v, out);
     }
 }
 
@@ -89,6 +127,17 @@ std::string encodeJson(const nlohmann::json& value) {
     std::string out;
     write(value, out);
     return out;
+}
+
+void appendJson(const nlohmann::json& value, std::string& out) {
+    write(value, out);
+}
+
+void appendJsonString(std::string_view text, std::string& out) {
+    if (!plainText(text)) return writeLibrary(nlohmann::json(text), out);
+    out += '"';
+    out += text;
+    out += '"';
 }
 
 std::optional<nlohmann::json> decodeJson(std::string_view text, std::string* problem) {

@@ -13,6 +13,10 @@ std::string numberText(double value);
 
 // Compact JSON in which every floating-point number is written as numberText.
 std::string encodeJson(const nlohmann::json& value);
+// encodeJson written at the end of `out`.
+void appendJson(const nlohmann::json& value, std::string& out);
+// `text` written as a JSON string at the end of `out`, as encodeJson writes one.
+void appendJsonString(std::string_view text, std::string& out);
 
 // The deepest nesting of arrays and objects a decoded document may have. Decoded values are copied,
 // written and walked recursively; the bound keeps a hostile reply or file far from the end of the stack.

@@ -10,6 +10,7 @@
 #include "engine/media/BitmapFont.h"
 #include "engine/media/FontEstimate.h"
 #include "engine/media/FontTrueType.h"
+#include "engine/media/TextLayoutCache.h"
 #include "engine/storage/FileUtils.h"
 
 namespace engine {
@@ -33,8 +34,9 @@ bool isFileName(const std::string& name) {
     return false;
 }
 
-std::string requestKey(char kind, const std::string& name, int pointSize) {
-    std::string key(1, kind);
+// Into `key`, whose room is kept from one request to the next.
+const std::string& requestKey(std::string& key, char kind, const std::string& name, int pointSize) {
+    key.assign(1, kind);
     key.append(std::to_string(pointSize)).append(1, ':').append(name);
     return key;
 }
@@ -46,13 +48,17 @@ FontCache& FontCache::instance() {
     return cache;
 }
 
-FontCache::FontCache() = default;
+// The layout cache is made first so that it is still there when the fonts are closed at exit.
+FontCache::FontCache() {
+    TextLayoutCache::instance();
+}
 
 FontCache::~FontCache() {
     clear();
 }
 
 void FontCache::clear() {
+    TextLayoutCache::instance().clear();
     byRequest_.clear();
     trueTypes_.clear();
     files_.clear();
@@ -71,6 +77,7 @@ void FontCache::reset() {
 }
 
 void FontCache::setFallbackPath(const std::string& path) {
+    TextLayoutCache::instance().clear();
     byRequest_.clear();
     trueTypes_.clear();
     files_.clear();
@@ -114,8 +121,9 @@ const Font& FontCache::font(const std::string& name, int pointSize) {
 
 const Font& FontCache::trueType(const std::string& name, int pointSize) {
     pointSize = std::max(pointSize, 1);
-    const std::string key = requestKey('t', name, pointSize);
-    if (auto it = byRequest_.find(key); it != byRequest_.end()) return *it->second;
+    if (auto it = byRequest_.find(requestKey(key_, 't', name, pointSize)); it != byRequest_.end())
+        return *it->second;
+    const std::string key = key_;
     const Font* font = nullptr;
     if (isFileName(name)) {
         if (auto path = FileUtils::instance().fullPathForFilename(name)) {
@@ -132,8 +140,9 @@ const Font& FontCache::trueType(const std::string& name, int pointSize) {
 
 const Font& FontCache::bitmap(const std::string& name, int pointSize) {
     pointSize = std::max(pointSize, 1);
-    const std::string key = requestKey('b', name, pointSize);
-    if (auto it = byRequest_.find(key); it != byRequest_.end()) return *it->second;
+    if (auto it = byRequest_.find(requestKey(key_, 'b', name, pointSize)); it != byRequest_.end())
+        return *it->second;
+    const std::string key = key_;
     const Font* font = nullptr;
     if (auto known = bitmaps_.find(name); known != bitmaps_.end()) {
         font = known->second.get();

@@ -5,8 +5,9 @@
 // is missing or unreadable is logged once and replaced by the system font at the same size. The system
 // font is the CJK-capable WenQuanYi Micro Hei; when even that cannot be read, sizes are estimated.
 //
-// Fonts handed out stay valid until reset() or setFallbackPath(). Lookups are cached by name, so a font
-// file that appears in an update folder later is seen after reset().
+// Fonts handed out stay valid until reset() or setFallbackPath(), which also empty the text layout cache
+// (see TextLayoutCache). Lookups are cached by name, so a font file that appears in an update folder later
+// is seen after reset().
 
 #include <map>
 #include <memory>
@@ -63,6 +64,7 @@ class FontCache {
     std::map<std::string, std::unique_ptr<BitmapFont>> bitmaps_;
     std::map<int, std::unique_ptr<Font>> estimates_;
     std::unordered_map<std::string, const Font*> byRequest_;
+    std::string key_;
     std::set<std::string> reported_;
 };
 

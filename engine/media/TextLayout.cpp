@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/media/TextLayoutBreaker.h"
+#include "engine/media/TextLayoutCache.h"
 
 namespace engine {
 
@@ -65,18 +65,14 @@ TextLayoutResult TextLayout::layout(std::string_view whole, const Font& font,
     const float boxWidth = lengthOrZero(options.boxWidth);
     const float boxHeight = lengthOrZero(options.boxHeight);
     if (!text.empty()) {
-        for (auto [begin, end] : splitParagraphs(text)) {
-            const std::string_view paragraph = text.substr(begin, end - begin);
-            auto widthOf = [&](std::size_t b, std::size_t e) {
-                return font.measure(paragraph.substr(b, e - b));
-            };
-            for (const TextRowRange& row : TextLayoutBreaker::breakRows(paragraph, boxWidth, widthOf)) {
-                TextLine line;
-                line.text = std::string(paragraph.substr(row.begin, row.end - row.begin));
-                line.width = static_cast<float>(font.measure(line.text));
-                result.textWidth = std::max(result.textWidth, line.width);
-                result.lines.push_back(std::move(line));
-            }
+        const std::vector<MeasuredRow>& rows = TextLayoutCache::instance().rows(text, font, boxWidth);
+        result.lines.reserve(rows.size());
+        for (const MeasuredRow& row : rows) {
+            TextLine line;
+            line.text = row.text;
+            line.width = row.width;
+            result.textWidth = std::max(result.textWidth, line.width);
+            result.lines.push_back(std::move(line));
         }
         result.textHeight = static_cast<float>(result.lines.size()) * static_cast<float>(font.lineHeight());
     }

@@ -1,7 +1,6 @@
 #include "engine/net/AsioSocketService.h"
 
 #include "engine/core/Clock.h"
-#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/net/FrameConnection.h"
 
@@ -19,11 +18,10 @@ namespace {
 struct GameItem {
     enum class Kind { Reply, Connected, ConnectFailed, Event };
     Kind kind;
-    std::string text;  // the reply's JSON, or the reason of a failure
-    std::string command;
-    std::optional<long long> rnum;
+    std::string text{};  // the reason of a failure
     NetEvent event = NetEvent::Error;
     bool endsConnection = false;
+    Reply reply{};
 };
 
 using RealClock = std::chrono::steady_clock;
@@ -31,7 +29,7 @@ using RealClock = std::chrono::steady_clock;
 struct Pending {
     std::optional<long long> rnum;
     std::string command;
-    SocketCallback callback;
+    ReplyCallback callback;
     RealClock::time_point sent;
 };
 
@@ -90,6 +88,11 @@ struct AsioSocketService::Impl {
         return connection;
     }
 
+    // A context that ran out of work stops, and runs nothing more until it is restarted.
+    void resume() {
+        if (io.stopped()) io.restart();
+    }
+
     void closeGame() {
         if (game) game->close();
         game.reset();
@@ -112,31 +115,23 @@ struct AsioSocketService::Impl {
             using Kind = FrameConnection::Incoming::Kind;
             if (in.kind == Kind::Connected) {
                 gameUp = true;
-                gameItems.push_back({GameItem::Kind::Connected, {}, {}, {}});
+                gameItems.push_back({GameItem::Kind::Connected});
             } else if (in.kind == Kind::Frame) {
-                std::string problem = "not a JSON object";
-                auto reply = decodeJson(in.text, &problem);
-                if (!reply || !reply->is_object()) {
+                std::string problem;
+                auto reply = readReply(std::move(in.text), &problem);
+                if (!reply) {
                     game->close();
                     gameItems.push_back({GameItem::Kind::Event,
-                                         "protocol error: a message that is " + problem,
-                                         {},
-                                         {},
-                                         NetEvent::Error,
+                                         "protocol error: a message that is " + problem, NetEvent::Error,
                                          true});
                     break;
                 }
-                auto command = reply->find("cmd");
-                gameItems.push_back({GameItem::Kind::Reply, std::move(in.text),
-                                     command != reply->end() && command->is_string()
-                                         ? command->get<std::string>()
-                                         : std::string(),
-                                     requestNumber(*reply)});
+                gameItems.push_back({GameItem::Kind::Reply, {}, NetEvent::Error, false, std::move(*reply)});
             } else if (!gameUp) {
-                gameItems.push_back({GameItem::Kind::ConnectFailed, std::move(in.text), {}, {}});
+                gameItems.push_back({GameItem::Kind::ConnectFailed, std::move(in.text)});
             } else {
                 NetEvent event = in.kind == Kind::Closed ? NetEvent::Closed : NetEvent::Error;
-                gameItems.push_back({GameItem::Kind::Event, std::move(in.text), {}, {}, event, true});
+                gameItems.push_back({GameItem::Kind::Event, std::move(in.text), event, true});
             }
         }
         if (!game->open()) {
@@ -148,7 +143,7 @@ struct AsioSocketService::Impl {
     bool replied(const Pending& request) const {
         return std::any_of(gameItems.begin(), gameItems.end(), [&](const GameItem& item) {
             return item.kind == GameItem::Kind::Reply &&
-                   answers(item.command, item.rnum, request.command, request.rnum);
+                   answers(item.reply.command, item.reply.rnum, request.command, request.rnum);
         });
     }
 
@@ -174,7 +169,7 @@ struct AsioSocketService::Impl {
         if (handler) handler("connect", result);
     }
 
-    void deliver(GameItem& reply) {
+    void deliver(const Reply& reply) {
         auto match = std::find_if(pending.begin(), pending.end(), [&](const Pending& p) {
             return answers(reply.command, reply.rnum, p.command, p.rnum);
         });
@@ -185,7 +180,7 @@ struct AsioSocketService::Impl {
         }
         auto callback = std::move(match->callback);
         pending.erase(match);
-        if (callback) callback(reply.command, reply.text);
+        if (callback) callback(reply);
     }
 
     // Replies wait for `getData`; the connection events behind them wait too, so that a reply that came
@@ -198,7 +193,7 @@ struct AsioSocketService::Impl {
             unsigned generation = gameGeneration;
             switch (item.kind) {
                 case GameItem::Kind::Reply:
-                    deliver(item);
+                    deliver(item.reply);
                     break;
                 case GameItem::Kind::Connected:
                     notify(NetEvent::Connected, {});
@@ -229,15 +224,15 @@ struct AsioSocketService::Impl {
                 auto handler = chatConnected;
                 if (handler) handler({});
             } else if (in.kind == Kind::Frame) {
-                std::string problem = "not a JSON object";
-                auto message = decodeJson(in.text, &problem);
-                if (!message || !message->is_object()) {
+                std::string problem;
+                auto message = readReply(std::move(in.text), &problem);
+                if (!message) {
                     log("chat socket: protocol error: a message that is ", problem, "; closed");
                     closeChat();
                     return;
                 }
                 auto handler = chatMessage;
-                if (handler) handler(in.text);
+                if (handler) handler(*message);
             } else {
                 log("chat socket: ", in.text);
             }
@@ -275,7 +270,7 @@ void AsioSocketService::connectServer(const std::string& host, int port, SocketC
     std::string error;
     impl_->game = impl_->open(host, port, transport, error);
     if (!impl_->game) {
-        impl_->gameItems.push_back({GameItem::Kind::ConnectFailed, error, {}, {}});
+        impl_->gameItems.push_back({GameItem::Kind::ConnectFailed, error});
         return;
     }
     impl_->gameDeadline = Clock::current().now() + impl_->connectTimeout;
@@ -299,30 +294,22 @@ void AsioSocketService::setChatHandlers(ChatConnectedHandler onConnected, ChatMe
     impl_->chatMessage = std::move(onMessage);
 }
 
-void AsioSocketService::sendRequest(const std::string& request, SocketCallback callback,
-                                    const std::string& command, bool) {
+void AsioSocketService::sendRequest(OutgoingRequest request, ReplyCallback callback) {
     if (!impl_->game) {
         impl_->gameItems.push_back({GameItem::Kind::Event,
-                                    "not connected; \"" + command + "\" not sent",
-                                    {},
-                                    {},
-                                    NetEvent::Error,
+                                    "not connected; \"" + request.command + "\" not sent", NetEvent::Error,
                                     false});
         return;
     }
-    auto frame = encodeFrame(request);
+    auto frame = encodeFrame(request.text);
     if (!frame) {
         impl_->gameItems.push_back({GameItem::Kind::Event,
-                                    "\"" + command + "\" is over the size limit; not sent",
-                                    {},
-                                    {},
-                                    NetEvent::Error,
-                                    false});
+                                    "\"" + request.command + "\" is over the size limit; not sent",
+                                    NetEvent::Error, false});
         return;
     }
-    auto parsed = decodeJson(request);
-    std::optional<long long> rnum = parsed ? requestNumber(*parsed) : std::nullopt;
-    impl_->pending.push_back({rnum, command, std::move(callback), RealClock::now()});
+    impl_->pending.push_back(
+        {request.rnum, std::move(request.command), std::move(callback), RealClock::now()});
     impl_->game->send(std::move(*frame));
 }
 
@@ -353,14 +340,21 @@ bool AsioSocketService::awaitsAnswer(double replyTimeout) const {
 }
 
 void AsioSocketService::waitForAnswer(double seconds) {
-    impl_->io.restart();
-    impl_->io.run_for(std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::duration<double>(std::max(0.0, seconds))));
+    const auto deadline = RealClock::now() + std::chrono::duration_cast<RealClock::duration>(
+                                                 std::chrono::duration<double>(std::max(0.0, seconds)));
+    auto arrived = [this] {
+        return (impl_->game && impl_->game->hasIncoming()) || (impl_->chat && impl_->chat->hasIncoming());
+    };
+    impl_->resume();
+    // One handler at a time, so that the wait ends with the first thing that arrives; none run when the
+    // context has no work or the deadline passed.
+    while (!arrived() && impl_->io.run_one_until(deadline) > 0) {
+    }
     impl_->collectGame();
 }
 
 void AsioSocketService::poll() {
-    impl_->io.restart();
+    impl_->resume();
     impl_->io.poll();
     double now = Clock::current().now();
     if (impl_->game && impl_->game->connecting() && now >= impl_->gameDeadline)

@@ -1,7 +1,7 @@
 #pragma once
 // The socket service on Asio, polled from the frame loop: I/O runs inside `poll` without blocking, and the
 // connect time-out is measured on the injected clock, so tests step it. Waiting for an answer is bounded in
-// real time by the same time-out.
+// real time by the same time-out, and ends as soon as something arrives.
 
 #include "engine/net/SocketService.h"
 
@@ -30,8 +30,7 @@ class AsioSocketService : public SocketService {
     void connectChatServer(const std::string& host, int port,
                            Transport transport = Transport::Plain) override;
     void setChatHandlers(ChatConnectedHandler onConnected, ChatMessageHandler onMessage) override;
-    void sendRequest(const std::string& request, SocketCallback callback, const std::string& command,
-                     bool wait = true) override;
+    void sendRequest(OutgoingRequest request, ReplyCallback callback) override;
     void sendChatRequest(const std::string& message) override;
     void getData() override;
     void disConnect() override;

@@ -31,6 +31,18 @@ class AsioStream {
             plain_.async_read_some(buffer, std::forward<Handler>(handler));
     }
 
+    // Writes what a plain connection takes at once, without waiting, and returns the bytes written; the
+    // rest, and all of a TLS connection's, goes by `write`. Saves a frame's write its completion handler
+    // and a pass of the reactor.
+    std::size_t writeNow(asio::const_buffer buffer) {
+        if (secure_) return 0;
+        asio::error_code error;
+        if (!plain_.non_blocking()) plain_.non_blocking(true, error);
+        if (error) return 0;
+        // A failure shows in the `write` that follows.
+        return plain_.write_some(buffer, error);
+    }
+
     template <class Handler>
     void write(asio::const_buffer buffer, Handler&& handler) {
         if (secure_)

@@ -1,6 +1,5 @@
 #include "engine/net/FakeSocketService.h"
 
-#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -23,32 +22,30 @@ void FakeSocketService::setChatHandlers(ChatConnectedHandler onConnected, ChatMe
     chatMessage_ = std::move(onMessage);
 }
 
-void FakeSocketService::sendRequest(const std::string& request, SocketCallback callback,
-                                    const std::string& command, bool wait) {
-    requests_.push_back({request, command, wait});
-    auto parsed = decodeJson(request);
-    pending_.push_back({parsed ? requestNumber(*parsed) : std::nullopt, command, std::move(callback)});
+void FakeSocketService::sendRequest(OutgoingRequest request, ReplyCallback callback) {
+    pending_.push_back({request.rnum, request.command, std::move(callback)});
+    requests_.push_back(std::move(request));
 }
 
 void FakeSocketService::getData() {
     while (!replies_.empty()) {
         std::string text = std::move(replies_.front());
         replies_.pop_front();
-        auto parsed = decodeJson(text);
-        std::string command;
-        if (parsed && parsed->is_object() && parsed->contains("cmd") && (*parsed)["cmd"].is_string())
-            command = (*parsed)["cmd"].get<std::string>();
-        auto rnum = parsed ? requestNumber(*parsed) : std::nullopt;
+        auto reply = readReply(std::move(text));
+        if (!reply) {
+            log("fake socket: a reply that is no JSON object; dropped");
+            continue;
+        }
         auto match = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) {
-            return answers(command, rnum, p.command, p.rnum);
+            return answers(reply->command, reply->rnum, p.command, p.rnum);
         });
         if (match == pending_.end()) {
-            log("fake socket: a reply to \"", command, "\" matches no request; dropped");
+            log("fake socket: a reply to \"", reply->command, "\" matches no request; dropped");
             continue;
         }
         auto callback = std::move(match->callback);
         pending_.erase(match);
-        if (callback) callback(command, text);
+        if (callback) callback(*reply);
     }
 }
 
@@ -84,7 +81,11 @@ void FakeSocketService::poll() {
         } else if (event.kind == Event::Kind::ChatUp) {
             if (auto handler = chatConnected_) handler({});
         } else if (auto handler = chatMessage_) {
-            handler(event.text);
+            auto message = readReply(std::move(event.text));
+            if (message)
+                handler(*message);
+            else
+                log("fake socket: a chat message that is no JSON object; dropped");
         }
     }
 }

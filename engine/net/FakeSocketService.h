@@ -18,11 +18,7 @@ class FakeSocketService : public SocketService {
         int port = 0;
         Transport transport = Transport::Plain;
     };
-    struct Request {
-        std::string text;
-        std::string command;
-        bool wait = true;
-    };
+    using Request = OutgoingRequest;
 
     void registerCheckNetHandler(NetHandler handler) override { netHandler_ = std::move(handler); }
     void connectServer(const std::string& host, int port, SocketCallback onConnect,
@@ -30,8 +26,7 @@ class FakeSocketService : public SocketService {
     void connectChatServer(const std::string& host, int port,
                            Transport transport = Transport::Plain) override;
     void setChatHandlers(ChatConnectedHandler onConnected, ChatMessageHandler onMessage) override;
-    void sendRequest(const std::string& request, SocketCallback callback, const std::string& command,
-                     bool wait = true) override;
+    void sendRequest(OutgoingRequest request, ReplyCallback callback) override;
     void sendChatRequest(const std::string& message) override { chatMessages_.push_back(message); }
     void getData() override;
     void disConnect() override;
@@ -59,7 +54,7 @@ class FakeSocketService : public SocketService {
     struct Pending {
         std::optional<long long> rnum;
         std::string command;
-        SocketCallback callback;
+        ReplyCallback callback;
     };
     struct Event {
         enum class Kind { Connect, Net, ChatUp, ChatMessage } kind;

@@ -67,6 +67,11 @@ void FrameConnection::onHandshake(const asio::error_code& error) {
 
 void FrameConnection::send(std::string frame) {
     if (state_ == State::Closed) return;
+    if (state_ == State::Connected && !writing_ && outgoing_.empty()) {
+        const std::size_t written = stream_.writeNow(asio::buffer(frame));
+        if (written == frame.size()) return;
+        frame.erase(0, written);
+    }
     outgoing_.push_back(std::move(frame));
     if (state_ == State::Connected) writeNext();
 }
@@ -117,12 +122,6 @@ void FrameConnection::close() {
     state_ = State::Closed;
     resolver_.cancel();
     stream_.close();
-}
-
-std::deque<FrameConnection::Incoming> FrameConnection::take() {
-    std::deque<Incoming> taken;
-    taken.swap(incoming_);
-    return taken;
 }
 
 }  // namespace engine

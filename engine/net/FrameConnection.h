@@ -10,6 +10,8 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -34,7 +36,8 @@ class FrameConnection : public std::enable_shared_from_this<FrameConnection> {
 
     bool connecting() const { return state_ == State::Connecting; }
     bool open() const { return state_ != State::Closed; }
-    std::deque<Incoming> take();
+    bool hasIncoming() const { return !incoming_.empty(); }
+    std::vector<Incoming> take() { return std::exchange(incoming_, {}); }
 
   private:
     enum class State { Connecting, Connected, Closed };
@@ -54,7 +57,7 @@ class FrameConnection : public std::enable_shared_from_this<FrameConnection> {
     FrameDecoder decoder_;
     std::deque<std::string> outgoing_;
     bool writing_ = false;
-    std::deque<Incoming> incoming_;
+    std::vector<Incoming> incoming_;
 };
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 
 namespace engine {
 namespace {
-// Each service waits this long at a time, so that neither keeps the other waiting.
+// While both services await an answer each waits this long at a time, so that neither keeps the other
+// waiting.
 constexpr double kWaitSlice = 0.001;
 }  // namespace
 
@@ -21,7 +22,9 @@ void awaitNetworkAnswers(double replyTimeout) {
         const bool socketAnswer = sockets.awaitsAnswer(replyTimeout);
         const bool httpAnswer = http.awaitsAnswer();
         if (!socketAnswer && !httpAnswer) return;
-        if (socketAnswer) sockets.waitForAnswer(kWaitSlice);
+        // The sockets' wait ends with the first thing that arrives. Alone they wait in one piece: a short
+        // time limit on every wait costs the system a timer set and cancelled each time.
+        if (socketAnswer) sockets.waitForAnswer(httpAnswer ? kWaitSlice : replyTimeout);
         if (httpAnswer) http.waitForAnswer(kWaitSlice);
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/net/SocketService.h"
 
 #include "engine/core/JsonRead.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/net/AsioSocketService.h"
 
@@ -33,6 +34,16 @@ std::optional<long long> SocketService::requestNumber(const nlohmann::json& mess
     auto value = numberOf(member(message, "rnum"));
     if (!value || std::floor(*value) != *value) return std::nullopt;
     return wholeNumber(*value, "rnum");
+}
+
+std::optional<Reply> SocketService::readReply(std::string text, std::string* problem) {
+    auto value = decodeJson(text, problem);
+    if (!value || !value->is_object()) {
+        if (value && problem) *problem = "not a JSON object";
+        return std::nullopt;
+    }
+    Reply reply{textOr(member(*value, "cmd")), requestNumber(*value), std::move(*value), std::move(text)};
+    return reply;
 }
 
 bool SocketService::answers(const std::string& replyCommand, std::optional<long long> replyRnum,

@@ -4,7 +4,7 @@
 // connection events, `getData` hands arrived replies to their callbacks, and both are called from the
 // frame loop, so every callback runs there too.
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>
@@ -22,12 +22,29 @@ const char* netEventName(NetEvent event);
 
 enum class Transport { Plain, Tls };
 
-// Reply and connect callbacks: the first text names what answered (the reply's command, or "connect")
-// and is for logging only; the second is the reply's JSON text, or the connect result.
+// One request as it goes out: its JSON text, written once, with what its reply is matched by beside it.
+struct OutgoingRequest {
+    std::string command;
+    std::optional<long long> rnum;
+    std::string text;
+    bool wait = true;  // the caller's own flag, kept for whoever records the request
+};
+
+// A reply or chat message as its callback gets it: parsed once, where it arrived, into a JSON object; its
+// text stays beside the value for callbacks that keep it.
+struct Reply {
+    std::string command;  // its `cmd`, empty when it has none
+    std::optional<long long> rnum;
+    nlohmann::json value;
+    std::string text;
+};
+
+using ReplyCallback = std::function<void(const Reply& reply)>;
+// The connect callback: the first text is "connect", for logging only; the second the connect result.
 using SocketCallback = std::function<void(const std::string& origin, const std::string& text)>;
 using NetHandler = std::function<void(NetEvent event, const std::string& detail)>;
 using ChatConnectedHandler = std::function<void(const std::string& unused)>;
-using ChatMessageHandler = std::function<void(const std::string& json)>;
+using ChatMessageHandler = std::function<void(const Reply& message)>;
 
 class SocketService {
   public:
@@ -47,9 +64,8 @@ class SocketService {
     // The process-wide functions the chat socket reports to.
     virtual void setChatHandlers(ChatConnectedHandler onConnected, ChatMessageHandler onMessage) = 0;
     // Sends one request; its reply goes to `callback` inside a later `getData`. The reply is matched by
-    // the request's `rnum`, a "user.login" reply by its command alone. `wait` is the caller's own flag.
-    virtual void sendRequest(const std::string& request, SocketCallback callback, const std::string& command,
-                             bool wait = true) = 0;
+    // the request's `rnum`, a "user.login" reply by its command alone.
+    virtual void sendRequest(OutgoingRequest request, ReplyCallback callback) = 0;
     // Sends one chat message; nothing answers it, and it is dropped when the chat socket is down.
     virtual void sendChatRequest(const std::string& message) = 0;
     // Hands every reply that has arrived to its request's callback, in arrival order.
@@ -64,12 +80,15 @@ class SocketService {
     // at most `replyTimeout` seconds after it went out). A service that answers within its own poll
     // awaits nothing.
     virtual bool awaitsAnswer(double replyTimeout) const { return false; }
-    // Moves bytes for at most `seconds` of real time and keeps what arrived for the next poll and
-    // `getData`; calls nothing of the game's.
+    // Moves bytes until something arrives or for at most `seconds` of real time, and keeps what arrived
+    // for the next poll and `getData`; calls nothing of the game's.
     virtual void waitForAnswer(double seconds) {}
 
     // The `rnum` of a request or reply, when it holds a whole number there.
     static std::optional<long long> requestNumber(const nlohmann::json& message);
+    // `text` parsed, with its command and number read; nothing when it is not a JSON object, and then
+    // `problem`, when given, says what it is instead (worded to follow "is").
+    static std::optional<Reply> readReply(std::string text, std::string* problem = nullptr);
     // Whether a reply with this command and number answers a request with these.
     static bool answers(const std::string& replyCommand, std::optional<long long> replyRnum,
                         const std::string& requestCommand, std::optional<long long> requestRnum);

@@ -1,12 +1,15 @@
 #pragma once
-// The desktop build's window. It is the director's renderer: each frame it draws the scene with the
-// software renderer at the design size and shows that canvas scaled to fit the window, centred, with
-// black bars where the shapes differ. Its events reach the game through the touch and key dispatchers
-// (see WindowInput).
+// The desktop build's window. It is the director's renderer: each frame it draws the scene at the design
+// size and shows that canvas scaled to fit the window, centred, with black bars where the shapes differ.
+// It draws on the GPU with the window's accelerated renderer, in step with the screen's refresh, where
+// there is a GPU, and with the software renderer where there is none (a software OpenGL, a virtual X
+// server); a log line says which. Its events reach the game through the touch and key dispatchers (see
+// WindowInput).
 
 #include <memory>
 #include <string>
 
+#include "engine/render/AcceleratedRenderer.h"
 #include "engine/render/CanvasFit.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/WindowInput.h"
@@ -31,10 +34,13 @@ class DesktopWindow : public Renderer {
     void render(const Scene& scene) override;
     // Handles the waiting events. False once the user has closed the window.
     bool pollEvents();
-    const SoftwareRenderer& canvas() const { return canvas_; }
 
   private:
-    DesktopWindow(SDL_Window* window, SDL_Renderer* renderer, Size canvas, double scale);
+    DesktopWindow(SDL_Window* window, SDL_Renderer* renderer, Size canvas, double scale, bool onGpu);
+    Size canvasSize() const;
+    void setCanvasSize(Size canvas);
+    // The frame drawn, as a texture of the window's renderer.
+    SDL_Texture* frame();
     void present();
     CanvasFit fitInWindow() const;
 
@@ -42,7 +48,9 @@ class DesktopWindow : public Renderer {
     SDL_Renderer* renderer_;
     SDL_Texture* shown_ = nullptr;
     double scale_;
-    SoftwareRenderer canvas_;
+    // One of the two draws.
+    std::unique_ptr<AcceleratedRenderer> gpu_;
+    std::unique_ptr<SoftwareRenderer> software_;
     WindowInput input_;
     bool closed_ = false;
 };

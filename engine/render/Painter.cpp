@@ -102,8 +102,15 @@ void asFan(const SDL_Vertex* v, int n, std::vector<SDL_Vertex>& out) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, int width, int height)
-    : renderer_(renderer), width_(width), height_(height), pictures_(renderer), lines_(renderer) {
+Painter::Painter(SDL_Renderer* renderer, int width, int height, SDL_Surface* canvas, SDL_Texture* target)
+    : renderer_(renderer),
+      canvasTarget_(canvas ? nullptr : target),
+      width_(width),
+      height_(height),
+      sources_(canvas ? std::make_unique<PixelSources>() : nullptr),
+      compositor_(canvas ? std::make_unique<Compositor>(*canvas) : nullptr),
+      pictures_(renderer, sources_.get()),
+      lines_(renderer, sources_.get()) {
     clips_.push_back({0, 0, width, height});
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -119,19 +126,232 @@ void Painter::beginFrame() {
     clips_.assign(1, {0, 0, width_, height_});
     depth_ = 0;
     coverage_ = false;
+    nodeDepth_ = 0;
+    noting_ = true;
+    damage_.beginNoting();
+}
+
+bool Painter::beginDrawing() {
+    damage_.finishNoting(width_, height_, damageAll_, !compositor_);
+    damageAll_ = false;
+    noting_ = false;
+    clips_.assign(1, {0, 0, width_, height_});
+    depth_ = 0;
+    coverage_ = false;
+    nodeDepth_ = 0;
+    if (damage_.nothingDamaged()) return false;
     useTarget(0);
+    if (compositor_) {
+        compositor_->setClip(clip());
+        compositor_->setDamage(damage_.wholeCanvas() ? nullptr : &damage_.damage());
+        flushSdl();
+        compositor_->clear();
+        return true;
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    throughDamage(clip(), [&] { SDL_RenderFillRect(renderer_, nullptr); });
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 void Painter::endFrame() {
-    SDL_RenderFlush(renderer_);
+    noting_ = false;
+    flushSdl();
+    if (compositor_) compositor_->flush();
     if (frame_ % kSweepEvery != 0) return;
-    pictures_.sweep();
-    lines_.sweep(frame_);
+    // A texture made where a dropped one was would look the same to the damage's fingerprints.
+    const bool pictures = pictures_.sweep();
+    const bool lines = lines_.sweep(frame_);
+    if (pictures || lines) damageAll_ = true;
     std::erase_if(labels_, [this](const auto& entry) {
         return entry.second.lastUsed + TextLineCache::kKeepFrames < frame_;
     });
+}
+
+void Painter::flushSdl() {
+    if (!sdlQueued_) return;
+    SDL_RenderFlush(renderer_);
+    sdlQueued_ = false;
+}
+
+bool Painter::enterNode(const Node& node) {
+    if (nodeDepth_ > 0) {
+        ++nodeDepth_;
+        return true;
+    }
+    if (noting_) {
+        damage_.noteNode(&node);
+    } else if (!damage_.nextNodeDamaged()) {
+        return false;
+    }
+    ++nodeDepth_;
+    return true;
+}
+
+void Painter::leaveNode() {
+    if (nodeDepth_ > 0) --nodeDepth_;
+}
+
+SDL_Rect Painter::reach(const SDL_Vertex* v, int n) const {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    // A pixel of room: SDL and the compositor round edges their own ways.
+    const SDL_Rect box{int(std::floor(x0)) - 1, int(std::floor(y0)) - 1,
+                       int(std::ceil(x1) - std::floor(x0)) + 2, int(std::ceil(y1) - std::floor(y0)) + 2};
+    SDL_Rect cut;
+    intersect(box, clip(), cut);
+    return cut;
+}
+
+bool Painter::noted(SDL_Texture* texture, const SDL_Vertex* vertices, int count, int kind) {
+    if (!noting_) return false;
+    const SDL_Rect bounds = reach(vertices, count);
+    if (bounds.w <= 0 || bounds.h <= 0) return true;
+    damage_.noteValue(reinterpret_cast<std::uintptr_t>(texture));
+    damage_.noteValue(std::uint64_t(kind) << 8 | std::uint64_t(depth_) << 1 | (coverage_ ? 1 : 0));
+    damage_.noteValue(std::uint64_t(std::uint32_t(clip().x)) << 32 | std::uint32_t(clip().y));
+    damage_.noteValue(std::uint64_t(std::uint32_t(clip().w)) << 32 | std::uint32_t(clip().h));
+    damage_.note(bounds, vertices, sizeof(SDL_Vertex) * static_cast<std::size_t>(count));
+    return true;
+}
+
+template <class Draw>
+void Painter::throughDamage(const SDL_Rect& bounds, Draw&& draw) {
+    // What the compositor queued lies under what SDL draws now.
+    if (compositor_ && depth_ == 0) compositor_->flush();
+    sdlQueued_ = true;
+    if (depth_ > 0 || damage_.wholeCanvas()) {
+        draw();
+        return;
+    }
+    SDL_Rect within;
+    if (!intersect(bounds, clip(), within)) return;
+    int count = 0;
+    const pixman_box32_t* boxes =
+        pixman_region32_rectangles(const_cast<pixman_region32_t*>(&damage_.damage()), &count);
+    for (int i = 0; i < count; ++i) {
+        const SDL_Rect box{boxes[i].x1, boxes[i].y1, boxes[i].x2 - boxes[i].x1, boxes[i].y2 - boxes[i].y1};
+        SDL_Rect cut;
+        if (!intersect(box, within, cut)) continue;
+        SDL_RenderSetClipRect(renderer_, &cut);
+        draw();
+    }
+    SDL_RenderSetClipRect(renderer_, &clip());
+}
+
+bool Painter::composite(SDL_Texture* texture, const SDL_Vertex (&c)[4]) {
+    for (const SDL_Vertex& v : c)
+        if (std::memcmp(&v.color, &c[0].color, sizeof v.color) != 0) return false;
+    const SDL_Color tint = c[0].color;
+    SDL_Vertex ordered[4];
+    const bool upright = uprightOrder(c, ordered);
+    if (!texture) {
+        if (!upright) return false;
+        // As SDL's software renderer places a rectangle: its corner and size cut to whole pixels.
+        const SDL_FPoint& a = ordered[0].position;
+        const SDL_FPoint& b = ordered[2].position;
+        const SDL_Rect rect{int(a.x), int(a.y), std::max(int(b.x - a.x), 1), std::max(int(b.y - a.y), 1)};
+        flushSdl();
+        compositor_->fill(rect, {tint.r, tint.g, tint.b, tint.a});
+        return true;
+    }
+    if (tint.r != 255 || tint.g != 255 || tint.b != 255) return false;
+    pixman_image_t* pixels = sources_->find(texture);
+    if (!pixels) return false;
+    const double tw = pixman_image_get_width(pixels), th = pixman_image_get_height(pixels);
+    // Source points in texture pixels, and the picture's part of the texture in whole pixels.
+    double su[4], sv[4];
+    for (int i = 0; i < 4; ++i) {
+        su[i] = c[i].tex_coord.x * tw;
+        sv[i] = c[i].tex_coord.y * th;
+    }
+    const double u0 = std::max(0.0, std::floor(std::min({su[0], su[1], su[2], su[3]}) + 1e-3));
+    const double v0 = std::max(0.0, std::floor(std::min({sv[0], sv[1], sv[2], sv[3]}) + 1e-3));
+    const double u1 = std::min(tw, std::ceil(std::max({su[0], su[1], su[2], su[3]}) - 1e-3));
+    const double v1 = std::min(th, std::ceil(std::max({sv[0], sv[1], sv[2], sv[3]}) - 1e-3));
+    if (!(u1 > u0 && v1 > v0)) return true;
+    const SDL_Rect from{int(u0), int(v0), int(u1 - u0), int(v1 - v0)};
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(texture, &mode);
+    const bool smooth = mode != SDL_ScaleModeNearest;
+
+    // The canvas-to-texture map of the parallelogram from corners 0, 1 and 3 (or of the whole-pixel
+    // rectangle SDL would copy to, when the quad is upright and shows the picture upright).
+    double ox, oy, e1x, e1y, e2x, e2y, f0u, f0v, f1u, f1v, f2u, f2v;
+    auto corner = [&](int i) { return SDL_FPoint{c[i].position.x, c[i].position.y}; };
+    const SDL_FPoint p0 = corner(0), p1 = corner(1), p3 = corner(3), p2 = corner(2);
+    if (std::abs(p0.x + p2.x - p1.x - p3.x) > kSame * 10 || std::abs(p0.y + p2.y - p1.y - p3.y) > kSame * 10)
+        return false;
+    if (std::abs(su[0] + su[2] - su[1] - su[3]) > 1e-3 || std::abs(sv[0] + sv[2] - sv[1] - sv[3]) > 1e-3)
+        return false;
+    SDL_Rect area;
+    const bool straight = upright && !turnedRectangle(c, 4);
+    if (straight) {
+        const SDL_FPoint& a = ordered[0].position;
+        const SDL_FPoint& b = ordered[2].position;
+        // Placed as SDL places a copy, but with its size rounded, so that a picture keeps its size in
+        // pixels and is copied when it can be.
+        area = {int(a.x), int(a.y), int(std::lround(b.x - a.x)), int(std::lround(b.y - a.y))};
+        if (area.w <= 0 || area.h <= 0) return true;
+        // The map sends the whole-pixel rectangle onto the source corners that sit at its corners.
+        ox = area.x;
+        oy = area.y;
+        e1x = area.w;
+        e1y = 0;
+        e2x = 0;
+        e2y = area.h;
+        f0u = ordered[0].tex_coord.x * tw;
+        f0v = ordered[0].tex_coord.y * th;
+        f1u = ordered[1].tex_coord.x * tw - f0u;
+        f1v = ordered[1].tex_coord.y * th - f0v;
+        f2u = ordered[3].tex_coord.x * tw - f0u;
+        f2v = ordered[3].tex_coord.y * th - f0v;
+    } else {
+        ox = p0.x;
+        oy = p0.y;
+        e1x = p1.x - p0.x;
+        e1y = p1.y - p0.y;
+        e2x = p3.x - p0.x;
+        e2y = p3.y - p0.y;
+        f0u = su[0];
+        f0v = sv[0];
+        f1u = su[1] - su[0];
+        f1v = sv[1] - sv[0];
+        f2u = su[3] - su[0];
+        f2v = sv[3] - sv[0];
+        const float x0 = std::min({p0.x, p1.x, p2.x, p3.x}), x1 = std::max({p0.x, p1.x, p2.x, p3.x});
+        const float y0 = std::min({p0.y, p1.y, p2.y, p3.y}), y1 = std::max({p0.y, p1.y, p2.y, p3.y});
+        area = {int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1) - std::floor(x0)),
+                int(std::ceil(y1) - std::floor(y0))};
+    }
+    const double det = e1x * e2y - e1y * e2x;
+    if (!(std::abs(det) > 1e-9)) return true;
+    // Canvas offset (dx, dy) from the origin to (a, b) along the edges, then to the source.
+    const double i11 = e2y / det, i12 = -e2x / det, i21 = -e1y / det, i22 = e1x / det;
+    const double m11 = f1u * i11 + f2u * i21, m12 = f1u * i12 + f2u * i22;
+    const double m21 = f1v * i11 + f2v * i21, m22 = f1v * i12 + f2v * i22;
+    const double tx = f0u - m11 * ox - m12 * oy, ty = f0v - m21 * ox - m22 * oy;
+    const double limit = 30000;
+    if (!(std::abs(m11) < limit && std::abs(m12) < limit && std::abs(m21) < limit && std::abs(m22) < limit &&
+          std::abs(tx) < limit && std::abs(ty) < limit))
+        return false;
+    pixman_transform_t toSource;
+    pixman_transform_init_identity(&toSource);
+    toSource.matrix[0][0] = pixman_double_to_fixed(m11);
+    toSource.matrix[0][1] = pixman_double_to_fixed(m12);
+    toSource.matrix[0][2] = pixman_double_to_fixed(tx);
+    toSource.matrix[1][0] = pixman_double_to_fixed(m21);
+    toSource.matrix[1][1] = pixman_double_to_fixed(m22);
+    toSource.matrix[1][2] = pixman_double_to_fixed(ty);
+    flushSdl();
+    compositor_->picture(pixels, from, toSource, area, tint.a, smooth);
+    return true;
 }
 
 bool Painter::shows(const SDL_Vertex* v, int n) const {
@@ -154,13 +374,20 @@ void Painter::solid(const SDL_Vertex* v, int n, const int* indices, int indexCou
     solid_.assign(v, v + n);
     for (SDL_Vertex& s : solid_)
         s.color = {255, 255, 255, 255};
-    SDL_RenderGeometry(renderer_, nullptr, solid_.data(), n, indices, indexCount);
+    throughDamage(reach(v, n),
+                  [&] { SDL_RenderGeometry(renderer_, nullptr, solid_.data(), n, indices, indexCount); });
 }
 
 void Painter::quad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) {
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    if (!shows(corners, 4)) return;
+    if (!shows(corners, 4) || noted(texture, corners, 4, 0)) return;
     if (coverage_) return solid(corners, 4, kIndices, 6);
+    if (compositor_ && depth_ == 0 && composite(texture, corners)) return;
+    throughDamage(reach(corners, 4), [&] { sdlQuad(texture, corners); });
+}
+
+void Painter::sdlQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) {
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     // Given as a quad from its top-left corner clockwise, an upright rectangle is drawn by SDL as a plain
     // copy of the picture (which cannot turn it), and a turned picture can be copied turned: both many
     // times faster than triangles.
@@ -225,8 +452,12 @@ bool Painter::copyTurned(SDL_Texture* texture, const SDL_Vertex (&c)[4]) {
 }
 
 void Painter::triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, bool additive) {
-    if (count < 3 || !shows(vertices, count)) return;
+    if (count < 3 || !shows(vertices, count) || noted(texture, vertices, count, additive ? 2 : 1)) return;
     if (coverage_) return solid(vertices, count, nullptr, 0);
+    throughDamage(reach(vertices, count), [&] { sdlTriangles(texture, vertices, count, additive); });
+}
+
+void Painter::sdlTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, bool additive) {
     bool turned = false;
     for (int i = 0; texture && i + 6 <= count && !turned; i += 6)
         turned = turnedRectangle(vertices + i, 6);
@@ -266,19 +497,27 @@ void Painter::pushClip(const SDL_Rect& rect) {
     SDL_Rect cut;
     intersect(clip(), rect, cut);
     clips_.push_back(cut);
-    if (!clipEmpty()) SDL_RenderSetClipRect(renderer_, &clips_.back());
+    applyClip();
 }
 
 void Painter::popClip() {
     if (clips_.size() > 1) clips_.pop_back();
-    if (!clipEmpty()) SDL_RenderSetClipRect(renderer_, &clips_.back());
+    applyClip();
+}
+
+void Painter::applyClip() {
+    if (noting_ || clipEmpty()) return;
+    if (compositor_) compositor_->setClip(clip());
+    SDL_RenderSetClipRect(renderer_, &clip());
 }
 
 SDL_Texture* Painter::target(std::size_t depth) const {
-    return depth == 0 ? nullptr : layers_[depth - 1];
+    return depth == 0 ? canvasTarget_ : layers_[depth - 1];
 }
 
 void Painter::useTarget(std::size_t depth) {
+    if (compositor_) compositor_->flush();
+    flushSdl();
     SDL_SetRenderTarget(renderer_, target(depth));
     // A new target comes with no clip of its own.
     if (!clipEmpty()) SDL_RenderSetClipRect(renderer_, &clip());
@@ -289,6 +528,10 @@ bool Painter::beginLayer() {
         if (!tooDeepReported_) log("renderer: stencils nested too deep; the innermost are not drawn");
         tooDeepReported_ = true;
         return false;
+    }
+    if (noting_) {
+        ++depth_;
+        return true;
     }
     if (depth_ == layers_.size()) {
         SDL_Texture* layer =
@@ -309,7 +552,7 @@ bool Painter::beginLayer() {
 void Painter::dropLayer() {
     if (depth_ == 0) return;
     --depth_;
-    useTarget(depth_);
+    if (!noting_) useTarget(depth_);
 }
 
 bool Painter::readRegion(const SDL_Rect& region, std::vector<std::uint32_t>& into) {
@@ -319,6 +562,11 @@ bool Painter::readRegion(const SDL_Rect& region, std::vector<std::uint32_t>& int
 
 void Painter::composeLayers(bool inverted, double alphaThreshold) {
     if (depth_ < 2) return;
+    // What the layers let through lies within what their content drew, noted already.
+    if (noting_) {
+        depth_ -= 2;
+        return;
+    }
     const SDL_Rect region = clip();
     const bool visible = !clipEmpty();
     bool read = visible && readRegion(region, maskPixels_);
@@ -352,7 +600,7 @@ void Painter::composeLayers(bool inverted, double alphaThreshold) {
         SDL_SetTextureBlendMode(composite_, SDL_BLENDMODE_BLEND);
     }
     SDL_UpdateTexture(composite_, &region, contentPixels_.data(), region.w * 4);
-    SDL_RenderCopy(renderer_, composite_, &region, &region);
+    throughDamage(region, [&] { SDL_RenderCopy(renderer_, composite_, &region, &region); });
 }
 
 const TextLayoutResult& Painter::placeholderLabel(const std::string& text, const Font& font, float width,

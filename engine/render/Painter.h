@@ -1,23 +1,32 @@
 #pragma once
-// The renderer's drawing state over one SDL software renderer: the canvas, the clip rectangles in
-// force, the layers that stencils are drawn through, and the caches of decoded pictures and text. The
-// drawing operations of DrawContext and the tree walk of SoftwareRenderer meet here; drawers never
-// use it directly.
+// The renderer's drawing state over one SDL renderer: the canvas, the clip rectangles in force, the
+// layers that stencils are drawn through, the caches of decoded pictures and text, and the damage of the
+// frame. The drawing operations of DrawContext and the tree walk of the renderers meet here; drawers
+// never use it directly.
+//
+// A frame is walked twice: once noting what each node draws (nothing is drawn), then drawing only the
+// nodes within the damage that the noting found (see FrameDamage). On a software canvas, fills and
+// pictures are blended by the Compositor; the rest, and everything on a GPU, by SDL's renderer.
 //
 // Everything is in canvas pixels, y down from the top-left corner.
 
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/media/TextLayout.h"
+#include "engine/render/Compositor.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/PictureStore.h"
 #include "engine/render/TextLineCache.h"
 
 namespace engine {
+
+class Node;
 
 class Painter {
   public:
@@ -27,7 +36,10 @@ class Painter {
     // clipping node.
     static constexpr std::size_t kMaxLayers = 16;
 
-    Painter(SDL_Renderer* renderer, int width, int height);
+    // `canvas`: the surface a software renderer draws into, which the compositor then blends into too.
+    // Without one, the canvas is `target`, a texture the renderer can draw into (a GPU's renderer).
+    Painter(SDL_Renderer* renderer, int width, int height, SDL_Surface* canvas,
+            SDL_Texture* target = nullptr);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -38,10 +50,24 @@ class Painter {
     PictureStore& pictures() { return pictures_; }
     TextLineCache& lines() { return lines_; }
 
-    // Starts a frame on a canvas cleared to opaque black.
+    // Starts a frame by noting what it draws: the walk that follows draws nothing.
     void beginFrame();
+    // Ends the noting and starts drawing the damage, cleared to opaque black, with a walk in the same
+    // order. False when nothing is damaged: the canvas stays as it is and no walk is needed.
+    bool beginDrawing();
     // Finishes the drawing and, now and then, drops what was not drawn for a while.
     void endFrame();
+    // The next frame draws the whole canvas.
+    void damageAll() { damageAll_ = true; }
+    bool noting() const { return noting_; }
+    // The region the frame draws; the whole canvas when nothing was drawn before.
+    const FrameDamage& damage() const { return damage_; }
+
+    // Around a node's drawer. Each node drawn outside another node's drawer counts for damage; the parts
+    // it draws count as its own. False when the node is not to be drawn (it is outside the damage); then
+    // there is no leaveNode().
+    bool enterNode(const Node& node);
+    void leaveNode();
 
     // A quadrilateral by its corners in order around it, with the texture or plain colour.
     void quad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]);
@@ -75,6 +101,19 @@ class Painter {
 
   private:
     bool shows(const SDL_Vertex* vertices, int count) const;
+    // The canvas pixels the vertices may touch, cut to the clip.
+    SDL_Rect reach(const SDL_Vertex* vertices, int count) const;
+    // Adds a drawing to the node's fingerprint; false when it was noted, not to be drawn.
+    bool noted(SDL_Texture* texture, const SDL_Vertex* vertices, int count, int kind);
+    // Runs an SDL drawing within `bounds` cut to each damaged rectangle in turn, on the canvas.
+    template <class Draw>
+    void throughDamage(const SDL_Rect& bounds, Draw&& draw);
+    // Blends the quad with the compositor; false when it cannot.
+    bool composite(SDL_Texture* texture, const SDL_Vertex (&corners)[4]);
+    void sdlQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]);
+    void sdlTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, bool additive);
+    void applyClip();
+    void flushSdl();
     // Draws a quad that shows a whole-pixel part of the texture turned or mirrored as a turned copy;
     // false for other quads.
     bool copyTurned(SDL_Texture* texture, const SDL_Vertex (&corners)[4]);
@@ -84,9 +123,17 @@ class Painter {
     bool readRegion(const SDL_Rect& region, std::vector<std::uint32_t>& into);
 
     SDL_Renderer* renderer_;
+    SDL_Texture* canvasTarget_;
     int width_;
     int height_;
     std::uint64_t frame_ = 0;
+    std::unique_ptr<PixelSources> sources_;
+    std::unique_ptr<Compositor> compositor_;
+    FrameDamage damage_;
+    bool damageAll_ = true;
+    bool noting_ = false;
+    int nodeDepth_ = 0;
+    bool sdlQueued_ = false;
     PictureStore pictures_;
     TextLineCache lines_;
     std::vector<SDL_Rect> clips_;

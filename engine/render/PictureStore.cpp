@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/media/TextureCache.h"
 #include "engine/render/AlphaMaskFile.h"
+#include "engine/render/Compositor.h"
 #include "engine/storage/FileUtils.h"
 
 namespace engine {
@@ -17,7 +18,8 @@ PixelRows rowsOf(SDL_Surface* s) {
 
 }  // namespace
 
-PictureStore::PictureStore(SDL_Renderer* renderer) : renderer_(renderer) {}
+PictureStore::PictureStore(SDL_Renderer* renderer, PixelSources* pixels)
+    : renderer_(renderer), pixels_(pixels) {}
 
 PictureStore::~PictureStore() {
     for (auto& [texture, slot] : slots_)
@@ -25,8 +27,11 @@ PictureStore::~PictureStore() {
 }
 
 void PictureStore::release(Slot& slot) {
-    for (auto& [variant, picture] : slot.variants)
-        if (picture) SDL_DestroyTexture(picture->texture);
+    for (auto& [variant, picture] : slot.variants) {
+        if (!picture) continue;
+        if (pixels_) pixels_->remove(picture->texture);
+        SDL_DestroyTexture(picture->texture);
+    }
     slot.variants.clear();
 }
 
@@ -74,6 +79,7 @@ std::optional<DecodedPicture> PictureStore::decode(const Texture& texture, const
     if (variant.grey) makeGrey(rowsOf(argb));
     SDL_UnlockSurface(argb);
     DecodedPicture picture{SDL_CreateTextureFromSurface(renderer_, argb), argb->w, argb->h};
+    if (picture.texture && pixels_) pixels_->add(picture.texture, *argb);
     SDL_FreeSurface(argb);
     if (!picture.texture) {
         reportOnce(file, "picture " + texture.path + " cannot be made a texture (" + SDL_GetError() + ")");
@@ -98,15 +104,18 @@ const AlphaImage* PictureStore::mask(const std::string& name) {
     return it->second ? &*it->second : nullptr;
 }
 
-void PictureStore::sweep() {
+bool PictureStore::sweep() {
+    bool dropped = false;
     for (auto it = slots_.begin(); it != slots_.end();) {
         if (it->second.owner.expired()) {
             release(it->second);
             it = slots_.erase(it);
+            dropped = true;
         } else {
             ++it;
         }
     }
+    return dropped;
 }
 
 }  // namespace engine

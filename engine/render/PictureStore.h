@@ -19,6 +19,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+class PixelSources;
 struct Texture;
 
 struct DecodedPicture {
@@ -29,7 +30,8 @@ struct DecodedPicture {
 
 class PictureStore {
   public:
-    explicit PictureStore(SDL_Renderer* renderer);
+    // `pixels`, when given, keeps each picture's pixels for the compositor.
+    PictureStore(SDL_Renderer* renderer, PixelSources* pixels);
     ~PictureStore();
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
@@ -37,7 +39,8 @@ class PictureStore {
     // Nothing when the texture's file is missing or cannot be decoded. A mask that cannot be read leaves
     // the picture unmasked.
     const DecodedPicture* get(const std::shared_ptr<Texture>& texture, bool grey, const std::string& mask);
-    void sweep();
+    // True when pictures were dropped.
+    bool sweep();
     std::size_t size() const;
 
   private:
@@ -57,6 +60,7 @@ class PictureStore {
     void reportOnce(const std::string& key, const std::string& message);
 
     SDL_Renderer* renderer_;
+    PixelSources* pixels_;
     std::unordered_map<const Texture*, Slot> slots_;
     std::map<std::string, std::optional<AlphaImage>> masks_;
     std::set<std::string> reported_;

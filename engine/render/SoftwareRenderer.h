@@ -1,9 +1,7 @@
 #pragma once
 // Draws the scene into an off-screen canvas of the design size, in software: no window, no display and
-// no GPU needed, so headless runs and tests take the same pictures a window shows. Each node is drawn by
-// the drawer of its kind (NodeDrawers), with its world transform; children with a negative z-order are
-// drawn before their parent's own content, the others after it. The parts a drawer draws (a widget's
-// pictures and texts, nodes outside the tree) go through the same walk, in the drawer's node's space.
+// no GPU needed, so headless runs and tests take the same pictures a window shows (see FrameWalk). Fills
+// and pictures are blended by pixman (see Compositor), and only where the frame changed.
 
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +32,8 @@ class SoftwareRenderer : public Renderer {
     void renderTree(const Node& root);
 
     Size canvasSize() const;
+    // The next frame draws the whole canvas anew, changed or not.
+    void damageAll();
     // Takes effect at once (for a change of the design canvas); the drawn frame is lost.
     void setCanvasSize(Size canvas);
 
@@ -45,6 +45,8 @@ class SoftwareRenderer : public Renderer {
     // The last frame's pixels, for a window to show.
     SDL_Surface* surface() const;
     std::uint64_t framesDrawn() const;
+    // The share of the canvas the last frame drew anew (0 when nothing changed, 1 for all of it).
+    double lastDamageShare() const;
     // Decoded pictures held, in all their forms.
     std::size_t picturesHeld() const;
 

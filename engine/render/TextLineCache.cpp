@@ -4,14 +4,22 @@
 #include <SDL2/SDL_ttf.h>
 
 #include "engine/media/FontTrueType.h"
+#include "engine/render/Compositor.h"
 
 namespace engine {
 
-TextLineCache::TextLineCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextLineCache::TextLineCache(SDL_Renderer* renderer, PixelSources* pixels)
+    : renderer_(renderer), pixels_(pixels) {}
 
 TextLineCache::~TextLineCache() {
     for (auto& [key, entry] : lines_)
-        if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
+        release(entry);
+}
+
+void TextLineCache::release(const Entry& entry) {
+    if (!entry.image.texture) return;
+    if (pixels_) pixels_->remove(entry.image.texture);
+    SDL_DestroyTexture(entry.image.texture);
 }
 
 const TextLineImage* TextLineCache::line(const FontTrueType& font, std::string_view text, int outline,
@@ -34,6 +42,7 @@ const TextLineImage* TextLineCache::line(const FontTrueType& font, std::string_v
         TTF_SetFontOutline(handle, before);
         if (drawn) {
             entry.image = {SDL_CreateTextureFromSurface(renderer_, drawn), drawn->w, drawn->h};
+            if (entry.image.texture && pixels_) pixels_->add(entry.image.texture, *drawn);
             SDL_FreeSurface(drawn);
             if (entry.image.texture) SDL_SetTextureBlendMode(entry.image.texture, SDL_BLENDMODE_BLEND);
         }
@@ -43,15 +52,18 @@ const TextLineImage* TextLineCache::line(const FontTrueType& font, std::string_v
     return it->second.image.texture ? &it->second.image : nullptr;
 }
 
-void TextLineCache::sweep(std::uint64_t frame) {
+bool TextLineCache::sweep(std::uint64_t frame) {
+    bool dropped = false;
     for (auto it = lines_.begin(); it != lines_.end();) {
         if (it->second.lastUsed + kKeepFrames < frame) {
-            if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
+            release(it->second);
             it = lines_.erase(it);
+            dropped = true;
         } else {
             ++it;
         }
     }
+    return dropped;
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@ struct SDL_Texture;
 namespace engine {
 
 class FontTrueType;
+class PixelSources;
 
 struct TextLineImage {
     SDL_Texture* texture = nullptr;
@@ -28,7 +29,8 @@ class TextLineCache {
     // Frames a line may go undrawn before it is dropped.
     static constexpr std::uint64_t kKeepFrames = 120;
 
-    explicit TextLineCache(SDL_Renderer* renderer);
+    // `pixels`, when given, keeps each line's pixels for the compositor.
+    TextLineCache(SDL_Renderer* renderer, PixelSources* pixels);
     ~TextLineCache();
     TextLineCache(const TextLineCache&) = delete;
     TextLineCache& operator=(const TextLineCache&) = delete;
@@ -37,7 +39,8 @@ class TextLineCache {
     // their outline of that width; nothing for an empty line or one the font cannot draw.
     const TextLineImage* line(const FontTrueType& font, std::string_view text, int outline, Color3B colour,
                               std::uint64_t frame);
-    void sweep(std::uint64_t frame);
+    // True when lines were dropped.
+    bool sweep(std::uint64_t frame);
     std::size_t size() const { return lines_.size(); }
 
   private:
@@ -46,7 +49,10 @@ class TextLineCache {
         std::uint64_t lastUsed = 0;
     };
 
+    void release(const Entry& entry);
+
     SDL_Renderer* renderer_;
+    PixelSources* pixels_;
     std::unordered_map<std::string, Entry> lines_;
     std::string key_;
 };

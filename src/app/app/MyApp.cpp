@@ -108,8 +108,8 @@ void MyApp::onEnterForeground() {
 void MyApp::loginAgain(const nlohmann::json& uid) {
     auto login = [uid] {
         // Only checked: a successful reply refreshes the models, a failed one shows its error.
-        GameRequests::unguarded().userLogin(
-            [](const std::string&, const std::string& reply) { base().checkServerData(reply); }, uid);
+        GameRequests::unguarded().userLogin([](const engine::Reply& reply) { base().checkServerData(reply); },
+                                            uid);
     };
     auto& socket = SocketHelper::instance();
     if (socket.isConnected()) {

@@ -34,8 +34,8 @@ const DevOpener::Form* DevOpener::find(const std::string& className) {
     return it == all.end() ? nullptr : &it->second.form;
 }
 
-engine::SocketCallback DevOpener::whenAnswered(Ready ready) {
-    return [ready = std::move(ready)](const std::string&, const std::string& reply) {
+engine::ReplyCallback DevOpener::whenAnswered(Ready ready) {
+    return [ready = std::move(ready)](const engine::Reply& reply) {
         ready(base().checkServerData(reply).first);
     };
 }

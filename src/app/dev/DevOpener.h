@@ -62,7 +62,7 @@ class DevOpener {
 
     // The callback of a request method that passes the reply through `checkServerData` (which shows a
     // refusal as the game does) and tells `ready` whether it succeeded.
-    static engine::SocketCallback whenAnswered(Ready ready);
+    static engine::ReplyCallback whenAnswered(Ready ready);
 
   private:
     std::string className_;

@@ -6,7 +6,6 @@
 #include "app/network/NetworkToast.h"
 #include "app/network/base.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -19,14 +18,8 @@ void chatServerConnectSuccessHandler(const std::string&) {
     base().needLoginChatServer = true;
 }
 
-void chatMsgFromServer(const std::string& text) {
-    std::string problem = "not a JSON object";
-    auto decoded = engine::decodeJson(text, &problem);
-    if (!decoded || !decoded->is_object()) {
-        engine::log("chat: a message that is ", problem, "; dropped");
-        return;
-    }
-    const nlohmann::json& message = *decoded;
+void chatMsgFromServer(const engine::Reply& reply) {
+    const nlohmann::json& message = reply.value;
     const std::string type = engine::textOr(engine::member(message, "type"));
     const auto ret = engine::numberOf(engine::member(message, "ret"));
     if (type == "login" && ret == 0.0) {

@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "engine/net/SocketService.h"
+
 // The chat socket is up (the argument is not read).
 void chatServerConnectSuccessHandler(const std::string& unused);
-// One message of the chat server, as its JSON text.
-void chatMsgFromServer(const std::string& message);
+// One message of the chat server, parsed.
+void chatMsgFromServer(const engine::Reply& message);

@@ -7,7 +7,6 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/models/Player.h"
 #include "app/network/ChatServerHandlers.h"
-#include "app/network/SocketHelper.h"
 #include "app/network/base.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Random.h"
@@ -80,7 +79,7 @@ void ChatServerMessages::setRankSource(RankSource source) {
 void ChatServerMessages::chatServerLogin(const RequestArg& uid, const RequestArg& token,
                                          const RequestArg& loginStamp, const RequestArg& loginFlag) {
     const Player& player = Player::instance();
-    nlohmann::ordered_json message;
+    RequestRecord message;
     message["type"] = "login";
     setOrRemove(message, "uid", uid);
     message["nickname"] = player.get("nickname");
@@ -94,13 +93,13 @@ void ChatServerMessages::chatServerLogin(const RequestArg& uid, const RequestArg
     const auto first = static_cast<long long>(random.between(10, 99));
     const auto second = static_cast<long long>(random.between(5, 1000000));
     message["pstr"] = scrambledStamp(stampText(loginStamp), first, second);
-    engine::SocketService::current().sendChatRequest(SocketHelper::encodeRecord(message));
+    engine::SocketService::current().sendChatRequest(message.text());
 }
 
 void ChatServerMessages::chatServerLogout(const RequestArg&, const RequestArg&, const RequestArg&) {
     const Player& player = Player::instance();
     const Base& b = base();
-    nlohmann::ordered_json message;
+    RequestRecord message;
     message["type"] = "quit";
     message["uid"] = player.get("uid");
     message["nickname"] = player.get("nickname");
@@ -108,7 +107,7 @@ void ChatServerMessages::chatServerLogout(const RequestArg&, const RequestArg&, 
     setOrRemove(message, "ts", held(b.logints));
     setOrRemove(message, "country", held(countryChannel()));
     message["channel"] = player.get("mygid");
-    engine::SocketService::current().sendChatRequest(SocketHelper::encodeRecord(message));
+    engine::SocketService::current().sendChatRequest(message.text());
 }
 
 void ChatServerMessages::sendChatMsg(const RequestArg& channel, const RequestArg& sender, const RequestArg&,
@@ -117,7 +116,7 @@ void ChatServerMessages::sendChatMsg(const RequestArg& channel, const RequestArg
     const Player& player = Player::instance();
     const Base& b = base();
     const bool system = sender && sender->is_number() && sender->get<double>() == kSystemSender;
-    nlohmann::ordered_json body;
+    nlohmann::json body;
     body["message"] = content ? *content : nlohmann::json();
     body["vip"] = player.get("vip");
     body["pic"] = player.get("pic");
@@ -125,7 +124,7 @@ void ChatServerMessages::sendChatMsg(const RequestArg& channel, const RequestArg
     body["sendtime"] = b.serverTime;
     body["contentType"] = system ? 4 : 1;
 
-    nlohmann::ordered_json message;
+    RequestRecord message;
     message["type"] = "chat";
     setOrRemove(message, "channel", channel);
     setOrRemove(message, "sender", sender);
@@ -134,5 +133,5 @@ void ChatServerMessages::sendChatMsg(const RequestArg& channel, const RequestArg
     setOrRemove(message, "reciver", receiver);
     setOrRemove(message, "recivername", receiverName);
     message["content"] = std::move(body);
-    engine::SocketService::current().sendChatRequest(SocketHelper::encodeRecord(message));
+    engine::SocketService::current().sendChatRequest(message.text());
 }

@@ -8,19 +8,15 @@
 #include "app/network/ChatServerMessages.h"
 #include "app/network/GuardedCallback.h"
 #include "app/network/base.h"
-#include "engine/core/JsonText.h"
+#include "engine/core/JsonRead.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace {
 
 const std::string kLogin = "user.login";
 
-using RequestRecord = SocketHelper::RequestRecord;
-
 void queue(RequestRecord& record, SocketHelper::Callback callback, std::optional<bool> wait = std::nullopt) {
-    const std::string command = record["cmd"].get<std::string>();
-    SocketHelper::instance().sendRequest(SocketHelper::encodeRecord(record), std::move(callback), command,
-                                         wait);
+    SocketHelper::instance().sendRequest(std::move(record), std::move(callback), wait);
 }
 
 SocketHelper::Callback withExtraBehaviour(ExtraBehaviour extra, SocketHelper::Callback callback) {
@@ -29,14 +25,13 @@ SocketHelper::Callback withExtraBehaviour(ExtraBehaviour extra, SocketHelper::Ca
             return callback;
         case ExtraBehaviour::ChatQuitAfterSuccess:
             // The player leaves the alliance's chat only once the server has let them leave.
-            return [callback = std::move(callback)](const std::string& origin, const std::string& reply) {
-                auto decoded = engine::decodeJson(reply);
-                if (decoded && decoded->is_object() && decoded->value("ret", nlohmann::json()) == 0) {
+            return [callback = std::move(callback)](const engine::Reply& reply) {
+                if (engine::member(reply.value, "ret") == 0) {
                     const Base& b = base();
                     ChatServerMessages::instance().chatServerLogout(Player::instance().get("uid"),
                                                                     held(b.access_token), held(b.logints));
                 }
-                if (callback) callback(origin, reply);
+                if (callback) callback(reply);
             };
     }
     return callback;
@@ -50,10 +45,10 @@ GameRequests::Callback GameRequests::guarded(Callback callback) const {
 
 void GameRequests::send(RequestId id, const RequestArgs& args, Callback callback) const {
     const CatalogueRow& row = RequestCatalogue::row(id);
-    const nlohmann::json built = RequestCatalogue::build(row, args);
+    nlohmann::json built = RequestCatalogue::build(row, args);
     RequestRecord record;
-    record["cmd"] = built["cmd"];
-    if (built.contains("params")) record["params"] = built["params"];
+    record["cmd"] = std::move(built["cmd"]);
+    if (auto params = built.find("params"); params != built.end()) record["params"] = std::move(*params);
     SocketHelper::instance().addBaseInfo(record);
     queue(record, withExtraBehaviour(row.extra, guarded(std::move(callback))));
 }
@@ -64,7 +59,7 @@ void GameRequests::userCheck(const RequestArg& uid, const RequestArg& pfuser, co
                              const RequestArg& usertype, Callback callback) {
     RequestRecord record;
     record["cmd"] = "user.check";
-    nlohmann::ordered_json params = nlohmann::ordered_json::object();
+    nlohmann::json params = nlohmann::json::object();
     if (username) params["username"] = *username;
     if (pfuser) params["pfuser"] = *pfuser;
     if (usertype) params["usertype"] = *usertype;
@@ -84,7 +79,7 @@ void GameRequests::userLogin(Callback callback, const RequestArg& uid, const Req
     record["isbind"] = "";
     const Player& player = Player::instance();
     const std::string idfa = getPlatId().find("p11007") != std::string::npos ? PlatIdfa : "";
-    nlohmann::ordered_json params = nlohmann::ordered_json::object();
+    nlohmann::json params = nlohmann::json::object();
     params["username"] = player.getPid().value_or("");
     params["password"] = password && !password->is_null() ? *password : nlohmann::json("");
     params["plat"] = getPlatId();
@@ -108,7 +103,7 @@ void GameRequests::userLoginSecond(Callback callback) {
 void GameRequests::userSync(Callback callback, const RequestArg& touch) {
     RequestRecord record;
     record["cmd"] = "user.sync";
-    record["params"] = touch ? nlohmann::ordered_json{{"touch", *touch}} : nlohmann::ordered_json::object();
+    record["params"] = touch ? nlohmann::json{{"touch", *touch}} : nlohmann::json::object();
     SocketHelper::instance().addBaseInfo(record);
     queue(record, guarded(std::move(callback)), false);
 }
@@ -116,7 +111,7 @@ void GameRequests::userSync(Callback callback, const RequestArg& touch) {
 void GameRequests::userSelectShip(const RequestArg& shipid, Callback callback) {
     RequestRecord record;
     record["cmd"] = "user.changefavourship";
-    nlohmann::ordered_json params = nlohmann::ordered_json::object();
+    nlohmann::json params = nlohmann::json::object();
     if (shipid) params["shipid"] = *shipid;
     record["params"] = std::move(params);
     SocketHelper::instance().addBaseInfo(record);

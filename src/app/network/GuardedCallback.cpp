@@ -6,7 +6,6 @@
 
 SocketHelper::Callback guardedBy(const engine::Lifetime& owner, SocketHelper::Callback callback) {
     if (!callback) return callback;
-    return owner.guard(std::move(callback), [](const std::string&, const std::string& reply) {
-        base().checkServerData(reply, false);
-    });
+    return owner.guard(std::move(callback),
+                       [](const engine::Reply& reply) { base().checkServerData(reply, false); });
 }

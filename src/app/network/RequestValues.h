@@ -7,11 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "app/network/RequestRecord.h"
+
 // One argument of a request method or a chat message, as the caller holds it; std::nullopt leaves it out.
 using RequestArg = std::optional<nlohmann::json>;
 
-inline void setOrRemove(nlohmann::ordered_json& record, const char* key,
-                        const std::optional<nlohmann::json>& value) {
+inline void setOrRemove(RequestRecord& record, const char* key, const std::optional<nlohmann::json>& value) {
     if (value)
         record[key] = *value;
     else

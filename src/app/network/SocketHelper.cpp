@@ -11,20 +11,12 @@
 #include "app/network/RequestValues.h"
 #include "app/network/base.h"
 #include "engine/core/ExceptionBarrier.h"
-#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 
 namespace {
 
 const std::string kLogin = "user.login";
-
-std::optional<std::string> stringField(const nlohmann::json& object, const char* key) {
-    if (!object.is_object()) return std::nullopt;
-    auto it = object.find(key);
-    if (it == object.end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
-}
 
 }  // namespace
 
@@ -36,19 +28,6 @@ SocketHelper& SocketHelper::instance() {
 SocketHelper::SocketHelper() {
     base().addPassHook([] { instance().slowTick(); });
     base().addClearHook([] { instance().dispose(); });
-}
-
-std::string SocketHelper::encodeRecord(const RequestRecord& record) {
-    std::string out = "{";
-    bool first = true;
-    for (auto it = record.begin(); it != record.end(); ++it) {
-        if (!first) out += ',';
-        first = false;
-        out += nlohmann::json(it.key()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        out += ':';
-        out += engine::encodeJson(nlohmann::json(it.value()));
-    }
-    return out + "}";
 }
 
 void SocketHelper::addBaseInfo(RequestRecord& record) {
@@ -66,8 +45,9 @@ void SocketHelper::addBaseInfo(RequestRecord& record) {
     setOrRemove(record, "pname", held(b.platusername));
 }
 
-void SocketHelper::sendRequest(const std::string& request, Callback callback, const std::string& command,
-                               std::optional<bool> wait) {
+void SocketHelper::sendRequest(RequestRecord record, Callback callback, std::optional<bool> wait) {
+    const nlohmann::json* cmd = record.find("cmd");
+    std::string command = cmd && cmd->is_string() ? cmd->get<std::string>() : std::string();
     const bool waits = wait.value_or(true);
     if (waits) base().setWait();
     if (std::any_of(requestArr_.begin(), requestArr_.end(),
@@ -75,7 +55,8 @@ void SocketHelper::sendRequest(const std::string& request, Callback callback, co
         engine::log("request \"", command, "\" is already queued; the new one is dropped");
         return;
     }
-    requestArr_.push_back({request, std::move(callback), command, waits, requestID_, std::nullopt});
+    requestArr_.push_back(
+        {std::move(record), std::move(callback), std::move(command), waits, requestID_, std::nullopt});
     if (!isSending_ && requestArr_.size() == 1) {
         isSending_ = true;
         realSendRequest();
@@ -86,17 +67,12 @@ void SocketHelper::realSendRequest() {
     if (requestArr_.empty()) return;
     Entry& head = requestArr_.front();
     head.sendTime = getMS();
-    std::string text = head.request;
-    auto record = RequestRecord::parse(head.request, nullptr, false);
-    if (record.is_object()) {
-        const Base& b = base();
-        setOrRemove(record, "logints", held(b.logints));
-        setOrRemove(record, "access_token", held(b.access_token));
-        text = encodeRecord(record);
-    }
+    const Base& b = base();
+    setOrRemove(head.record, "logints", held(b.logints));
+    setOrRemove(head.record, "access_token", held(b.access_token));
     engine::SocketService::current().sendRequest(
-        text, [](const std::string& origin, const std::string& reply) { instance().deliver(origin, reply); },
-        head.command, head.wait);
+        {head.command, head.rnum, head.record.text(), head.wait},
+        [](const engine::Reply& reply) { instance().deliver(reply); });
 }
 
 bool SocketHelper::answersHead(const std::string& command, std::optional<long long> rnum) const {
@@ -119,11 +95,9 @@ void SocketHelper::receivedErr() {
     realSendRequest();
 }
 
-void SocketHelper::deliver(const std::string& origin, const std::string& reply) {
-    auto decoded = engine::decodeJson(reply);
-    const nlohmann::json message = decoded ? std::move(*decoded) : nlohmann::json();
-    const std::string command = stringField(message, "cmd").value_or("");
-    const auto rnum = engine::SocketService::requestNumber(message);
+void SocketHelper::deliver(const engine::Reply& reply) {
+    const std::string& command = reply.command;
+    const auto rnum = reply.rnum;
     if (!answersHead(command, rnum)) {
         engine::log("a reply to \"", command, "\" answers no queued request; dropped");
         return;
@@ -133,7 +107,7 @@ void SocketHelper::deliver(const std::string& origin, const std::string& reply) 
     receivedResponse(command, rnum);
     if (waited && !awaitsReply()) base().cancleWait();
     if (!callback) return;
-    engine::ExceptionBarrier::run("the callback of \"" + command + "\"", [&] { callback(origin, reply); });
+    engine::ExceptionBarrier::run("the callback of \"" + command + "\"", [&] { callback(reply); });
 }
 
 bool SocketHelper::awaitsReply() const {

@@ -5,8 +5,10 @@
 // queue and every other request when the one before it is answered, fails, or is given up after
 // `kTimeout` seconds.
 //
-// Replies reach the queue through the socket service, which delivers each to the request it answers. The
-// head is released before its callback runs, so a callback may send its own command again. A reply that
+// A request stays a record until the head goes out, when it is written once; its command and number go
+// beside the text. Replies reach the queue through the socket service, which parses each once and
+// delivers it to the request it answers, and the callback gets it parsed. The head is released before its
+// callback runs, so a callback may send its own command again. A reply that
 // answers no queued head (its request was dropped by the time-out or by emptying the queue) calls no
 // callback. A callback that throws is logged and dropped: a bad reply never ends the client.
 //
@@ -21,35 +23,30 @@
 // The queue joins the central object's once-a-second pass (its time-out) and logout reset (`dispose`)
 // when it is first made, which is before any request can be queued.
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "app/network/RequestRecord.h"
 #include "engine/net/SocketService.h"
 
 class SocketHelper {
   public:
-    // A request's callback: the second argument is the reply's JSON text.
-    using Callback = engine::SocketCallback;
-    using RequestRecord = nlohmann::ordered_json;
+    // A request's callback: it gets the reply parsed, with its JSON text.
+    using Callback = engine::ReplyCallback;
 
     // Seconds the head may go unanswered before the whole queue is given up.
     static constexpr double kTimeout = 5;
 
     static SocketHelper& instance();
 
-    // The JSON text of a record, its top-level keys in the order they were set.
-    static std::string encodeRecord(const RequestRecord& record);
-
     // Numbers the request and adds the envelope to `record`, overwriting fields of the same name.
     void addBaseInfo(RequestRecord& record);
-    // Queues an encoded request; the wait layer goes up first unless `wait` is false (absent: true), also
-    // for a request then dropped as a duplicate of a queued command.
-    void sendRequest(const std::string& request, Callback callback, const std::string& command,
-                     std::optional<bool> wait = std::nullopt);
+    // Queues a request record with its envelope, its command read from its `cmd`; the wait layer goes up
+    // first unless `wait` is false (absent: true), also for a request then dropped as a duplicate of a
+    // queued command.
+    void sendRequest(RequestRecord record, Callback callback, std::optional<bool> wait = std::nullopt);
     // Hands the head to the socket service with the session token and login stamp held now.
     void realSendRequest();
     // A reply to `command` numbered `rnum` arrived: releases the head when it is the head's (a "user.login"
@@ -93,7 +90,7 @@ class SocketHelper {
     SocketHelper();
 
     struct Entry {
-        std::string request;
+        RequestRecord record;
         Callback callback;
         std::string command;
         bool wait = true;
@@ -102,7 +99,7 @@ class SocketHelper {
     };
 
     bool answersHead(const std::string& command, std::optional<long long> rnum) const;
-    void deliver(const std::string& origin, const std::string& reply);
+    void deliver(const engine::Reply& reply);
     // A lost connection or a request that could not go: the head is released without its callback.
     void connectionLost(const std::string& detail);
 

@@ -78,18 +78,26 @@ std::pair<bool, nlohmann::json> Base::checkServerData(const std::string& reply, 
         if (show) NetworkToast::show(getlocal(kNetworkErrorText));
         return {false, nlohmann::json()};
     }
-    nlohmann::json envelope = std::move(*decoded);
+    const bool ok = checkEnvelope(*decoded, show);
+    return {ok, std::move(*decoded)};
+}
+
+std::pair<bool, const nlohmann::json&> Base::checkServerData(const engine::Reply& reply, bool show) {
+    return {checkEnvelope(reply.value, show), reply.value};
+}
+
+bool Base::checkEnvelope(const nlohmann::json& envelope, bool show) {
     if (auto ts = engine::wholeOf(engine::member(envelope, "ts"), "ts")) setServerTime(*ts);
     const auto ret = envelope.find("ret");
     const bool ok = ret != envelope.end() && ret->is_number() && *ret == 0;
     if (!ok) {
         if (show) showFailure(envelope);
-        return {false, std::move(envelope)};
+        return false;
     }
     takeSessionValues(envelope);
     if (auto data = envelope.find("data"); data != envelope.end()) ModelCenter::instance().fill(*data);
     if (auto uid = engine::wholeOf(Player::instance().get("uid"), "uid")) curUid = *uid;
-    return {true, std::move(envelope)};
+    return true;
 }
 
 void Base::takeSessionValues(const nlohmann::json& reply) {

@@ -69,6 +69,8 @@ class Base {
     // only when the text is not a JSON object. On success the models have taken their parts of `data`
     // before this returns. On failure the player sees the failure unless `show` is false.
     std::pair<bool, nlohmann::json> checkServerData(const std::string& reply, bool show = true);
+    // The same for a reply of the game socket, already parsed: the envelope returned is the reply's own.
+    std::pair<bool, const nlohmann::json&> checkServerData(const engine::Reply& reply, bool show = true);
 
     // What the player reads of a refusal with the result code `code` (a number's text): the language's
     // text of `error_code_<code>` when it has one, else a plain statement of the refusal with the code.
@@ -114,6 +116,8 @@ class Base {
 
   private:
     Base();
+    // The checks of checkServerData on a reply that is a JSON object.
+    bool checkEnvelope(const nlohmann::json& envelope, bool show);
     void slowPass(double dt);
     void fastPass(double dt);
     void takeSessionValues(const nlohmann::json& reply);

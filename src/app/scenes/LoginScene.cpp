@@ -261,7 +261,7 @@ void fbgetFriendCallBack(const std::string& friends) {
 void fbshareCallBack(const std::string&) {
     GameRequests::unguarded().getFaceBookShareReward(
         Misc::instance().getShareType(), kShareDone,
-        [](const std::string&, const std::string& reply) { base().checkServerData(reply); });
+        [](const engine::Reply& reply) { base().checkServerData(reply); });
 }
 
 void setPustBindtype(const std::string& type) {

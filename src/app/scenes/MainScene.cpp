@@ -106,7 +106,7 @@ MainScene::MainScene() {
         Misc::instance().setShowLead(true);
         // The reply sets only the shared guide state, which must follow it whatever scene shows then.
         GameRequests::unguarded().settingSetGuild("lead" + std::to_string(userLeaderCfg::campGuideCount()),
-                                                  true, [](const std::string&, const std::string& reply) {
+                                                  true, [](const engine::Reply& reply) {
                                                       base().checkServerData(reply);
                                                       Misc::instance().setShowLead(false);
                                                   });

@@ -258,12 +258,11 @@ TEST_F(MyAppTest, RunStartsTheReplyPumpForTheWholeRunAndABadReplyEndsNothing) {
         runFrames(1);
     };
     std::vector<std::string> seen;
-    GameRequests::unguarded().getrank([&](const std::string&, const std::string&) {
+    GameRequests::unguarded().getrank([&](const engine::Reply&) {
         seen.push_back("getrank");
         throw std::runtime_error("no rank list in the reply");
     });
-    GameRequests::unguarded().arenalog(
-        [&](const std::string&, const std::string&) { seen.push_back("arenalog"); });
+    GameRequests::unguarded().arenalog([&](const engine::Reply&) { seen.push_back("arenalog"); });
 
     serverAnswers(0);
     EXPECT_EQ(seen, (std::vector<std::string>{"getrank"}));
@@ -301,8 +300,7 @@ TEST_F(MyAppTest, ComingBackAfterMoreThan600SecondsDropsTheQueueAndLogsInAgain) 
         made.enterScene("Elsewhere");
         // A request left waiting under the wait layer when the app went away.
         bool staleCallbackRan = false;
-        GameRequests::unguarded().userSync(
-            [&](const std::string&, const std::string&) { staleCallbackRan = true; });
+        GameRequests::unguarded().userSync([&](const engine::Reply&) { staleCallbackRan = true; });
         base().setWait();
         std::weak_ptr<engine::Node> oldLayer = base().waitLayer;
 

@@ -33,7 +33,7 @@ GameRequests requests() {
     return GameRequests::unguarded();
 }
 
-const SocketHelper::Callback ignore = [](const std::string&, const std::string&) {};
+const SocketHelper::Callback ignore = [](const engine::Reply&) {};
 
 class Counter : public Refreshable {
   public:
@@ -350,7 +350,7 @@ TEST_F(NetworkTest, AScreensRequestsCallBackOnlyWhileTheScreenLives) {
         SetUp();
         auto screen = BaseUi::make<BaseUi>();
         int calls = 0;
-        screen->requests().getrank([&calls](const std::string&, const std::string& reply) {
+        screen->requests().getrank([&calls](const engine::Reply& reply) {
             base().checkServerData(reply);
             ++calls;
         });
@@ -365,9 +365,7 @@ TEST_F(NetworkTest, AScreensRequestsCallBackOnlyWhileTheScreenLives) {
     struct Owner {};
     auto owner = std::make_shared<Owner>();
     bool called = false;
-    GameRequests(engine::Lifetime::of(owner)).userSync([&](const std::string&, const std::string&) {
-        called = true;
-    });
+    GameRequests(engine::Lifetime::of(owner)).userSync([&](const engine::Reply&) { called = true; });
     owner.reset();
     answer(1, {{"ret", 0}});
     EXPECT_FALSE(called);

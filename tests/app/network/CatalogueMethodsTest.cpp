@@ -23,7 +23,7 @@ GameRequests requests() {
     return GameRequests::unguarded();
 }
 
-const GameRequests::Callback ignore = [](const std::string&, const std::string&) {};
+const GameRequests::Callback ignore = [](const engine::Reply&) {};
 
 }  // namespace
 
@@ -154,7 +154,7 @@ TEST_F(NetworkTest, TypedMethodsSendTheirCommandAndParams) {
 
 TEST_F(NetworkTest, MethodsSharingACommandBlockEachOtherAndTheTwoWarsDoNot) {
     int called = 0;
-    auto count = [&](const std::string&, const std::string&) { ++called; };
+    auto count = [&](const engine::Reply&) { ++called; };
     requests().getrank(ignore);  // holds the queue so that everything else waits behind it
     requests().shopByItem("1121", 1, count);
     requests().getActiveBuyBoxItem("3001", 2, "r1", count);
@@ -180,7 +180,7 @@ TEST_F(NetworkTest, LeavingAnAllianceLeavesItsChatOnlyOnceTheServerAgreed) {
     base().logints = 1699990000;
 
     std::vector<std::string> order;
-    auto note = [&](const std::string&, const std::string&) {
+    auto note = [&](const engine::Reply&) {
         order.push_back(socket->chatMessages().empty() ? "callback" : "callback after the chat quit");
     };
     struct Case {

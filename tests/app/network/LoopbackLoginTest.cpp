@@ -96,16 +96,13 @@ class LoopbackLogin : public NetworkTest {
         ASSERT_EQ(*connected, "success");
 
         bool loggedIn = false;
-        GameRequests::unguarded().userCheck(uid, "", "", std::nullopt,
-                                            [&](const std::string&, const std::string& reply) {
-                                                if (!base().checkServerData(reply, false).first) return;
-                                                GameRequests::unguarded().userLogin(
-                                                    [&](const std::string&, const std::string& login) {
-                                                        loggedIn = base().checkServerData(login, false).first;
-                                                    },
-                                                    uid);
-                                                loginShowedWait = waitShown();
-                                            });
+        GameRequests::unguarded().userCheck(uid, "", "", std::nullopt, [&](const engine::Reply& reply) {
+            if (!base().checkServerData(reply, false).first) return;
+            GameRequests::unguarded().userLogin(
+                [&](const engine::Reply& login) { loggedIn = base().checkServerData(login, false).first; },
+                uid);
+            loginShowedWait = waitShown();
+        });
         EXPECT_FALSE(waitShown()) << "the account check raises no wait layer";
         ASSERT_TRUE(pump([&] { return loggedIn; }));
     }

@@ -42,7 +42,7 @@ void holdWholeSession() {
     G_Version = "2.5.1";
 }
 
-const SocketHelper::Callback ignore = [](const std::string&, const std::string&) {};
+const SocketHelper::Callback ignore = [](const engine::Reply&) {};
 
 }  // namespace
 
@@ -211,7 +211,7 @@ TEST_F(NetworkTest, RequestNumbersCountUpWithGapsForDroppedDuplicatesAndRestartA
 TEST_F(NetworkTest, OneRequestInFlightAndDuplicatesAnywhereAreDroppedButRaiseTheWaitLayer) {
     std::vector<std::string> called;
     auto note = [&](const char* name) {
-        return [&called, name](const std::string&, const std::string&) { called.push_back(name); };
+        return [&called, name](const engine::Reply&) { called.push_back(name); };
     };
     requests().getrank(note("first"));
     requests().arenalog(note("second"));
@@ -311,21 +311,22 @@ TEST_F(NetworkTest, RepliesReleaseOnlyTheirOwnHeadAndErrorsReleaseAnyHead) {
 
 TEST_F(NetworkTest, AReplyDeliveredByTheSocketReachesItsCallbackAfterTheHeadIsReleased) {
     std::vector<std::string> replies;
-    requests().getrank([&](const std::string&, const std::string& reply) {
+    requests().getrank([&](const engine::Reply& reply) {
         EXPECT_EQ(helper().queueLength(), 1u) << "released before the callback; the next one is sent";
         EXPECT_EQ(socket->requests().size(), 2u);
-        replies.push_back(reply);
+        replies.push_back(reply.text);
     });
     requests().arenalog(ignore);
     answer(0, {{"ret", 0}, {"data", {{"rank", 4}}}});
     ASSERT_EQ(replies.size(), 1u);
-    EXPECT_EQ(json::parse(replies[0])["data"]["rank"], 4);
+    // The callback's text is the reply's, byte for byte.
+    EXPECT_EQ(replies[0], R"({"cmd":"challenge.getrank","data":{"rank":4},"ret":0,"rnum":1})");
 }
 
 TEST_F(NetworkTest, ACallbackThatSendsItsOwnCommandAgainIsQueued) {
     int asked = 0;
     std::function<void()> ask = [&] {
-        requests().checkname("Nemo", [&](const std::string&, const std::string& reply) {
+        requests().checkname("Nemo", [&](const engine::Reply& reply) {
             auto [ok, envelope] = base().checkServerData(reply);
             if (ok && envelope["data"]["nameflag"] == 1 && asked < 5) ask();
         });
@@ -350,7 +351,7 @@ TEST_F(NetworkTest, AHeadUnansweredForFiveSecondsTakesTheQueueAndTheWaitLayerWit
         TearDown();
         SetUp();
         int calls = 0;
-        auto count = [&](const std::string&, const std::string&) { ++calls; };
+        auto count = [&](const engine::Reply&) { ++calls; };
         requests().getrank(count);
         clock->advance(3);
         requests().arenalog(count);  // never sent; the time counts from the head's sending
@@ -387,8 +388,8 @@ TEST_F(NetworkTest, NetworkEventsReleaseTheHeadWithoutItsCallback) {
     socket->finishConnect();
     deliver();
     int calls = 0;
-    requests().getrank([&](const std::string&, const std::string&) { ++calls; });
-    requests().arenalog([&](const std::string&, const std::string&) { ++calls; });
+    requests().getrank([&](const engine::Reply&) { ++calls; });
+    requests().arenalog([&](const engine::Reply&) { ++calls; });
     socket->raise(engine::NetEvent::Error, "connection reset");
     deliver();
     EXPECT_EQ(helper().queueLength(), 1u);

@@ -20,9 +20,8 @@ struct ChatClient {
     std::vector<nlohmann::json> messages;
 
     ChatClient() {
-        socket.setChatHandlers(
-            [this](const std::string&) { ++connects; },
-            [this](const std::string& json) { messages.push_back(nlohmann::json::parse(json)); });
+        socket.setChatHandlers([this](const std::string&) { ++connects; },
+                               [this](const engine::Reply& message) { messages.push_back(message.value); });
     }
 
     bool pumpUntil(const std::function<bool()>& done) {

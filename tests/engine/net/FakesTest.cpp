@@ -23,9 +23,9 @@ TEST(FakeSocketService, PlaysTheServerAsTheRealServiceWould) {
     socket.poll();
     EXPECT_EQ(seen, (std::vector<std::string>{"connected", "success"}));
 
-    auto record = [&](const std::string&, const std::string& reply) { seen.push_back(reply); };
-    socket.sendRequest(R"({"cmd":"task.gettask","rnum":4})", record, "task.gettask");
-    socket.sendRequest(R"({"cmd":"user.login","rnum":5})", record, "user.login", false);
+    auto record = [&](const engine::Reply& reply) { seen.push_back(reply.text); };
+    socket.sendRequest({"task.gettask", 4, R"({"cmd":"task.gettask","rnum":4})"}, record);
+    socket.sendRequest({"user.login", 5, R"({"cmd":"user.login","rnum":5})", false}, record);
     ASSERT_EQ(socket.requests().size(), 2u);
     EXPECT_FALSE(socket.requests()[1].wait);
     seen.clear();
@@ -39,7 +39,7 @@ TEST(FakeSocketService, PlaysTheServerAsTheRealServiceWould) {
                                               R"({"cmd":"task.gettask","rnum":4,"ret":0})"}));
 
     seen.clear();
-    socket.sendRequest(R"({"cmd":"shop.buyitem","rnum":6})", record, "shop.buyitem");
+    socket.sendRequest({"shop.buyitem", 6, R"({"cmd":"shop.buyitem","rnum":6})"}, record);
     socket.raise(NetEvent::Closed, "gone");
     socket.reply(R"({"cmd":"shop.buyitem","rnum":6,"ret":0})");
     socket.poll();
@@ -52,8 +52,7 @@ TEST(FakeSocketService, NothingAfterDisConnectAndChatGoesToItsHandlers) {
     FakeSocketService socket;
     int calls = 0;
     socket.connectServer("h", 1, [&](const std::string&, const std::string&) { ++calls; });
-    socket.sendRequest(R"({"cmd":"a.b","rnum":1})", [&](const std::string&, const std::string&) { ++calls; },
-                       "a.b");
+    socket.sendRequest({"a.b", 1, R"({"cmd":"a.b","rnum":1})"}, [&](const engine::Reply&) { ++calls; });
     socket.finishConnect();
     socket.reply(R"({"cmd":"a.b","rnum":1})");
     socket.disConnect();
@@ -64,7 +63,7 @@ TEST(FakeSocketService, NothingAfterDisConnectAndChatGoesToItsHandlers) {
 
     std::vector<std::string> chat;
     socket.setChatHandlers([&](const std::string&) { chat.push_back("up"); },
-                           [&](const std::string& json) { chat.push_back(json); });
+                           [&](const engine::Reply& message) { chat.push_back(message.text); });
     socket.connectChatServer("chat.test", 7002);
     socket.chatUp();
     socket.pushChat(R"({"type":"chat"})");

@@ -51,8 +51,9 @@ class NetworkWaitTest : public ::testing::Test {
     }
     void send(const std::string& command, long long rnum) {
         sockets->sendRequest(
-            engine::encodeJson({{"cmd", command}, {"rnum", rnum}, {"params", nlohmann::json::object()}}),
-            [this](const std::string&, const std::string& text) { replies.push_back(text); }, command);
+            {command, rnum,
+             engine::encodeJson({{"cmd", command}, {"rnum", rnum}, {"params", nlohmann::json::object()}})},
+            [this](const engine::Reply& reply) { replies.push_back(reply.text); });
     }
     void get(const std::string& path) {
         http->get(server->url(path),

@@ -45,12 +45,11 @@ struct Client {
     void send(const std::string& command, long long rnum,
               const nlohmann::json& params = nlohmann::json::object()) {
         socket.sendRequest(
-            request(command, rnum, params),
-            [this, rnum](const std::string&, const std::string& reply) {
+            {command, rnum, request(command, rnum, params)}, [this, rnum](const engine::Reply& reply) {
                 EXPECT_TRUE(insideGetData) << "a reply must reach its callback inside getData";
-                replies[rnum] = nlohmann::json::parse(reply);
-            },
-            command);
+                EXPECT_EQ(reply.value, nlohmann::json::parse(reply.text)) << "a reply's value is its text";
+                replies[rnum] = reply.value;
+            });
     }
 
     // One frame of the loop: the network step, then the game's own poll of the socket.
@@ -104,9 +103,8 @@ TEST_F(SocketServiceTest, RoundTripReachesItsCallbackInsideGetDataOnALaterFrame)
     EXPECT_EQ(client.replies[1]["data"]["pong"], true);
 
     // A callback may send the next request, as the request queue does.
-    client.socket.sendRequest(
-        request("test.ping", 2), [&](const std::string&, const std::string&) { client.send("test.ping", 3); },
-        "test.ping");
+    client.socket.sendRequest({"test.ping", 2, request("test.ping", 2)},
+                              [&](const engine::Reply&) { client.send("test.ping", 3); });
     ASSERT_TRUE(client.pumpUntil([&] { return client.replies.count(3); }));
 
     std::vector<long long> logged;
@@ -153,8 +151,8 @@ TEST_F(SocketServiceTest, RefusedConnectReportsFailureAndAnErrorEvent) {
     EXPECT_EQ(client.events[0].first, NetEvent::Error);
 
     bool called = false;
-    client.socket.sendRequest(
-        request("test.ping", 1), [&](const std::string&, const std::string&) { called = true; }, "test.ping");
+    client.socket.sendRequest({"test.ping", 1, request("test.ping", 1)},
+                              [&](const engine::Reply&) { called = true; });
     ASSERT_TRUE(client.pumpUntil([&] { return client.events.size() == 2; }));
     EXPECT_EQ(client.events[1].first, NetEvent::Error);
     EXPECT_NE(client.events[1].second.find("not connected"), std::string::npos);

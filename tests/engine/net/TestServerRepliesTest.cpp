@@ -32,9 +32,10 @@ class GameClient {
 
     json ask(const std::string& command, const json& params = json::object()) {
         std::optional<json> reply;
+        ++rnum_;
         socket_.sendRequest(
-            engine::encodeJson({{"cmd", command}, {"rnum", ++rnum_}, {"params", params}}),
-            [&](const std::string&, const std::string& text) { reply = json::parse(text); }, command);
+            {command, rnum_, engine::encodeJson({{"cmd", command}, {"rnum", rnum_}, {"params", params}})},
+            [&](const engine::Reply& answer) { reply = answer.value; });
         EXPECT_TRUE(pump([&] { return reply.has_value(); })) << command;
         return reply.value_or(json());
     }

@@ -40,9 +40,8 @@ Outcome connectAndPing(const TestServerProcess& server, bool trust) {
     };
     testing_support::pumpUntil([&] { return !outcome.connectResult.empty(); }, frame);
     if (outcome.connectResult != "success") return outcome;
-    socket.sendRequest(
-        engine::encodeJson({{"cmd", "user.check"}, {"rnum", 1}}),
-        [&](const std::string&, const std::string& reply) { outcome.reply = reply; }, "user.check");
+    socket.sendRequest({"user.check", 1, engine::encodeJson({{"cmd", "user.check"}, {"rnum", 1}})},
+                       [&](const engine::Reply& reply) { outcome.reply = reply.text; });
     testing_support::pumpUntil([&] { return !outcome.reply.empty(); }, frame);
     return outcome;
 }
@@ -104,7 +103,7 @@ TEST(Tls, ChatSocketOverTls) {
     int connects = 0;
     std::vector<std::string> messages;
     socket.setChatHandlers([&](const std::string&) { ++connects; },
-                           [&](const std::string& json) { messages.push_back(json); });
+                           [&](const engine::Reply& message) { messages.push_back(message.text); });
     socket.connectChatServer(TestServerProcess::kHost, server.port("chat_tls"), Transport::Tls);
     ASSERT_TRUE(testing_support::pumpUntil([&] { return connects == 1; }, [&] { socket.poll(); }));
     socket.sendChatRequest("{\"type\":\"login\",\"uid\":1}");

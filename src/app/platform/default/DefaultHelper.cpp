@@ -140,6 +140,13 @@ std::function<void(const std::string&, const std::string&)> DefaultHelper::step(
         });
 }
 
+engine::ReplyCallback DefaultHelper::step(void (DefaultHelper::*handler)(const engine::Reply&)) {
+    return lifetime_.lifetime().guard([this, road = road_, handler](const engine::Reply& reply) {
+        if (!running_ || road != road_) return;
+        (this->*handler)(reply);
+    });
+}
+
 void DefaultHelper::Login(LoginData data) {
     if (running_) {
         engine::log("login: a login is under way; the new one is refused");
@@ -264,7 +271,7 @@ void DefaultHelper::checkTokenDone(const std::string& reply) {
     GameRequests::unguarded().userCheck(uid, "", "", std::nullopt, step(&DefaultHelper::userCheckDone));
 }
 
-void DefaultHelper::userCheckDone(const std::string& reply) {
+void DefaultHelper::userCheckDone(const engine::Reply& reply) {
     auto [ok, envelope] = base().checkServerData(reply, false);
     if (!ok) {
         engine::log("login: \"user.check\" failed (", failureCode(envelope), ")");
@@ -274,7 +281,7 @@ void DefaultHelper::userCheckDone(const std::string& reply) {
     GameRequests::unguarded().userLogin(step(&DefaultHelper::loginSuccess), uid);
 }
 
-void DefaultHelper::loginSuccess(const std::string& reply) {
+void DefaultHelper::loginSuccess(const engine::Reply& reply) {
     auto [ok, envelope] = base().checkServerData(reply, false);
     if (!ok) {
         engine::log("login: \"user.login\" failed (", failureCode(envelope), ")");

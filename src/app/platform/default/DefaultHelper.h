@@ -27,6 +27,7 @@
 
 #include "app/platform/PlatformHelper.h"
 #include "engine/core/LifetimeToken.h"
+#include "engine/net/SocketService.h"
 
 class DefaultHelper : public PlatformHelper {
   public:
@@ -97,14 +98,15 @@ class DefaultHelper : public PlatformHelper {
     void connectionLost(const std::string& detail);
     void checkToken();
     void checkTokenDone(const std::string& reply);
-    void userCheckDone(const std::string& reply);
-    void loginSuccess(const std::string& reply);
+    void userCheckDone(const engine::Reply& reply);
+    void loginSuccess(const engine::Reply& reply);
     void finishUnanswered(const std::string&);
     // Ends the road; with a code the caller hears of the failure.
     void finish(std::optional<long long> failure = std::nullopt);
     // A reply handler that runs only while this object lives and this road is the one running.
     std::function<void(const std::string&, const std::string&)> step(
         void (DefaultHelper::*handler)(const std::string&));
+    engine::ReplyCallback step(void (DefaultHelper::*handler)(const engine::Reply&));
 
     std::function<void()> loginOutCallBack_;
 

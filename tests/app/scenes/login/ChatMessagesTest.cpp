@@ -64,6 +64,24 @@ TEST_F(LoginTest, TheChatLoginTellsWhoThePlayerIsWithTheChannelsAndAFreshScrambl
     EXPECT_NE(lastChat(*socket)["pstr"], pstr) << "each login draws anew";
 }
 
+TEST_F(LoginTest, ChatMessagesGoOutAsTheseBytes) {
+    Player::instance().update({{"uid", 42}, {"nickname", "Nemo"}, {"country", 2}, {"mygid", 88}});
+    base().access_token = "tok";
+    base().logints = 1699990000;
+    ChatServerMessages::instance().chatServerLogout(42, std::string("tok"), 1);
+    ChatServerMessages::instance().sendChatMsg(1, 42, nullptr, 7, std::string("Bo"),
+                                               std::string("hi \"there\""));
+    ASSERT_EQ(socket->chatMessages().size(), 2u);
+    EXPECT_EQ(socket->chatMessages()[0],
+              R"({"type":"quit","uid":42,"nickname":"Nemo","access_token":"tok","ts":1699990000,"country":4,)"
+              R"("channel":88})");
+    // The fields in the order they are set, the content's keys sorted.
+    EXPECT_EQ(
+        socket->chatMessages()[1],
+        R"({"type":"chat","channel":1,"sender":42,"logdt":0,"sendername":"Nemo","reciver":7,"recivername":"Bo",)"
+        R"("content":{"contentType":1,"message":"hi \"there\"","pic":null,"rank":0,"sendtime":0,"vip":null}})");
+}
+
 TEST_F(LoginTest, LoginAndQuitSendTheCountryPlusTwoOrNoCountry) {
     struct Case {
         json country;

@@ -169,8 +169,8 @@ TEST_F(HostileServerTest, EveryFaultOfTheServerEndsAtOnceWithWhatThePlayerShould
             ASSERT_EQ(runningScene(), "MainScene");
             server.command({{"fault", c.fault}});
             bool answered = false;
-            GameRequests::unguarded().settingSetGuild(
-                "tip", "1", [&](const std::string&, const std::string&) { answered = true; });
+            GameRequests::unguarded().settingSetGuild("tip", "1",
+                                                      [&](const engine::Reply&) { answered = true; });
             took = runUntil([&] { return !toasts.empty(); });
             ASSERT_TRUE(took) << "the loss went unseen";
             EXPECT_LT(*took, 1.0);

@@ -1,5 +1,6 @@
 #include "app/core/ui/layout/LayoutReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -8,23 +9,25 @@ LayoutReader::LayoutReader(const nlohmann::json& record, std::string where)
     if (!record_.is_object()) throw LayoutFormatError(where_ + " is not a record");
 }
 
-bool LayoutReader::has(const std::string& key) const {
+bool LayoutReader::has(std::string_view key) const {
     auto it = record_.find(key);
     return it != record_.end() && !it->is_null();
 }
 
-const nlohmann::json* LayoutReader::value(const std::string& key) {
-    read_.insert(key);
+const nlohmann::json* LayoutReader::value(std::string_view key) {
     auto it = record_.find(key);
-    if (it == record_.end() || it->is_null()) return nullptr;
+    if (it == record_.end()) return nullptr;
+    const std::string* own = &it.key();
+    if (std::find(read_.begin(), read_.end(), own) == read_.end()) read_.push_back(own);
+    if (it->is_null()) return nullptr;
     return &*it;
 }
 
-void LayoutReader::fail(const std::string& key, const std::string& what) const {
-    throw LayoutFormatError(where_ + ": \"" + key + "\" " + what);
+void LayoutReader::fail(std::string_view key, const std::string& what) const {
+    throw LayoutFormatError(where_ + ": \"" + std::string(key) + "\" " + what);
 }
 
-std::optional<double> LayoutReader::number(const std::string& key) {
+std::optional<double> LayoutReader::number(std::string_view key) {
     const auto* v = value(key);
     if (!v) return std::nullopt;
     if (!v->is_number()) fail(key, "must be a number");
@@ -33,11 +36,11 @@ std::optional<double> LayoutReader::number(const std::string& key) {
     return d;
 }
 
-std::optional<int> LayoutReader::integer(const std::string& key) {
+std::optional<int> LayoutReader::integer(std::string_view key) {
     return integer(key, -1000000000, 1000000000);
 }
 
-std::optional<int> LayoutReader::integer(const std::string& key, int low, int high) {
+std::optional<int> LayoutReader::integer(std::string_view key, int low, int high) {
     auto d = number(key);
     if (!d) return std::nullopt;
     if (*d != std::floor(*d) || *d < low || *d > high)
@@ -45,14 +48,14 @@ std::optional<int> LayoutReader::integer(const std::string& key, int low, int hi
     return static_cast<int>(*d);
 }
 
-std::optional<bool> LayoutReader::boolean(const std::string& key) {
+std::optional<bool> LayoutReader::boolean(std::string_view key) {
     const auto* v = value(key);
     if (!v) return std::nullopt;
     if (!v->is_boolean()) fail(key, "must be true or false");
     return v->get<bool>();
 }
 
-std::optional<std::string> LayoutReader::text(const std::string& key) {
+std::optional<std::string> LayoutReader::text(std::string_view key) {
     const auto* v = value(key);
     if (!v) return std::nullopt;
     if (!v->is_string()) fail(key, "must be a text");
@@ -73,14 +76,14 @@ bool LayoutReader::isSafeResourcePath(const std::string& path) {
     return true;
 }
 
-std::optional<std::string> LayoutReader::resourcePath(const std::string& key) {
+std::optional<std::string> LayoutReader::resourcePath(std::string_view key) {
     auto t = text(key);
     if (!t || t->empty()) return std::nullopt;
     if (!isSafeResourcePath(*t)) fail(key, "must be a relative path inside the package");
     return t;
 }
 
-std::vector<double> LayoutReader::numbers(const std::string& key, const nlohmann::json& list, std::size_t low,
+std::vector<double> LayoutReader::numbers(std::string_view key, const nlohmann::json& list, std::size_t low,
                                           std::size_t high) {
     if (!list.is_array() || list.size() < low || list.size() > high)
         fail(key, low == high ? "must be a list of " + std::to_string(low) + " numbers"
@@ -97,14 +100,14 @@ std::vector<double> LayoutReader::numbers(const std::string& key, const nlohmann
     return out;
 }
 
-std::optional<engine::Vec2> LayoutReader::vec2(const std::string& key) {
+std::optional<engine::Vec2> LayoutReader::vec2(std::string_view key) {
     const auto* v = value(key);
     if (!v) return std::nullopt;
     auto n = numbers(key, *v, 2, 2);
     return engine::Vec2{n[0], n[1]};
 }
 
-std::optional<engine::Size> LayoutReader::size(const std::string& key) {
+std::optional<engine::Size> LayoutReader::size(std::string_view key) {
     const auto* v = value(key);
     if (!v) return std::nullopt;
     auto n = numbers(key, *v, 2, 2);
@@ -112,7 +115,7 @@ std::optional<engine::Size> LayoutReader::size(const std::string& key) {
     return engine::Size{n[0], n[1]};
 }
 
-std::optional<engine::Color4B> LayoutReader::colour(const std::string& key) {
+std::optional<engine::Color4B> LayoutReader::colour(std::string_view key) {
     const auto* v = value(key);
     if (!v) return std::nullopt;
     auto n = numbers(key, *v, 3, 4);
@@ -123,20 +126,20 @@ std::optional<engine::Color4B> LayoutReader::colour(const std::string& key) {
                            n.size() == 4 ? byte(n[3]) : std::uint8_t{255}};
 }
 
-std::optional<engine::Rect> LayoutReader::rect(const std::string& key) {
+std::optional<engine::Rect> LayoutReader::rect(std::string_view key) {
     const auto* v = value(key);
     if (!v) return std::nullopt;
     auto n = numbers(key, *v, 4, 4);
     return engine::Rect{{n[0], n[1]}, {n[2], n[3]}};
 }
 
-const nlohmann::json* LayoutReader::object(const std::string& key) {
+const nlohmann::json* LayoutReader::object(std::string_view key) {
     const auto* v = value(key);
     if (v && !v->is_object()) fail(key, "must be a record");
     return v;
 }
 
-const nlohmann::json* LayoutReader::array(const std::string& key) {
+const nlohmann::json* LayoutReader::array(std::string_view key) {
     const auto* v = value(key);
     if (v && !v->is_array()) fail(key, "must be a list");
     return v;
@@ -145,6 +148,7 @@ const nlohmann::json* LayoutReader::array(const std::string& key) {
 std::vector<std::string> LayoutReader::unreadKeys() const {
     std::vector<std::string> out;
     for (auto it = record_.begin(); it != record_.end(); ++it)
-        if (!it.key().starts_with("_") && !read_.count(it.key())) out.push_back(it.key());
+        if (!it.key().starts_with("_") && std::find(read_.begin(), read_.end(), &it.key()) == read_.end())
+            out.push_back(it.key());
     return out;
 }
