@@ -206,9 +206,8 @@ TEST_F(LoopbackLogin, TheDefaultPlayersPartsBlueprintsAndPaintingsThenAViewedFle
 
     const auto ownOrder = parts.getAllPartsIdsForPartsSort();
     bool viewed = false;
-    GameRequests::unguarded().lineupGetOtherLineup(200002, [&](const std::string&, const std::string& reply) {
-        viewed = base().checkServerData(reply, false).first;
-    });
+    GameRequests::unguarded().lineupGetOtherLineup(
+        200002, [&](const engine::Reply& reply) { viewed = base().checkServerData(reply, false).first; });
     ASSERT_TRUE(pump([&] { return viewed; }));
     EXPECT_EQ(OtherFormation::instance().getUser("nickname"), "Captain Mirror");
     EXPECT_EQ(OtherFormation::instance().getUsedParts(),
