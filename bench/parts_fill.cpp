@@ -1,6 +1,5 @@
-// The parts of a full fleet through the model fill: a reply of a line-up whose eight positions wear four
-// parts each and 300 parts (the part capacity), which the fill sorts into the part order with the unworn
-// lists; and a line-up change alone, which re-sorts the lists of the parts held.
+// A line-up change with 300 parts held (the part capacity): the line-up's update re-sorts the part lists,
+// worn first, as every line-up command's reply does.
 
 #include <benchmark/benchmark.h>
 
@@ -9,19 +8,10 @@
 
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/models/Formation.h"
-#include "app/models/ModelCenter.h"
 #include "app/models/TankPart.h"
 #include "engine/storage/FileUtils.h"
 
 namespace {
-
-void loadTables() {
-    static bool loaded = false;
-    if (loaded) return;
-    engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
-    GameConfigStore::instance().loadAll();
-    loaded = true;
-}
 
 // Eight positions, position p wearing the parts of ids 4p - 3 to 4p, shifted by `shift`.
 nlohmann::json lineUp(int shift) {
@@ -36,29 +26,15 @@ nlohmann::json lineUp(int shift) {
     return {{"info", slots}};
 }
 
-nlohmann::json reply() {
+void BM_LineUpChangeResorts300Parts(benchmark::State& state) {
+    engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
+    GameConfigStore::instance().loadAll();
     nlohmann::json parts = nlohmann::json::object();
     for (int n = 1; n <= TankPart::getPartsUpperLimit(); ++n)
-        parts["p" + std::to_string(n)] = {{"parttype", std::to_string(1 + n % 12)},
-                                          {"level", 1 + (n * 37) % 120},
-                                          {"change", n % 11},
-                                          {"use", {100 * n}}};
-    return {{"lineup", lineUp(0)}, {"parts", {{"info", parts}}}};
-}
-
-void BM_FillLineUpAnd300Parts(benchmark::State& state) {
-    loadTables();
-    const nlohmann::json data = reply();
-    for (auto _ : state) {
-        ModelCenter::instance().fill(data);
-        benchmark::DoNotOptimize(TankPart::instance().getAllPartsIdsForPartsSort().data());
-    }
-}
-BENCHMARK(BM_FillLineUpAnd300Parts);
-
-void BM_LineUpChangeResorts300Parts(benchmark::State& state) {
-    loadTables();
-    ModelCenter::instance().fill(reply());
+        parts["p" + std::to_string(n)] = {
+            {"parttype", std::to_string(1 + n % 12)}, {"level", 1 + (n * 37) % 120}, {"change", n % 11}};
+    Formation::instance().update(lineUp(0));
+    TankPart::instance().update({{"info", parts}});
     const nlohmann::json lineUps[] = {lineUp(0), lineUp(100)};
     int next = 0;
     for (auto _ : state) {

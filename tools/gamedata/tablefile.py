@@ -1,6 +1,7 @@
 """Writing and checking the generated game data tables (shared by the gen_*.py scripts)."""
 import json
 import pathlib
+import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "res/config/gameConfig"
@@ -12,7 +13,14 @@ def text_of(note, placeholders, rows, extra_notes=None):
     if placeholders:
         table["_placeholders"] = placeholders
     table.update(rows)
-    return json.dumps(table, indent=2) + "\n"
+    return dumps(table)
+
+
+def dumps(table):
+    """The table as indented JSON with each list of plain values on one line."""
+    text = json.dumps(table, indent=2)
+    flat = re.compile(r"\[\s*((?:-?[0-9.eE+-]+|\"[^\"\[\]{}]*\"|true|false|null)(?:,\s*(?:-?[0-9.eE+-]+|\"[^\"\[\]{}]*\"|true|false|null))*)\s*\]")
+    return flat.sub(lambda m: "[" + re.sub(r",\s+", ", ", m.group(1)) + "]", text) + "\n"
 
 
 def write_or_check(relative, text, generator):

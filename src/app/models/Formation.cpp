@@ -12,6 +12,7 @@
 #include "app/config/gameConfig/trainCfg.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/Player.h"
+#include "app/models/Storage.h"
 #include "app/models/SwitchRecord.h"
 #include "app/models/Tank.h"
 #include "app/models/TankPaper.h"
@@ -22,6 +23,8 @@
 
 namespace {
 
+// The evolution's item.
+constexpr const char* kEvolutionItem = "1246";
 constexpr const char* kSkillIconPath = "ccs/UiImages/icon/skill_";
 // A part or crew slot's id; empty for an empty slot ("", 0 or false).
 std::string slotId(const nlohmann::json& value) {
@@ -208,13 +211,19 @@ Formation::Prompt Formation::promptFor(const std::string& shipId, const nlohmann
     }
     if (quality == 5 && change == maxChange && redTank) {
         const double universal = TankPaper::instance().getUniversalPaperCountByPaperType(1);
-        if (tankCfg::number(type, "allPaperNum") > universal) prompt.change = false;
+        const double evolutionItems = static_cast<double>(Storage::instance().getItemNumById(kEvolutionItem));
+        if (tankCfg::number(type, "allPaperNum") > universal ||
+            tankCfg::number(type, "itemNum") > evolutionItems)
+            prompt.change = false;
     }
 
     const auto& mode = trainCfg::row(1);
     prompt.train = true;
+    const double trainItems = static_cast<double>(
+        Storage::instance().getItemNumById(engine::valueText(engine::member(mode, "item"))));
     if (gems < engine::numberOr(engine::member(mode, "gem"), 0) ||
-        gold < engine::numberOr(engine::member(mode, "gold"), 0))
+        gold < engine::numberOr(engine::member(mode, "gold"), 0) ||
+        trainItems < engine::numberOr(engine::member(mode, "itemnum"), 0))
         prompt.train = false;
     const auto& train = engine::member(ship, "train");
     bool trained = true;
@@ -289,7 +298,7 @@ const ModelCenter::Registration kModel({
     .dataKey = "lineup",
     .update = [](const nlohmann::json& part) { Formation::instance().update(part); },
     // The per-account line-up goes at logout with its hints.
-    .clear = [] { Formation::instance().reset(); },
+    .accountReset = [] { Formation::instance().reset(); },
     .reads = {},
 });
 const engine::ResetRegistry::Entry kReset{"Formation", engine::ResetRegistry::Layer::Game,

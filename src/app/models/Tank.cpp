@@ -13,6 +13,7 @@
 #include "app/models/Formation.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/ModelServices.h"
+#include "app/models/OfflineTask.h"
 #include "app/models/Painting.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
@@ -96,7 +97,7 @@ void Tank::update(const nlohmann::json& part) {
         bucket = nlohmann::json::object();
     for (auto it = state_->allTanks.begin(); it != state_->allTanks.end(); ++it) {
         classTank(it.key(), &it.value());
-        state_->allTanksId.insert(typeOf(it.value()));
+        if (auto type = typeOf(it.value()); !type.empty()) state_->allTanksId.insert(std::move(type));
     }
     sort();
     groupCount();
@@ -255,7 +256,9 @@ std::vector<std::string> Tank::getInitialShips(const std::string& shipId) const 
     if (!ship) return ids;
     const auto type = typeOf(*ship);
     for (auto it = state_->noFormationTanks.begin(); it != state_->noFormationTanks.end(); ++it) {
-        if (it.key() == shipId || typeOf(it.value()) != type || !untouched(it.value())) continue;
+        if (it.key() == shipId || typeOf(it.value()) != type || !untouched(it.value()) ||
+            OfflineTask::instance().isShipDispatch(it.key()))
+            continue;
         ids.push_back(it.key());
     }
     return ids;
@@ -290,7 +293,11 @@ const std::vector<std::string>& Tank::initialTankSameType(const std::string& shi
 }
 
 nlohmann::json Tank::getFreeTanks() const {
-    return state_->noFormationTanks;
+    auto free = nlohmann::json::object();
+    for (auto it = state_->noFormationTanks.begin(); it != state_->noFormationTanks.end(); ++it) {
+        if (!OfflineTask::instance().isShipDispatch(it.key())) free[it.key()] = it.value();
+    }
+    return free;
 }
 
 std::string Tank::retireItems(const std::string& shipId, double share) const {
@@ -348,7 +355,7 @@ std::string Tank::getTankSImage(const std::string& type) {
     return "ccs/BigImages/ship_main/" + field(type, "pic_main");
 }
 std::string Tank::getTankMImage(const std::string& type) {
-    return "ccs/BigImages/ship_card/" + field(type, "pic_small");
+    return tankCfg::cardImage(type);
 }
 std::string Tank::getTankXImage(const std::string& type) {
     return "ccs/BigImages/ship_show/" + field(type, "pic");
@@ -422,7 +429,7 @@ const ModelCenter::Registration kModel({
     .dataKey = "tank",
     .update = [](const nlohmann::json& part) { Tank::instance().update(part); },
     // The per-account ships go at logout, the types owned in that login with them.
-    .clear = [] { Tank::instance().reset(); },
+    .accountReset = [] { Tank::instance().reset(); },
     .reads = {"Formation"},
 });
 const engine::ResetRegistry::Entry kReset{"Tank", engine::ResetRegistry::Layer::Game,

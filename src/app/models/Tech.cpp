@@ -98,7 +98,7 @@ const ModelCenter::Registration kModel({
     .name = "Tech",
     .dataKey = "tech",
     .update = [](const nlohmann::json& part) { Tech::instance().update(part); },
-    .clear = [] { Tech::instance().clear(); },
+    .accountReset = [] { Tech::instance().reset(); },
     .reads = {},
 });
 const engine::ResetRegistry::Entry kReset{"Tech", engine::ResetRegistry::Layer::Game,

@@ -5,6 +5,7 @@
 #include "app/models/Formation.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/Player.h"
+#include "app/models/Storage.h"
 #include "app/models/SwitchRecord.h"
 #include "app/models/Tank.h"
 #include "app/models/TankPaper.h"
@@ -65,6 +66,7 @@ TEST_F(FleetTest, GrowthHintsFollowGoldLevelsSwitchesFodderBlueprintsAndTraining
         json switches;
         json paper;
         Formation::Prompt expected;
+        json items = {{"1013", 5}, {"1246", 150}};
     };
     json base = ship("10100", 10);
     json capped = base;
@@ -93,6 +95,22 @@ TEST_F(FleetTest, GrowthHintsFollowGoldLevelsSwitchesFodderBlueprintsAndTraining
         {"evolution closed", rich, atM, 5, json::object(), json::object(), {true, false, true}},
         {"evolution, few blueprints", rich, atM, 5, {{"funRedtank", 1}}, {{"up2", 99}}, {true, false, true}},
         {"evolution", rich, atM, 5, {{"funRedtank", 1}}, {{"up2", 100}}, {true, true, true}},
+        {"evolution, few items",
+         rich,
+         atM,
+         5,
+         {{"funRedtank", 1}},
+         {{"up2", 100}},
+         {true, false, true},
+         {{"1013", 5}, {"1246", 149}}},
+        {"few training items",
+         rich,
+         base,
+         1,
+         json::object(),
+         json::object(),
+         {true, true, false},
+         {{"1013", 4}}},
         {"evolved", rich, pastM, 5, {{"funRedtank", 1}}, {{"up2", 100}}, {true, false, true}},
     };
     for (const auto& c : cases) {
@@ -100,6 +118,7 @@ TEST_F(FleetTest, GrowthHintsFollowGoldLevelsSwitchesFodderBlueprintsAndTraining
         Player::instance().update(c.player);
         SwitchRecord::instance().update(c.switches);
         TankPaper::instance().update(c.paper);
+        Storage::instance().update({{"info", c.items}});
         json ships = {{"s", c.ship}};
         for (int n = 0; n < c.fodder; ++n)
             ships["fodder" + std::to_string(n)] = ship("10100");
@@ -113,6 +132,7 @@ TEST_F(FleetTest, GrowthHintsFollowGoldLevelsSwitchesFodderBlueprintsAndTraining
 
 TEST_F(FleetTest, HintsOfShipsThatLeftTheLineUpStayButDoNotLightTheCamp) {
     Player::instance().update({{"level", 20}, {"gold", 100000}});
+    Storage::instance().update({{"info", {{"1013", 5}}}});
     fill(lineup({"s"}), {{"s", ship("10100", 5)}, {"t", ship("10100", 5)}});
     auto& formation = Formation::instance();
     formation.getCulturePrompt();

@@ -3,6 +3,7 @@
 #include "FleetFixture.h"
 #include "app/models/Formation.h"
 #include "app/models/ModelCenter.h"
+#include "app/models/OfflineTask.h"
 #include "app/models/Tank.h"
 #include "engine/scene/Node.h"
 
@@ -34,6 +35,7 @@ TEST_F(FleetTest, RefitFodderIsAnUntouchedShipOfTheSameTypeOffTheLineUp) {
     } cases[] = {
         {"fresh", ship("10100"), true},
         {"onLineUp", ship("10100"), false},
+        {"sailing", ship("10100"), false},
         {"otherType", ship("10200"), false},
         {"level2", ship("10100", 2), false},
         {"refit1", ship("10100", 1, 1), false},
@@ -46,6 +48,7 @@ TEST_F(FleetTest, RefitFodderIsAnUntouchedShipOfTheSameTypeOffTheLineUp) {
     json ships = {{"base", ship("10100", 30, 2)}};
     for (const auto& c : cases)
         ships[c.id] = c.record;
+    OfflineTask::instance().update({{"info", {{"1", {{"ships", json::array({"sailing"})}}}}}});
     fill(lineup({"onLineUp"}), ships);
     auto fodder = Tank::instance().getInitialShips("base");
     for (const auto& c : cases) {
@@ -56,7 +59,9 @@ TEST_F(FleetTest, RefitFodderIsAnUntouchedShipOfTheSameTypeOffTheLineUp) {
     EXPECT_TRUE(Tank::instance().getInitialShips("absent").empty());
     auto all = Tank::instance().getAllInitialShips();
     EXPECT_EQ(std::count(all.begin(), all.end(), "otherType"), 1);
-    EXPECT_EQ(Tank::instance().initialTankSameType("fresh").size(), 5u);  // level 1, refit 0, type 10100
+    EXPECT_EQ(Tank::instance().initialTankSameType("fresh").size(), 6u);  // level 1, refit 0, type 10100
+    EXPECT_FALSE(Tank::instance().getFreeTanks().contains("sailing"));
+    EXPECT_TRUE(Tank::instance().getFreeTanks().contains("fresh"));
 }
 
 TEST_F(FleetTest, RetireAndReductionEstimatesAreRewardStrings) {

@@ -6,6 +6,7 @@
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/vipCfg.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
+#include "app/models/Formation.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/OfflineTask.h"
 #include "app/models/OtherFormation.h"
@@ -17,8 +18,10 @@
 #include "app/models/PartPiece.h"
 #include "app/models/Player.h"
 #include "app/models/Storage.h"
+#include "app/models/Tank.h"
 #include "app/models/TankPaper.h"
 #include "app/models/TankPart.h"
+#include "app/models/Tech.h"
 #include "app/network/GameRequests.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
@@ -180,6 +183,32 @@ TEST_F(LoopbackLogin, TheDefaultPlayersItemsTasksAndNoticesFillTheModelsUntilThe
     EXPECT_FALSE(OfflineTask::instance().isShipDispatch("5002"));
 }
 
+TEST_F(LoopbackLogin, TheDefaultLoginFillsTheFleetWithTheLineUpBeforeTheShips) {
+    GameConfigStore::instance().loadAll();
+    TestServerProcess server;
+    RealNetwork network;
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+
+    const auto& formation = Formation::instance();
+    EXPECT_EQ(formation.getPositionList(), (std::vector<int>{1, 2, 3, 4, 5, 0, 0, 0}));
+    EXPECT_EQ(formation.getLeaderTankId(), "2001");
+    auto& tank = Tank::instance();
+    EXPECT_EQ(tank.getAllTanks().size(), 12u);
+    // Positions 5 down to 1, then off the line-up by quality, refit and type.
+    EXPECT_EQ(tank.getAllTankIdsForSort(),
+              (std::vector<std::string>{"2005", "2004", "2003", "2002", "2001", "5001", "5002", "2007",
+                                        "2008", "2006", "2010", "2009"}));
+    EXPECT_EQ(tank.getQualityByInstanceId("2001"), 6);
+    EXPECT_EQ(tank.getInitialShips("2002").size(), 2u);
+    const auto free = tank.getFreeTanks();
+    EXPECT_EQ(free.size(), 6u);
+    EXPECT_FALSE(free.contains("5002")) << "the sailing ship";
+    Formation::instance().getCulturePrompt();
+    EXPECT_TRUE(Formation::instance().getCultureTankUpgradePrompt("2003"));
+    EXPECT_FALSE(Formation::instance().getCultureTankChangePrompt("2002")) << "two fodder ships of the four";
+    EXPECT_EQ(Tech::instance().getTechLevelById("t3"), 3);
+}
+
 TEST_F(LoopbackLogin, TheDefaultPlayersPartsBlueprintsAndPaintingsThenAViewedFleet) {
     engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
     GameConfigStore::instance().loadAll();
@@ -188,20 +217,27 @@ TEST_F(LoopbackLogin, TheDefaultPlayersPartsBlueprintsAndPaintingsThenAViewedFle
     ASSERT_NO_FATAL_FAILURE(logIn(server));
 
     auto& parts = TankPart::instance();
-    EXPECT_EQ(parts.getAllParts().size(), 8u);
-    ASSERT_FALSE(parts.getAllPartsIdsForPartsSort().empty());
-    EXPECT_EQ(parts.getAllUnusedAndReductionPartsIdForPartsSort().size(), 5u)
-        << "the remoulded or raised ones";
-    EXPECT_TRUE(parts.checkBetterPartForType(1, 2)) << "the unworn quality-5 part for attack type 2";
-    EXPECT_TRUE(parts.checkBetterPartForType(2, 1));
+    EXPECT_EQ(parts.getAllParts().size(), 9u);
+    EXPECT_EQ(parts.getAllPartsIdsForPartsSort().front(), "9004") << "the worn quality-5 part first";
+    EXPECT_EQ(parts.getAllUnusedPartsIdForPartsSort(),
+              (std::vector<std::string>{"9011", "9015", "9014", "9013"}));
+    EXPECT_EQ(parts.getAllUnusedAndReductionPartsIdForPartsSort(), (std::vector<std::string>{"9013"}));
+    EXPECT_EQ(parts.getLoadForByPartsId("9002"), "2001");
+    EXPECT_TRUE(parts.checkBetterPartForPartInstanceId("9012").value())
+        << "an unworn quality-4 part above it";
+    EXPECT_FALSE(parts.checkBetterPartForPartInstanceId("9001").value());
+    EXPECT_TRUE(parts.checkBetterPartForType(1, 2)) << "the empty slot 1 of the attack-type-2 ship";
     EXPECT_EQ(*PartPiece::instance().getPartPieceByType(1), (std::vector<std::string>{"7"}));
     EXPECT_TRUE(PartPiece::instance().getIsCanCompose("7"));
-    EXPECT_LE(TankPaper::instance().getLastSpy2Time() + 86400, static_cast<double>(base().serverTime));
     EXPECT_EQ(PaperPiece::instance().getPaperPieceIdsForSort().front(), "13");
     EXPECT_EQ(PaintingPiece::instance().get("2"), 8);
-    for (const char* key : {"REDPOINT_COST2PANEL", "REDPOINT_PAPER_COMPOSE", "REDPOINT_ROBPIECE_TAB1"})
+    EXPECT_EQ(Tank::instance().getTankPicById("2001"), "ccs/BigImages/userHead/userHead_img_1010001.png")
+        << "the evolved ship's painting instance names painting 1010001";
+    for (const char* key : {"REDPOINT_COST2PANEL", "REDPOINT_PAPER_COMPOSE", "REDPOINT_ROBPIECE_TAB1",
+                            "REDPOINT_ADVANCE_EXCHANGE"})
         EXPECT_TRUE(RedPointCenter::instance().get(key)) << key;
-    for (const char* key : {"REDPOINT_COST3PANEL", "REDPOINT_PAINTING_COMPOSE", "REDPOINT_ROBPIECE_TAB3"})
+    for (const char* key : {"REDPOINT_COST3PANEL", "REDPOINT_PAINTING_COMPOSE", "REDPOINT_ROBPIECE_TAB3",
+                            "REDPOINT_GENERAL_EXCHANGE"})
         EXPECT_FALSE(RedPointCenter::instance().get(key)) << key;
 
     const auto ownOrder = parts.getAllPartsIdsForPartsSort();
@@ -218,5 +254,5 @@ TEST_F(LoopbackLogin, TheDefaultPlayersPartsBlueprintsAndPaintingsThenAViewedFle
     EXPECT_EQ(OtherTankPart::instance().getLoadForByPartsId("op4"), "o2");
     EXPECT_EQ(OtherTank::instance().getTankPicById("o1"), "ccs/BigImages/userHead/userHead_img_1010001.png");
     EXPECT_EQ(parts.getAllPartsIdsForPartsSort(), ownOrder) << "the own parts stay as they were";
-    EXPECT_EQ(parts.getAllParts().size(), 8u);
+    EXPECT_EQ(parts.getAllParts().size(), 9u);
 }

@@ -22,14 +22,12 @@ int gameCfg::arenaRankSection(double rank) {
     return 0;
 }
 
+std::optional<double> gameCfg::attributeFactor(int type) {
+    return engine::numberOf(engine::member(get("tankAddTypeFactor"), std::to_string(type)));
+}
+
 std::string gameCfg::attributeValueText(int type, double value) {
-    const auto& factors = get("tankAddTypeFactor");
-    if (factors.is_object()) {
-        auto it = factors.find(std::to_string(type));
-        if (it != factors.end()) {
-            if (auto factor = engine::numberOf(*it)) return engine::numberText(value * *factor * 100) + "%";
-        }
-    }
+    if (auto factor = attributeFactor(type)) return engine::numberText(value * *factor * 100) + "%";
     return engine::numberText(value);
 }
 
@@ -38,4 +36,10 @@ double gameCfg::trainCap(const std::string& attribute, double shipLevel) {
     if (!caps.is_object()) return 0;
     auto it = caps.find(attribute);
     return it == caps.end() ? 0 : engine::numberOr(*it, 0) * shipLevel;
+}
+
+PercentDisplay getProperIsPercent(int attributeType) {
+    auto factor = gameCfg::attributeFactor(attributeType);
+    if (!factor || *factor == 0) return {};
+    return {true, 1 / (*factor * 100)};
 }

@@ -5,9 +5,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/config/gameConfig/GameConfigStore.h"
+#include "app/config/gameConfig/Reward.h"
 
 class tankCfg : public TableView<tankCfg> {
   public:
@@ -19,4 +21,8 @@ class tankCfg : public TableView<tankCfg> {
     static const nlohmann::json& listEntry(std::string_view type, std::string_view field, long long index);
     // A number field of the type's row, or `fallback`.
     static double number(std::string_view type, std::string_view field, double fallback = 0);
+    // The card image of the type, "ccs/BigImages/ship_card/" and its `pic_small`.
+    static std::string cardImage(std::string_view type);
+    // A ship reward (kind 26): the type's quality, card image and name; false for a type without a row.
+    static bool presentReward(RewardRecord& record);
 };
