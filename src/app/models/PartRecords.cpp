@@ -95,22 +95,45 @@ double PartRecords::level(const nlohmann::json& part) {
     return engine::numberOr(engine::member(part, "level"), 0);
 }
 
+namespace {
+// The fields of the part order, read once per part rather than once per comparison.
+struct OrderKey {
+    bool worn;
+    double quality, kind, equipfor, type, change, level;
+};
+
+bool before(const OrderKey& a, const OrderKey& b) {
+    if (a.worn != b.worn) return a.worn;
+    if (a.quality != b.quality) return a.quality > b.quality;
+    if (a.kind != b.kind) return a.kind < b.kind;
+    if (a.kind == 1 && a.equipfor != b.equipfor) return a.equipfor > b.equipfor;
+    if (a.type != b.type) return a.type > b.type;
+    if (a.change != b.change) return a.change > b.change;
+    return a.level > b.level;
+}
+
+OrderKey orderKey(const PartRecords& records, const std::string& id) {
+    const auto& part = records.get(id);
+    return {records.wearer(id).has_value(), PartRecords::quality(part),    PartRecords::kind(part),
+            PartRecords::equipfor(part),    PartRecords::typeNumber(part), PartRecords::change(part),
+            PartRecords::level(part)};
+}
+}  // namespace
+
 bool PartRecords::sortFunc(const std::string& a, const std::string& b) const {
-    const auto& pa = get(a);
-    const auto& pb = get(b);
-    bool wornA = wearer_(a).has_value(), wornB = wearer_(b).has_value();
-    if (wornA != wornB) return wornA;
-    if (quality(pa) != quality(pb)) return quality(pa) > quality(pb);
-    if (kind(pa) != kind(pb)) return kind(pa) < kind(pb);
-    if (kind(pa) == 1 && equipfor(pa) != equipfor(pb)) return equipfor(pa) > equipfor(pb);
-    if (typeNumber(pa) != typeNumber(pb)) return typeNumber(pa) > typeNumber(pb);
-    if (change(pa) != change(pb)) return change(pa) > change(pb);
-    return level(pa) > level(pb);
+    return before(orderKey(*this, a), orderKey(*this, b));
 }
 
 std::vector<std::string> PartRecords::sorted(std::vector<std::string> ids) const {
-    std::sort(ids.begin(), ids.end(),
-              [this](const std::string& a, const std::string& b) { return sortFunc(a, b); });
+    std::vector<std::pair<OrderKey, std::string>> keyed;
+    keyed.reserve(ids.size());
+    for (auto& id : ids)
+        keyed.push_back({orderKey(*this, id), std::move(id)});
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return before(a.first, b.first); });
+    ids.clear();
+    for (auto& [key, id] : keyed)
+        ids.push_back(std::move(id));
     return ids;
 }
 
