@@ -1,7 +1,8 @@
-// A ship reply of 500 ships and a full line-up going through the model fill, as a login or a ship command's
-// reply does: the line-up's derived maps, then the ships' buckets, off-line-up set and fleet order. The
-// second adds what a login also carries: 95 officers, 300 medals and the crew, the line-up seating an
-// officer, six medals and four crew members a slot, with their orders and derived lists rebuilt.
+// A ship reply of 500 ships, a full line-up and 300 parts (the part capacity) going through the model fill,
+// as a login or a ship command's reply does: the line-up's derived maps, then the ships' buckets,
+// off-line-up set and fleet order, and the parts' unworn copy and part order. The second adds what a login
+// also carries: 95 officers, 300 medals and the crew, the line-up seating an officer, six medals and four
+// crew members a slot, with their orders and derived lists rebuilt.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "app/models/ModelServices.h"
 #include "app/models/Officer.h"
 #include "app/models/Tank.h"
+#include "app/models/TankPart.h"
 #include "engine/storage/FileUtils.h"
 
 namespace {
@@ -39,10 +41,16 @@ nlohmann::json reply() {
         slots.push_back({{"id", std::to_string(3000 + p * 7)},
                          {"leader", p == 1},
                          {"parts", nlohmann::json::array({"p" + std::to_string(p), "", 0, ""})}});
-    return {{"lineup", {{"info", slots}}}, {"tank", {{"info", ships}}}};
+    nlohmann::json parts = nlohmann::json::object();
+    for (int n = 1; n <= TankPart::getPartsUpperLimit(); ++n)
+        parts["p" + std::to_string(n)] = {{"parttype", std::to_string(1 + n % 12)},
+                                          {"level", 1 + (n * 37) % 120},
+                                          {"change", n % 11},
+                                          {"use", nlohmann::json::array({100 * n})}};
+    return {{"lineup", {{"info", slots}}}, {"tank", {{"info", ships}}}, {"parts", {{"info", parts}}}};
 }
 
-void BM_FillFiveHundredShipsAndAFullLineUp(benchmark::State& state) {
+void BM_FillFiveHundredShipsAFullLineUpAnd300Parts(benchmark::State& state) {
     engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
     GameConfigStore::instance().loadAll();
     const auto data = reply();
@@ -51,7 +59,7 @@ void BM_FillFiveHundredShipsAndAFullLineUp(benchmark::State& state) {
         benchmark::DoNotOptimize(Tank::instance().getAllTankIdsForSort().data());
     }
 }
-BENCHMARK(BM_FillFiveHundredShipsAndAFullLineUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillFiveHundredShipsAFullLineUpAnd300Parts)->Unit(benchmark::kMillisecond);
 
 // The reply with every officer kind owned, 300 medals and 32 crew members, each slot seating an officer,
 // wearing six medals and crewed by four.

@@ -40,3 +40,14 @@ def expect(table, known, what):
         for field, value in row.items():
             if table[key][field] != value:
                 sys.exit(f"{what} rule gives {table[key][field]!r} for {key}.{field}, known {value!r}")
+
+
+def table_text(table):
+    """The file text of a table built whole, its notes included."""
+    return json.dumps(table, indent=2) + "\n"
+
+
+def check(condition, message):
+    """Stops when a built table disagrees with what is known of it."""
+    if not condition:
+        sys.exit(message)

@@ -17,6 +17,7 @@
 #include "app/models/SwitchRecord.h"
 #include "app/models/Tank.h"
 #include "app/models/TankPaper.h"
+#include "app/models/TankPart.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
@@ -79,6 +80,7 @@ void Formation::update(const nlohmann::json& part) {
     // The crew orders put the members serving on the line-up apart.
     Crew::instance().sortInfoData();
     Crew::instance().sortPinfoData();
+    TankPart::instance().sort();
 }
 
 void Formation::clear() {
@@ -121,6 +123,10 @@ const std::map<std::string, std::string>& Formation::getUsedParts() const {
 
 const std::set<std::string>& Formation::getCrewMemberData() const {
     return state_->userCrew;
+}
+
+std::string Formation::partIdOf(const nlohmann::json& entry) {
+    return slotId(entry);
 }
 
 void Formation::initUsedParts() {

@@ -46,6 +46,8 @@ class Formation {
     // The crew placed on the line-up.
     const std::set<std::string>& getCrewMemberData() const;
     void initUsedParts();
+    // The part instance id an entry of a slot's `parts` list names; empty for an empty slot ("" or 0).
+    static std::string partIdOf(const nlohmann::json& entry);
     void initCrewMemberData();
     // The ship of the first slot whose officer this is; nothing when the officer serves nowhere.
     std::optional<std::string> getTankInstanseIdByOfficerId(const std::string& officerId) const;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/models/ModelCenter.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 
@@ -36,6 +37,11 @@ void OtherPlayer::set(const std::string& key, const nlohmann::json& value) {
 }
 
 namespace {
+const ModelCenter::Registration kModel({
+    .name = "OtherPlayer",
+    .dataKey = "otheruser",
+    .update = [](const nlohmann::json& part) { OtherPlayer::instance().update(part); },
+});
 const engine::ResetRegistry::Entry kReset{"OtherPlayer", engine::ResetRegistry::Layer::Game,
                                           [] { OtherPlayer::instance().reset(); }};
 }  // namespace

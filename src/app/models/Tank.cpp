@@ -14,6 +14,7 @@
 #include "app/models/ModelCenter.h"
 #include "app/models/ModelServices.h"
 #include "app/models/OfflineTask.h"
+#include "app/models/Painting.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
@@ -373,6 +374,26 @@ std::string Tank::getTankFragmentImage(const std::string& type) {
 }
 std::string Tank::getFlagImage(const std::string& type) {
     return "ccs/UiImages/banner/country_flag_" + field(type, "country") + ".png";
+}
+
+std::string Tank::getTankPicById(const std::string& shipId) const {
+    return Painting::instance().getPaintingPic(PaintingRecords::wornBy(getTankById(shipId)));
+}
+
+std::string Tank::getTankIconById(const std::string& shipId) const {
+    return Painting::instance().getPaintingIcon(PaintingRecords::wornBy(getTankById(shipId)));
+}
+
+std::string Tank::getTankMainImage(const std::string& shipId) const {
+    return Painting::instance().getTankSImage(PaintingRecords::wornBy(getTankById(shipId)));
+}
+
+std::string Tank::getTankPicByTankType(const std::string& type) {
+    return PaintingRecords::getPaintingPicById(tankCfg::listEntry(type, "painting", 1)).first;
+}
+
+std::string Tank::getTankIconByTankType(const std::string& type) {
+    return PaintingRecords::getPaintingIconById(tankCfg::listEntry(type, "painting", 1)).first;
 }
 
 void Tank::setTankFImagePos(engine::Node& sprite, const std::string& type) {

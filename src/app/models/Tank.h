@@ -84,6 +84,15 @@ class Tank {
     static std::string getTankTypeImage(const std::string& type);
     static std::string getTankFragmentImage(const std::string& type);
     static std::string getFlagImage(const std::string& type);
+    // The paint portraits of a ship: head portrait, head icon and main image of the painting it wears, its
+    // `painting` entry resolved through `Painting`; the placeholder portrait and icon, and no main image,
+    // when it wears none or the painting has no row.
+    std::string getTankPicById(const std::string& shipId) const;
+    std::string getTankIconById(const std::string& shipId) const;
+    std::string getTankMainImage(const std::string& shipId) const;
+    // The portrait and icon of the type's own painting (entry 1 of `painting` in its `tankCfg` row).
+    static std::string getTankPicByTankType(const std::string& type);
+    static std::string getTankIconByTankType(const std::string& type);
 
     // Place a ship sprite so that the type's reference point of the image stands on the sprite's
     // position (its home, kept on the sprite, so repeated calls do not add up).

@@ -13,9 +13,18 @@
 #include "app/models/ModelCenter.h"
 #include "app/models/Officer.h"
 #include "app/models/OfflineTask.h"
+#include "app/models/OtherFormation.h"
+#include "app/models/OtherPainting.h"
+#include "app/models/OtherTank.h"
+#include "app/models/OtherTankPart.h"
+#include "app/models/PaintingPiece.h"
+#include "app/models/PaperPiece.h"
+#include "app/models/PartPiece.h"
 #include "app/models/Player.h"
 #include "app/models/Storage.h"
 #include "app/models/Tank.h"
+#include "app/models/TankPaper.h"
+#include "app/models/TankPart.h"
 #include "app/models/Tech.h"
 #include "app/network/GameRequests.h"
 #include "app/network/SocketHelper.h"
@@ -222,4 +231,52 @@ TEST_F(LoopbackLogin, TheDefaultLoginFillsTheOfficersMedalsCrewAndRank) {
     EXPECT_EQ(Medal::instance().getLoadForByMedalId("m1"), "2001");
     EXPECT_EQ(Crew::instance().getSortInfo(), (std::vector<std::string>{"c101", "c104"}));
     EXPECT_EQ(Crew::instance().getSortPinfo(), (std::vector<std::string>{"c102", "c103"}));
+}
+
+TEST_F(LoopbackLogin, TheDefaultPlayersPartsBlueprintsAndPaintingsThenAViewedFleet) {
+    engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
+    GameConfigStore::instance().loadAll();
+    TestServerProcess server;
+    RealNetwork network;
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+
+    auto& parts = TankPart::instance();
+    EXPECT_EQ(parts.getAllParts().size(), 9u);
+    EXPECT_EQ(parts.getAllPartsIdsForPartsSort().front(), "9004") << "the worn quality-5 part first";
+    EXPECT_EQ(parts.getAllUnusedPartsIdForPartsSort(),
+              (std::vector<std::string>{"9011", "9015", "9014", "9013"}));
+    EXPECT_EQ(parts.getAllUnusedAndReductionPartsIdForPartsSort(), (std::vector<std::string>{"9013"}));
+    EXPECT_EQ(parts.getLoadForByPartsId("9002"), "2001");
+    EXPECT_TRUE(parts.checkBetterPartForPartInstanceId("9012").value())
+        << "an unworn quality-4 part above it";
+    EXPECT_FALSE(parts.checkBetterPartForPartInstanceId("9001").value());
+    EXPECT_TRUE(parts.checkBetterPartForType(1, 2)) << "the empty slot 1 of the attack-type-2 ship";
+    EXPECT_EQ(*PartPiece::instance().getPartPieceByType(1), (std::vector<std::string>{"7"}));
+    EXPECT_TRUE(PartPiece::instance().getIsCanCompose("7"));
+    EXPECT_EQ(PaperPiece::instance().getPaperPieceIdsForSort().front(), "13");
+    EXPECT_EQ(PaintingPiece::instance().get("2"), 8);
+    EXPECT_EQ(Tank::instance().getTankPicById("2001"), "ccs/BigImages/userHead/userHead_img_1010001.png")
+        << "the evolved ship's painting instance names painting 1010001";
+    for (const char* key : {"REDPOINT_COST2PANEL", "REDPOINT_PAPER_COMPOSE", "REDPOINT_ROBPIECE_TAB1",
+                            "REDPOINT_ADVANCE_EXCHANGE"})
+        EXPECT_TRUE(RedPointCenter::instance().get(key)) << key;
+    for (const char* key : {"REDPOINT_COST3PANEL", "REDPOINT_PAINTING_COMPOSE", "REDPOINT_ROBPIECE_TAB3",
+                            "REDPOINT_GENERAL_EXCHANGE"})
+        EXPECT_FALSE(RedPointCenter::instance().get(key)) << key;
+
+    const auto ownOrder = parts.getAllPartsIdsForPartsSort();
+    bool viewed = false;
+    GameRequests::unguarded().lineupGetOtherLineup(
+        200002, [&](const engine::Reply& reply) { viewed = base().checkServerData(reply, false).first; });
+    ASSERT_TRUE(pump([&] { return viewed; }));
+    EXPECT_EQ(OtherFormation::instance().getUser("nickname"), "Captain Mirror");
+    EXPECT_EQ(OtherFormation::instance().getUsedParts(),
+              (std::vector<std::string>{"op1", "op2", "op3", "op4"}));
+    EXPECT_EQ(OtherTank::instance().getAllTankIdsForSort().front(), "o1");
+    EXPECT_EQ(OtherTank::instance().getNoFormationTanks().size(), 1u);
+    EXPECT_EQ(OtherTankPart::instance().getAllUnusedPartsIdForPartsSort(), (std::vector<std::string>{"op5"}));
+    EXPECT_EQ(OtherTankPart::instance().getLoadForByPartsId("op4"), "o2");
+    EXPECT_EQ(OtherTank::instance().getTankPicById("o1"), "ccs/BigImages/userHead/userHead_img_1010001.png");
+    EXPECT_EQ(parts.getAllPartsIdsForPartsSort(), ownOrder) << "the own parts stay as they were";
+    EXPECT_EQ(parts.getAllParts().size(), 9u);
 }

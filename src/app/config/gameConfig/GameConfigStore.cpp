@@ -71,6 +71,19 @@ const std::vector<std::string>& clientTables() {
         "crewSkillCfg",
         "militaryRankCfg",
         "miliSkillCfg",
+        // parts, blueprint exchange, paintings and the blueprint draw
+        "partsCfg",
+        "partsPiecesCfg",
+        "partUpgradeCfg",
+        "partUpgradeCriCfg",
+        "paperChargeCfg",
+        "paperChargePriceCfg",
+        "paintingCfg",
+        "paintingpiecesCfg",
+        "paintingchargeCfg",
+        "spyCfg",
+        "spyItemCfg",
+        "officerItemCfg",
     };
     return names;
 }

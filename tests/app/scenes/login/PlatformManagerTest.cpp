@@ -216,10 +216,12 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
     // The central object's session goes before the first model is cleared.
     base().logdt = 77;
     const auto models = ModelCenter::instance().logoutOrder();
-    ASSERT_EQ(models,
-              (std::vector<std::string>{"CommandCenter", "Crew", "Medal", "MilitaryRank", "Misc",
-                                        "Notification", "Officer", "OfflineTask", "Setting", "Storage",
-                                        "Player", "SwitchRecord", "Tank", "Formation", "TankPaper", "Tech"}));
+    ASSERT_EQ(models, (std::vector<std::string>{
+                          "CommandCenter", "Crew",      "Medal",       "MilitaryRank", "Misc",
+                          "Notification",  "Officer",   "OfflineTask", "Painting",     "PaintingPiece",
+                          "PaperPiece",    "PartPiece", "Setting",     "Storage",      "SwitchRecord",
+                          "Tank",          "TankPaper", "Player",      "TankPart",     "Formation",
+                          "Tech"}));
     bool modelCleared = false;
     std::string lastCleared;
     for (const auto& name : models)

@@ -1,0 +1,69 @@
+#pragma once
+// A player's parts as a reply sends them, part instance id -> record (`parttype`, `level`, `change`,
+// `use`), with what the own and the viewed player's part models share: the part order, names, the parts of
+// a kind, and the return of a break-up. Which parts are worn is the owning model's to say.
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+class PartRecords {
+  public:
+    // The ship that wears a part, nothing when none does.
+    using Wearer = std::function<std::optional<std::string>(const std::string& partId)>;
+
+    explicit PartRecords(Wearer wearer);
+    ~PartRecords();
+    PartRecords(const PartRecords&) = delete;
+    PartRecords& operator=(const PartRecords&) = delete;
+
+    void set(const nlohmann::json& info);
+    // Empties the part map only; the unworn copy and the orders stay until the next update.
+    void clear();
+    // Empties the part map and the unworn copy.
+    void reset();
+    const nlohmann::json& all() const { return *allParts_; }
+    const nlohmann::json& unused() const { return *allUnusedParts_; }
+    // Rebuilds the unworn copy: every part that `worn` leaves out.
+    void copyUnused(const std::function<bool(const std::string&)>& worn);
+
+    // The part order: worn first; then higher quality; lower kind; for two kind-1 parts of different
+    // attack types the higher type; higher part id; higher remould level; higher level.
+    bool sortFunc(const std::string& a, const std::string& b) const;
+    // `ids` in part order.
+    std::vector<std::string> sorted(std::vector<std::string> ids) const;
+    std::vector<std::string> allIds() const;
+    std::vector<std::string> unusedIds() const;
+
+    // The record of `id`, or null.
+    const nlohmann::json& get(const std::string& id) const;
+    // The `partsCfg` row of a part record, or null.
+    static const nlohmann::json& rowOf(const nlohmann::json& part);
+    // The parts whose kind is `kind`, instance id -> record.
+    nlohmann::json byKind(long long kind) const;
+    // The part's name, with "+" and the remould level when it is remoulded; "**" for no such part.
+    std::string nameWithChange(const std::string& id) const;
+    std::optional<std::string> wearer(const std::string& id) const { return wearer_(id); }
+    // The reward string of breaking up the listed parts: per part the remould items of its `break` entry for
+    // its remould level and 80 % of the gold spent, rounded up; merged.
+    std::string breakItems(const std::vector<std::string>& ids) const;
+    // The reward string of restoring the listed parts: the remould items spent, the gold spent, and the
+    // part itself at level 1; merged.
+    std::string restoreItems(const std::vector<std::string>& ids) const;
+
+    // The part's main fields as numbers, 0 when absent.
+    static double quality(const nlohmann::json& part);
+    static double kind(const nlohmann::json& part);
+    static double equipfor(const nlohmann::json& part);
+    static double typeNumber(const nlohmann::json& part);
+    static double change(const nlohmann::json& part);
+    static double level(const nlohmann::json& part);
+
+  private:
+    Wearer wearer_;
+    std::unique_ptr<nlohmann::json> allParts_;
+    std::unique_ptr<nlohmann::json> allUnusedParts_;
+};
