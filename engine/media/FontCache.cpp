@@ -58,6 +58,7 @@ FontCache::~FontCache() {
 }
 
 void FontCache::clear() {
+    ++generation_;
     TextLayoutCache::instance().clear();
     byRequest_.clear();
     trueTypes_.clear();
@@ -77,6 +78,7 @@ void FontCache::reset() {
 }
 
 void FontCache::setFallbackPath(const std::string& path) {
+    ++generation_;
     TextLayoutCache::instance().clear();
     byRequest_.clear();
     trueTypes_.clear();

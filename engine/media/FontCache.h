@@ -9,6 +9,7 @@
 // (see TextLayoutCache). Lookups are cached by name, so a font file that appears in an update folder later
 // is seen after reset().
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -47,6 +48,8 @@ class FontCache {
 
     // Closes every font and forgets what was logged; the fallback goes back to the system font.
     void reset();
+    // Changes whenever fonts are closed: a font found under an older generation may be gone.
+    std::uint64_t generation() const { return generation_; }
 
   private:
     const Font* openTrueType(const std::string& path, int pointSize);
@@ -66,6 +69,7 @@ class FontCache {
     std::unordered_map<std::string, const Font*> byRequest_;
     std::string key_;
     std::set<std::string> reported_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace engine

@@ -73,9 +73,15 @@ SpriteFrameCache& SpriteFrameCache::instance() {
 
 const SpriteFrameCache::Sheet* SpriteFrameCache::sheet(const std::string& plistPath) {
     if (auto it = sheets_.find(plistPath); it != sheets_.end()) return &it->second;
-    // Like a missing picture, a missing sheet is no error: its frames are simply not there.
+    // Like a missing picture, a missing sheet is no error: its frames are simply not there. Layouts name
+    // their sheets on every build, so the miss is remembered until files may have changed.
+    const std::uint64_t files = FileUtils::instance().generation();
+    if (auto it = missing_.find(plistPath); it != missing_.end() && it->second == files) return nullptr;
     auto text = FileUtils::instance().getStringFromFile(plistPath);
-    if (!text) return nullptr;
+    if (!text) {
+        missing_[plistPath] = files;
+        return nullptr;
+    }
     auto root = parsePropertyList(*text);
     if (!root || !root->is_object() || !root->contains("frames") || !(*root)["frames"].is_object()) {
         log("sprite sheet unreadable: ", plistPath);
@@ -168,6 +174,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath) 
 void SpriteFrameCache::reset() {
     frames_.clear();
     sheets_.clear();
+    missing_.clear();
 }
 
 namespace {

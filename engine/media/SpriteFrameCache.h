@@ -4,6 +4,7 @@
 // sheets name the same frame, the frame registered first stays; so sheets loaded first override frames of
 // sheets loaded later.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -64,6 +65,8 @@ class SpriteFrameCache {
 
     std::unordered_map<std::string, std::shared_ptr<const SpriteFrame>> frames_;
     std::unordered_map<std::string, Sheet> sheets_;
+    // Descriptions found missing, with the files' generation then.
+    std::unordered_map<std::string, std::uint64_t> missing_;
 };
 
 }  // namespace engine

@@ -24,6 +24,19 @@ pixman_color_t premultipliedColor(Color4B c) {
     return {channel(c.r), channel(c.g), channel(c.b), static_cast<std::uint16_t>(c.a * 257)};
 }
 
+// `top` laid over the opaque `bottom`, both premultiplied, rounded on 8 bits as pixman blends a fill, so
+// the one blend gives the pixels that blending `top` onto the canvas would.
+pixman_color_t over(pixman_color_t top, pixman_color_t bottom) {
+    const unsigned keep = 255 - (top.alpha >> 8);
+    auto channel = [keep](std::uint16_t t, std::uint16_t b) {
+        const unsigned x = (b >> 8) * keep + 0x80;
+        const unsigned kept = ((x >> 8) + x) >> 8;
+        return static_cast<std::uint16_t>(std::min(255u, (t >> 8) + kept) * 257);
+    };
+    return {channel(top.red, bottom.red), channel(top.green, bottom.green), channel(top.blue, bottom.blue),
+            0xffff};
+}
+
 }  // namespace
 
 PixelSources::~PixelSources() {
@@ -97,20 +110,40 @@ void Compositor::setDamage(const pixman_region32_t* damage) {
 void Compositor::clear() {
     if (!canvas_) return;
     flush();
+    clearPending_ = true;
+    clearColor_ = {0, 0, 0, 0xffff};
+}
+
+void Compositor::paintClear() {
+    clearPending_ = false;
     pixman_image_set_clip_region32(canvas_, nullptr);
-    const pixman_color_t black{0, 0, 0, 0xffff};
     if (damaged_) {
         int count = 0;
         const pixman_box32_t* boxes = pixman_region32_rectangles(&damage_, &count);
-        pixman_image_fill_boxes(PIXMAN_OP_SRC, canvas_, &black, count, boxes);
+        pixman_image_fill_boxes(PIXMAN_OP_SRC, canvas_, &clearColor_, count, boxes);
     } else {
         const pixman_box32_t all{0, 0, width_, height_};
-        pixman_image_fill_boxes(PIXMAN_OP_SRC, canvas_, &black, 1, &all);
+        pixman_image_fill_boxes(PIXMAN_OP_SRC, canvas_, &clearColor_, 1, &all);
     }
+}
+
+bool Compositor::coversClearedArea(const SDL_Rect& rect) const {
+    pixman_box32_t area{0, 0, width_, height_};
+    if (damaged_) area = *pixman_region32_extents(&damage_);
+    auto covers = [&](int x, int y, int w, int h) {
+        return x <= area.x1 && y <= area.y1 && x + w >= area.x2 && y + h >= area.y2;
+    };
+    return covers(rect.x, rect.y, rect.w, rect.h) && covers(clipX_, clipY_, clipW_, clipH_);
 }
 
 void Compositor::fill(const SDL_Rect& rect, Color4B color) {
     if (!canvas_ || color.a == 0 || rect.w <= 0 || rect.h <= 0) return;
+    // A fill over all that is about to be cleared, before anything else is drawn there, is laid over the
+    // clear colour here: the clear then paints the blend, and the pixels are not blended a second time.
+    if (clearPending_ && ops_.empty() && coversClearedArea(rect)) {
+        clearColor_ = over(premultipliedColor(color), clearColor_);
+        return;
+    }
     Op op{};
     op.color = premultipliedColor(color);
     op.x = rect.x, op.y = rect.y, op.w = rect.w, op.h = rect.h;
@@ -135,7 +168,9 @@ void Compositor::picture(pixman_image_t* source, const SDL_Rect& from, const pix
 }
 
 void Compositor::flush() {
-    if (ops_.empty() || !canvas_) return;
+    if (!canvas_) return;
+    if (clearPending_) paintClear();
+    if (ops_.empty()) return;
     int top = 0, bottom = height_;
     if (damaged_) {
         const pixman_box32_t* extents = pixman_region32_extents(&damage_);

@@ -57,7 +57,8 @@ class Compositor {
     // Null for the whole canvas; the region is copied.
     void setDamage(const pixman_region32_t* damage);
 
-    // Opaque black over the damaged region (the whole canvas without one), whatever the clip.
+    // Opaque black over the damaged region (the whole canvas without one), whatever the clip; painted
+    // when next flushed.
     void clear();
     // Blends what is queued.
     void flush();
@@ -86,12 +87,17 @@ class Compositor {
     // Blends the queue on `dest` (an image of the canvas's pixels) within rows `top` to `bottom`.
     void run(pixman_image_t* dest, int top, int bottom) const;
     static void draw(pixman_image_t* dest, const Op& op);
+    void paintClear();
+    // Whether a fill of `rect` in the clip in force reaches every pixel the clear paints.
+    bool coversClearedArea(const SDL_Rect& rect) const;
 
     pixman_image_t* canvas_;
     int width_, height_;
     pixman_region32_t damage_;
     bool damaged_ = false;
     int clipX_ = 0, clipY_ = 0, clipW_ = 0, clipH_ = 0;
+    bool clearPending_ = false;
+    pixman_color_t clearColor_{0, 0, 0, 0xffff};
     std::vector<Op> ops_;
     std::int64_t queuedPixels_ = 0;
     unsigned threads_;

@@ -20,10 +20,12 @@ void FileUtils::reset() {
     resourceRoot_ = "res";
     writablePath_.clear();
     searchPaths_.clear();
+    ++generation_;
 }
 
 void FileUtils::setResourceRoot(const fs::path& root) {
     resourceRoot_ = root;
+    ++generation_;
 }
 
 void FileUtils::setWritablePath(const fs::path& path) {
@@ -31,6 +33,7 @@ void FileUtils::setWritablePath(const fs::path& path) {
     fs::create_directories(path, ec);
     writablePath_ = fs::weakly_canonical(fs::absolute(path, ec), ec);
     if (ec) writablePath_ = path;
+    ++generation_;
 }
 
 fs::path FileUtils::defaultWritablePath() {
@@ -48,6 +51,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_.clear();
     for (const auto& p : paths)
         searchPaths_.push_back(resolve(p));
+    ++generation_;
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
@@ -56,6 +60,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
         searchPaths_.insert(searchPaths_.begin(), p);
     else
         searchPaths_.push_back(p);
+    ++generation_;
 }
 
 std::vector<fs::path> FileUtils::searchPaths() const {
@@ -105,6 +110,7 @@ bool FileUtils::writeStringToFile(const std::string& content, const std::string&
     if (!target) return false;
     std::error_code ec;
     fs::create_directories(target->parent_path(), ec);
+    ++generation_;
     std::ofstream out(*target, std::ios::binary | std::ios::trunc);
     out << content;
     return static_cast<bool>(out);
@@ -117,6 +123,7 @@ bool FileUtils::removePath(const fs::path& path) const {
         return false;
     }
     std::error_code ec;
+    ++generation_;
     fs::remove_all(*target, ec);
     return !ec;
 }

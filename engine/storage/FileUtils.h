@@ -44,6 +44,10 @@ class FileUtils {
     // The absolute form of `relative` under the writable folder, when it stays inside it.
     std::optional<std::filesystem::path> insideWritable(const std::filesystem::path& relative) const;
 
+    // Changes whenever a name may come to find another file or none: the search paths, the folders, or a
+    // write or deletion through this class. Lets a cache remember that a file was missing.
+    std::uint64_t generation() const { return generation_; }
+
     void reset();
 
   private:
@@ -52,6 +56,7 @@ class FileUtils {
     std::filesystem::path resourceRoot_ = "res";
     std::filesystem::path writablePath_;
     std::vector<std::filesystem::path> searchPaths_;
+    mutable std::uint64_t generation_ = 0;
 };
 
 }  // namespace engine

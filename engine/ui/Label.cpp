@@ -6,7 +6,8 @@
 namespace engine {
 
 std::shared_ptr<Label> Label::create(const std::string& text, const std::string& fontName, int fontSize,
-                                     Size dimensions, TextAlignH alignH, TextAlignV alignV) {
+                                     Size dimensions, TextAlignH alignH, TextAlignV alignV,
+                                     std::optional<LabelShadow> shadow) {
     auto label = std::make_shared<Label>();
     label->text_ = text;
     label->fontName_ = fontName;
@@ -14,6 +15,12 @@ std::shared_ptr<Label> Label::create(const std::string& text, const std::string&
     label->box_ = dimensions;
     label->alignH_ = alignH;
     label->alignV_ = alignV;
+    if (shadow) {
+        label->shadow_ = true;
+        label->shadowColor_ = shadow->color;
+        label->shadowOffset_ = shadow->offset;
+        label->shadowBlur_ = shadow->blur < 0 ? 0 : shadow->blur;
+    }
     label->relayout();
     return label;
 }
@@ -36,6 +43,7 @@ void Label::setString(const std::string& text) {
 void Label::setFontName(const std::string& fontName) {
     if (fontName == fontName_) return;
     fontName_ = fontName;
+    font_ = nullptr;
     relayout();
 }
 
@@ -43,6 +51,7 @@ void Label::setFontSize(int size) {
     size = size < 1 ? 1 : size;
     if (size == fontSize_) return;
     fontSize_ = size;
+    font_ = nullptr;
     relayout();
 }
 
@@ -90,7 +99,12 @@ void Label::disableOutline() {
 void Label::setContentSize(Size) {}
 
 const Font& Label::font() const {
-    return FontCache::instance().font(fontName_, fontSize_);
+    FontCache& fonts = FontCache::instance();
+    if (!font_ || fontGeneration_ != fonts.generation()) {
+        font_ = &fonts.font(fontName_, fontSize_);
+        fontGeneration_ = fonts.generation();
+    }
+    return *font_;
 }
 
 void Label::relayout() {

@@ -10,7 +10,9 @@
 // Drawing: each line of layout() in textColor(), tinted by the displayed colour, at the displayed opacity
 // times the text colour's alpha; the shadow and outline under it.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/media/TextLayout.h"
@@ -20,12 +22,21 @@ namespace engine {
 
 class Font;
 
+// A drop shadow; the offset in node coordinates, y up: (3, -3) falls to the right and below.
+struct LabelShadow {
+    Color4B color{0, 0, 0, 255};
+    Vec2 offset{2, -2};
+    int blur = 0;
+};
+
 class Label : public Node {
   public:
+    // With `shadow`, the label is made with it and laid out once.
     static std::shared_ptr<Label> create(const std::string& text = "", const std::string& fontName = "",
                                          int fontSize = kDefaultFontSize, Size dimensions = {},
                                          TextAlignH alignH = TextAlignH::Left,
-                                         TextAlignV alignV = TextAlignV::Top);
+                                         TextAlignV alignV = TextAlignV::Top,
+                                         std::optional<LabelShadow> shadow = std::nullopt);
     static constexpr int kDefaultFontSize = 20;
 
     Label();
@@ -78,6 +89,9 @@ class Label : public Node {
     std::string text_;
     std::string fontName_;
     int fontSize_ = kDefaultFontSize;
+    // The font last found for the name and size, while the font cache's generation is the same.
+    mutable const Font* font_ = nullptr;
+    mutable std::uint64_t fontGeneration_ = 0;
     Size box_;
     TextAlignH alignH_ = TextAlignH::Left;
     TextAlignV alignV_ = TextAlignV::Top;

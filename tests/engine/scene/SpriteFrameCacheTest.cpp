@@ -114,6 +114,22 @@ TEST_F(FrameCacheTest, ABrokenOrMissingSheetIsRefused) {
     EXPECT_EQ(frames().size(), 0u);
 }
 
+// A missing sheet is remembered, yet found once it is written or a search path brings it.
+TEST_F(FrameCacheTest, AMissingSheetIsFoundOnceFilesChange) {
+    const std::string sheet = plist(frame0("ccs/UiImages/late/one.png", 4, 4), 0);
+    EXPECT_FALSE(frames().addSpriteFramesWithFile("late.plist"));
+    FileUtils::instance().setWritablePath(dir.path() / "writable");
+    FileUtils::instance().addSearchPath((dir.path() / "writable").string(), true);
+    EXPECT_FALSE(frames().addSpriteFramesWithFile("late.plist"));
+    ASSERT_TRUE(FileUtils::instance().writeStringToFile(sheet, "late.plist"));
+    EXPECT_TRUE(frames().addSpriteFramesWithFile("late.plist"));
+
+    EXPECT_FALSE(frames().addSpriteFramesWithFile("later.plist"));
+    dir.write("update/later.plist", plist(frame0("ccs/UiImages/late/two.png", 4, 4), 0));
+    FileUtils::instance().addSearchPath((dir.path() / "update").string(), true);
+    EXPECT_TRUE(frames().addSpriteFramesWithFile("later.plist"));
+}
+
 TEST(PropertyList, NestingIsBounded) {
     std::string deep;
     for (int i = 0; i < 100; ++i)

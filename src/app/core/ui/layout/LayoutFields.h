@@ -23,6 +23,7 @@ class LayoutFields {
     std::shared_ptr<engine::Node> lock(std::string_view name) const;
     bool has(std::string_view name) const { return get(name) != nullptr; }
     std::size_t size() const { return fields_.size(); }
+    void reserve(std::size_t count) { fields_.reserve(count); }
 
     // The layout's root: a plain node added to the owner.
     engine::Node* uiRootNode() const { return root_.lock().get(); }

@@ -227,6 +227,7 @@ engine::Node* LayoutModule::create(engine::Node& owner, LayoutFields& fields,
     build.nodes.resize(nodes_.size());
     std::vector<engine::Vec2> growth(nodes_.size());
     std::vector<engine::Vec2> shift(nodes_.size());
+    fields.reserve(fields.size() + nodes_.size());
 
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
         const LayoutNodeTemplate& t = nodes_[i];

@@ -122,10 +122,9 @@ std::shared_ptr<engine::Label> LayoutResHelper::createLabel(const LabelParams& p
     const engine::TextAlignV alignV = params.valign == 1   ? engine::TextAlignV::Center
                                       : params.valign == 2 ? engine::TextAlignV::Bottom
                                                            : engine::TextAlignV::Top;
-    auto label = engine::Label::create(params.text, params.font, params.size,
-                                       params.dimensions.value_or(engine::Size{}), alignH, alignV);
-    setShadow(*label);
-    return label;
+    return engine::Label::create(params.text, params.font, params.size,
+                                 params.dimensions.value_or(engine::Size{}), alignH, alignV,
+                                 engine::LabelShadow{kShadowColour, kShadowOffset, kShadowBlur});
 }
 
 void LayoutResHelper::setShadow(engine::Label& label) {
