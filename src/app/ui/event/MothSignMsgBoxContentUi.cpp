@@ -1,8 +1,14 @@
 #include "app/ui/event/MothSignMsgBoxContentUi.h"
 
+#include <cmath>
+
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/Reward.h"
+#include "app/config/gameConfig/paintingCfg.h"
+#include "app/config/gameConfig/partsCfg.h"
+#include "app/config/gameConfig/tankCfg.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 
@@ -25,6 +31,36 @@ void MothSignMsgBoxContentUi::bindUiNode() {
         root->setContentSize({root->contentSize().width, kShortHeightOfPlate * plate->contentSize().height});
     }
     if (ShowType_ == 0) fillReward();
+}
+
+std::string MothSignMsgBoxContentUi::partAttributeLine(const std::string& partId) {
+    const auto& row = partsCfg::get(partId);
+    if (!row.is_object()) {
+        engine::log("MothSignMsgBoxContentUi: partsCfg has no part ", partId);
+        return "";
+    }
+    const double value = std::floor(engine::numberOr(engine::member(row, "basicValue"), 0));
+    return getlocal("tank_add_type_" + engine::valueText(engine::member(row, "remouldType"))) + "\uFF1A" +
+           engine::numberText(value);
+}
+
+void MothSignMsgBoxContentUi::showPaintedShip(const std::string& paintingId) {
+    const auto& row = paintingCfg::get(paintingId);
+    auto* ship = field<engine::Label>("tankNameLabel");
+    auto* name = field<engine::Label>("rewardNamelab");
+    if (!ship || !name) return;
+    if (!row.is_object()) {
+        engine::log("MothSignMsgBoxContentUi: paintingCfg has no painting ", paintingId);
+        return;
+    }
+    const std::string shipId = engine::valueText(engine::member(row, "equipfor"));
+    ship->setString("(" + getlocal("tank" + shipId) + ")");
+    const engine::Color3B colour = getQualityColor(static_cast<int>(tankCfg::quality(shipId).value_or(0)));
+    ship->setTextColor({colour.r, colour.g, colour.b, 255});
+    ship->setAnchorPoint({0, 0.5});
+    ship->setPosition(name->position().x + (1 - name->anchorPoint().x) * name->contentSize().width,
+                      name->position().y);
+    ship->setVisible(true);
 }
 
 void MothSignMsgBoxContentUi::fillReward() {
@@ -52,6 +88,12 @@ void MothSignMsgBoxContentUi::fillReward() {
             break;
         case kPartPiece:
             desc = getlocal("tips_Parts_Font2", {reward.title});
+            break;
+        case kPart:
+            count = partAttributeLine(reward.rewardId.value_or(""));
+            break;
+        case kPainting:
+            showPaintedShip(reward.rewardId.value_or(""));
             break;
         default:
             break;

@@ -18,8 +18,10 @@ class MothSignMsgBoxContentUi : public BaseUi {
     static constexpr engine::Size kReceiveLineSize{400, 30};
     static constexpr int kReceiveLineFontSize = 22;
     // The reward kinds whose detail reads otherwise than name, count and description.
+    static constexpr int kPart = 2;
     static constexpr int kBlueprint = 6;
     static constexpr int kPartPiece = 10;
+    static constexpr int kPainting = 28;
 
     // `vip` is accepted and not shown; `ShowType` 0 is the only kind that is filled.
     explicit MothSignMsgBoxContentUi(std::string tipReward, std::optional<int> vip = std::nullopt,
@@ -34,6 +36,10 @@ class MothSignMsgBoxContentUi : public BaseUi {
   private:
     void addReceiveLine();
     void fillReward();
+    // The part's attribute name and base value, in place of its count.
+    static std::string partAttributeLine(const std::string& partId);
+    // The ship a painting dresses, in brackets after the name, in that ship's quality colour.
+    void showPaintedShip(const std::string& paintingId);
 
     std::string tipReward_;
     int vip_;

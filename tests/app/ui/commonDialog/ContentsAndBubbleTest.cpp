@@ -126,6 +126,29 @@ TEST_F(ContentsTest, TheItemDetailShowsTheFirstRewardWithItsCountAndWhatItsKindS
     EXPECT_TRUE(loggedLineWith("no reward"));
 }
 
+TEST_F(ContentsTest, APartShowsItsAttributeLineAndAPaintingTheShipItDressesInThatShipsColour) {
+    auto part = show<MothSignMsgBoxContentUi>("2_1_1");
+    EXPECT_EQ(labelText(*part, "rewardNumberlab"), getlocal("tank_add_type_2") + "\uFF1A88");
+
+    auto painting = show<MothSignMsgBoxContentUi>("28_1_1010001");
+    auto* ship = painting->field<engine::Label>("tankNameLabel");
+    auto* name = painting->field<engine::Label>("rewardNamelab");
+    EXPECT_TRUE(ship->isVisible());
+    EXPECT_EQ(ship->string(), "(" + getlocal("tank10100") + ")");
+    const engine::Color3B orange = getQualityColor(5);
+    EXPECT_EQ(ship->textColor(), (engine::Color4B{orange.r, orange.g, orange.b, 255}));
+    EXPECT_NEAR(ship->position().x,
+                name->position().x + (1 - name->anchorPoint().x) * name->contentSize().width, 1e-6)
+        << "directly after the name";
+
+    // A painting or part that its table lacks shows no ship and no attribute, and says so once.
+    auto unknown = show<MothSignMsgBoxContentUi>("28_1_999");
+    EXPECT_FALSE(unknown->field<engine::Label>("tankNameLabel")->isVisible());
+    EXPECT_TRUE(loggedLineWith("paintingCfg has no painting 999"));
+    auto unknownPart = show<MothSignMsgBoxContentUi>("2_1_999");
+    EXPECT_EQ(labelText(*unknownPart, "rewardNumberlab"), "");
+}
+
 TEST_F(ContentsTest, TheBubbleCountsDownByTheClockAndStopsAtZero) {
     auto bubble = countdown(125.4);
     scene->addChild(bubble);
