@@ -20,17 +20,27 @@ bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
 constexpr float kSame = 1e-4f;
 constexpr float kFarthest = 1 << 20;
 
+// The upright box around the vertices' positions.
+struct Extent {
+    float x0, y0, x1, y1;
+};
+
+Extent extentOf(const SDL_Vertex* v, int n) {
+    Extent e{v[0].position.x, v[0].position.y, v[0].position.x, v[0].position.y};
+    for (int i = 1; i < n; ++i) {
+        e.x0 = std::min(e.x0, v[i].position.x);
+        e.x1 = std::max(e.x1, v[i].position.x);
+        e.y0 = std::min(e.y0, v[i].position.y);
+        e.y1 = std::max(e.y1, v[i].position.y);
+    }
+    return e;
+}
+
 // Whether the vertices all sit on the corners of an upright rectangle of the canvas, with the picture
 // turned a quarter on it. SDL's software renderer draws two triangles making such a rectangle as a plain
 // copy of the picture's rectangle, which cannot turn it.
 bool turnedRectangle(const SDL_Vertex* v, int n) {
-    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-    for (int i = 1; i < n; ++i) {
-        x0 = std::min(x0, v[i].position.x);
-        x1 = std::max(x1, v[i].position.x);
-        y0 = std::min(y0, v[i].position.y);
-        y1 = std::max(y1, v[i].position.y);
-    }
+    const auto [x0, y0, x1, y1] = extentOf(v, n);
     if (x1 - x0 < kSame || y1 - y0 < kSame) return false;
     for (int i = 0; i < n; ++i) {
         const SDL_FPoint& p = v[i].position;
@@ -194,13 +204,7 @@ void Painter::leaveNode() {
 }
 
 SDL_Rect Painter::reach(const SDL_Vertex* v, int n) const {
-    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-    for (int i = 1; i < n; ++i) {
-        x0 = std::min(x0, v[i].position.x);
-        x1 = std::max(x1, v[i].position.x);
-        y0 = std::min(y0, v[i].position.y);
-        y1 = std::max(y1, v[i].position.y);
-    }
+    const auto [x0, y0, x1, y1] = extentOf(v, n);
     // A pixel of room: SDL and the compositor round edges their own ways.
     const SDL_Rect box{int(std::floor(x0)) - 1, int(std::floor(y0)) - 1,
                        int(std::ceil(x1) - std::floor(x0)) + 2, int(std::ceil(y1) - std::floor(y0)) + 2};
@@ -359,13 +363,7 @@ bool Painter::shows(const SDL_Vertex* v, int n) const {
     // SDL works in whole pixels of int range; a node scaled or moved beyond all reason is not drawn.
     for (int i = 0; i < n; ++i)
         if (!(std::abs(v[i].position.x) < kFarthest && std::abs(v[i].position.y) < kFarthest)) return false;
-    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-    for (int i = 1; i < n; ++i) {
-        x0 = std::min(x0, v[i].position.x);
-        x1 = std::max(x1, v[i].position.x);
-        y0 = std::min(y0, v[i].position.y);
-        y1 = std::max(y1, v[i].position.y);
-    }
+    const auto [x0, y0, x1, y1] = extentOf(v, n);
     const SDL_Rect& c = clip();
     return x1 > float(c.x) && x0 < float(c.x + c.w) && y1 > float(c.y) && y0 < float(c.y + c.h);
 }
