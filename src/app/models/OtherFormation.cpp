@@ -7,6 +7,7 @@
 #include "app/models/ModelCenter.h"
 #include "app/models/OtherPlayer.h"
 #include "app/models/OtherTankPart.h"
+#include "app/models/Player.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
@@ -63,6 +64,11 @@ const nlohmann::json& OtherFormation::getUser(const nlohmann::json& key) const {
     if (!name) return none;
     const auto& value = OtherPlayer::instance().get(*name);
     return value.is_boolean() && !value.get<bool>() ? none : value;
+}
+
+long long OtherFormation::getViewedLevel() const {
+    if (auto level = engine::wholeOf(getUser("level"), "level")) return *level;
+    return engine::wholeOr(Player::instance().get("level"), 0, "level");
 }
 
 void OtherFormation::clear() {

@@ -22,6 +22,9 @@ class OtherFormation {
     void updateUser(const nlohmann::json& record);
     // The field of the user record named by the key's text; null for none or a false field.
     const nlohmann::json& getUser(const nlohmann::json& key) const;
+    // The viewed player's level, which caps the viewed officers and medals; the own level when the viewed
+    // user record has none.
+    long long getViewedLevel() const;
     // Empties the slot list only.
     void clear();
     void reset();

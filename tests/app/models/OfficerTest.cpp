@@ -8,6 +8,7 @@
 #include "app/config/gameConfig/officerBookCfg.h"
 #include "app/config/gameConfig/officerCfg.h"
 #include "app/config/gameConfig/officerChargeCfg.h"
+#include "app/config/gameConfig/officerChargePriceCfg.h"
 #include "app/config/gameConfig/officerUpgradeCfg.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/ModelCenter.h"
@@ -254,6 +255,9 @@ TEST_F(OfficerTest, TheOfficerTablesHoldTheirGivenRows) {
     EXPECT_EQ(officerChargeCfg::table().data().size(), 43u);
     EXPECT_EQ(officerChargeCfg::get("5009"), json({{"type", 2}, {"num", 80}, {"sortId", 27}}));
     EXPECT_TRUE(officerChargeCfg::get("5027").is_null());
+    for (auto [number, per] : std::map<int, int>{{1, 100}, {3, 110}, {21, 200}, {22, 220}, {25, 240}})
+        EXPECT_EQ(officerChargePriceCfg::row(number)["per"], per) << number;
+    EXPECT_TRUE(officerChargePriceCfg::row(26).is_null());
 }
 
 TEST_F(OfficerTest, TheFillTakesTheOfficerPartAndTheLogoutResetsIt) {

@@ -14,6 +14,8 @@
 #include "app/models/Officer.h"
 #include "app/models/OfflineTask.h"
 #include "app/models/OtherFormation.h"
+#include "app/models/OtherMedal.h"
+#include "app/models/OtherOfficer.h"
 #include "app/models/OtherPainting.h"
 #include "app/models/OtherTank.h"
 #include "app/models/OtherTankPart.h"
@@ -279,4 +281,18 @@ TEST_F(LoopbackLogin, TheDefaultPlayersPartsBlueprintsAndPaintingsThenAViewedFle
     EXPECT_EQ(OtherTank::instance().getTankPicById("o1"), "ccs/BigImages/userHead/userHead_img_1010001.png");
     EXPECT_EQ(parts.getAllPartsIdsForPartsSort(), ownOrder) << "the own parts stay as they were";
     EXPECT_EQ(parts.getAllParts().size(), 9u);
+
+    auto& viewedOfficers = OtherOfficer::instance();
+    EXPECT_EQ(viewedOfficers.getSortTb(), (std::vector<std::string>{"1002", "3001"}))
+        << "the seated one first";
+    EXPECT_EQ(viewedOfficers.getLoadForByOfficerId("1002"), "o1");
+    EXPECT_EQ(viewedOfficers.getOfficerMaxLv(), 16) << "capped by the viewed level 48, not the own 55";
+    EXPECT_TRUE(Officer::instance().getById("1002").is_null()) << "the own officers stay as they were";
+    auto& viewedMedals = OtherMedal::instance();
+    EXPECT_EQ(viewedMedals.getLoadForByMedalId("om1"), "o1");
+    EXPECT_EQ(viewedMedals.getSortedMedalKeys().front(), "om1");
+    EXPECT_EQ(viewedMedals.getMaxLevelCanReached(), 20);
+    EXPECT_TRUE(Medal::instance().getMedalByMedalId("om1").is_null());
+    EXPECT_TRUE(Crew::instance().getOtherInfo().contains("c103"));
+    EXPECT_EQ(Crew::instance().getOtherPinfo()["c101"], 6);
 }

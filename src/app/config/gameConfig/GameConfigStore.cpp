@@ -59,6 +59,7 @@ const std::vector<std::string>& clientTables() {
         "officerBreakCfg",
         "officerBookCfg",
         "officerChargeCfg",
+        "officerChargePriceCfg",
         "medalCfg",
         "medalExpLineCfg",
         "medalBookCfg",
