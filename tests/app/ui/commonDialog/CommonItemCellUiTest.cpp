@@ -7,10 +7,12 @@
 #include <string>
 
 #include "CommonDialogsFixture.h"
+#include "app/config/GlobalFunctions.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
 #include "app/ui/commonDialog/CommonMsgBoxDialog.h"
+#include "app/ui/commonDialog/CommonRandomItemCellUi.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 
@@ -73,6 +75,15 @@ TEST_F(CommonItemCellUiTest, TapOpensTheDetailBoxOnlyWithTips) {
     auto* itemNode = descendant(*box, "itemNode");
     ASSERT_NE(itemNode, nullptr);
     EXPECT_EQ(itemNode->childCount(), 1u);
+}
+
+TEST_F(CommonItemCellUiTest, RandomPlaceholderHasTheRewardCellsFootprint) {
+    auto cell = show<CommonRandomItemCellUi>();
+    EXPECT_EQ(cell->getStaticSize(),
+              BaseUi::getStaticSize("CommonItemCellUi", BaseUi::uiPath("commonDialog", "CommonItemCellUi")));
+    EXPECT_EQ(text(*cell, "txtName"), getlocal("random_reward"));
+    EXPECT_EQ(cell->field("spItem")->position(), cell->field("spQuality")->position());
+    EXPECT_TRUE(tap(*cell, "btnMain"));
 }
 
 }  // namespace
