@@ -1,6 +1,7 @@
 #include "app/ui/commonDialog/CommonItemCellUi.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/Reward.h"
@@ -10,7 +11,7 @@
 #include "app/models/Tank.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "app/ui/commonDialog/CommonMsgBoxDialog.h"
-#include "app/ui/event/MothSignMsgBoxContentUi.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
@@ -146,7 +147,10 @@ void CommonItemCellUi::labelBumberClick(const std::optional<std::string>& text) 
 
 void CommonItemCellUi::mainButtonClick() {
     if (!tipsTrue_) return;
-    auto content = BaseUi::make<MothSignMsgBoxContentUi>(rewardId_);
+    // The item-detail content lives with the event screens, which build on these cells: made by name.
+    auto content = engine::ClassRegistry::instance().create<BaseUi>("MothSignMsgBoxContentUi",
+                                                                    nlohmann::json::array({rewardId_}));
+    if (!content) return;
     std::vector<CommonMsgBoxDialog::Button> buttons{
         {.color = "red", .title = getlocal("confirm"), .index = 1, .pos = 0.5}};
     auto box = BaseUi::make<CommonMsgBoxDialog>(getlocal("storage_prop_information"), std::move(buttons),
