@@ -14,6 +14,9 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
+#include "engine/scene/InstantActions.h"
+#include "engine/scene/IntervalActions.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 
@@ -156,4 +159,31 @@ void CommonItemCellUi::mainButtonClick() {
     auto box = BaseUi::make<CommonMsgBoxDialog>(getlocal("storage_prop_information"), std::move(buttons),
                                                 std::static_pointer_cast<engine::Node>(content));
     box->show();
+}
+
+void CommonItemCellUi::createOneAnimate() {
+    auto* panel = field("particlePanel");
+    if (!panel) return;
+    const engine::Size size = panel->contentSize();
+    for (const char* file : {"ccs/Particle/xunzhang01.plist", "ccs/Particle/xunzhang02.plist"}) {
+        auto centre = engine::ParticleSystem::create(file);
+        centre->setPosition(size.width / 2, size.height / 2);
+        panel->addChild(centre);
+    }
+    const engine::Vec2 corners[] = {{0, 0}, {0, size.height}, {size.width, size.height}, {size.width, 0}};
+    for (int start : {0, 2}) {
+        auto spark = std::make_shared<engine::Node>();
+        spark->addChild(engine::ParticleSystem::create("ccs/Particle/xunzhang03.plist"));
+        spark->setPosition(corners[start]);
+        engine::FiniteActions steps{std::make_shared<engine::DelayTime>(kSparkStep)};
+        for (int move = 1; move <= 4; ++move)
+            steps.push_back(std::make_shared<engine::MoveTo>(kSparkStep, corners[(start + move) % 4]));
+        spark->runAction(std::make_shared<engine::Sequence>(std::move(steps)));
+        panel->addChild(spark);
+    }
+    std::weak_ptr<engine::Node> weakPanel = panel->weak_from_this();
+    panel->runAction(engine::sequence(std::make_shared<engine::DelayTime>(kSparkLength),
+                                      std::make_shared<engine::CallFunc>([weakPanel] {
+                                          if (auto owner = weakPanel.lock()) owner->removeAllChildren();
+                                      })));
 }

@@ -25,6 +25,14 @@ class CommonItemCellUi : public BaseListViewCellUi {
     // Shows the count with `text`, or with the reward's count without one.
     void labelBumberClick(const std::optional<std::string>& text = std::nullopt);
 
+    // The border sparkle: two sparks run clockwise round the frame from opposite corners, half a second on
+    // its start corner, then half a second to each next corner; once both are back at their start (2.5 s)
+    // every child of `particlePanel` goes.
+    void createOneAnimate();
+
+    static constexpr double kSparkStep = 0.5;
+    static constexpr double kSparkLength = 5 * kSparkStep;
+
     const std::string& rewardId() const { return rewardId_; }
 
   protected:

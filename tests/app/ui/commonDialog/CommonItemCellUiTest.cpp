@@ -77,6 +77,20 @@ TEST_F(CommonItemCellUiTest, TapOpensTheDetailBoxOnlyWithTips) {
     EXPECT_EQ(itemNode->childCount(), 1u);
 }
 
+TEST_F(CommonItemCellUiTest, SparkleEndsAtTwoAndAHalfSecondsAndPlaysAgain) {
+    auto cell = show<CommonItemCellUi>("1_2_1014");
+    auto* panel = cell->field("particlePanel");
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        cell->createOneAnimate();
+        EXPECT_EQ(panel->childCount(), 4u);
+        runFor(2.4);
+        EXPECT_EQ(panel->childCount(), 4u);
+        runFor(0.2);
+        EXPECT_EQ(panel->childCount(), 0u);
+    }
+}
+
 TEST_F(CommonItemCellUiTest, RandomPlaceholderHasTheRewardCellsFootprint) {
     auto cell = show<CommonRandomItemCellUi>();
     EXPECT_EQ(cell->getStaticSize(),
