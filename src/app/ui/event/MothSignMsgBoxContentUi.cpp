@@ -8,6 +8,7 @@
 #include "app/config/gameConfig/partsCfg.h"
 #include "app/config/gameConfig/tankCfg.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
@@ -73,6 +74,12 @@ void MothSignMsgBoxContentUi::fillReward() {
         return;
     }
     const RewardRecord& reward = rewards.front();
+    if (auto* holder = field("itemNode")) {
+        auto icon = BaseUi::make<CommonItemCellIconUi>();
+        icon->setFromRewardData(reward);
+        icon->itemSetNumVisable(false);
+        holder->addChild(icon);
+    }
     setStringForLabel("rewardNamelab", reward.title);
     if (auto* name = field<engine::Label>("rewardNamelab");
         name && reward.quality >= 1 && reward.quality <= 6) {

@@ -18,6 +18,7 @@
 #include "app/models/Player.h"
 #include "app/ui/commonDialog/CommonCountDownDialog.h"
 #include "app/ui/commonDialog/CommonEscDialog.h"
+#include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "app/ui/event/MothSignMsgBoxContentUi.h"
 #include "app/ui/lineupExchange/CommonExplainUi.h"
 #include "engine/core/Clock.h"
@@ -101,7 +102,10 @@ TEST_F(ContentsTest, TheItemDetailIsLowerWithoutAReceiveLineAndPutsTheLineAboveT
     EXPECT_EQ(lined->receiveLine()->text(), line);
     EXPECT_EQ(lined->receiveLine()->position(),
               (engine::Vec2{marker->position().x, marker->position().y + 13}));
-    EXPECT_EQ(lined->findField("itemNode")->childCount(), 0u);
+    ASSERT_EQ(lined->findField("itemNode")->childCount(), 1u);
+    auto* icon = dynamic_cast<CommonItemCellIconUi*>(lined->findField("itemNode")->children().front().get());
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->findField("lbNumber")->isVisible());
 }
 
 TEST_F(ContentsTest, TheItemDetailShowsTheFirstRewardWithItsCountAndWhatItsKindSays) {
