@@ -46,6 +46,19 @@ bool is_valid_reward(std::string_view item);
 // are; empty items go.
 std::string merge_rewards(std::string_view text);
 
+// The reward types that cells and dialogs show in their own ways.
+namespace RewardType {
+inline constexpr int Part = 2;
+inline constexpr int Gold = 3;
+inline constexpr int Gems = 4;
+inline constexpr int Blueprint = 6;
+inline constexpr int BlueprintPiece = 7;
+inline constexpr int PartPiece = 10;
+inline constexpr int OfficerPiece = 23;
+inline constexpr int Ship = 26;
+inline constexpr int Painting = 28;
+}  // namespace RewardType
+
 // Ship qualities as `tankCfg` writes them, for sorting ships into colour groups.
 inline constexpr int G_TANK_CLASS_WHITE = 1;
 inline constexpr int G_TANK_CLASS_GREEN = 2;

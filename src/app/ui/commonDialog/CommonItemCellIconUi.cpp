@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/paperCfg.h"
 #include "app/config/gameConfig/tankCfg.h"
 #include "app/core/ui/NodeUtils.h"
@@ -16,14 +17,6 @@
 REGISTER_CLASS(BaseUi, CommonItemCellIconUi);
 
 namespace {
-constexpr int kPart = 2;
-constexpr int kGold = 3;
-constexpr int kGems = 4;
-constexpr int kPaperPiece = 7;
-constexpr int kPartPiece = 10;
-constexpr int kOfficerPiece = 23;
-constexpr int kShip = 26;
-constexpr int kPaint = 28;
 
 void setColour(engine::Label* label, int quality) {
     const engine::Color3B colour = getQualityColor(quality);
@@ -85,10 +78,11 @@ void CommonItemCellIconUi::setInfo(const std::string& icon, std::optional<int> q
     setNameText(name, quality, reward);
     if (!reward) return;
     const std::string id = reward->rewardId.value_or("");
-    if (reward->rewardType == kShip) setClipPic(id);
-    if (reward->rewardType == kPaperPiece)
+    if (reward->rewardType == RewardType::Ship) setClipPic(id);
+    if (reward->rewardType == RewardType::BlueprintPiece)
         setClipPic(engine::valueText(engine::member(paperCfg::get(id), "tankId")));
-    if (reward->rewardType == kGold || reward->rewardType == kGems) setCount(std::nullopt);
+    if (reward->rewardType == RewardType::Gold || reward->rewardType == RewardType::Gems)
+        setCount(std::nullopt);
 }
 
 void CommonItemCellIconUi::setFromRewardData(const RewardRecord& record, std::optional<long long> level) {
@@ -118,22 +112,23 @@ void CommonItemCellIconUi::setIcon(const std::string& icon, std::optional<int> q
     if (reward) {
         const int type = reward->rewardType;
         const std::string id = reward->rewardId.value_or("");
-        if (type == kPart || type == kPartPiece || type == kPaint) picture->setScale(kPartScale);
+        if (type == RewardType::Part || type == RewardType::PartPiece || type == RewardType::Painting)
+            picture->setScale(kPartScale);
         if (type == 20 || type == 21) setIconScale(std::nullopt);
-        if (type == kPart) {
+        if (type == RewardType::Part) {
             if (auto* flag = field<engine::Sprite>("nationalFlag")) {
                 loadTextureForSprite(flag, Storage::getCountryByType(idNumber(id)));
                 flag->setVisible(true);
             }
         }
-        if (type == kShip) {
+        if (type == RewardType::Ship) {
             if (auto* label = field<engine::Sprite>("tankTypeSprite")) {
                 loadTextureForSprite(label, Tank::getTankTypeImage(id));
                 label->setVisible(true);
             }
         }
-        show(field("jiaoBiao10"), type == kPartPiece);
-        show(field("jiaoBiao11"), type == kPaperPiece || type == kOfficerPiece);
+        show(field("jiaoBiao10"), type == RewardType::PartPiece);
+        show(field("jiaoBiao11"), type == RewardType::BlueprintPiece || type == RewardType::OfficerPiece);
     }
     onValueChange("_quality", shown, [frame, shown] { setSpriteByQuality(frame, shown); });
 }

@@ -24,14 +24,7 @@ REGISTER_CLASS(BaseUi, CommonItemCellUi, std::string, std::optional<bool>, std::
                std::optional<bool>);
 
 namespace {
-constexpr int kPart = 2;
-constexpr int kGold = 3;
-constexpr int kGems = 4;
-constexpr int kPaperPiece = 7;
-constexpr int kPartPiece = 10;
 constexpr int kKind16 = 16;
-constexpr int kShip = 26;
-constexpr int kPaint = 28;
 
 void show(engine::Node* node, bool flag) {
     if (node) node->setVisible(flag);
@@ -90,7 +83,7 @@ void CommonItemCellUi::draw() {
     show(field("partsprite"), false);
 
     const int type = record.rewardType;
-    if (type == kGold || type == kGems) {
+    if (type == RewardType::Gold || type == RewardType::Gems) {
         show(field("numLabel"), false);
         setSpriteByQuality(frame, kGoldGemFrameQuality);
     } else if (type == kKind16) {
@@ -107,10 +100,10 @@ void CommonItemCellUi::draw() {
         loadTextureForSprite(classLabel, Tank::getTankTypeImage(ship));
         classLabel->setVisible(true);
     };
-    if (type == kShip) {
+    if (type == RewardType::Ship) {
         clipShipPicture(picture, id);
         showClass(id);
-    } else if (type == kPaperPiece) {
+    } else if (type == RewardType::BlueprintPiece) {
         show(field("partsprite"), true);
         const std::string ship = engine::valueText(engine::member(paperCfg::get(id), "tankId"));
         clipShipPicture(picture, ship);
@@ -120,13 +113,13 @@ void CommonItemCellUi::draw() {
         if (width > 0) picture->setScale(frame->contentSize().width / width);
         show(classLabel, false);
     }
-    if (type == kPartPiece) show(field("partsprite"), true);
-    if (type == kPaint) picture->setScale(kPaintScale);
+    if (type == RewardType::PartPiece) show(field("partsprite"), true);
+    if (type == RewardType::Painting) picture->setScale(kPaintScale);
 
     auto* flag = field<engine::Sprite>("nationalFlag");
     if (flag) {
-        if (type == kPart) loadTextureForSprite(flag, Storage::getCountryByType(idNumber(id)));
-        flag->setVisible(type == kPart);
+        if (type == RewardType::Part) loadTextureForSprite(flag, Storage::getCountryByType(idNumber(id)));
+        flag->setVisible(type == RewardType::Part);
     }
     const engine::Color3B colour = getQualityColor(record.quality);
     for (const char* name : {"desLabel", "des2Label"})

@@ -90,16 +90,16 @@ void MothSignMsgBoxContentUi::fillReward() {
         getlocal("num") + ": " + (reward.count ? std::to_string(*reward.count) : std::string());
     std::string desc = reward.desc;
     switch (reward.rewardType) {
-        case kBlueprint:
+        case RewardType::Blueprint:
             desc = getlocal("tips_Tank_Font1", {reward.title});
             break;
-        case kPartPiece:
+        case RewardType::PartPiece:
             desc = getlocal("tips_Parts_Font2", {reward.title});
             break;
-        case kPart:
+        case RewardType::Part:
             count = partAttributeLine(reward.rewardId.value_or(""));
             break;
-        case kPainting:
+        case RewardType::Painting:
             showPaintedShip(reward.rewardId.value_or(""));
             break;
         default:

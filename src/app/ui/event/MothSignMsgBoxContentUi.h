@@ -17,11 +17,6 @@ class MothSignMsgBoxContentUi : public BaseUi {
     static constexpr double kReceiveLineLift = 13;
     static constexpr engine::Size kReceiveLineSize{400, 30};
     static constexpr int kReceiveLineFontSize = 22;
-    // The reward kinds whose detail reads otherwise than name, count and description.
-    static constexpr int kPart = 2;
-    static constexpr int kBlueprint = 6;
-    static constexpr int kPartPiece = 10;
-    static constexpr int kPainting = 28;
 
     // `vip` is accepted and not shown; `ShowType` 0 is the only kind that is filled.
     explicit MothSignMsgBoxContentUi(std::string tipReward, std::optional<int> vip = std::nullopt,
