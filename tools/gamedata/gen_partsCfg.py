@@ -4,7 +4,7 @@
 Rows "1" to "5" are the designer's: their remould lists follow a rule (the bonus 100, 150, then 75 more
 each level; the cost 60 doubling each level; the break-up return 120 plus 80 % of the items spent so far),
 which the script checks against the known entries. Rows "6" to "12" are written for this client: "6" to
-"10" are the parts of the piece-plunder mode whose pieces partsPiecesCfg lists, "11" a part of the fifth
+"10" are the parts of the plunder mode whose pieces partsPiecesCfg lists, "11" a part of the fifth
 plunder kind, "12" a kind-1 part for ships of attack type 2; they take the remould lists of the known rows
 and main values scaled by quality, and are marked as placeholders, as are the fields of rows "3" to "5"
 that the designer's rows leave open.

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes res/config/gameConfig/partsPiecesCfg.json, the pieces of the parts of the piece-plunder mode:
+"""Writes res/config/gameConfig/partsPiecesCfg.json, the pieces of the parts of the plunder mode:
 parts 6 to 10, four pieces each. A piece id is "1", the part id in three digits and the piece number in
 two ("100601" is piece 1 of part 6). All 20 rows are the designer's.
 
@@ -19,7 +19,7 @@ RATES = {
 
 
 def build():
-    table = {"_note": "Part pieces of the piece-plunder mode. Written by tools/gamedata/gen_partsPiecesCfg.py."}
+    table = {"_note": "Part pieces of the plunder mode. Written by tools/gamedata/gen_partsPiecesCfg.py."}
     for part, (npc_rates, pos1_rate) in RATES.items():
         for number, npc_rate in enumerate(npc_rates, start=1):
             table[f"1{part:03d}{number:02d}"] = {

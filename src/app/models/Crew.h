@@ -40,7 +40,7 @@ class Crew {
     void sortInfoData();
     // The post-choice order: serving members last, the post not a key.
     void sortInfoDataS();
-    // The piece-list order: members not owned first, those ready to compose before the others.
+    // The order of the piece list: members not owned first, those ready to compose before the others.
     void sortPinfoData();
     bool sortFunc(const std::string& a, const std::string& b) const;
     bool sortFuncP(const std::string& a, const std::string& b) const;

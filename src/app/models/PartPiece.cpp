@@ -15,7 +15,7 @@
 
 namespace {
 constexpr int kKinds = 5;
-// The tutorial steps of the piece-plunder guide, during which its part leads the kind-1 list.
+// The tutorial steps of the plunder guide, during which its part leads the kind-1 list.
 constexpr int kPlunderGuideSteps[] = {26, 27};
 
 std::string tabBadge(int kind) {

@@ -1,5 +1,5 @@
 #pragma once
-// The player's part pieces for the piece-plunder mode: per part, how many whole parts are listed (`num`) and
+// The player's part pieces for the plunder mode: per part, how many whole parts are listed (`num`) and
 // the pieces held; the lists of each part kind 1 to 5 that have pieces, and the five tab badges of the mode
 // ("REDPOINT_ROBPIECE_TAB1" .. "TAB5", lit while a part of that kind can be composed). Per account: the
 // logout returns it to its start state.

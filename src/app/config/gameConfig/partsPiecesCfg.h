@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of the parts of the piece-plunder mode, keyed by piece id ("1", the part id in three digits,
+// The pieces of the parts of the plunder mode, keyed by piece id ("1", the part id in three digits,
 // the piece number in two): the part it makes and the percent chances of the plunder.
 
 #include <string>

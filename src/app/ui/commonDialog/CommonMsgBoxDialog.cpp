@@ -28,7 +28,7 @@ CommonMsgBoxDialog::CommonMsgBoxDialog(std::string title, std::vector<Button> bu
                                        Callback callback)
     : BaseDialog(uiPath("commonDialogFrame", "CommonDialogFrame3Ui")),
       title_(std::move(title)),
-      specs_(std::move(buttons)),
+      described_(std::move(buttons)),
       content_(std::move(content)),
       callback_(std::move(callback)) {}
 
@@ -44,23 +44,23 @@ void CommonMsgBoxDialog::init() {
 void CommonMsgBoxDialog::createButtons() {
     auto* bar = field("buttonPanel");
     if (!bar) return;
-    for (std::size_t i = 0; i < specs_.size(); ++i) {
-        const Button& spec = specs_[i];
-        const std::string image = buttonImage(spec.color);
+    for (std::size_t i = 0; i < described_.size(); ++i) {
+        const Button& wanted = described_[i];
+        const std::string image = buttonImage(wanted.color);
         auto button = engine::Button::create(image + "0.png", image + "1.png", image + "0.png",
                                              engine::TextureType::Frame);
         button->setScale9Enabled(true);
         button->setContentSize(kButtonSize);
         button->setTitleFontName(getFont());
         button->setTitleFontSize(kButtonTitleSize);
-        button->setTitleText(spec.title);
-        button->setPosition({bar->contentSize().width * spec.pos, bar->contentSize().height / 2});
+        button->setTitleText(wanted.title);
+        button->setPosition({bar->contentSize().width * wanted.pos, bar->contentSize().height / 2});
         button->setName("msgBoxButton" + std::to_string(i + 1));
         std::weak_ptr<engine::Node> weak = weak_from_this();
         button->addClickEventListener([weak, i](engine::Widget&) {
             if (auto self = std::dynamic_pointer_cast<CommonMsgBoxDialog>(weak.lock())) self->buttonTapped(i);
         });
-        buttons_[spec.index.value_or(static_cast<int>(i) + 1)] = button.get();
+        buttons_[wanted.index.value_or(static_cast<int>(i) + 1)] = button.get();
         made_.push_back(button);
         bar->addChild(button);
     }

@@ -46,7 +46,7 @@ class CommonMsgBoxDialog : public BaseDialog {
                        Callback callback = {});
 
     std::string className() const override { return "CommonMsgBoxDialog"; }
-    // The button made for the spec of that `index` (or list place), or nullptr.
+    // The button made for the description with that `index` (or list place), or nullptr.
     engine::Button* getButtonByIndex(int index) const;
 
   protected:
@@ -59,7 +59,7 @@ class CommonMsgBoxDialog : public BaseDialog {
     void buttonTapped(std::size_t place);
 
     std::string title_;
-    std::vector<Button> specs_;
+    std::vector<Button> described_;
     Content content_;
     Callback callback_;
     std::map<int, engine::Button*> buttons_;
