@@ -3,26 +3,17 @@
 // to the scene after the login.
 // The server's request log shows what went over the wire.
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include "LoginFixture.h"
 #include "engine/render/Placeholder.h"
+#include "support/FleetProcess.h"
 #include "support/FleetRun.h"
 #include "support/TempDir.h"
 #include "support/TestServerProcess.h"
-
-extern char** environ;
 
 using nlohmann::json;
 using testing_support::TestServerProcess;
@@ -33,56 +24,6 @@ namespace {
 const std::string kProgram = std::string(FLEET_BINARY_DIR) + "/fleet";
 // Rounds of the waiting loop, a millisecond apart: a minute at most, where the login takes a second or two.
 constexpr int kLoginRounds = 60000;
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The fleet program with its output in files, stopped like a player closing it.
-class FleetProcess {
-  public:
-    FleetProcess(const testing_support::TempDir& dir, const std::vector<std::string>& args) : dir_(dir) {
-        std::vector<std::string> all = {kProgram,       "--headless", "--fast-start",
-                                        "--dump-scene", "--data-dir", (dir.path() / "data").string()};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& arg : all)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (dir.path() / "out").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (dir.path() / "log").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~FleetProcess() { stop(); }
-
-    bool started() const { return pid_ > 0; }
-    // Stops the program; its exit code.
-    int stop() {
-        if (pid_ <= 0) return exitCode_;
-        kill(pid_, SIGTERM);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return exitCode_;
-    }
-    std::string out() const { return readFile(dir_.path() / "out"); }
-    std::string log() const { return readFile(dir_.path() / "log"); }
-
-  private:
-    const testing_support::TempDir& dir_;
-    pid_t pid_ = -1;
-    int exitCode_ = -1;
-};
 
 std::vector<json> onChannel(const std::vector<json>& requests, const std::string& channel) {
     std::vector<json> found;
@@ -146,8 +87,8 @@ bool hasChatLogin(const std::vector<json>& requests) {
 TEST(EndToEnd, ANewcomerLogsInOverLoopbackAndLeavesTheLoginForTheMainScene) {
     ASSERT_TRUE(std::filesystem::exists(kProgram)) << "build the fleet program before its tests";
     TestServerProcess server;
-    testing_support::TempDir dir;
-    FleetProcess fleet(dir, {"--res-dir", std::string(FLEET_SOURCE_DIR) + "/res", "--gate", server.url("")});
+    testing_support::FleetProcess fleet({"--fast-start", "--dump-scene", "--res-dir",
+                                         std::string(FLEET_SOURCE_DIR) + "/res", "--gate", server.url("")});
     ASSERT_TRUE(fleet.started());
 
     const bool chatLogin =
