@@ -26,7 +26,8 @@ class CatalogueRules {
 
     // The flag as the caller holds it when it is set, otherwise false: the key is always sent.
     static std::optional<nlohmann::json> flagOrFalse(const std::optional<nlohmann::json>& flag);
-    // True while the pending tutorial step is the step that robs part pieces (26), false otherwise; always sent.
+    // True while the pending tutorial step is the step that robs part pieces (26), false otherwise; always
+    // sent.
     static std::optional<nlohmann::json> robbingGuideFlag(const std::optional<nlohmann::json>& unused);
     // The tutorial-step report of a list whose first element is the step: step 1 (creating the
     // character) sends the step, the name, the portrait and the random-name flag; the step right after
