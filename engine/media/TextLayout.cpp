@@ -65,7 +65,8 @@ TextLayoutResult TextLayout::layout(std::string_view whole, const Font& font,
     const float boxWidth = lengthOrZero(options.boxWidth);
     const float boxHeight = lengthOrZero(options.boxHeight);
     if (!text.empty()) {
-        const std::vector<MeasuredRow>& rows = TextLayoutCache::instance().rows(text, font, boxWidth);
+        const std::vector<MeasuredRow>& rows =
+            TextLayoutCache::instance().rows(text, font, boxWidth, options.breakAnywhere);
         result.lines.reserve(rows.size());
         for (const MeasuredRow& row : rows) {
             TextLine line;

@@ -26,6 +26,8 @@ struct TextLayoutOptions {
     // A box width > 0 wraps the text at that width.
     float boxWidth = 0;
     float boxHeight = 0;
+    // Rows may end inside words, between any two characters (the wrap of editions without spaces).
+    bool breakAnywhere = false;
     TextAlignH alignH = TextAlignH::Left;
     TextAlignV alignV = TextAlignV::Top;
     float outlineWidth = 0;

@@ -33,7 +33,7 @@ bool mayBreakBetween(char32_t before, char32_t after) {
 }  // namespace
 
 std::vector<TextRowRange> TextLayoutBreaker::breakRows(std::string_view paragraph, float maxWidth,
-                                                       const WidthOf& widthOf) {
+                                                       const WidthOf& widthOf, bool anywhere) {
     const std::size_t size = paragraph.size();
     if (!(maxWidth > 0) || size == 0) return {{0, size}};
     const std::vector<CodePointAt> chars = decodeUtf8All(paragraph);
@@ -95,7 +95,8 @@ std::vector<TextRowRange> TextLayoutBreaker::breakRows(std::string_view paragrap
         const std::size_t fitting = std::max<std::size_t>(good, 1);
         std::size_t rowEnd = first + fitting;
         for (std::size_t cut = first + fitting; cut > first; --cut) {
-            if (mayBreakBetween(chars[cut - 1].value, chars[cut].value) && trimmedEnd(first, cut) > first) {
+            if ((anywhere || mayBreakBetween(chars[cut - 1].value, chars[cut].value)) &&
+                trimmedEnd(first, cut) > first) {
                 rowEnd = trimmedEnd(first, cut);
                 break;
             }

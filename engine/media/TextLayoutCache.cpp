@@ -16,7 +16,7 @@ void TextLayoutCache::clear() {
 }
 
 const std::vector<MeasuredRow>& TextLayoutCache::rows(std::string_view text, const Font& font,
-                                                      float wrapWidth) {
+                                                      float wrapWidth, bool breakAnywhere) {
     // The font by its object as well as its file and size: a bitmap font and a TrueType face may share
     // both.
     const Font* identity = &font;
@@ -24,6 +24,7 @@ const std::vector<MeasuredRow>& TextLayoutCache::rows(std::string_view text, con
     key_.assign(reinterpret_cast<const char*>(&identity), sizeof identity);
     key_.append(reinterpret_cast<const char*>(&size), sizeof size);
     key_.append(reinterpret_cast<const char*>(&wrapWidth), sizeof wrapWidth);
+    key_.append(1, breakAnywhere ? '\1' : '\0');
     key_.append(font.path()).append(1, '\0').append(text);
     if (auto it = entries_.find(key_); it != entries_.end()) return it->second;
 
@@ -31,7 +32,8 @@ const std::vector<MeasuredRow>& TextLayoutCache::rows(std::string_view text, con
     for (auto [begin, end] : splitParagraphs(text)) {
         const std::string_view paragraph = text.substr(begin, end - begin);
         auto widthOf = [&](std::size_t b, std::size_t e) { return font.measure(paragraph.substr(b, e - b)); };
-        for (const TextRowRange& row : TextLayoutBreaker::breakRows(paragraph, wrapWidth, widthOf)) {
+        for (const TextRowRange& row :
+             TextLayoutBreaker::breakRows(paragraph, wrapWidth, widthOf, breakAnywhere)) {
             MeasuredRow measured{std::string(paragraph.substr(row.begin, row.end - row.begin)), 0};
             measured.width = static_cast<float>(font.measure(measured.text));
             rows.push_back(std::move(measured));

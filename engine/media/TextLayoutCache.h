@@ -29,8 +29,10 @@ class TextLayoutCache {
 
     static TextLayoutCache& instance();
 
-    // The rows of `text` in `font` wrapped at `wrapWidth` (0: no wrapping), measured now or earlier.
-    const std::vector<MeasuredRow>& rows(std::string_view text, const Font& font, float wrapWidth);
+    // The rows of `text` in `font` wrapped at `wrapWidth` (0: no wrapping), inside words too with
+    // `breakAnywhere`, measured now or earlier.
+    const std::vector<MeasuredRow>& rows(std::string_view text, const Font& font, float wrapWidth,
+                                         bool breakAnywhere = false);
     void clear();
     std::size_t size() const { return entries_.size(); }
     // Layouts measured anew since the start: for tests and benchmarks.

@@ -70,6 +70,12 @@ void Label::setVerticalAlignment(TextAlignV align) {
     relayout();
 }
 
+void Label::setLineBreakWithoutSpace(bool breakWithoutSpace) {
+    if (breakWithoutSpace == breakAnywhere_) return;
+    breakAnywhere_ = breakWithoutSpace;
+    relayout();
+}
+
 void Label::enableShadow(Color4B color, Vec2 offset, int blur) {
     shadow_ = true;
     shadowColor_ = color;
@@ -113,6 +119,7 @@ void Label::relayout() {
     options.boxHeight = static_cast<float>(box_.height);
     options.alignH = alignH_;
     options.alignV = alignV_;
+    options.breakAnywhere = breakAnywhere_;
     options.outlineWidth = static_cast<float>(outlineWidth_);
     if (shadow_) {
         options.shadowX = static_cast<float>(shadowOffset_.x);

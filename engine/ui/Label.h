@@ -58,6 +58,9 @@ class Label : public Node {
     TextAlignH horizontalAlignment() const { return alignH_; }
     void setVerticalAlignment(TextAlignV align);
     TextAlignV verticalAlignment() const { return alignV_; }
+    // With true a wrapped line may end inside a word, between any two characters.
+    void setLineBreakWithoutSpace(bool breakWithoutSpace);
+    bool lineBreakWithoutSpace() const { return breakAnywhere_; }
 
     void setTextColor(Color4B color) { textColor_ = color; }
     Color4B textColor() const { return textColor_; }
@@ -95,6 +98,7 @@ class Label : public Node {
     Size box_;
     TextAlignH alignH_ = TextAlignH::Left;
     TextAlignV alignV_ = TextAlignV::Top;
+    bool breakAnywhere_ = false;
     Color4B textColor_{255, 255, 255, 255};
     bool shadow_ = false;
     Color4B shadowColor_{0, 0, 0, 255};

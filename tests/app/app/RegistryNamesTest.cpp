@@ -24,6 +24,8 @@ const std::set<std::string> kClassesToCome = {
     "ChargeDialog", "ShopNewUiDialog", "ShopDialog", "ChallengeDialog", "WorldNpcDialog", "StrongerDialog",
     "HandBookDialog", "VipDialog", "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog",
     "ShipExchangeDialog", "ArenaExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
+    // The plunder mode's token dialog, which the reward dialogs make by name.
+    "RobPieceUseItemDialog",
     // The command centre's supply panel, which the shop frame's gold counter opens by name.
     "CommandCenterUi"};
 

@@ -48,6 +48,30 @@ TEST_F(LabelTest, FixedBoxWrapsAtItsWidthAndKeepsItsSize) {
     EXPECT_EQ(boxed->contentSize(), (Size{200, 300}));
 }
 
+TEST_F(LabelTest, BreakWithoutSpaceFillsRowsInsideWords) {
+    const std::string text = "Reinforced armour plating";
+    auto atWords = Label::create(text, "", 16, {92, 0});
+    auto anywhere = Label::create(text, "", 16, {92, 0});
+    anywhere->setLineBreakWithoutSpace(true);
+    const auto& words = atWords->layout().lines;
+    const auto& rows = anywhere->layout().lines;
+    ASSERT_GT(rows.size(), 1u);
+    for (const auto& line : words)
+        EXPECT_TRUE(text.find(line.text + " ") != std::string::npos || text.ends_with(line.text))
+            << line.text;
+    // The first row runs on into the next word, and every row stays within the box.
+    EXPECT_GT(rows.front().text.size(), words.front().text.size() + 1);
+    std::string letters;
+    for (const auto& line : rows) {
+        EXPECT_LE(line.width, 92) << line.text;
+        for (char c : line.text)
+            if (c != ' ') letters += c;
+    }
+    EXPECT_EQ(letters, "Reinforcedarmourplating");
+    anywhere->setLineBreakWithoutSpace(false);
+    EXPECT_EQ(anywhere->layout().lines.size(), words.size());
+}
+
 TEST_F(LabelTest, AlignmentMovesTheTextInsideTheBox) {
     const Size box{300, 200};
     auto probe = Label::create("Dock", "", 24);

@@ -10,9 +10,13 @@
 #include "app/core/ui/layout/ListViewTouchFlags.h"
 #include "app/core/ui/lists/ListViewCell.h"
 #include "app/models/Medal.h"
+#include "app/models/OtherMedal.h"
+#include "app/models/OtherTankPart.h"
 #include "app/models/Storage.h"
+#include "app/models/TankPart.h"
 #include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
@@ -68,6 +72,19 @@ std::vector<std::string> countedIds(const std::string& itemId) {
     return ids;
 }
 
+// Made by name from [display type, reward string].
+const engine::ClassRegistrar<engine::Node> registrar{
+    "CommonItemCell", [](const nlohmann::json& args) -> std::shared_ptr<engine::Node> {
+        const bool listed = args.is_array() && args.size() >= 2;
+        const long long cType = listed ? engine::wholeOr(args[0], 0, "cType") : 0;
+        if (cType < 1 || cType > 4 || !args[1].is_string()) {
+            engine::log("CommonItemCell: made by name with ", args.dump(),
+                        ", not [display type 1-4, reward]");
+            return nullptr;
+        }
+        return CommonItemCell::create(static_cast<int>(cType), args[1].get<std::string>());
+    }};
+
 }  // namespace
 
 std::shared_ptr<CommonItemCell> CommonItemCell::create(int cType, const std::string& reward,
@@ -110,6 +127,8 @@ void CommonItemCell::build(const std::string& reward, bool wrapText,
         engine::log("CommonItemCell: no reward in \"", reward, "\"");
     else
         record_ = records.front();
+    if (record_.quality < 0 || record_.quality > 6)
+        engine::log("CommonItemCell: quality ", record_.quality, " of \"", reward, "\" is none of 0-6");
     itemId_ = record_.rewardId.value_or("");
     setAnchorPoint({0.5, 0.5});
     setContentSize({kSide, kSide});
@@ -196,11 +215,13 @@ void CommonItemCell::buildCount() {
 }
 
 void CommonItemCell::buildName(bool wrapText) {
+    // The "jp" edition sets names in the system font, and its wrapped names break inside words.
     const bool jp = getPlatLanguage() == "jp";
-    auto name = engine::Label::create(record_.title, getFont(), kNameFontSize);
+    auto name = engine::Label::create(record_.title, jp ? "" : getFont(), kNameFontSize);
     name->setName("nameLabel");
     if (wrapText) {
-        name->setDimensions(jp ? engine::Size{92, 100} : engine::Size{120, 100});
+        name->setDimensions(jp ? kNameBoxJp : kNameBox);
+        name->setLineBreakWithoutSpace(jp);
         name->enableShadow({0, 0, 0, 255});
     }
     name->setHorizontalAlignment(engine::TextAlignH::Center);
@@ -297,25 +318,76 @@ void CommonItemCell::setPlayNumLabelText(const std::string& text, int which, int
         setCountEnough(enough);
 }
 
-const MedalRecord* CommonItemCell::medalSource() const {
-    if (!isOther_) return &Medal::instance();
-    // No mirror of a viewed player's medals is kept yet; the badges of another player's medal stay empty.
-    engine::log("CommonItemCell: no medal mirror for ", medalInstanceId_);
-    return nullptr;
+const MedalRecord& CommonItemCell::medalSource() const {
+    if (isOther_) return OtherMedal::instance();
+    return Medal::instance();
+}
+
+const nlohmann::json& CommonItemCell::partRecord() const {
+    return isOther_ ? OtherTankPart::instance().getPartByPartId(partsInstanceId_)
+                    : TankPart::instance().getPartByPartId(partsInstanceId_);
+}
+
+const nlohmann::json& CommonItemCell::medalRecord() const {
+    return medalSource().getMedalByMedalId(medalInstanceId_);
+}
+
+bool CommonItemCell::isLive() const {
+    return (needTick_ && cType_ == 2 && numLabel_) || !partsInstanceId_.empty() || !medalInstanceId_.empty();
+}
+
+void CommonItemCell::joinRefresh() {
+    if (isRunning() && isLive())
+        base().addNeedRefresh(std::dynamic_pointer_cast<CommonItemCell>(shared_from_this()));
+}
+
+void CommonItemCell::addRefitLabel(const nlohmann::json& text, const char* plateName, bool plateShown) {
+    auto change = engine::Label::create(engine::valueText(text), getFont(), kBadgeFontSize);
+    change->setName("partsChangeLabel");
+    change->setPosition(10, 10);
+    change->setVisible(false);
+    auto plate = PlatformManager::instance().createSprite(std::string(plateName));
+    plate->setName("changeBg");
+    plate->setPosition(15, 10);
+    const double plateWidth = plate->contentSize().width;
+    if (plateWidth > 0) plate->setScaleX((change->contentSize().width + 20) / plateWidth);
+    plate->setVisible(plateShown);
+    changeLabel_ = change.get();
+    changeBg_ = plate.get();
+    addChild(plate);
+    addChild(change);
+}
+
+void CommonItemCell::setPartsInstanceId(const std::string& partId, int showType, bool isOther) {
+    partsInstanceId_ = partId;
+    showType_ = showType;
+    isOther_ = isOther;
+    const nlohmann::json& part = partRecord();
+    if (!part.is_object()) {
+        engine::log("CommonItemCell: no part ", partId, isOther ? " of the viewed player" : "");
+        return;
+    }
+    auto level =
+        engine::Label::create(engine::valueText(engine::member(part, "level")), getFont(), kBadgeFontSize);
+    level->setName("partsLevelLabel");
+    level->setAnchorPoint({0, 0});
+    level->setPosition(5, 5);
+    levelLabel_ = level.get();
+    addChild(level);
+    if (showType == 1) addRefitLabel(engine::member(part, "change"), kCountPlate, true);
+    joinRefresh();
 }
 
 void CommonItemCell::setMedalInstanceId(const std::string& medalId, int showType, bool isOther) {
     medalInstanceId_ = medalId;
-    medalShowType_ = showType;
+    showType_ = showType;
     isOther_ = isOther;
-    const MedalRecord* medals = medalSource();
-    const nlohmann::json& medal = medals ? medals->getMedalByMedalId(medalId) : nlohmann::json::object();
+    const nlohmann::json& medal = medalRecord();
     if (!medal.is_object()) {
-        engine::log("CommonItemCell: no medal ", medalId);
+        engine::log("CommonItemCell: no medal ", medalId, isOther ? " of the viewed player" : "");
         return;
     }
-    auto& platform = PlatformManager::instance();
-    auto badge = platform.createSprite(std::string(kMedalLevelBadge));
+    auto badge = PlatformManager::instance().createSprite(std::string(kMedalLevelBadge));
     badge->setName("medalLevelBadge");
     badge->setScale(0.5);
     badge->setPosition(10, 70);
@@ -325,40 +397,43 @@ void CommonItemCell::setMedalInstanceId(const std::string& medalId, int showType
     levelLabel_ = level.get();
     badge->addChild(level);
     addChild(badge);
-    if (showType != 1) return;
-    auto change = engine::Label::create(engine::valueText(engine::member(medal, "clv")), getFont(), 20);
-    change->setName("partsChangeLabel");
-    change->setPosition(10, 10);
-    change->setVisible(false);
-    auto plate = platform.createSprite(std::string(kMedalRefitPlate));
-    plate->setName("changeBg");
-    plate->setPosition(15, 10);
-    const double plateWidth = plate->contentSize().width;
-    if (plateWidth > 0) plate->setScaleX((change->contentSize().width + 20) / plateWidth);
-    plate->setVisible(false);
-    changeLabel_ = change.get();
-    changeBg_ = plate.get();
-    addChild(plate);
-    addChild(change);
+    if (showType == 1) addRefitLabel(engine::member(medal, "clv"), kMedalRefitPlate, false);
+    joinRefresh();
+}
+
+void CommonItemCell::refreshPart() {
+    const nlohmann::json& part = partRecord();
+    if (!part.is_object()) return;
+    const long long change = engine::wholeOr(engine::member(part, "change"), 0, "change");
+    if (change > 0) {
+        if (showType_ == 1 && changeLabel_) {
+            changeLabel_->setString("+" + std::to_string(change));
+            changeLabel_->setVisible(true);
+            changeBg_->setVisible(true);
+        } else if (showType_ == 2 && nameLabel_) {
+            nameLabel_->setString(isOther_ ? OtherTankPart::instance().getPartNameWithChange(partsInstanceId_)
+                                           : TankPart::instance().getPartNameWithChange(partsInstanceId_));
+        }
+    }
+    if (levelLabel_) levelLabel_->setString(engine::valueText(engine::member(part, "level")));
 }
 
 void CommonItemCell::refreshMedal() {
-    const MedalRecord* medals = medalSource();
-    if (!medals) return;
-    const nlohmann::json& medal = medals->getMedalByMedalId(medalInstanceId_);
+    const nlohmann::json& medal = medalRecord();
     if (!medal.is_object()) return;
     const long long clv = engine::wholeOr(engine::member(medal, "clv"), 0, "clv");
-    if (medalShowType_ == 1 && changeLabel_) {
+    if (showType_ == 1 && changeLabel_) {
         changeLabel_->setString("+" + std::to_string(clv));
         changeLabel_->setVisible(clv > 0);
         changeBg_->setVisible(clv > 0);
-    } else if (medalShowType_ == 2 && clv > 0 && nameLabel_) {
-        nameLabel_->setString(medals->getNameWithChangeById(medalInstanceId_));
+    } else if (showType_ == 2 && clv > 0 && nameLabel_) {
+        nameLabel_->setString(medalSource().getNameWithChangeById(medalInstanceId_));
     }
     if (levelLabel_) levelLabel_->setString(engine::valueText(engine::member(medal, "lv")));
 }
 
 void CommonItemCell::tick(double) {
+    if (!partsInstanceId_.empty()) refreshPart();
     if (!medalInstanceId_.empty()) refreshMedal();
 }
 
@@ -398,7 +473,7 @@ engine::Size CommonItemCell::getSizeForType(int) {
 
 void CommonItemCell::onEnter() {
     engine::Panel::onEnter();
-    base().addNeedRefresh(std::dynamic_pointer_cast<CommonItemCell>(shared_from_this()));
+    joinRefresh();
 }
 
 void CommonItemCell::onExit() {

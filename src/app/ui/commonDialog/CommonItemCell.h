@@ -2,14 +2,19 @@
 // The small square icon through which screens show one reward of a reward string: the quality frame, the
 // reward's picture with the marks of its reward type and, by display type, its count and its name below.
 // Built in code (no layout): an 80 by 80 touchable panel, anchored at its centre. Besides the reward it
-// offers a selection frame, a "new" mark, a have/need count pair, the live badges of one medal instance,
-// a live store count and a one-shot effect. It joins base's refresh list while it is on the scene.
+// offers a selection frame, a "new" mark, a have/need count pair, the live badges of one part or medal
+// instance (the player's own or, with `isOther`, a viewed player's), a live store count and a one-shot
+// effect. It joins base's refresh list while it is on the scene; only cells with something live to show
+// do any work there.
+//
+// The class registry makes it by name from [display type, reward string].
 //
 // Display types: 1 frame, picture, count and name; 2 without the name; 3 without the count; 4 picture only.
 // Count operations exist on types 1 and 2, name operations on types 1 and 3.
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -34,6 +39,9 @@ class CommonItemCell : public engine::Panel, public Refreshable {
     static constexpr double kCountRight = 77;
     static constexpr double kNameWrapWidth = 80;
     static constexpr double kNameWrapWidthJp = 95;
+    static constexpr engine::Size kNameBox{120, 100};
+    static constexpr engine::Size kNameBoxJp{92, 100};
+    static constexpr int kBadgeFontSize = 20;
     static constexpr const char* kCountPlate = "#ccs/UiImages/common/common_img_level.png";
     static constexpr const char* kPieceOverlay = "#ccs/UiImages/common/fragmentSquarePuzzle.png";
     static constexpr const char* kFragmentMark = "#ccs/UiImages/commonIcon/Fragment.png";
@@ -69,6 +77,9 @@ class CommonItemCell : public engine::Panel, public Refreshable {
     // Shows "/" and the count, sets the have count to `text`, then compares have and count (mode 1 as
     // numbers, mode 2 as texts) and colours the have count (which 1) or the count (which 2).
     void setPlayNumLabelText(const std::string& text, int which, int mode);
+    // The level badge and, by `showType`, the refit plate (1) or the refit in the name (2) of one part or
+    // medal; refreshed about once a second from the same model.
+    void setPartsInstanceId(const std::string& partId, int showType, bool isOther);
     void setMedalInstanceId(const std::string& medalId, int showType, bool isOther);
     void createOneAnimate(int kind);
     engine::Size getSizeForType(int cType);
@@ -98,6 +109,8 @@ class CommonItemCell : public engine::Panel, public Refreshable {
     engine::Sprite* changeBg() const { return changeBg_; }
     bool isNew() const { return isNew_; }
     int redType() const { return redType_; }
+    const std::string& partsInstanceId() const { return partsInstanceId_; }
+    int partsShowType() const { return showType_; }
     const std::string& MedalInstanceId() const { return medalInstanceId_; }
     bool isOther() const { return isOther_; }
 
@@ -109,7 +122,15 @@ class CommonItemCell : public engine::Panel, public Refreshable {
     void buildCount();
     void buildName(bool wrapText);
     void tapped();
-    const MedalRecord* medalSource() const;
+    const MedalRecord& medalSource() const;
+    // The instance's record from the own or the viewed player's parts or medals; null when it is gone.
+    const nlohmann::json& partRecord() const;
+    const nlohmann::json& medalRecord() const;
+    // Whether the cell has anything that the refresh loops keep up to date.
+    bool isLive() const;
+    void joinRefresh();
+    void addRefitLabel(const nlohmann::json& text, const char* plate, bool plateShown);
+    void refreshPart();
     void refreshMedal();
 
     int cType_;
@@ -135,8 +156,9 @@ class CommonItemCell : public engine::Panel, public Refreshable {
     std::unique_ptr<FrameAnimation> effectFrames_;
     bool isNew_ = false;
     int redType_ = 1;
+    std::string partsInstanceId_;
     std::string medalInstanceId_;
-    int medalShowType_ = 0;
+    int showType_ = 0;
     bool isOther_ = false;
     std::optional<engine::Size> frameSize_;
 };

@@ -96,6 +96,7 @@ void CommonItemCellIconUi::setIcon(const std::string& icon, std::optional<int> q
     auto* panel = field("itemPanel");
     if (!picture || !frame || !panel) return;
     const int shown = quality.value_or(1);
+    if (shown < 0 || shown > 6) engine::log("CommonItemCellIconUi: quality ", shown, " is none of 0-6");
     if (icon.empty()) {
         picture->setScale(1);
         loadTextureForSprite(picture, kClearPicture);

@@ -72,6 +72,8 @@ void CommonItemCellUi::draw() {
         return;
     }
     const RewardRecord& record = rewards.front();
+    if (record.quality < 0 || record.quality > 6)
+        engine::log("CommonItemCellUi: quality ", record.quality, " of \"", rewardId_, "\" is none of 0-6");
     const std::string id = record.rewardId.value_or("");
     picture->setAnchorPoint({0.5, 0.5});
     picture->setPosition(panel->contentSize().width / 2, panel->contentSize().height / 2);

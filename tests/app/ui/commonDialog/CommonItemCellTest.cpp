@@ -8,16 +8,27 @@
 #include <string>
 
 #include "CommonDialogsFixture.h"
+#include "app/config/BuildConfig.h"
+#include "app/config/GlobalFunctions.h"
+#include "app/config/PlatCfg.h"
+#include "app/config/gameConfig/RewardKinds.h"
 #include "app/core/ui/layout/ListViewTouchFlags.h"
 #include "app/models/Medal.h"
+#include "app/models/OtherMedal.h"
+#include "app/models/OtherTankPart.h"
 #include "app/models/Storage.h"
+#include "app/models/TankPart.h"
 #include "app/ui/commonDialog/CommonItemCell.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
+#include "support/TempDir.h"
 #include "support/TouchDriver.h"
 
 namespace shared_layouts_test {
 namespace {
+
+using nlohmann::json;
 
 class CommonItemCellTest : public CommonDialogsTest {
   protected:
@@ -165,23 +176,115 @@ TEST_F(CommonItemCellTest, BoxCountTotalsEveryBoxOfItsKeyTheFrameAfterTheStoreCh
     EXPECT_TRUE(cell->numLabel()->isVisible());
 }
 
-TEST_F(CommonItemCellTest, MedalRefitLevelShowsWithinASecond) {
-    Medal::instance().update({{"info", {{"m1", {{"t", "50101"}, {"lv", 3}, {"clv", 0}, {"ep", 0}}}}}});
-    auto cell = onScene(CommonItemCell::create(4, "1_2_1201"));
-    cell->setMedalInstanceId("m1", 1, false);
-    EXPECT_EQ(cell->partsLevelLabel()->string(), "3");
-    EXPECT_FALSE(cell->partsChangeLabel()->isVisible());
-    Medal::instance().update({{"info", {{"m1", {{"t", "50101"}, {"lv", 4}, {"clv", 2}, {"ep", 0}}}}}});
-    runFor(1.1);
-    EXPECT_EQ(cell->partsChangeLabel()->string(), "+2");
-    EXPECT_TRUE(cell->partsChangeLabel()->isVisible());
-    EXPECT_EQ(cell->partsLevelLabel()->string(), "4");
+TEST_F(CommonItemCellTest, MedalRefitLevelShowsWithinASecondFromTheOwnOrTheMirrorModel) {
+    auto medal = [](int lv, int clv) {
+        return json{{"info", {{"m1", {{"t", "50101"}, {"lv", lv}, {"clv", clv}}}}}};
+    };
+    for (bool other : {false, true}) {
+        SCOPED_TRACE(other);
+        MedalRecord& source = other ? static_cast<MedalRecord&>(OtherMedal::instance()) : Medal::instance();
+        MedalRecord& elsewhere =
+            other ? static_cast<MedalRecord&>(Medal::instance()) : OtherMedal::instance();
+        source.update(medal(3, 0));
+        elsewhere.update(medal(9, 9));
+        auto cell = onScene(CommonItemCell::create(4, "1_2_1201"));
+        cell->setMedalInstanceId("m1", 1, other);
+        EXPECT_EQ(cell->partsLevelLabel()->string(), "3");
+        EXPECT_FALSE(cell->partsChangeLabel()->isVisible());
+        source.update(medal(4, 2));
+        runFor(1.1);
+        EXPECT_EQ(cell->partsChangeLabel()->string(), "+2");
+        EXPECT_TRUE(cell->partsChangeLabel()->isVisible());
+        EXPECT_TRUE(cell->changeBg()->isVisible());
+        EXPECT_EQ(cell->partsLevelLabel()->string(), "4");
+        source.update(medal(4, 0));
+        runFor(1.1);
+        EXPECT_FALSE(cell->partsChangeLabel()->isVisible());
+        cell->removeFromParent();
+    }
 }
 
-TEST_F(CommonItemCellTest, MissingRewardGivesAnEmptyCellAndALogLine) {
+TEST_F(CommonItemCellTest, PartBadgesShowTheLevelAndTheRefitOnAPlateOrInTheName) {
+    auto part = [](int level, int change) {
+        return json{{"info", {{"p1", {{"parttype", "1"}, {"level", level}, {"change", change}}}}}};
+    };
+    TankPart::instance().update(part(5, 0));
+    auto plate = onScene(CommonItemCell::create(4, "2_1_1"));
+    plate->setPartsInstanceId("p1", 1, false);
+    auto named = onScene(CommonItemCell::create(3, "2_1_1"));
+    named->setPartsInstanceId("p1", 2, false);
+    EXPECT_EQ(plate->partsLevelLabel()->string(), "5");
+    EXPECT_EQ(plate->partsLevelLabel()->position(), (engine::Vec2{5, 5}));
+    EXPECT_FALSE(plate->partsChangeLabel()->isVisible());
+    EXPECT_TRUE(plate->changeBg()->isVisible());
+    const std::string title = named->nameLabel()->string();
+
+    TankPart::instance().update(part(6, 3));
+    runFor(1.1);
+    EXPECT_EQ(plate->partsLevelLabel()->string(), "6");
+    EXPECT_EQ(plate->partsChangeLabel()->string(), "+3");
+    EXPECT_TRUE(plate->partsChangeLabel()->isVisible());
+    EXPECT_EQ(named->nameLabel()->string(), TankPart::instance().getPartNameWithChange("p1"));
+    EXPECT_NE(named->nameLabel()->string(), title);
+
+    // A part that went keeps the last values; a viewed player's part comes from the mirror.
+    TankPart::instance().update(json{{"info", json::object()}});
+    runFor(1.1);
+    EXPECT_EQ(plate->partsLevelLabel()->string(), "6");
+    OtherTankPart::instance().update(part(12, 0));
+    auto viewed = onScene(CommonItemCell::create(4, "2_1_1"));
+    viewed->setPartsInstanceId("p1", 1, true);
+    EXPECT_EQ(viewed->partsLevelLabel()->string(), "12");
+    auto missing = onScene(CommonItemCell::create(4, "2_1_1"));
+    missing->setPartsInstanceId("p2", 1, false);
+    EXPECT_EQ(missing->partsLevelLabel(), nullptr);
+    EXPECT_TRUE(loggedLineWith("CommonItemCell: no part p2"));
+}
+
+TEST_F(CommonItemCellTest, JpWrappedNameBreaksInsideWordsWithinItsBox) {
+    testing_support::TempDir package;
+    package.write("config/platCfg.json", R"({"pJp": {"language": "jp"}})");
+    addResourceFolder(package.path().string());
+    platId = "pJp";
+    platCfg().reset();
+    ASSERT_EQ(getPlatLanguage(), "jp");
+    auto cell = CommonItemCell::create(1, "1_2_1201", {}, true);
+    engine::Label* name = cell->nameLabel();
+    EXPECT_EQ(name->dimensions(), (engine::Size{92, 100}));
+    EXPECT_TRUE(name->lineBreakWithoutSpace());
+    name->setString("Reinforced armour plating");
+    ASSERT_GT(name->layout().lines.size(), 1u);
+    for (const auto& line : name->layout().lines)
+        EXPECT_LE(line.width, 92) << line.text;
+    EXPECT_NE(name->layout().lines.front().text, "Reinforced");
+}
+
+TEST_F(CommonItemCellTest, MadeByNameFromDisplayTypeAndReward) {
+    auto made = engine::ClassRegistry::instance().create<engine::Node>("CommonItemCell",
+                                                                       json::array({2, "1_5_1201"}));
+    auto* cell = dynamic_cast<CommonItemCell*>(made.get());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->cType(), 2);
+    EXPECT_EQ(cell->numLabel()->string(), "5");
+    EXPECT_EQ(engine::ClassRegistry::instance().create<engine::Node>("CommonItemCell",
+                                                                     json::array({7, "1_5_1201"})),
+              nullptr);
+    EXPECT_TRUE(loggedLineWith("CommonItemCell: made by name"));
+}
+
+TEST_F(CommonItemCellTest, MissingRewardOrQualityOutOfRangeGivesAnEmptyPartAndALogLine) {
     auto cell = CommonItemCell::create(1, "");
     EXPECT_EQ(cell->itemId(), "");
     EXPECT_TRUE(loggedLineWith("CommonItemCell: no reward"));
+    RewardKinds::add(1, [](RewardRecord& record) {
+        record.quality = 9;
+        record.icon = "ccs/UiImages/icon/item_1201.png";
+        return true;
+    });
+    auto odd = CommonItemCell::create(1, "1_2_1201");
+    EXPECT_TRUE(odd->kuangBg()->pictureName().starts_with("ccs/UiImages/qualityBg/qualityBg1_1."))
+        << odd->kuangBg()->pictureName();
+    EXPECT_TRUE(loggedLineWith("CommonItemCell: quality 9"));
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "ModelsFixture.h"
+#include "app/models/Buff.h"
+#include "app/models/ModelCenter.h"
+
+using nlohmann::json;
+
+TEST_F(ModelsTest, BuffPartsReplaceOneBuffEachTheFirstWinningAndTheLogoutEmptiesBoth) {
+    auto& buff = Buff::instance();
+    EXPECT_EQ(buff.getcountryBattle1(), json::object());
+    ModelCenter::instance().fill({{"buff", {{"countryBattle2", {{"v", 0.1}, {"st", 1}, {"et", 9}}}}}});
+    EXPECT_EQ(buff.getcountryBattle2()["v"], 0.1);
+    buff.update({{"countryBattle1", {{"v", 0.2}, {"et", 5}}}, {"countryBattle2", {{"v", 0.3}}}});
+    EXPECT_EQ(buff.getcountryBattle1()["v"], 0.2);
+    EXPECT_EQ(buff.getcountryBattle2()["v"], 0.1) << "a part with both changes the first buff only";
+    ModelCenter::instance().clearForLogout();
+    EXPECT_EQ(buff.getcountryBattle1(), json::object());
+    EXPECT_EQ(buff.getcountryBattle2(), json::object());
+}
