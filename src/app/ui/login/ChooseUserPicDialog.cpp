@@ -342,14 +342,21 @@ void ChooseUserPicDialog::createCharacter(const std::string& name) {
         isReturn = false;
         return;
     }
-    const std::string pluginId = UserDefaultXML("login_pluginId", "0");
+    // The account as it is when the character is asked for; it is remembered once the server accepts.
+    const Base& b = base();
+    const SignedAccount account = {engine::valueText(Player::instance().get("uid")),
+                                   name,
+                                   b.curZoneID ? std::to_string(*b.curZoneID) : std::string(),
+                                   std::to_string(*portrait),
+                                   Player::instance().getPid().value_or(""),
+                                   UserDefaultXML("login_pluginId", "0")};
     std::weak_ptr<engine::Node> mainRoot;
     if (auto scene = engine::Director::instance().runningScene())
         if (engine::Node* root = scene->getChildByTag(MainScene::kMainUiTag))
             mainRoot = root->weak_from_this();
     std::weak_ptr<engine::Node> weak = weak_from_this();
     AttackController::instance().attackNewbieGuide(
-        name, *portrait, _randFlag, [weak, mainRoot, name, pic = *portrait, pluginId](bool accepted) {
+        name, *portrait, _randFlag, [weak, mainRoot, account](bool accepted) {
             auto self = std::static_pointer_cast<ChooseUserPicDialog>(weak.lock());
             if (!accepted) {
                 if (self) self->isReturn = false;
@@ -357,10 +364,7 @@ void ChooseUserPicDialog::createCharacter(const std::string& name) {
             }
             // The character exists now: the account is remembered and the main screen shown even if this
             // screen has gone meanwhile.
-            const Base& b = base();
-            SaveSignedAccountInfo(engine::valueText(Player::instance().get("uid")), name,
-                                  b.curZoneID ? std::to_string(*b.curZoneID) : std::string(),
-                                  std::to_string(pic), Player::instance().getPid().value_or(""), pluginId);
+            SaveSignedAccountInfo(account[0], account[1], account[2], account[3], account[4], account[5]);
             engine::Director::instance().scheduler().scheduleOnce(
                 [mainRoot](double) {
                     if (auto root = mainRoot.lock()) root->setVisible(true);
