@@ -13,7 +13,6 @@
 #include "app/platform/LoginUserRecord.h"
 #include "app/ui/login/CarouselTouches.h"
 #include "app/ui/login/ChooseUserPicDialog.h"
-#include "app/ui/login/NewPlayerArt.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EaseAction.h"

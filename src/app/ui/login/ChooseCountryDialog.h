@@ -20,13 +20,14 @@
 #include <string>
 
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/ui/login/NewPlayerArt.h"
 #include "engine/core/Geometry.h"
 
 class FrameAnimation;
 
 class ChooseCountryDialog : public BaseDialog {
   public:
-    static constexpr int kCamps = 3;
+    static constexpr int kCamps = NewPlayerArt::kCamps;
     // The emblem's loop: frames 11 to 24 of the camp's frames, 0.0625 s each; frame 11 is its still picture.
     static constexpr int kEmblemStill = 11;
     static constexpr int kEmblemLast = 24;

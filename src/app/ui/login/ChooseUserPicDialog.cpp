@@ -16,7 +16,6 @@
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/login/CarouselTouches.h"
 #include "app/ui/login/ChooseCountryDialog.h"
-#include "app/ui/login/NewPlayerArt.h"
 #include "app/ui/login/UserPicUi.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"

@@ -18,16 +18,18 @@
 // taken the field stays empty.
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/ui/login/NewPlayerArt.h"
 
 class FrameAnimation;
 class UserPicUi;
 
 class ChooseUserPicDialog : public BaseDialog {
   public:
-    static constexpr int kPlaces = 4;
+    static constexpr int kPlaces = NewPlayerArt::kPortraitsPerCamp;
     static constexpr int kNameLength = 15;
     static constexpr int kProposalRounds = 10;
     static constexpr double kCheckDelay = 1.5;
