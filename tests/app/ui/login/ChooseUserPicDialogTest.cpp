@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "app/scenes/MainScene.h"
 #include "app/ui/login/ChooseCountryDialog.h"
 #include "app/ui/login/ChooseUserPicDialog.h"
+#include "app/ui/login/NewPlayerArt.h"
 #include "app/ui/login/UserPicEffectUi.h"
 #include "app/ui/login/UserPicUi.h"
 #include "engine/core/ClassRegistry.h"
@@ -294,6 +296,22 @@ TEST_F(ChooseUserPicDialogTest, JoinCreatesTheCharacterWithThePortraitNumberOfTh
         TearDown();
         SetUp();
     }
+}
+
+TEST(PortraitNumbers, OnlyPlacesOneToFourOfCampsOneToThreeMakeANumberToSend) {
+    struct Case {
+        int place, camp;
+        std::optional<int> number;
+    } cases[] = {{1, 1, 1},
+                 {3, 2, 7},
+                 {4, 3, 12},
+                 {0, 1, std::nullopt},
+                 {5, 1, std::nullopt},
+                 {1, 0, std::nullopt},
+                 {1, 4, std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NewPlayerArt::portraitNumber(c.place, c.camp), c.number)
+            << c.place << " of camp " << c.camp;
 }
 
 TEST_F(ChooseUserPicDialogTest, TheRecommendedFlagFollowsTheRecommendedCamp) {
