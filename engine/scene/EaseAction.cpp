@@ -13,6 +13,13 @@ double ease(Easing easing, double t, double rate) {
             double u = t - 1;
             return u * u * ((overshoot + 1) * u + overshoot) + 1;
         }
+        case Easing::BackInOut: {
+            constexpr double overshoot = 1.70158 * 1.525;
+            double u = t * 2;
+            if (u < 1) return u * u * ((overshoot + 1) * u - overshoot) / 2;
+            u -= 2;
+            return u * u * ((overshoot + 1) * u + overshoot) / 2 + 1;
+        }
         case Easing::ExponentialOut:
             return t >= 1 ? 1 : 1 - std::pow(2.0, -10 * t);
         case Easing::In:

@@ -10,6 +10,7 @@ namespace engine {
 enum class Easing {
     Linear,
     BackOut,         // overshoots the end a little and comes back
+    BackInOut,       // pulls back a little before it starts and overshoots the end, symmetrically
     ExponentialOut,  // fast start, long soft landing
     In,              // t to the power of the rate
     Out,             // t to the power of 1 / rate

@@ -97,6 +97,7 @@ MainScene::MainScene() {
     } else {
         mainUiStandIn = engine::StandIn::create(feeling ? "MainUiFeelingTopUi" : "MainUi",
                                                 engine::Director::instance().winSize());
+        mainUiStandIn->setTag(kMainUiTag);
         mainUiStandIn->setVisible(false);
         addChild(mainUiStandIn);
     }

@@ -62,7 +62,7 @@ class MainScene : public engine::Scene, public Refreshable {
 
     std::shared_ptr<BaseUi> mainUi;
     // While the main screen's class is not built, a stand-in of the display's size named after it shows
-    // where it goes, hidden and shown as the main screen would be.
+    // where it goes, with its tag, hidden and shown as the main screen would be.
     std::shared_ptr<engine::Node> mainUiStandIn;
     std::shared_ptr<LeadLayer> LeadObject;
     bool isBackUiShow = false;

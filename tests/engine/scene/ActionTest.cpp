@@ -55,6 +55,8 @@ TEST_P(ActionValues, AtTheChosenTime) {
 }
 
 const double kBackOutHalf = 100 * (0.25 * (2.70158 * -0.5 + 1.70158) + 1);
+// A quarter of the way: 0.5² × (3.5949095 × 0.5 − 2.5949095) / 2, below the start.
+const double kBackInOutQuarter = 100 * (0.25 * (3.5949095 * 0.5 - 2.5949095) / 2);
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ActionValues,
@@ -67,6 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                   1, x, 30},
         ValueCase{"back-out overshoots the end", at(0), [] { return eased(moveTo(1, 100), Easing::BackOut); },
                   0.5, x, kBackOutHalf},
+        ValueCase{"back-in-out pulls back first", at(0),
+                  [] { return eased(moveTo(0.4, 100), Easing::BackInOut); }, 0.1, x, kBackInOutQuarter},
+        ValueCase{"back-in-out overshoots the end", at(0),
+                  [] { return eased(moveTo(0.4, 100), Easing::BackInOut); }, 0.3, x, 100 - kBackInOutQuarter},
+        ValueCase{"back-in-out ends exactly at its end", at(0),
+                  [] { return eased(moveTo(0.4, 100), Easing::BackInOut); }, 0.4, x, 100},
         ValueCase{"exponential-out ends exactly at its end", at(0),
                   [] { return eased(moveTo(0.2, 100), Easing::ExponentialOut); }, 0.2, x, 100},
         ValueCase{"exponential-out half way", at(0),
