@@ -16,7 +16,7 @@ namespace {
 // registers it and takes it off this list; the check fails while a registered class is still on it.
 const std::set<std::string> kClassesToCome = {
     // The main scene's screens, overlay and after-battle screens.
-    "MainUi", "MainUiFeelingTopUi", "ChooseCountryDialog", "UserLeadLayer", "CommonCommentDialog",
+    "MainUi", "MainUiFeelingTopUi", "ChooseCountryDialog", "CommonCommentDialog",
     "PartsDialog", "CampDialog", "PaperDialog",
     // The edition's login background.
     "Fake3DAnimation",
@@ -24,6 +24,8 @@ const std::set<std::string> kClassesToCome = {
     "ChargeDialog", "ShopNewUiDialog", "ShopDialog", "ChallengeDialog", "WorldNpcDialog", "StrongerDialog",
     "HandBookDialog", "VipDialog", "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog",
     "ShipExchangeDialog", "ArenaExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
+    // The reward dialog of the tutorial's end.
+    "CommonGetRewardDialog",
     // The command centre's supply panel, which the shop frame's gold counter opens by name.
     "CommandCenterUi"};
 
