@@ -221,6 +221,7 @@ void runRound(engine::ParticleSystem& spark, Vec2 start, const std::vector<Vec2>
 
 UserLeadLayer::UserLeadLayer(std::weak_ptr<engine::Node> host)
     : scene(std::move(host)), listener_(std::make_shared<engine::TouchListener>()) {
+    setName("UserLeadLayer");
     listener_->setSwallowTouches(true);
     listener_->setEnabled(false);
     // The listener belongs to this node, which outlives it; the dispatcher calls it only while the node runs.
@@ -462,6 +463,28 @@ void UserLeadLayer::InitLeadLayer() {
     ColorNode = engine::LayerColor::create({0, 0, 0, kVeilOpacity}, screen);
     ColorNode->setVisible(false);
     addChild(ColorNode);
+
+    // Named as their fields, so that the scene dump and field paths show them.
+    const std::pair<Node*, const char*> names[] = {
+        {touchnode.get(), "touchnode"},
+        {clipNode.get(), "clipNode"},
+        {handSp.get(), "handSp"},
+        {lights.get(), "lights"},
+        {lights_2.get(), "lights_2"},
+        {KuangLine.get(), "KuangLine"},
+        {A_TankBackGround.get(), "A_TankBackGround"},
+        {A_NoviceInstructorsSp.get(), "A_NoviceInstructorsSp"},
+        {A_TankLable.get(), "A_TankLable"},
+        {JOLButton_.get(), "JOLButton_"},
+        {ColorLayer.get(), "ColorLayer"},
+        {TankBackGround.get(), "TankBackGround"},
+        {NoviceInstructorsSp.get(), "NoviceInstructorsSp"},
+        {TankLable.get(), "TankLable"},
+        {JOLButton.get(), "JOLButton"},
+        {ColorNode.get(), "ColorNode"},
+    };
+    for (const auto& [node, name] : names)
+        node->setName(name);
 }
 
 UserLeadLayer::TextBox UserLeadLayer::makeTextBox(Vec2 anchor) {
@@ -578,7 +601,7 @@ double UserLeadLayer::dialogDelay() {
         if (line.thirdEntry != 0 && third != line.thirdEntry) continue;
         if (line.freezesList) {
             if (auto open = Dialog.lock())
-                if (auto* list = dynamic_cast<engine::Widget*>(open->findField("listView")))
+                if (auto* list = dynamic_cast<engine::Widget*>(FieldPath::find(*open, "listView").node))
                     list->setTouchEnabled(false);
             listViewGlobalTouchBegin = true;
         }
