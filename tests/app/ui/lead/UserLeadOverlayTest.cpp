@@ -364,6 +364,36 @@ TEST_F(UserLeadOverlayTest, ATalkStepShowsItsLineAndGoesOnWhenTheFingerLifts) {
     EXPECT_EQ(lead->Index, 2);
 }
 
+TEST_F(UserLeadOverlayTest, TheTalkBoxStandsAtTheColumnsRightEdgeAsManyBoxHeightsUpAsItsRowSays) {
+    struct Case {
+        int people;
+        int font;
+        bool box;
+        bool figure;
+        double heights;
+    } cases[] = {
+        {1, 1, true, true, 0}, {4, 1, true, true, 3}, {0, 1, true, false, 3}, {2, 0, false, true, 1}};
+    json rows = json::array();
+    for (const auto& c : cases)
+        rows.push_back(row(1, "", {}, "", "LeadGuide_5", c.people, c.font));
+    useGuides({{"40", rows}});
+    lead->setLeadId(40);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.people) + " " + std::to_string(c.font));
+        runFrames(1);
+        const auto& box = *lead->TankBackGround;
+        EXPECT_EQ(box.isVisible(), c.box);
+        EXPECT_EQ(lead->NoviceInstructorsSp->isVisible(), c.figure);
+        EXPECT_EQ(box.anchorPoint(), (Vec2{1, 0}));
+        EXPECT_EQ(box.position(), (Vec2{640, c.heights * box.contentSize().height}));
+        if (c.figure) {
+            EXPECT_EQ(lead->NoviceInstructorsSp->position().x,
+                      -lead->NoviceInstructorsSp->contentSize().width / 3);
+        }
+        touch.tapAt({320, 700});
+    }
+}
+
 TEST_F(UserLeadOverlayTest, GuideZeroLetsEveryTouchThrough) {
     auto dialog = showDialog("GuideDialog");
     lead->setLeadId(0);
