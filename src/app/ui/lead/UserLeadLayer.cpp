@@ -224,7 +224,7 @@ UserLeadLayer::UserLeadLayer(std::weak_ptr<engine::Node> host)
     setName("UserLeadLayer");
     listener_->setSwallowTouches(true);
     listener_->setEnabled(false);
-    // The listener belongs to this node, which outlives it; the dispatcher calls it only while the node runs.
+    // Attached only while the overlay is on the scene, so the overlay is there whenever it is called.
     listener_->onBegan = [this](const engine::Touch& touch) { return touchBegan(touch); };
     listener_->onEnded = [this](const engine::Touch& touch) { touchEnded(touch); };
     listener_->onCancelled = [this](const engine::Touch&) { talkTouch_.reset(); };
