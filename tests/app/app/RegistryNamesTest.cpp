@@ -16,8 +16,8 @@ namespace {
 // registers it and takes it off this list; the check fails while a registered class is still on it.
 const std::set<std::string> kClassesToCome = {
     // The main scene's screens, overlay and after-battle screens.
-    "MainUi", "MainUiFeelingTopUi", "ChooseCountryDialog", "CommonCommentDialog",
-    "PartsDialog", "CampDialog", "PaperDialog",
+    "MainUi", "MainUiFeelingTopUi", "ChooseCountryDialog", "CommonCommentDialog", "PartsDialog", "CampDialog",
+    "PaperDialog",
     // The edition's login background.
     "Fake3DAnimation",
     // The dialogs that other screens open by name.
