@@ -5,6 +5,7 @@
 #include "app/assets/AssetModule.h"
 #include "app/config/SessionLink.h"
 #include "app/config/gameConfig/userLeaderCfg.h"
+#include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/Misc.h"
@@ -20,6 +21,7 @@
 #include "app/platform/ios/IosHelper.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/ExitBox.h"
+#include "app/ui/lead/UserLeadLayer.h"
 
 namespace {
 // The store's module of a phone target; none for the others.
@@ -69,4 +71,6 @@ void connectLayers() {
     ModelServices::setWarPointTips([](double change) { CommonDialogTool::warPointTips(change); });
     CatalogueRules::setLastCompulsoryStepReader(
         [] { return static_cast<int>(userLeaderCfg::compulsoryGuideCount()); });
+    // A dialog closed or a tab switched moves the guide of the running scene's overlay on.
+    setNextUserLeadHandler(&UserLeadLayer::setNextUserLeadOnRunningScene);
 }

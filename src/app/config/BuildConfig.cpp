@@ -26,6 +26,7 @@ std::string PlatIdfa;
 double CONFIG_VELMORA_DESIGN_WIDTH = kDesignWidth;
 double CONFIG_VELMORA_DESIGN_HEIGHT = kDesignHeight;
 std::string playerTextFont = kPlayerTextFont;
+bool G_UI_B = false;
 
 namespace {
 void takeText(const nlohmann::json& file, const char* key, std::string& into) {
@@ -56,6 +57,7 @@ void resetBuildConfig() {
     CONFIG_VELMORA_DESIGN_WIDTH = kDesignWidth;
     CONFIG_VELMORA_DESIGN_HEIGHT = kDesignHeight;
     playerTextFont = kPlayerTextFont;
+    G_UI_B = false;
 }
 
 namespace {
@@ -79,6 +81,12 @@ void loadBuildConfig() {
         takeText(*file, "playerTextFont", playerTextFont);
         takeSize(*file, "CONFIG_VELMORA_DESIGN_WIDTH", CONFIG_VELMORA_DESIGN_WIDTH);
         takeSize(*file, "CONFIG_VELMORA_DESIGN_HEIGHT", CONFIG_VELMORA_DESIGN_HEIGHT);
+        if (auto it = file->find("G_UI_B"); it != file->end()) {
+            if (it->is_boolean())
+                G_UI_B = it->get<bool>();
+            else
+                engine::log("config: build.json G_UI_B must be true or false; keeping false");
+        }
     } else if (file) {
         engine::log("config: build.json must hold an object; using the built-in defaults");
     }

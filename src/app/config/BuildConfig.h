@@ -21,6 +21,9 @@ extern double CONFIG_VELMORA_DESIGN_WIDTH;
 extern double CONFIG_VELMORA_DESIGN_HEIGHT;
 // A font that can show any character a player can type.
 extern std::string playerTextFont;
+// The tutorial takes its steps from the guide table's `lead2` instead of `lead`. Off unless build.json
+// sets it; no shipped build does.
+extern bool G_UI_B;
 
 // Sets every value above to its default, as the program starts with them.
 void resetBuildConfig();

@@ -17,6 +17,14 @@ std::unique_ptr<loginCfg>& slot() {
     return cfg;
 }
 
+// A three-digit marker, or 0 with a log line.
+long long markerSetting(const nlohmann::json& file, const char* key) {
+    if (auto it = file.find(key); it != file.end() && it->is_number_integer() && *it >= 100 && *it <= 999)
+        return it->get<long long>();
+    engine::log("config: loginCfg.json has no three-digit ", key);
+    return 0;
+}
+
 std::string textSetting(const nlohmann::json& file, const char* key) {
     if (auto text = engine::textOf(engine::member(file, key))) return *text;
     engine::log("config: loginCfg.json has no text ", key);
@@ -52,11 +60,8 @@ loginCfg::loginCfg() {
     else
         engine::log("config: loginCfg.json has no sequence of eight taps on button 1 or 2");
 
-    if (auto it = file->find("engineeringMarker");
-        it != file->end() && it->is_number_integer() && *it >= 100 && *it <= 999)
-        engineeringMarker_ = it->get<long long>();
-    else
-        engine::log("config: loginCfg.json has no three-digit engineering marker");
+    engineeringMarker_ = markerSetting(*file, "engineeringMarker");
+    skipShownMarker_ = markerSetting(*file, "skipShownMarker");
 }
 
 namespace {

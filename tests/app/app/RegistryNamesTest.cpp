@@ -16,8 +16,7 @@ namespace {
 // registers it and takes it off this list; the check fails while a registered class is still on it.
 const std::set<std::string> kClassesToCome = {
     // The main scene's screens, overlay and after-battle screens.
-    "MainUi", "MainUiFeelingTopUi", "UserLeadLayer", "CommonCommentDialog", "PartsDialog", "CampDialog",
-    "PaperDialog",
+    "MainUi", "MainUiFeelingTopUi", "CommonCommentDialog", "PartsDialog", "CampDialog", "PaperDialog",
     // The battle entry, to which the fight starters hand their fights.
     "BattleEntry",
     // The edition's login background.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/config/BuildConfig.h"
 #include "engine/core/JsonRead.h"
 
 namespace {
@@ -29,6 +30,12 @@ std::optional<long long> userLeaderCfg::unlockGuideForLevel(long long level) {
     return std::nullopt;
 }
 
+const nlohmann::json& userLeaderCfg::guide(long long guide) {
+    const nlohmann::json& rows = engine::member(get(G_UI_B ? "lead2" : "lead"), std::to_string(guide));
+    static const nlohmann::json none;
+    return rows.is_array() ? rows : none;
+}
+
 const nlohmann::json& userLeaderCfg::step(long long guide, long long step) {
-    return listAt(engine::member(get("lead"), std::to_string(guide)), step);
+    return listAt(userLeaderCfg::guide(guide), step);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The tutorial table: `deployGameLead` (the number of compulsory guides, the unlock guides by level, the
 // number of optional camp guides and the ids some guides pick out) and `lead`, the steps of every guide.
+// A build with G_UI_B set takes its guides from `lead2`, of the same form, instead.
 
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -18,6 +19,9 @@ class userLeaderCfg : public TableView<userLeaderCfg> {
     // The guide of the first unlock row of `level`, or nothing. Its conditions (the level-10 row's switch,
     // the level-19 row's pieces) are the result dialogs' to test.
     static std::optional<long long> unlockGuideForLevel(long long level);
-    // Step `step` (from 1) of guide `guide`, or null.
+    // The rows of guide `guide` in the guides in force (`lead`, or `lead2` under G_UI_B), counted from 1;
+    // null for a guide the table does not have.
+    static const nlohmann::json& guide(long long guide);
+    // Step `step` (from 1) of guide `guide` in the guides in force, or null.
     static const nlohmann::json& step(long long guide, long long step);
 };
