@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -211,6 +214,49 @@ TEST_F(CampTankSelectDialogTest, ANewFleetOrderRebuildsTheList) {
     runFor(0.5);
     EXPECT_EQ(rowShips(*dialog).size(), 3u);
     EXPECT_EQ(dialog->listView()->cells().size(), 4u);
+}
+
+}  // namespace
+}  // namespace camp_test
+
+namespace camp_test {
+namespace {
+
+// A fixture of the test server's default scenario with its times at the test clock's present.
+json serverFixture(const std::string& name) {
+    std::ifstream file(FLEET_SOURCE_DIR "/res/testserver/default/game/" + name);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    text = std::regex_replace(text, std::regex(R"(\$\{now([-+][0-9]+)?\})"), "1700000000");
+    return json::parse(text);
+}
+
+TEST_F(CampTankSelectDialogTest, ThePickedShipJoinsTheLineupAsTheTestServerAnswers) {
+    fill(serverFixture("user.login.json")["data"]);
+    auto dialog = std::dynamic_pointer_cast<CampTankSelectDialog>(
+        engine::ClassRegistry::instance().create<BaseUi>("CampTankSelectDialog"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->show();
+    runFor(0.6);
+    int place = 0;
+    for (const auto& [index, cell] : dialog->tankCells())
+        if (auto* shown = dynamic_cast<CampTankSelectCellUi*>(cell.lock().get());
+            shown && shown->tankId() == "2006")
+            place = index;
+    ASSERT_NE(place, 0);
+    ASSERT_TRUE(tap(*dialog, "tankCells." + std::to_string(place) + ".selectButton"));
+    runFor(0.5);
+    auto box =
+        std::dynamic_pointer_cast<CommonMsgBoxDialog>(BaseDialog::getDialogForName("CommonMsgBoxDialog"));
+    ASSERT_NE(box, nullptr) << "a ship of the flagship's type asks first";
+    ASSERT_TRUE(touch.tap(box->getButtonByIndex(1)));
+    EXPECT_EQ(lastRequest(),
+              (json{{"cmd", "lineup.set"}, {"params", {{"tankId", "2006"}, {"position", 6}}}}));
+
+    answer(serverFixture("lineup.set.json")["data"]);
+    runFrames(2);
+    EXPECT_EQ(Formation::instance().getPositionIndex("2006"), 6);
+    EXPECT_EQ(toasts().back(), getlocal("camp_lineupset_success"));
+    EXPECT_EQ(BaseDialog::getDialogForName("CampTankSelectDialog"), nullptr);
 }
 
 }  // namespace
