@@ -24,6 +24,8 @@ const std::set<std::string> kClassesToCome = {
     "ChargeDialog", "ShopNewUiDialog", "ShopDialog", "ChallengeDialog", "WorldNpcDialog", "StrongerDialog",
     "HandBookDialog", "VipDialog", "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog",
     "ShipExchangeDialog", "ArenaExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
+    // The shared get-more guide, which the ship selection's last row opens by name.
+    "CommonGetMoreDialog",
     // The command centre's supply panel, which the shop frame's gold counter opens by name.
     "CommandCenterUi"};
 
