@@ -27,6 +27,8 @@ const std::set<std::string> kClassesToCome = {
     "ShipExchangeDialog", "ArenaExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
+    // The shared get-more guide, which the ship selection's last row opens by name.
+    "CommonGetMoreDialog",
     // The command centre's supply panel, which the shop frame's gold counter opens by name.
     "CommandCenterUi"};
 

@@ -136,10 +136,10 @@ TEST_F(ModelsTest, TheClientsModelsReadNoCircleAndTheLogoutClearsThemInItsOrder)
     EXPECT_EQ(
         center.logoutOrder(),
         (std::vector<std::string>{
-            "Activity",   "Buff",         "CommandCenter", "Crew",        "Medal",        "MilitaryRank",
-            "Misc",       "Notification", "Officer",       "OfflineTask", "Painting",     "PaintingPiece",
-            "PaperPiece", "PartPiece",    "Setting",       "Storage",     "SwitchRecord", "Tank",
-            "TankPaper",  "Player",       "TankPart",      "Formation",   "Tech"}));
+            "Activity",      "Buff",       "Challenge",    "CommandCenter", "Crew",        "Medal",
+            "MilitaryRank",  "Misc",       "Notification", "Officer",       "OfflineTask", "Painting",
+            "PaintingPiece", "PaperPiece", "PartPiece",    "Setting",       "Storage",     "SwitchRecord",
+            "Tank",          "TankPaper",  "Player",       "TankPart",      "Formation",   "Tech"}));
     Player::instance().update({{"level", 3}});
     SwitchRecord::instance().update({{"funCountry", 1}});
     Setting::instance().update(json::parse(R"({"info": {"music": 1}})"));

@@ -1,0 +1,122 @@
+// The ship selection over a fleet of 300 ships off the line-up: opening it (the list's 301 holders, and
+// the rows of one screen built once the list runs), a frame of scrolling (the rows that come into view
+// built, at most one screen of them), and a still frame of the dialog (one compare of the fleet order's
+// generation, no rebuild). The counters give the rows built.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/app/ClassRegistration.h"
+#include "app/app/LayerWiring.h"
+#include "app/assets/EngineResourceCache.h"
+#include "app/config/BuildConfig.h"
+#include "app/core/ui/lists/ListView.h"
+#include "app/models/ModelCenter.h"
+#include "app/network/base.h"
+#include "app/ui/camp/CampTankSelectDialog.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/FileUtils.h"
+
+namespace {
+
+constexpr int kShips = 300;
+constexpr double kFrame = 1.0 / 60;
+// Pixels the list moves a frame: a brisk fling, a new row every few frames.
+constexpr double kScrollPerFrame = 24;
+
+void startGame() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    connectLayers();
+    auto& director = engine::Director::instance();
+    director.setWinSize({CONFIG_VELMORA_DESIGN_WIDTH, CONFIG_VELMORA_DESIGN_HEIGHT});
+    engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
+    ResourceCache::install(std::make_shared<EngineResourceCache>());
+    base().init();
+    base().fastTickInit();
+    ClassRegistration::includeOnceOnFrame(ClassRegistration::kSlices);
+    director.replaceScene(std::make_shared<engine::Scene>());
+    nlohmann::json ships = nlohmann::json::object();
+    const char* types[] = {"10100", "10200", "11300", "30600", "12400"};
+    for (int i = 0; i < kShips; ++i)
+        ships[std::to_string(1000 + i)] = {
+            {"tanktype", types[i % 5]}, {"level", 1 + i % 60}, {"change", i % 4}, {"painting", {0}}};
+    nlohmann::json lineup = nlohmann::json::array();
+    for (int i = 0; i < 8; ++i)
+        lineup.push_back(nlohmann::json::object());
+    ModelCenter::instance().fill({{"user", {{"uid", 1}, {"level", 60}, {"tutorial", 10}}},
+                                  {"lineup", {{"info", lineup}}},
+                                  {"tank", {{"info", ships}}}});
+}
+
+// The selection on the scene with its list running and its first screen of rows built.
+std::shared_ptr<CampTankSelectDialog> openSelection() {
+    auto dialog = BaseUi::make<CampTankSelectDialog>([](const std::string&) {});
+    dialog->show();
+    for (int i = 0; i < 20; ++i)
+        engine::Director::instance().mainLoop(kFrame);
+    return dialog;
+}
+
+void close(const std::shared_ptr<CampTankSelectDialog>& dialog) {
+    dialog->closeNoLead();
+    engine::Director::instance().mainLoop(kFrame);
+}
+
+void BM_OpenTheSelection(benchmark::State& state) {
+    startGame();
+    std::size_t rows = 0, holders = 0;
+    for (auto _ : state) {
+        auto dialog = openSelection();
+        rows = dialog->tankCells().size();
+        holders = dialog->listView()->cells().size();
+        state.PauseTiming();
+        close(dialog);
+        state.ResumeTiming();
+    }
+    state.counters["rows built"] = static_cast<double>(rows);
+    state.counters["holders"] = static_cast<double>(holders);
+}
+BENCHMARK(BM_OpenTheSelection)->Unit(benchmark::kMillisecond);
+
+void BM_AScrollingFrame(benchmark::State& state) {
+    startGame();
+    auto dialog = openSelection();
+    ListView& list = *dialog->listView();
+    std::size_t most = 0;
+    for (auto _ : state) {
+        const std::size_t before = dialog->tankCells().size();
+        const engine::Vec2 at = list.innerContainerPosition();
+        if (at.y >= 0)
+            list.jumpToBottom();
+        else
+            list.setInnerContainerPosition({at.x, std::min(at.y + kScrollPerFrame, 0.0)});
+        engine::Director::instance().mainLoop(kFrame);
+        most = std::max(most, dialog->tankCells().size() - before);
+    }
+    state.counters["most new rows a frame"] = static_cast<double>(most);
+    state.counters["a screen of rows"] = static_cast<double>(list.aScreenCellCount());
+    close(dialog);
+}
+BENCHMARK(BM_AScrollingFrame);
+
+void BM_AStillFrameOfTheDialog(benchmark::State& state) {
+    startGame();
+    auto dialog = openSelection();
+    const auto* first = dialog->listView()->cells().front().get();
+    for (auto _ : state)
+        dialog->fastTick(kFrame);
+    state.counters["rebuilt"] = dialog->listView()->cells().front().get() == first ? 0 : 1;
+    close(dialog);
+}
+BENCHMARK(BM_AStillFrameOfTheDialog);
+
+}  // namespace
+
+BENCHMARK_MAIN();

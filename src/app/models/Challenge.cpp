@@ -1,0 +1,117 @@
+#include "app/models/Challenge.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/config/gameConfig/GameConfigStore.h"
+#include "app/config/gameConfig/GameTable.h"
+#include "app/config/gameConfig/gameCfg.h"
+#include "app/models/ModelCenter.h"
+#include "engine/core/JsonRead.h"
+#include "engine/core/ResetRegistry.h"
+
+namespace {
+
+// The stage id's whole number, or nothing for a text that is not one.
+std::optional<long long> stageNumber(const std::string& stageId) {
+    if (stageId.empty() || stageId.size() > 15) return std::nullopt;
+    long long value = 0;
+    for (char c : stageId) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::string twoDigits(long long value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%02lld", value);
+    return text;
+}
+
+}  // namespace
+
+Challenge& Challenge::instance() {
+    static Challenge challenge;
+    return challenge;
+}
+
+void Challenge::update(const nlohmann::json& record) {
+    challengeData_ = record.is_object() ? record : nlohmann::json::object();
+}
+
+void Challenge::clear() {
+    challengeData_ = nlohmann::json::object();
+}
+
+std::string Challenge::getMaxId(bool isElite) const {
+    const std::string cleared =
+        engine::valueText(engine::member(challengeData_, isElite ? "smaxid" : "jmaxid"));
+    if (cleared.empty() || cleared == "0") return isElite ? kNoEliteCleared : kNoNormalCleared;
+    return cleared;
+}
+
+long long Challenge::getAttackedNum(const std::string& stageId, bool isElite) const {
+    const nlohmann::json& entry =
+        engine::member(engine::member(challengeData_, isElite ? "sinfo" : "jinfo"), stageId);
+    return engine::wholeOr(listAt(entry, 2), 0, "attacks today");
+}
+
+std::string Challenge::getNextChallengeId(const std::string& stageId) const {
+    const auto number = stageNumber(stageId);
+    if (!number || stageId.size() < 4) return stageId;
+    const std::string next = std::to_string(*number + 1);
+    if (!stageRow(next, false).is_null()) return next;
+    const int chapterDigit = stageId[1] - '0';
+    const std::string nextGate = twoDigits((stageId[2] - '0') * 10 + (stageId[3] - '0') + 1);
+    const std::string sameChapter = "1" + std::to_string(chapterDigit) + nextGate + "01";
+    if (!stageRow(sameChapter, false).is_null()) return sameChapter;
+    const std::string nextChapter = "1" + std::to_string(chapterDigit + 1) + nextGate + "01";
+    if (!stageRow(nextChapter, false).is_null()) return nextChapter;
+    return stageId;
+}
+
+long long Challenge::getCurIndex(bool isElite) const {
+    const std::string cleared =
+        engine::valueText(engine::member(challengeData_, isElite ? "smaxid" : "jmaxid"));
+    if (cleared.empty() || cleared == "0") return 1;
+    if (isElite) {
+        const auto number = stageNumber(cleared);
+        if (!number) return 1;
+        const long long stage = *number % 100 + 1;
+        const long long top = engine::wholeOr(gameCfg::get("max_chapter"), stage, "max_chapter");
+        return std::min(stage, top);
+    }
+    const std::string next = getNextChallengeId(cleared);
+    if (next.size() < 4 || !stageNumber(next)) return 1;
+    return (next[2] - '0') * 10 + (next[3] - '0');
+}
+
+int Challenge::getGeneralBigChapter(const std::string& stageId) {
+    if (stageId.size() < 2 || stageId[1] < '0' || stageId[1] > '9') return 0;
+    return stageId[1] - '0';
+}
+
+long long Challenge::getDayAtkCount(const std::string& stageId, bool isElite) const {
+    return engine::wholeOr(engine::member(stageRow(stageId, isElite), "dayAtkCount"), 0, "dayAtkCount");
+}
+
+std::string Challenge::eliteStageId(long long number) {
+    return "1000" + twoDigits(number);
+}
+
+const nlohmann::json& Challenge::stageRow(const std::string& stageId, bool isElite) {
+    return GameConfigStore::instance().table(isElite ? "spechallengeCfg" : "challengeCfg").get(stageId);
+}
+
+namespace {
+const ModelCenter::Registration kModel({
+    .name = "Challenge",
+    .dataKey = "challenge",
+    .update = [](const nlohmann::json& part) { Challenge::instance().update(part); },
+    // The campaign progress is the account's own: the next account never starts from this one's.
+    .accountReset = [] { Challenge::instance().reset(); },
+});
+const engine::ResetRegistry::Entry kReset{"Challenge", engine::ResetRegistry::Layer::Game,
+                                          [] { Challenge::instance().reset(); }};
+}  // namespace

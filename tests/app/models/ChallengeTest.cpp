@@ -1,0 +1,86 @@
+// The campaign progress as far as the fleet screens ask: cleared stages, the stage after a stage, the
+// current elite stage, today's attacks, a stage's chapter and the attacks it allows.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "ModelsFixture.h"
+#include "app/config/gameConfig/GameConfigStore.h"
+#include "app/models/Challenge.h"
+#include "app/models/ModelCenter.h"
+#include "engine/storage/FileUtils.h"
+
+using nlohmann::json;
+
+class ChallengeTest : public ModelsTest {
+  protected:
+    void SetUp() override {
+        ModelsTest::SetUp();
+        engine::FileUtils::instance().addSearchPath(FLEET_SOURCE_DIR "/tests/app/models/fixtures", true);
+        loadTables();
+        GameConfigStore::instance().addTable("challengeCfg");
+        GameConfigStore::instance().addTable("spechallengeCfg");
+        GameConfigStore::instance().loadAll();
+    }
+    Challenge& challenge = Challenge::instance();
+};
+
+TEST_F(ChallengeTest, WithNothingClearedTheFirstStagesAreCurrent) {
+    EXPECT_EQ(challenge.getMaxId(), "100101");
+    EXPECT_EQ(challenge.getMaxId(true), "100000");
+    EXPECT_EQ(challenge.getCurIndex(false), 1);
+    EXPECT_EQ(challenge.getCurIndex(true), 1);
+    EXPECT_EQ(challenge.getAttackedNum("100101"), 0);
+}
+
+TEST_F(ChallengeTest, TheNextStageRunsOnThroughGatesAndChapters) {
+    for (const auto& [stage, next] : {std::pair{"100101", "100102"},
+                                      {"100106", "100201"},
+                                      {"100202", "100301"},
+                                      {"100402", "110501"},
+                                      {"110501", "110501"},
+                                      {"abc", "abc"}}) {
+        SCOPED_TRACE(stage);
+        EXPECT_EQ(challenge.getNextChallengeId(stage), next);
+    }
+}
+
+TEST_F(ChallengeTest, TheCurrentGateAndEliteStageFollowTheRecordFromAReply) {
+    struct Case {
+        json record;
+        long long gate, elite;
+    } cases[] = {{{{"jmaxid", "100106"}, {"smaxid", "100003"}}, 2, 4},
+                 {{{"jmaxid", "100402"}, {"smaxid", "100004"}}, 5, 5},
+                 {{{"jmaxid", ""}, {"smaxid", "100040"}}, 1, 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record.dump());
+        ModelCenter::instance().fill({{"challenge", c.record}});
+        EXPECT_EQ(challenge.getCurIndex(false), c.gate);
+        EXPECT_EQ(challenge.getCurIndex(true), c.elite) << "at most max_chapter";
+    }
+}
+
+TEST_F(ChallengeTest, TodaysAttacksAndTheDayAllowanceByKind) {
+    challenge.update({{"jinfo", {{"100102", {3, 2, 0}}}}, {"sinfo", {{"100005", {1, 1}}, {"100001", "x"}}}});
+    EXPECT_EQ(challenge.getAttackedNum("100102"), 2);
+    EXPECT_EQ(challenge.getAttackedNum("100103"), 0);
+    EXPECT_EQ(challenge.getAttackedNum("100005", true), 1);
+    EXPECT_EQ(challenge.getAttackedNum("100001", true), 0);
+    EXPECT_EQ(challenge.getDayAtkCount("100102", false), 5);
+    EXPECT_EQ(challenge.getDayAtkCount("100005", true), 3);
+    EXPECT_EQ(challenge.getDayAtkCount("100099", true), 0);
+}
+
+TEST_F(ChallengeTest, AStagesChapterIsItsSecondDigit) {
+    EXPECT_EQ(Challenge::getGeneralBigChapter("100101"), 0);
+    EXPECT_EQ(Challenge::getGeneralBigChapter("110501"), 1);
+    EXPECT_EQ(Challenge::getGeneralBigChapter("1"), 0);
+    EXPECT_EQ(Challenge::eliteStageId(7), "100007");
+}
+
+TEST_F(ChallengeTest, TheNextAccountNeverStartsFromThisOnesProgress) {
+    challenge.update({{"jmaxid", "100106"}});
+    ModelCenter::instance().clearForLogout();
+    EXPECT_EQ(challenge.getMaxId(), "100101");
+}

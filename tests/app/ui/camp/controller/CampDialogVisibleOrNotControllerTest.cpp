@@ -1,0 +1,116 @@
+// The line-up screen's visibility rule as a table: the flags of a screen state and the controls they
+// show, enable and place; controls the screen lacks are passed over.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "app/ui/camp/controller/CampDialogVisibleOrNotController.h"
+#include "engine/ui/Widget.h"
+#include "support/ScreenTest.h"
+
+namespace {
+
+using Flags = CampDialogVisibleOrNotController::Flags;
+
+struct Case {
+    const char* what;
+    Flags flags;
+    std::map<std::string, bool> shown;
+};
+
+// Flags in the order hasTank, lineupShow, meShow, officerShow, medalShow, isLeader, isPreTank, officerSwitch,
+// officerLevelOk.
+const Case kCases[] = {
+    {"another player's fleet",
+     {true, true, false, false, false, false, false, true, true},
+     {{"changeTankButton", false},
+      {"autoAddPartsButton", false},
+      {"upgradeButton", false},
+      {"changeButton", false},
+      {"trainButton", false},
+      {"retireButton", false},
+      {"setLeaderButton", false},
+      {"officerAddSprite", false},
+      {"touchAddOfficerLabel", false},
+      {"infoButton", true},
+      {"skillPanel", true},
+      {"officerPanel", true}}},
+    {"the ships off the line-up with one selected",
+     {true, false, true, false, false, false, false, true, true},
+     {{"retireButton", true},
+      {"upgradeButton", true},
+      {"changeTankButton", false},
+      {"autoAddPartsButton", false},
+      {"setLeaderButton", false},
+      {"partsPanel", false},
+      {"officerPanel", false},
+      {"lineupButtonEnablePanel", false},
+      {"lineupButtonDisablePanel", true},
+      {"notlineupButtonEnablePanel", true},
+      {"notlineupButtonDisablePanel", false}}},
+    {"the flagship on the line-up",
+     {true, true, true, false, false, true, false, false, true},
+     {{"isLeaderSprite", true}, {"setLeaderButton", false}, {"partsPanel", true}, {"officerPanel", false}}},
+    {"the flagship with the medal panel open",
+     {true, true, true, false, true, true, false, true, true},
+     {{"isLeaderSprite", false}, {"setLeaderButton", false}, {"officerPanel", false}}},
+    {"a ship that is no flagship",
+     {true, true, true, false, false, false, false, true, false},
+     {{"isLeaderSprite", false}, {"setLeaderButton", true}, {"officerPanel", false}}},
+    {"a ship on position 9",
+     {true, true, true, false, false, true, true, true, true},
+     {{"isLeaderSprite", false}, {"setLeaderButton", false}}},
+    {"no ship selected",
+     {false, true, true, false, false, false, false, true, true},
+     {{"upgradeButton", false},
+      {"changeButton", false},
+      {"trainButton", false},
+      {"buttonBGImage", false},
+      {"retireButton", false},
+      {"infoButton", false},
+      {"skillPanel", false},
+      {"tankSprite", false},
+      {"tankLVLabel", false},
+      {"tankNameLabel", false},
+      {"attrPanel", false},
+      {"changeTankButton", true},
+      {"autoAddPartsButton", true},
+      {"officerPanel", true}}},
+    {"an officer panel open",
+     {true, true, true, true, false, false, false, true, true},
+     {{"autoAddPartsButton", false},
+      {"upgradeButton", false},
+      {"setLeaderButton", false},
+      {"skillPanel", false},
+      {"partsPanel", false},
+      {"officerPanel", false},
+      {"changeTankButton", true},
+      {"officerAddSprite", true}}},
+};
+
+class CampDialogVisibleOrNotControllerTest : public testing_support::ScreenTest {};
+
+TEST_F(CampDialogVisibleOrNotControllerTest, TheFlagsShowTheirControls) {
+    addResourceFolder(FLEET_SOURCE_DIR "/tests/app/ui/camp/controller/fixtures");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        auto screen = showLayout("test", "CampVisibleUi");
+        CampDialogVisibleOrNotController::fastTickVisible(*screen, c.flags);
+        for (const auto& [name, shown] : c.shown)
+            EXPECT_EQ(screen->field(name)->isVisible(), shown) << name;
+        const bool lineup = c.flags.lineupShow;
+        for (const auto& [name, usable] : {std::pair{"lineupButton", !lineup}, {"notlineupButton", lineup}}) {
+            auto* button = screen->field<engine::Widget>(name);
+            EXPECT_EQ(button->isEnabled(), usable) << name;
+            EXPECT_EQ(button->isBright(), usable) << name;
+        }
+        const double x = c.flags.officerShow ? 480 : 320;
+        for (const char* name : {"standPanel", "attrPanel", "tankTopInfoPanel", "tankBigButton"})
+            EXPECT_EQ(screen->field(name)->position().x, x) << name;
+        screen->removeFromParent();
+    }
+}
+
+}  // namespace
