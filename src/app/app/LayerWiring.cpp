@@ -1,6 +1,7 @@
 #include "app/app/LayerWiring.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "app/assets/AssetModule.h"
 #include "app/config/SessionLink.h"
@@ -10,6 +11,7 @@
 #include "app/models/Misc.h"
 #include "app/models/ModelServices.h"
 #include "app/network/CatalogueRules.h"
+#include "app/network/ChatServerHandlers.h"
 #include "app/network/NetworkToast.h"
 #include "app/network/base.h"
 #include "app/platform/LoginUserRecord.h"
@@ -18,6 +20,7 @@
 #include "app/platform/android/AndroidHelper.h"
 #include "app/platform/default/DefaultHelper.h"
 #include "app/platform/ios/IosHelper.h"
+#include "app/ui/chat/controller/ChatController.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/ExitBox.h"
 
@@ -67,6 +70,8 @@ void connectLayers() {
     NetworkToast::setPresenter([](const std::string& text) { CommonDialogTool::tips(text); });
     ModelServices::setTips([](const std::string& text) { CommonDialogTool::tips(text); });
     ModelServices::setWarPointTips([](double change) { CommonDialogTool::warPointTips(change); });
+    setChatStore({[](const nlohmann::json& message) { ChatController::instance().addChat(message); },
+                  [] { ChatController::instance().clear(); }});
     CatalogueRules::setLastCompulsoryStepReader(
         [] { return static_cast<int>(userLeaderCfg::compulsoryGuideCount()); });
 }
