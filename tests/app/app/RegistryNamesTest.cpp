@@ -16,8 +16,10 @@ namespace {
 // registers it and takes it off this list; the check fails while a registered class is still on it.
 const std::set<std::string> kClassesToCome = {
     // The main scene's screens, overlay and after-battle screens.
-    "MainUi", "MainUiFeelingTopUi", "ChooseCountryDialog", "UserLeadLayer", "CommonCommentDialog",
-    "PartsDialog", "CampDialog", "PaperDialog",
+    "ChooseCountryDialog", "UserLeadLayer", "CommonCommentDialog", "PartsDialog", "CampDialog", "PaperDialog",
+    // The screens the main screen's bars open.
+    "ChatDialog", "CountryBattleNotOpenDialog", "ContestDialog", "ArenaDialog", "CommandCenterDialog",
+    "StorageDialog", "AwardCenterDialog", "AllianceMyAllianceDialog", "AllianceJoinDialog",
     // The edition's login background.
     "Fake3DAnimation",
     // The dialogs that other screens open by name.
