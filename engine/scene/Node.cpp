@@ -31,7 +31,7 @@ Node::~Node() {
 
 std::string Node::describe() const {
     return "name=" + nlohmann::json(name_).dump() + (visible_ ? " visible" : " hidden") +
-           (grey_ ? " grey" : "");
+           (grey_ ? " grey" : "") + (tag_ != kNoTag ? " tag=" + std::to_string(tag_) : "");
 }
 
 // --- Transform

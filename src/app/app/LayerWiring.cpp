@@ -1,6 +1,7 @@
 #include "app/app/LayerWiring.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "app/assets/AssetModule.h"
 #include "app/config/SessionLink.h"
@@ -11,6 +12,7 @@
 #include "app/models/Misc.h"
 #include "app/models/ModelServices.h"
 #include "app/network/CatalogueRules.h"
+#include "app/network/ChatServerHandlers.h"
 #include "app/network/NetworkToast.h"
 #include "app/network/base.h"
 #include "app/platform/LoginUserRecord.h"
@@ -19,6 +21,7 @@
 #include "app/platform/android/AndroidHelper.h"
 #include "app/platform/default/DefaultHelper.h"
 #include "app/platform/ios/IosHelper.h"
+#include "app/ui/chat/controller/ChatController.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/ExitBox.h"
 #include "app/ui/lead/UserLeadLayer.h"
@@ -69,6 +72,8 @@ void connectLayers() {
     NetworkToast::setPresenter([](const std::string& text) { CommonDialogTool::tips(text); });
     ModelServices::setTips([](const std::string& text) { CommonDialogTool::tips(text); });
     ModelServices::setWarPointTips([](double change) { CommonDialogTool::warPointTips(change); });
+    setChatStore({[](const nlohmann::json& message) { ChatController::instance().addChat(message); },
+                  [] { ChatController::instance().clear(); }});
     CatalogueRules::setLastCompulsoryStepReader(
         [] { return static_cast<int>(userLeaderCfg::compulsoryGuideCount()); });
     // A dialog closed or a tab switched moves the guide of the running scene's overlay on.

@@ -30,7 +30,6 @@
 #include "engine/ui/KeyDispatcher.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NineSliceSprite.h"
-#include "engine/ui/StandIn.h"
 
 REGISTER_CLASS(engine::Scene, MainScene);
 
@@ -94,12 +93,6 @@ MainScene::MainScene() {
         mainUi->setTag(kMainUiTag);
         mainUi->setVisible(false);
         addChild(mainUi);
-    } else {
-        mainUiStandIn = engine::StandIn::create(feeling ? "MainUiFeelingTopUi" : "MainUi",
-                                                engine::Director::instance().winSize());
-        mainUiStandIn->setTag(kMainUiTag);
-        mainUiStandIn->setVisible(false);
-        addChild(mainUiStandIn);
     }
 
     const nlohmann::json& regdt = Player::instance().get("regdt");
@@ -148,7 +141,6 @@ void MainScene::onEnter() {
     // A record without a step counts as past the tutorial.
     if (const auto tutorial = Player::instance().tutorial(); !tutorial.known() || tutorial.characterMade()) {
         if (mainUi) mainUi->setVisible(true);
-        if (mainUiStandIn) mainUiStandIn->setVisible(true);
         if (!LeadObject) createLeadObject();
         startGuide();
     }

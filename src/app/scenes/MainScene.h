@@ -11,7 +11,7 @@
 // parts of the game and are made by their class names through the class registry: "MainUi" or
 // "MainUiFeelingTopUi", "ChooseCountryDialog", "UserLeadLayer" (a LeadLayer), "CommonCommentDialog",
 // "PartsDialog", "CampDialog" and "PaperDialog" (with the tab as its one argument). A name not registered
-// makes nothing and writes one line to the console; for the main screen a stand-in shows in its place.
+// makes nothing and writes one line to the console.
 // The back key's exit box is the shared message box with the exit summary (CommonMsgBoxDialog,
 // CommonEscDialog).
 
@@ -61,9 +61,6 @@ class MainScene : public engine::Scene, public Refreshable {
     void backButtonFunc();
 
     std::shared_ptr<BaseUi> mainUi;
-    // While the main screen's class is not built, a stand-in of the display's size named after it shows
-    // where it goes, with its tag, hidden and shown as the main screen would be.
-    std::shared_ptr<engine::Node> mainUiStandIn;
     std::shared_ptr<LeadLayer> LeadObject;
     bool isBackUiShow = false;
     std::shared_ptr<engine::NineSliceSprite> BgSp;

@@ -16,9 +16,12 @@ namespace {
 // registers it and takes it off this list; the check fails while a registered class is still on it.
 const std::set<std::string> kClassesToCome = {
     // The main scene's screens, overlay and after-battle screens.
-    "MainUi", "MainUiFeelingTopUi", "CommonCommentDialog", "PartsDialog", "CampDialog", "PaperDialog",
+    "CommonCommentDialog", "PartsDialog", "CampDialog", "PaperDialog",
     // The battle entry, to which the fight starters hand their fights.
     "BattleEntry",
+    // The screens the main screen's bars open.
+    "ChatDialog", "CountryBattleNotOpenDialog", "ContestDialog", "ArenaDialog", "CommandCenterDialog",
+    "StorageDialog", "AwardCenterDialog", "AllianceMyAllianceDialog", "AllianceJoinDialog",
     // The edition's login background.
     "Fake3DAnimation",
     // The dialogs that other screens open by name.

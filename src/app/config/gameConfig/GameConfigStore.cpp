@@ -53,6 +53,9 @@ const std::vector<std::string>& clientTables() {
         "officerSpyCfg",
         // The expeditions.
         "pirateCfg",
+        "worldBaseCfg",
+        // The country wars.
+        "countryMapActiveCfg",
         // Officers, medals, crew and military rank.
         "officerCfg",
         "officerUpgradeCfg",

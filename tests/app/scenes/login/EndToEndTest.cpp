@@ -164,20 +164,24 @@ TEST(EndToEnd, AFixedLengthRunLogsInAsARealTimeRunDoesAndItsScreenshotsShowTheSc
         "--res-dir " + std::string(FLEET_SOURCE_DIR) + "/res --headless --dump-scene --screenshot ";
 
     // Fixed frames outrun the server; the run waits for each answer in real time and gets to the main
-    // scene, where the stand-in of the main screen fills the display.
+    // scene, which shows the edition's harbour main screen with its decor layers and its button bar.
     const auto mainShot = dir.path() / "main.png";
     auto run =
         testing_support::runFleet(common + mainShot.string() + " --seconds 30 --gate " + server.url(""));
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(firstLine(run.out), "MainScene") << run.out;
-    EXPECT_NE(run.out.find("StandIn name=\"\" visible for=\"MainUiFeelingTopUi\""), std::string::npos)
-        << run.out;
+    for (const char* node : {"\n  MainUiFeelingTopUi name=\"\" visible tag=1111\n",
+                             "MainUiFeelingTopCloudUi name=\"mainUiFeelingTopCloudUi\"",
+                             "Sprite name=\"gangkou1Sprite\" visible "
+                             "picture=\"ccs/UiImages/mainUiFeeling/mainUi_img_gangkou2.webp\"",
+                             "MainUiFeelingTopBird2Ui name=\"mainUiFeelingTopBird2Ui\"",
+                             "name=\"mainUiFeelingTopBtnUi\" visible",
+                             "MainUiFeelingTopBird1Ui name=\"mainUiFeelingTopBird1Ui\""})
+        EXPECT_NE(run.out.find(node), std::string::npos) << node << "\n" << run.out;
+    EXPECT_EQ(run.err.find("MainUiFeelingTopUi is not registered"), std::string::npos) << run.err;
     Screenshot main(mainShot);
     ASSERT_EQ(main.width, 640);
     EXPECT_FALSE(main.flat());
-    EXPECT_TRUE(main.near(0.5, 480.5, engine::Placeholder::kFrame));
-    EXPECT_TRUE(
-        main.near(320.5, 480.5, overBlack(engine::Placeholder::fill(engine::PlaceholderKind::Panel))));
 
     // A gate that nobody answers leaves the run on the development login screen: its box, its server bar
     // and its login button drawn as placeholders of their pictures' sizes, with their texts.
