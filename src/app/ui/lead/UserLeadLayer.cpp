@@ -233,7 +233,7 @@ UserLeadLayer::UserLeadLayer(std::weak_ptr<engine::Node> host)
 UserLeadLayer::~UserLeadLayer() = default;
 
 std::string UserLeadLayer::describe() const {
-    return LeadLayer::describe() + " tag=" + std::to_string(tag()) + " z=" + std::to_string(localZOrder());
+    return LeadLayer::describe() + " z=" + std::to_string(localZOrder());
 }
 
 void UserLeadLayer::onEnter() {

@@ -86,7 +86,7 @@ class UserLeadLayer : public LeadLayer, public Refreshable {
     ~UserLeadLayer() override;
 
     std::string kind() const override { return "UserLeadLayer"; }
-    // The tag and z-order too, by which the hosts place the overlay.
+    // The z-order too, by which the hosts place the overlay (the node line already names the tag).
     std::string describe() const override;
 
     void onEnter() override;

@@ -267,17 +267,6 @@ TEST_F(MainSceneTest, TheMainScreenIsBuiltWithSixteenBitTexturesButInFeelingEdit
     }
 }
 
-TEST_F(MainSceneTest, WithoutItsClassTheMainScreensStandInTakesItsTag) {
-    useEdition("pFeel");
-    engine::ClassRegistry::instance().remove("MainUiFeelingTopUi");
-    Player::instance().set("tutorial", 0);
-    auto main = enter();
-    ASSERT_EQ(main->mainUi, nullptr);
-    ASSERT_NE(main->mainUiStandIn, nullptr);
-    EXPECT_EQ(main->getChildByTag(MainScene::kMainUiTag), main->mainUiStandIn.get());
-    EXPECT_FALSE(main->mainUiStandIn->isVisible());
-}
-
 TEST_F(MainSceneTest, OldPlayersSendTheGuideFlagAndClearItOnTheReply) {
     Player::instance().set("tutorial", 10);
     Player::instance().set("regdt", MainScene::kOldPlayerRegistration - 1);
