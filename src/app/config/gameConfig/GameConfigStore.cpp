@@ -53,6 +53,9 @@ const std::vector<std::string>& clientTables() {
         "officerSpyCfg",
         // The expeditions.
         "pirateCfg",
+        // The campaign's normal and elite stages.
+        "challengeCfg",
+        "spechallengeCfg",
         // Officers, medals, crew and military rank.
         "officerCfg",
         "officerUpgradeCfg",
