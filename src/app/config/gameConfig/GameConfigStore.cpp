@@ -51,8 +51,12 @@ const std::vector<std::string>& clientTables() {
         "gemCfg",
         "codeCfg",
         "officerSpyCfg",
-        // The expeditions.
+        // The expeditions and the world boss.
         "pirateCfg",
+        "worldBaseCfg",
+        "worldSkillCfg",
+        // The arena's computer rivals.
+        "arenaNpcCfg",
         // The campaign's normal and elite stages.
         "challengeCfg",
         "spechallengeCfg",
