@@ -18,6 +18,8 @@ const std::set<std::string> kClassesToCome = {
     // The main scene's screens, overlay and after-battle screens.
     "MainUi", "MainUiFeelingTopUi", "ChooseCountryDialog", "UserLeadLayer", "CommonCommentDialog",
     "PartsDialog", "CampDialog", "PaperDialog",
+    // The battle's win and lose dialogs and the boss reward box.
+    "BattleResultDialog", "BattleChallengeLoseDialog", "WorldNpcGetRewardDialog",
     // The edition's login background.
     "Fake3DAnimation",
     // The dialogs that other screens open by name.
