@@ -69,7 +69,7 @@ std::shared_ptr<engine::Node> layerOfScreen() {
 void showByName(std::shared_ptr<BaseUi> made, const char* name) {
     auto dialog = std::dynamic_pointer_cast<BaseDialog>(made);
     if (!dialog) {
-        engine::log("battle: no dialog ", name, " is registered; the fight's end shows nothing");
+        engine::log("battle: no dialog ", name, " could be made; the fight's end shows nothing");
         return;
     }
     dialog->show();

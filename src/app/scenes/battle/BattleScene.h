@@ -58,7 +58,6 @@ class BattleScene : public engine::Scene, public ClearableScene, public ShotRepl
     void replay(const std::string& data, const nlohmann::json& param, std::function<void()> listener);
     // Stops the firing, drops both fleets and the cut-in, stops the scene's actions and removes the field.
     void clear() override;
-    void onEnter() override {}
     void onExit() override;
 
     // The intro's end: the fight starts.
