@@ -105,13 +105,24 @@ void Animate::startWithTarget(Node* target) {
     shown_ = -1;
 }
 
+Animate::Animate(std::vector<std::string> pictures, double delayPerFrame)
+    : ActionInterval(static_cast<double>(pictures.size()) * std::max(0.0, delayPerFrame)),
+      pictures_(std::move(pictures)) {}
+
 void Animate::update(double t) {
-    auto* sprite = dynamic_cast<Sprite*>(target_);
-    if (!sprite || frames_.empty()) return;
-    int count = static_cast<int>(frames_.size());
+    if (!target_) return;
+    int count = static_cast<int>(pictures_.empty() ? frames_.size() : pictures_.size());
+    if (count == 0) return;
     // A frame is shown from its own start; the small margin keeps float sums from showing one late.
     int index = std::clamp(static_cast<int>(std::floor(t * count + 1e-7)), 0, count - 1);
     if (index == shown_) return;
+    if (!pictures_.empty()) {
+        shown_ = index;
+        target_->showPicture(pictures_[static_cast<std::size_t>(index)]);
+        return;
+    }
+    auto* sprite = dynamic_cast<Sprite*>(target_);
+    if (!sprite) return;
     shown_ = index;
     sprite->setSpriteFrame(frames_[static_cast<std::size_t>(index)]);
 }

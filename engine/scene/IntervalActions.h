@@ -3,6 +3,7 @@
 // value, the "By" forms move by the given amount from where the node was when the action started.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -125,14 +126,19 @@ class DelayTime : public ActionInterval {
 
 // Shows the frames in turn on a sprite, each for `delayPerFrame` seconds. On a node that is no sprite
 // it only takes its time.
+//
+// The form with picture names shows each name through the node's showPicture (a cached frame, else the
+// file of that name), so it takes its full time and ends on time whether or not the pictures exist.
 class Animate : public ActionInterval {
   public:
     Animate(std::vector<std::shared_ptr<const SpriteFrame>> frames, double delayPerFrame);
+    Animate(std::vector<std::string> pictures, double delayPerFrame);
     void startWithTarget(Node* target) override;
     void update(double t) override;
 
   private:
     std::vector<std::shared_ptr<const SpriteFrame>> frames_;
+    std::vector<std::string> pictures_;
     int shown_ = -1;
 };
 

@@ -63,6 +63,7 @@ void Base::reset() {
     platusername.reset();
     logdt = 0;
     needLoginChatServer = false;
+    isShowTips = true;
     waitLayer.reset();
     refreshList_.clear();
     wireModelClock();

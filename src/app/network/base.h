@@ -61,6 +61,8 @@ class Base {
     long long logdt = 0;
     // Set by the chat controller when the chat socket has connected: a chat login is due.
     bool needLoginChatServer = false;
+    // Cleared by the battle scene when it reads a battle report; nothing reads it.
+    bool isShowTips = true;
     // The wait layer while one is shown. The main scene and the intro reset it when they are built; a
     // scene change destroys the node with its scene, so an expired or reset value means none is shown.
     std::weak_ptr<engine::Node> waitLayer;

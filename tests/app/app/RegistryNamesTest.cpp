@@ -22,6 +22,8 @@ const std::set<std::string> kClassesToCome = {
     // The screens the main screen's bars open.
     "ChatDialog", "CountryBattleNotOpenDialog", "ContestDialog", "ArenaDialog", "CommandCenterDialog",
     "StorageDialog", "AwardCenterDialog", "AllianceMyAllianceDialog", "AllianceJoinDialog",
+    // The battle's win and lose dialogs and the boss reward box.
+    "BattleResultDialog", "BattleChallengeLoseDialog", "WorldNpcGetRewardDialog",
     // The edition's login background.
     "Fake3DAnimation",
     // The dialogs that other screens open by name.

@@ -231,4 +231,20 @@ TEST_F(Actions, AnimateShowsEachFrameForItsTime) {
     EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
 }
 
+TEST_F(Actions, AnimateByPictureNamesTakesItsTimeWhenThePicturesAreMissing) {
+    auto sprite = std::make_shared<Sprite>();
+    scene->addChild(sprite);
+    bool ended = false;
+    sprite->runAction(sequence(
+        std::make_shared<Animate>(std::vector<std::string>{"no/a1.png", "no/a2.png", "no/a3.png"}, 0.1),
+        std::make_shared<CallFunc>([&] { ended = true; })));
+    runFor(0.15);
+    EXPECT_EQ(sprite->pictureName(), "no/a2.png");
+    runFor(0.1);
+    EXPECT_FALSE(ended);
+    runFor(0.1);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(sprite->pictureName(), "no/a3.png");
+}
+
 }  // namespace

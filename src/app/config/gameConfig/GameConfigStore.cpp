@@ -51,9 +51,15 @@ const std::vector<std::string>& clientTables() {
         "gemCfg",
         "codeCfg",
         "officerSpyCfg",
-        // The expeditions.
+        // The expeditions and the world boss.
         "pirateCfg",
         "worldBaseCfg",
+        "worldSkillCfg",
+        // The arena's computer rivals.
+        "arenaNpcCfg",
+        // The campaign's normal and elite stages.
+        "challengeCfg",
+        "spechallengeCfg",
         // The country wars.
         "countryMapActiveCfg",
         // Officers, medals, crew and military rank.

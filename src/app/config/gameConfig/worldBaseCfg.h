@@ -1,10 +1,19 @@
 #pragma once
-// The world boss's constants, one record: its daily windows, its kill reward (`killgift`) and how long
-// before its start the main screen shows its entry (`showadvance`).
+// The world boss's constants, one record: the daily starts `st1` and `st2` (seconds into the day), the
+// window `lastt`, the cool-down `cdt` and the gems a second of it costs `pgem`, the kill reward `killgift`
+// (a reward string), the level that opens it `startlevel`, `showadvance` (how many seconds before the start
+// its entry shows) and `buffshipdmg` (pairs of a ship id and its bonus against the boss).
+
+#include <optional>
+#include <string>
 
 #include "app/config/gameConfig/GameConfigStore.h"
 
 class worldBaseCfg : public TableView<worldBaseCfg> {
   public:
     static constexpr const char* tableName = "worldBaseCfg";
+
+    // The reward string of the boss; empty when the table has none.
+    static std::string killgift();
+    static std::optional<long long> showadvance();
 };

@@ -105,20 +105,31 @@ void FrameAnimation::stopAtFrame(int frame) {
 }
 
 std::string FrameAnimation::frameName(int n) const {
+    return frameName(pattern_, n);
+}
+
+std::vector<std::string> FrameAnimation::frameNames(const std::string& pattern, int first, int last) {
+    std::vector<std::string> names;
+    for (int n = first; n <= last; ++n)
+        names.push_back(frameName(pattern, n));
+    return names;
+}
+
+std::string FrameAnimation::frameName(const std::string& pattern, int n) {
     std::string name;
     bool filled = false;
-    for (std::size_t i = 0; i < pattern_.size(); ++i) {
-        if (pattern_[i] != '%' || i + 1 == pattern_.size()) {
-            name += pattern_[i];
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '%' || i + 1 == pattern.size()) {
+            name += pattern[i];
             continue;
         }
-        if (pattern_[i + 1] == '%') {
+        if (pattern[i + 1] == '%') {
             name += '%';
             ++i;
             continue;
         }
         std::size_t length = 0;
-        auto number = filled ? std::nullopt : formatPlaceholder(pattern_, i + 1, n, length);
+        auto number = filled ? std::nullopt : formatPlaceholder(pattern, i + 1, n, length);
         if (!number) {
             name += '%';
             continue;

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/LifetimeToken.h"
 
@@ -54,6 +55,9 @@ class FrameAnimation {
     bool isPlaying() const { return playing_; }
     // The name of frame `n` under the pattern.
     std::string frameName(int n) const;
+    static std::string frameName(const std::string& pattern, int n);
+    // The names of frames `first` to `last` under a pattern, for a frame animation by picture names.
+    static std::vector<std::string> frameNames(const std::string& pattern, int first, int last);
 
   private:
     void show(int frame);

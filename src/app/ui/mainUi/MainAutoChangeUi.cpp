@@ -171,7 +171,7 @@ void MainAutoChangeUi::updateChangeIcon() {
     // The world boss.
     const nlohmann::json& boss = Expendition::instance().getWorldNpcData();
     const auto start = engine::numberOf(engine::member(boss, "st"));
-    const double advance = engine::numberOr(worldBaseCfg::get("showadvance"), 600);
+    const double advance = static_cast<double>(worldBaseCfg::showadvance().value_or(600));
     const bool bossOpen = SwitchRecord::instance().isOn("funWBoss", true) &&
                           level >= bigSwitchCfg::needLevel("worldNpcNeedLevel").value_or(0) && start &&
                           now >= *start - advance;

@@ -1,0 +1,9 @@
+#include "app/config/gameConfig/arenaNpcCfg.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/JsonRead.h"
+
+std::optional<long long> arenaNpcCfg::level(long long rival) {
+    return engine::wholeOf(engine::member(row(rival), "lv"), "arenaNpcCfg lv");
+}

@@ -1,0 +1,195 @@
+#pragma once
+// The scene in which one battle report is replayed ("BattleScene"). It is made from the reply text of a
+// fight command and the battle param {type, bid, newBie, isAttackWave}, zooms onto the field, lays out
+// both fleets, hands the fight to the shot replay and, at the end, opens the result: the win or lose
+// dialog, or the boss reward box. The same scene replays another report in place (`clear`, then
+// `replay`), which the result dialogs use to show a fight again.
+//
+// The field (`container`), bottom to top: the defender's part `r_container` (sea, trace, torpedo, ships,
+// shell, bomb and bomb-stop layers), the attacker's part `l_container` (the same but the torpedoes),
+// `topLayer` (damage figures, floating miss sprites, bombers), then the round plate and label; the weather
+// layer lies above the field. The door, the opening panel, the controls, the skill cut-ins, the sea and the
+// weather are the battle presentation's: until it comes, the zoom runs at once, `start` begins the firing
+// at once, a replay calls its listener at once, and a skill's cut-in is a pause of its charge (1/3 s) and
+// its cut-in (2 s, 1.4 s at speed 2) of game time.
+//
+// The result dialogs ("BattleResultDialog", "BattleChallengeLoseDialog") and the boss reward box
+// ("WorldNpcGetRewardDialog") are made by name, with a factory that takes the JSON arguments and the scene:
+//   static const engine::ClassRegistrar<BaseUi> registrar{"BattleResultDialog", &BattleResultDialog::create};
+//   std::shared_ptr<BattleResultDialog> BattleResultDialog::create(const nlohmann::json& args, BattleScene&);
+// The result dialogs get [report text, param]; the reward box gets [{title, types, reward, dps, PName}] and
+// calls `closeBossReward` on the scene (held weakly) when it closes. While a name is not registered, the
+// scene writes one line to the console instead.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/platform/PlatformManager.h"
+#include "app/scenes/battle/BattleReport.h"
+#include "app/scenes/battle/BattleTank.h"
+#include "app/scenes/battle/ShotReplay.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+class Label;
+class LayerColor;
+class Sprite;
+}  // namespace engine
+
+class BattleScene : public engine::Scene, public ClearableScene, public ShotReplay::Host {
+  public:
+    static constexpr const char* kName = "BattleScene";
+    static constexpr int kHaloTag = 21;
+    static constexpr int kHaloZ = 4;
+    static constexpr double kZoomTime = 0.6;
+    static constexpr double kZoomRate = 4;
+    // The skill cut-in's stand-in: the charge's 4 frames at 1/12 s, then the cut-in's 100 frames in T.
+    static constexpr double kChargeTime = 4.0 / 12;
+    static constexpr double kCutInTime = 2;
+    static constexpr double kSpeed2Scale = 2 * 0.7;
+
+    BattleScene(const std::string& data, const nlohmann::json& param);
+    ~BattleScene() override;
+
+    // Replays another report (or the same again) in place; the caller has cleared the old one.
+    void replay(const std::string& data, const nlohmann::json& param, std::function<void()> listener);
+    // Stops the firing, drops both fleets and the cut-in, stops the scene's actions and removes the field.
+    void clear() override;
+    void onExit() override;
+
+    // The intro's end: the fight starts.
+    void start();
+    // Ends the fight on screen and opens the result.
+    void showResultDialog() override;
+    // The boss reward box closed: back from the battle.
+    void closeBossReward();
+
+    const std::string& getBattleType() const { return battleType; }
+    const std::string& getBattleBid() const { return bid; }
+    double getBattleLand() const { return l_maptype; }
+    double getBossBlood() const { return maxWorldHp; }
+    double getBossLv() const { return bossLv; }
+    bool getKillFlag() const { return killFlag; }
+    // `l_tankLayer` for "l", `r_tankLayer` for "r", else none.
+    engine::Node* getTankLayer(const std::string& side) const;
+    void showShipName(bool visible);
+    ShotReplay& shotReplay() { return replay_; }
+    // The unit of slot 1 to 8 of a side; none for an empty slot.
+    std::shared_ptr<BattleTank> tank(int side, int slot) const;
+
+    // --- Placing of the units' effects; positions are in the side's ship layer.
+    void addDie(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite);
+    void addMissSprite(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite);
+    void addMissEffect(int side, engine::Vec2 pos, double scale, BattleTank* unit);
+    void addDamageSprite(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite, int critical);
+    void mapShake(int side, bool isSkill = false);
+    void addDustEffect(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite);
+    void addShellEffect(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite);
+    void addLunziEffect(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite);
+    void addDestoryTank(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite);
+    engine::Node* shellLayer(int side) const;
+    engine::Node* bombLayer(int side) const;
+    engine::Node* bombStopLayer(int side) const;
+    engine::Node* traceLayer(int side) const;
+    double maptype(int side) const { return side == 1 ? r_maptype : l_maptype; }
+
+    // --- ShotReplay::Host
+    ReplayUnit* unit(int side, int slot) const override;
+    void removeHalos() override;
+    void showHalo(ReplayUnit& shooter, bool isSkill) override;
+    void showRound(double shown) override;
+    void playSkillAnimation(std::function<void()> apply, int side, long long skillId,
+                            ReplayUnit& shooter) override;
+    void placeField(double dy) override;
+    void attackWave() override;
+
+    // --- State
+    nlohmann::json param;
+    std::string battleType;
+    std::string bid;
+    bool newBie = false;
+    bool isAttackWave = false;
+    std::string battleReport;
+    nlohmann::json worldnpcNeddData;
+    double isWin = 0;
+    double round = 1;
+    nlohmann::json playerData;
+    std::string battleReward;
+    double resultStar = 0;
+    std::optional<double> isSkip;
+    double attSpd = 0;
+    double defSpd = 0;
+    std::pair<double, double> attSeq;
+    int first = 0;
+    nlohmann::json leadskill;
+    double maxWorldHp = 0;
+    double bossLv = 0;
+    bool killFlag = false;
+    // The defender's ships (side 1) and the attacker's (side 2) by slot; empty slots have no entry.
+    std::map<int, std::shared_ptr<BattleTank>> allT1;
+    std::map<int, std::shared_ptr<BattleTank>> allT2;
+    double l_maptype = 1;
+    double r_maptype = 1;
+    int weather = 1;
+    bool battleStart = false;
+    std::string leftPName;
+    std::string rightPName;
+    std::string leftPLevel;
+    std::string rightPLevel;
+
+    std::shared_ptr<engine::Node> container;
+    std::shared_ptr<engine::Node> weatherLayer;
+    std::shared_ptr<engine::Node> r_container;
+    std::shared_ptr<engine::Node> r_grossLayer;
+    std::shared_ptr<engine::Node> r_traceLayer;
+    std::shared_ptr<engine::Node> torpedo_Layer;
+    std::shared_ptr<engine::Node> r_tankLayer;
+    std::shared_ptr<engine::LayerColor> r_ColorLayer;
+    std::shared_ptr<engine::Node> r_shellLayer;
+    std::shared_ptr<engine::Node> r_bombLayer;
+    std::shared_ptr<engine::Node> r_bombStopLayer;
+    std::shared_ptr<engine::Node> l_container;
+    std::shared_ptr<engine::Node> l_grossLayer;
+    std::shared_ptr<engine::Node> l_traceLayer;
+    std::shared_ptr<engine::Node> l_tankLayer;
+    std::shared_ptr<engine::LayerColor> l_ColorLayer;
+    std::shared_ptr<engine::Node> l_shellLayer;
+    std::shared_ptr<engine::Node> l_bombLayer;
+    std::shared_ptr<engine::Node> l_bombStopLayer;
+    std::shared_ptr<engine::Node> topLayer;
+    std::shared_ptr<engine::Sprite> hhBg;
+    std::shared_ptr<engine::Label> hhNumLabel;
+    // The storm's dark tint over the sea.
+    std::vector<std::shared_ptr<engine::LayerColor>> stormTint;
+    // The controls, the opening panel, the running cut-in and the skill name of the battle presentation;
+    // none until it adds them, and the result removes them.
+    std::shared_ptr<engine::Node> speedButton;
+    std::shared_ptr<engine::Node> skipButton;
+    std::shared_ptr<engine::Node> nameButton;
+    std::shared_ptr<engine::Node> replay_Sp;
+    std::shared_ptr<engine::Node> battleOpen;
+    std::shared_ptr<engine::Node> skillEffect;
+    std::shared_ptr<engine::Node> skill_text;
+
+  private:
+    void initData(const std::string& data, const nlohmann::json& param);
+    void initBattleData(const std::string& text);
+    void initUI();
+    void initNames();
+    void addSideLayers();
+    void openTheField();
+    void dropFleets();
+    void stopCutIn();
+    // The campaign stage row of a "challenge" fight; null for other fights.
+    const nlohmann::json& stageRow() const;
+    engine::Vec2 centre() const;
+
+    ShotReplay replay_{*this};
+    // The battle speed, 1 or 2, read from the settings for each fight.
+    int speed_ = 1;
+    engine::Scheduler::TimerId cutIn_ = 0;
+    bool resultShown_ = false;
+};
