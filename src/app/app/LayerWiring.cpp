@@ -18,8 +18,11 @@
 #include "app/platform/android/AndroidHelper.h"
 #include "app/platform/default/DefaultHelper.h"
 #include "app/platform/ios/IosHelper.h"
+#include "app/scenes/LoginScene.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/ExitBox.h"
+#include "app/ui/login/LoginSceneUi.h"
+#include "engine/device/SecureStore.h"
 
 namespace {
 // The store's module of a phone target; none for the others.
@@ -30,6 +33,23 @@ std::unique_ptr<PlatformHelper> phoneModule(engine::TargetPlatform target) {
         case engine::TargetPlatform::IPhone:
         case engine::TargetPlatform::IPad:
             return std::make_unique<IosHelper>();
+        case engine::TargetPlatform::Linux:
+        case engine::TargetPlatform::MacOS:
+            break;
+    }
+    return nullptr;
+}
+
+// The phone's keychain or keystore, through the bridge modules' native classes; the desktop keeps the
+// store in force.
+std::shared_ptr<engine::SecureStore> secureStore(engine::TargetPlatform target) {
+    using System = engine::PhoneSecureStore::System;
+    switch (target) {
+        case engine::TargetPlatform::Android:
+            return std::make_shared<engine::PhoneSecureStore>(System::Android, AndroidHelper::DefaultClass);
+        case engine::TargetPlatform::IPhone:
+        case engine::TargetPlatform::IPad:
+            return std::make_shared<engine::PhoneSecureStore>(System::Ios, IosHelper::DefaultClass);
         case engine::TargetPlatform::Linux:
         case engine::TargetPlatform::MacOS:
             break;
@@ -50,7 +70,7 @@ void connectLayers() {
     AssetModule::install(std::make_shared<AndroidAssetModule>());
     BaseUi::installNestedScreens();
     BaseDialog::setExitBox(&ExitBox::make);
-    PlatformManager::setModules({&phoneModule, &accountModule});
+    PlatformManager::setModules({&phoneModule, &accountModule, &secureStore});
     BaseDialog::setQuitDialog([] { AndroidHelper::callDefault("showMessage", {}); });
     DefaultHelper::setRedPointSetter(
         [](const std::string& key, bool on) { RedPointCenter::instance().set(key, on); });
@@ -67,6 +87,7 @@ void connectLayers() {
     NetworkToast::setPresenter([](const std::string& text) { CommonDialogTool::tips(text); });
     ModelServices::setTips([](const std::string& text) { CommonDialogTool::tips(text); });
     ModelServices::setWarPointTips([](double change) { CommonDialogTool::warPointTips(change); });
+    LoginScene::setLoginSceneUiMaker(&LoginSceneUi::create);
     CatalogueRules::setLastCompulsoryStepReader(
         [] { return static_cast<int>(userLeaderCfg::compulsoryGuideCount()); });
 }

@@ -23,6 +23,14 @@ std::string textSetting(const nlohmann::json& file, const char* key) {
     return {};
 }
 
+// A three-digit build setting, or 0 when the file gives none.
+long long marker(const nlohmann::json& file, const char* key) {
+    if (auto it = file.find(key); it != file.end() && it->is_number_integer() && *it >= 100 && *it <= 999)
+        return it->get<long long>();
+    engine::log("config: loginCfg.json has no three-digit ", key);
+    return 0;
+}
+
 }  // namespace
 
 const loginCfg& loginCfg::instance() {
@@ -52,11 +60,13 @@ loginCfg::loginCfg() {
     else
         engine::log("config: loginCfg.json has no sequence of eight taps on button 1 or 2");
 
-    if (auto it = file->find("engineeringMarker");
-        it != file->end() && it->is_number_integer() && *it >= 100 && *it <= 999)
-        engineeringMarker_ = it->get<long long>();
-    else
-        engine::log("config: loginCfg.json has no three-digit engineering marker");
+    engineeringMarker_ = marker(*file, "engineeringMarker");
+    skipShownMarker_ = marker(*file, "skipShownMarker");
+    skipHiddenMarker_ = marker(*file, "skipHiddenMarker");
+    if (skipShownMarker_ != 0 && skipShownMarker_ == skipHiddenMarker_) {
+        engine::log("config: loginCfg.json gives the two skip markers one value; the switch stays off");
+        skipShownMarker_ = skipHiddenMarker_ = 0;
+    }
 }
 
 namespace {

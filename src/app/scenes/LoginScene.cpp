@@ -19,7 +19,6 @@
 #include "app/platform/LoginUserRecord.h"
 #include "app/platform/PlatformManager.h"
 #include "app/platform/android/AndroidHelper.h"
-#include "app/scenes/DevLoginUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
@@ -146,8 +145,10 @@ void LoginScene::onEnter() {
         addChild(logo, kLogoZOrder);
     }
 
-    const auto& maker = hooks().loginSceneUiMaker;
-    loginSceneUi = maker ? maker(logo) : DevLoginUi::create(logo);
+    if (const auto& maker = hooks().loginSceneUiMaker)
+        loginSceneUi = maker(logo);
+    else
+        engine::log("login scene: no login screen in this build");
     if (loginSceneUi) addChild(loginSceneUi);
 }
 

@@ -47,7 +47,7 @@ class LoginScene : public engine::Scene {
     using LoginSceneUiMaker =
         std::function<std::shared_ptr<engine::Node>(std::shared_ptr<engine::Sprite> logo)>;
 
-    // The login screen's code installs its maker; nullptr restores the development login.
+    // The app installs the login screen's maker (`connectLayers`); without one the scene has no screen.
     static void setLoginSceneUiMaker(LoginSceneUiMaker maker);
     // The engineering dialog's code installs its opener.
     static void setDebugModelDialogOpener(std::function<void()> opener);
