@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/assets/AssetModule.h"
+#include "app/config/BuildConfig.h"
 #include "app/config/SessionLink.h"
 #include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
@@ -21,6 +22,7 @@
 #include "app/scenes/LoginScene.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/ExitBox.h"
+#include "app/ui/debugModel/DebugModelDialog.h"
 #include "app/ui/login/LoginSceneUi.h"
 #include "engine/device/SecureStore.h"
 
@@ -88,6 +90,11 @@ void connectLayers() {
     ModelServices::setTips([](const std::string& text) { CommonDialogTool::tips(text); });
     ModelServices::setWarPointTips([](double change) { CommonDialogTool::warPointTips(change); });
     LoginScene::setLoginSceneUiMaker(&LoginSceneUi::create);
+    LoginScene::setMoreNativeCallbacks(&registerLoginCallbacks);
+    // The engineering mode, with its lookup of any account's name, is for development and test builds.
+    LoginScene::setDebugModelDialogOpener([] {
+        if (DEBUG != 0) BaseUi::make<DebugModelDialog>()->show();
+    });
     CatalogueRules::setLastCompulsoryStepReader(
         [] { return static_cast<int>(userLeaderCfg::compulsoryGuideCount()); });
 }

@@ -21,12 +21,14 @@ extern double CONFIG_VELMORA_DESIGN_WIDTH;
 extern double CONFIG_VELMORA_DESIGN_HEIGHT;
 // A font that can show any character a player can type.
 extern std::string playerTextFont;
+// Whether error tips are on: switched by the engineering mode and read from its stored key at start-up.
+extern bool _ERROR_TIPS_ENABLED_;
 
 // Sets every value above to its default, as the program starts with them.
 void resetBuildConfig();
 // Sets every value above to its default, then to what config/build.json holds. In the development
 // build an edition key stored by the engineering mode under "DEBUGMODEL_PLATID" replaces the default
-// key when platCfg has a row for it.
+// key when platCfg has a row for it; the error tips follow the stored "_ERROR_TIPS_ENABLED_" (1: on).
 void loadBuildConfig();
 
 std::string getPlatId();

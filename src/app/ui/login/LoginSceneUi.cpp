@@ -9,8 +9,10 @@
 #include "app/config/BuildConfig.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/ServerCfg.h"
+#include "app/config/gameConfig/loginTypeCfg.h"
 #include "app/config/loginCfg.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
@@ -20,14 +22,17 @@
 #include "app/scenes/LoginScene.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonMsgBoxDialog.h"
+#include "app/ui/login/LoginChangeTypeDialog.h"
 #include "app/ui/login/LoginRegistUserDialog.h"
 #include "app/ui/login/LoginSelectServerDialog.h"
+#include "app/ui/login/LoginSelectTypeDialog.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/UrlEncoding.h"
+#include "engine/device/PhoneBridge.h"
 #include "engine/device/SecureStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -95,6 +100,77 @@ std::string textOfBox(const engine::EditBox* box) {
     return box ? box->text() : std::string();
 }
 
+constexpr const char* kBindPage = "/gucenter/updatepid.php";
+
+bool isJapanese() {
+    return getPlatLanguage() == "jp";
+}
+
+bool isLoggedIn() {
+    return !Player::instance().get("uid").is_null();
+}
+
+// The wait layer for at most the login's ten seconds.
+void waitForLogin() {
+    base().setWait();
+    base().setNetWait(LoginSceneUi::kLoginWait);
+}
+
+// The game login with `username` (the pid of a platform login); `errorCall` hears a failure.
+void gameLogin(const std::string& username, std::function<void(long long)> errorCall = {}) {
+    DefaultHelper::LoginData data;
+    data.username = username;
+    data.errorCall = std::move(errorCall);
+    PlatformManager::instance().getDefaultHelper().Login(std::move(data));
+}
+
+LoginSceneUi* runningLoginScreen() {
+    auto* scene = dynamic_cast<LoginScene*>(engine::Director::instance().runningScene().get());
+    return scene ? dynamic_cast<LoginSceneUi*>(scene->loginSceneUi.get()) : nullptr;
+}
+
+struct PlatformAccount {
+    std::string prefix;
+    std::string pid;
+};
+
+// The account a platform login's answer names: its pid (a text or a number) with its prefix ("GUEST_"
+// when none is given), at the top or inside "rsdk_ret"; nothing without a pid.
+std::optional<PlatformAccount> platformAccount(const std::string& result) {
+    auto decoded = engine::decodeJson(result);
+    if (!decoded || !decoded->is_object()) return std::nullopt;
+    const nlohmann::json& source = decoded->contains("pid") ? *decoded : engine::member(*decoded, "rsdk_ret");
+    const nlohmann::json& pid = engine::member(source, "pid");
+    if (!pid.is_string() && !pid.is_number()) return std::nullopt;
+    PlatformAccount account{engine::textOf(engine::member(source, "pid_prefix")).value_or("GUEST_"),
+                            engine::valueText(pid)};
+    if (account.pid.empty()) return std::nullopt;
+    return account;
+}
+
+void bindUserDone(const std::string& reply, const std::string& pid, const std::string& newPid) {
+    base().cancleWait();
+    auto& misc = Misc::instance();
+    if (reply == "1") {
+        tips("bindAccout_success");
+        auto& player = Player::instance();
+        player.setPid(newPid);
+        player.setPidNoPix(pid);
+        UserDefaultXML(LoginSceneUi::kPluginIdKey, misc.getBindLoginType(), "set");
+        const auto& zone = base().curZoneID;
+        SaveSignedAccountInfo(engine::valueText(player.get("uid")), engine::valueText(player.get("nickname")),
+                              zone ? std::to_string(*zone) : std::string(),
+                              engine::valueText(player.get("pic")), newPid,
+                              UserDefaultXML(LoginSceneUi::kPluginIdKey, LoginSceneUi::kNoPluginId));
+        PlatformManager::instance().RemoveGuest();
+    } else if (reply == "0") {
+        tips("bindAccout_old_account");
+    } else {
+        tips("bindAccout_fail");
+    }
+    misc.setIsBindLogin(false);
+}
+
 }  // namespace
 
 // --- The migration's functions
@@ -131,6 +207,7 @@ LoginSceneUi::LoginSceneUi(std::shared_ptr<engine::Sprite> logo)
     setHandler("buttonChangePassClick", &LoginSceneUi::buttonChangePassClick);
     setHandler("buttonBackClick", &LoginSceneUi::buttonBackClick);
     setHandler("buttonModifyClick", &LoginSceneUi::buttonModifyClick);
+    setHandler("loginStatusButtonClick", &LoginSceneUi::loginStatusButtonClick);
 }
 
 LoginSceneUi::~LoginSceneUi() {
@@ -411,9 +488,10 @@ void LoginSceneUi::buttonSelectServerClick() {
     };
     const auto life = engine::Lifetime::of(weak_from_this());
     auto dialog = BaseUi::make<LoginSelectServerDialog>(
-        life.guard([this, back](const std::string&, const std::string&) {
+        life.guard([this, back](const std::string& pid, const std::string& pluginId) {
             back();
             checkServerListState();
+            directLoginGame(pid, pluginId);
         }),
         life.guard([this, back] {
             back();
@@ -423,10 +501,151 @@ void LoginSceneUi::buttonSelectServerClick() {
     dialog->show();
 }
 
-// --- The login button
+// --- The login button and the platform's login
 
 void LoginSceneUi::buttonServerListClick() {
-    setState(2);
+    if (isJapanese() && _loginStatus != 0 && !checkUserPid() &&
+        !Misc::instance().getIsPlatChange().value_or(false)) {
+        SetWaitLoading(kLoginWait);
+        gameLogin(Player::instance().getPid().value_or(""));
+        return;
+    }
+    callLoginBtn();
+}
+
+void LoginSceneUi::callLoginBtn() {
+    waitForLogin();
+    PlatformManager::instance().GetPlatList(
+        engine::Lifetime::of(weak_from_this())
+            .guard([this](bool ok, const std::vector<std::string>& plugins) {
+                base().cancleWait();
+                if (!ok) return;
+                choosePlugin(plugins);
+            }));
+}
+
+void LoginSceneUi::choosePlugin(const std::vector<std::string>& plugins) {
+    const auto life = engine::Lifetime::of(weak_from_this());
+    if (plugins.size() > 1) {
+        BaseUi::make<LoginSelectTypeDialog>(
+            life.guard([this](const std::string& id, bool several) { selectLoginTypeDone(id, several); }),
+            plugins, false)
+            ->show(kTypeDialogOrder);
+        return;
+    }
+    LoginRequest request;
+    if (DEBUG == 2) {
+        request.callBack = life.guard([this](const std::string& id) { selectLoginTypeDone(id, false); });
+    } else {
+        UserDefaultXML(kPluginIdKey, kSingleLoginPluginId, "set");
+        request.plat = plugins.empty() ? std::string(kAccountPluginId) : plugins.front();
+        request.callBack = life.guard([this](const std::string& result) { onPlatformLoginDone(result); });
+    }
+    PlatformManager::instance().Login(request);
+}
+
+void LoginSceneUi::selectLoginTypeDone(const std::string& pluginId, bool several) {
+    if (DEBUG == 2 || pluginId == kAccountPluginId) {
+        setState(2);
+        return;
+    }
+    waitForLogin();
+    Misc::instance().setIsPlatChange(false);
+    platformLogin(pluginId, several);
+}
+
+void LoginSceneUi::platformLogin(const std::string& pluginId, bool several) {
+    const auto life = engine::Lifetime::of(weak_from_this());
+    LoginRequest request;
+    request.plat = pluginId;
+    request.isMult = several;
+    request.username = textOfBox(field<engine::EditBox>("inputUserName"));
+    request.password = textOfBox(field<engine::EditBox>("inputPassword"));
+    request.callBack = life.guard([this](const std::string& result) { onPlatformLoginDone(result); });
+    request.errorCall = life.guard([this](long long code) { onError(code); });
+    PlatformManager::instance().Login(request);
+}
+
+void LoginSceneUi::onPlatformLoginDone(const std::string& result) {
+    if (result == "error") {
+        base().cancleWait();
+        tips("error_login_feild");
+        return;
+    }
+    if (isLoggedIn()) return;
+    const auto account = platformAccount(result);
+    if (!account) {
+        engine::log("login: the platform's answer names no account; the login fails");
+        base().cancleWait();
+        tips("error_login_feild");
+        return;
+    }
+    waitForLogin();
+    Player::instance().setPid(account->prefix + account->pid);
+    Player::instance().setPidNoPix(account->pid);
+    if (isJapanese()) {
+        if (account->prefix == "GG_") {
+            _loginStatus = 1;
+            UserDefaultXML(kPluginIdKey, "600001", "set");
+        } else if (account->prefix == "GUEST_") {
+            _loginStatus = 2;
+            UserDefaultXML(kPluginIdKey, "100106", "set");
+        } else {
+            _loginStatus = 0;
+        }
+        platLoginSuccessCallBack();
+        return;
+    }
+    gameLogin(account->prefix + account->pid,
+              engine::Lifetime::of(weak_from_this()).guard([this](long long code) { onError(code); }));
+}
+
+void LoginSceneUi::loginStatusButtonClick() {
+    waitForLogin();
+    if (_loginStatus == 0) {
+        callLoginBtn();
+        return;
+    }
+    PlatformManager::instance().GetPlatList(
+        engine::Lifetime::of(weak_from_this())
+            .guard([this](bool ok, const std::vector<std::string>& plugins) {
+                base().cancleWait();
+                if (!ok || plugins.size() <= 1) return;
+                BaseUi::make<LoginChangeTypeDialog>(
+                    engine::Lifetime::of(weak_from_this()).guard([this](const std::string& id, bool several) {
+                        selectLoginTypeDone(id, several);
+                    }),
+                    plugins, _loginStatus)
+                    ->show(kTypeDialogOrder);
+            }));
+}
+
+void LoginSceneUi::directLoginGame(const std::string& pid, const std::string& pluginId) {
+    if (!isJapanese()) return;
+    if (!pid.empty() && pid != kNoPluginId && !pluginId.empty() && pluginId != kNoPluginId) {
+        UserDefaultXML(kPluginIdKey, pluginId, "set");
+        Player::instance().setPid(pid);
+        SetWaitLoading(kLoginWait);
+        gameLogin(pid);
+        return;
+    }
+    setLocalStringForButton("buttonServerList", "login");
+    if (auto* status = field<engine::Button>("loginStatusButton")) status->setVisible(false);
+    Misc::instance().setIsPlatChange(true);
+}
+
+void LoginSceneUi::showLoginStatus() {
+    const std::string plugin = UserDefaultXML(kPluginIdKey, kNoPluginId);
+    if (plugin == kNoPluginId) return;
+    // A type the table does not know leaves the button without a name.
+    const nlohmann::json& row = loginTypeCfg::get(plugin);
+    if (auto* status = field<engine::Button>("loginStatusButton")) {
+        status->setTitleText(
+            row.is_object() ? getlocal("system_loginStatus1", {engine::textOr(engine::member(row, "str"))})
+                            : std::string());
+        status->setVisible(true);
+    }
+    setLocalStringForButton("buttonServerList", "system_enterGame");
 }
 
 // --- The account panel
@@ -560,5 +779,114 @@ void LoginSceneUi::setDebugModel() {
 
 void LoginSceneUi::AutoLogin() {
     const std::string plugin = UserDefaultXML(kPluginIdKey, kNoPluginId);
-    if (plugin == kAccountPluginId) loginWithPanelFields();
+    if (plugin == kNoPluginId) return;
+    if (plugin == kAccountPluginId) {
+        loginWithPanelFields();
+    } else if (plugin == kSingleLoginPluginId) {
+        callLoginBtn();
+    } else if (loginTypeCfg::has(plugin)) {
+        waitForLogin();
+        platformLogin(plugin, true);
+    }
+}
+
+// --- The functions the native side calls
+
+void loginCallBack(const std::optional<std::string>& pid, const std::optional<std::string>& prefix,
+                   const std::optional<std::string>& facebookId) {
+    waitForLogin();
+    if (facebookId && !facebookId->empty()) Player::instance().setFbID(*facebookId);
+    bindUserReq(pid, prefix);
+    if (isLoggedIn()) return;
+    // Without a pid every such login would share one made-up account.
+    if (!pid || pid->empty()) {
+        engine::log("login: the platform's login names no account; the login fails");
+        base().cancleWait();
+        tips("error_login_feild");
+        return;
+    }
+    const std::string account = prefix.value_or("") + *pid;
+    Player::instance().setPid(account);
+    Player::instance().setPidNoPix(*pid);
+    if (isJapanese()) {
+        if (prefix == "GC_") {
+            _loginStatus = 1;
+            UserDefaultXML(LoginSceneUi::kPluginIdKey, "500000", "set");
+        } else if (prefix == "") {
+            _loginStatus = 2;
+            UserDefaultXML(LoginSceneUi::kPluginIdKey, "300002", "set");
+        } else {
+            _loginStatus = 0;
+        }
+        platLoginSuccessCallBack();
+        return;
+    }
+    gameLogin(account);
+}
+
+void platLoginSuccessCallBack() {
+    if (checkUserPid()) {
+        SetWaitLoading(LoginSceneUi::kLoginWait);
+        gameLogin(Player::instance().getPid().value_or(""));
+        return;
+    }
+    if (isJapanese())
+        if (auto* screen = runningLoginScreen()) screen->showLoginStatus();
+    base().cancleWait();
+}
+
+bool checkUserPid() {
+    return store().getString(LoginSceneUi::kAccountsKey).empty();
+}
+
+void bindUserReq(const std::optional<std::string>& pid, const std::optional<std::string>& prefix) {
+    auto& misc = Misc::instance();
+    if (!misc.getIsBindLogin()) return;
+    const std::string id = pid.value_or("");
+    if (id.empty()) {
+        // The bare prefix names no platform account: nothing is bound to it.
+        engine::log("binding: the platform's login names no account; nothing is bound");
+        base().cancleWait();
+        tips("bindAccout_fail");
+        misc.setIsBindLogin(false);
+        return;
+    }
+    const std::string newPid = prefix.value_or("GUEST_") + id;
+    const auto& zone = base().curZoneID;
+    // Who binds what is the gate's to check (docs/protocol.md); the address, which names the accounts, is
+    // never logged.
+    DefaultHttpRequest(serverCfg().gateUrl + kBindPage + "?" +
+                           engine::urlQuery({{"uid", engine::valueText(Player::instance().get("uid"))},
+                                             {"zoneid", zone ? std::to_string(*zone) : std::string()},
+                                             {"new_pid", newPid}}),
+                       [id, newPid](const std::string& reply) { bindUserDone(reply, id, newPid); });
+}
+
+void logoutCallBack() {
+    PlatformManager::instance().LoginOutCallBack();
+}
+
+void PlatPayCallBack(const std::string&) {}
+
+void payfailCallBack() {
+    base().cancleWait();
+}
+
+void registerLoginCallbacks(engine::PhoneBridge& bridge) {
+    auto argument = [](const nlohmann::json& args, std::size_t i) {
+        return LoginScene::nativeArgument(args, i);
+    };
+    bridge.setGlobal("loginCallBack", [argument](const nlohmann::json& args) {
+        loginCallBack(argument(args, 0), argument(args, 1), argument(args, 2));
+    });
+    bridge.setGlobal("platLoginSuccessCallBack", [](const nlohmann::json&) { platLoginSuccessCallBack(); });
+    bridge.setGlobal("checkUserPid", [](const nlohmann::json&) { checkUserPid(); });
+    bridge.setGlobal("bindUserReq", [argument](const nlohmann::json& args) {
+        bindUserReq(argument(args, 0), argument(args, 1));
+    });
+    bridge.setGlobal("logoutCallBack", [](const nlohmann::json&) { logoutCallBack(); });
+    bridge.setGlobal("PlatPayCallBack", [argument](const nlohmann::json& args) {
+        PlatPayCallBack(argument(args, 0).value_or(""));
+    });
+    bridge.setGlobal("payfailCallBack", [](const nlohmann::json&) { payfailCallBack(); });
 }

@@ -10,6 +10,13 @@
 // States: 0 no panel (until the list came), 1 the server bar, 2 the account panel, 3 the change-password
 // panel.
 //
+// The login button leads through the phone platform's login plug-ins: with several, the player picks one
+// (LoginSelectTypeDialog); the game's own account ("000000", and every choice in the development build)
+// opens the account panel, any other starts the platform's login, whose result names the account (its
+// pid: a prefix and the platform's id) that the game login then uses. A result without a pid is a failed
+// login: nothing logs in under a made-up account. On the "jp" edition a player with remembered accounts
+// sees the type of the last platform login on a second button and enters with it at once.
+//
 // The remembered account name lives in local storage under "account_uname"; the remembered password only
 // in the phone's secure store (engine::SecureStore), under "account_passward". The password boxes are
 // masked and stay out of the scene dump; no password or query that carries one is logged.
@@ -20,7 +27,9 @@
 // does nothing.
 //
 // The module also holds the global functions of the old recent-zone migration (`getDevesDataOK`,
-// `str2json`) and the login status shared with the platform login's callbacks (`_loginStatus`).
+// `str2json`), the login status shared with the platform login's callbacks (`_loginStatus`), and the
+// functions the phone's native side calls by name: the platform login's result, the account binding and
+// the store's logout and payment answers.
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -28,6 +37,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/core/ui/BaseUi.h"
 
@@ -35,6 +45,7 @@ namespace engine {
 class Button;
 class EditBox;
 class Panel;
+class PhoneBridge;
 class Sprite;
 }  // namespace engine
 
@@ -49,7 +60,10 @@ class LoginSceneUi : public BaseUi {
     static constexpr const char* kRecentZonesKey = "ipConfig";
     // The login plug-in id of the game's own account and password.
     static constexpr const char* kAccountPluginId = "000000";
+    // The plug-in id of an edition with a single platform login.
+    static constexpr const char* kSingleLoginPluginId = "020160";
     static constexpr const char* kNoPluginId = "0";
+    static constexpr int kTypeDialogOrder = 1000;
     static constexpr double kLoginWait = 10;
     // The maintenance notice: its dim, plate and text.
     static constexpr std::uint8_t kMaintainDim = 153;
@@ -117,6 +131,18 @@ class LoginSceneUi : public BaseUi {
     // --- The login road
     // Runs once after the server list when `isAuto` is set, by the stored login plug-in id.
     void AutoLogin();
+    // The login-type choice: the platform's plug-in list, then a choice among several, or the one login.
+    void callLoginBtn();
+    // A login type was chosen; `several` when the choice was among more than one.
+    void selectLoginTypeDone(const std::string& pluginId, bool several);
+    // The platform's answer to its login: "error", or JSON with "pid" and "pid_prefix" (or both in
+    // "rsdk_ret").
+    void onPlatformLoginDone(const std::string& result);
+    // A remembered account chosen in the server dialog: on "jp" it logs in at once.
+    void directLoginGame(const std::string& pid, const std::string& pluginId);
+    // The "jp" edition's status of the last platform login: the status button with the type's name and
+    // "system_enterGame" on the login button; nothing while no plug-in id is stored.
+    void showLoginStatus();
 
   protected:
     void init() override;
@@ -130,6 +156,10 @@ class LoginSceneUi : public BaseUi {
     void buttonChangePassClick();
     void buttonBackClick();
     void buttonModifyClick();
+    void loginStatusButtonClick();
+    // A platform login of `pluginId` with the account panel's fields, answering `onPlatformLoginDone`.
+    void platformLogin(const std::string& pluginId, bool several);
+    void choosePlugin(const std::vector<std::string>& plugins);
     void setUpBackButton();
     void underlineChangePass();
     void serverListFailed();
@@ -143,6 +173,27 @@ class LoginSceneUi : public BaseUi {
 
 // The login status shared with the platform login's global callbacks: 0 none, 1 a store account, 2 a guest.
 extern int _loginStatus;
+
+// --- The functions the native side calls by name (registerNativeCallbacks registers them)
+// A platform login finished; each argument may be absent. While an account is being bound this is its
+// answer; otherwise a login without a pid fails (the toast "error_login_feild"), and one with a pid logs in.
+void loginCallBack(const std::optional<std::string>& pid, const std::optional<std::string>& prefix,
+                   const std::optional<std::string>& facebookId);
+// Continues after a platform login: the game login at once for a first-time player, else (on "jp") the
+// status of the platform account on the login screen.
+void platLoginSuccessCallBack();
+// True when no account is remembered ("userConfig" is empty text).
+bool checkUserPid();
+// While the bind flag is set: binds the game account to the platform account `prefix` + `pid` at the gate.
+void bindUserReq(const std::optional<std::string>& pid = std::nullopt,
+                 const std::optional<std::string>& prefix = std::nullopt);
+// The platform logged out: the logout reset.
+void logoutCallBack();
+void PlatPayCallBack(const std::string& message);
+// A payment failed or was cancelled: the wait layer goes.
+void payfailCallBack();
+// Registers the functions above with the bridge.
+void registerLoginCallbacks(engine::PhoneBridge& bridge);
 
 // True when an entry of the server list in use has the zone id `zone`.
 bool getDevesDataOK(long long zone);

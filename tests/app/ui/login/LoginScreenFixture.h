@@ -25,9 +25,11 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/ui/EditBox.h"
 #include "support/FreshProcess.h"
 #include "support/ScreenTest.h"
+#include "support/TempDir.h"
 
 namespace login_screen_test {
 
@@ -59,6 +61,8 @@ class LoginScreenTest : public testing_support::ScreenTest {
   public:
     void SetUp() override {
         ScreenTest::SetUp();
+        writable = std::make_unique<testing_support::TempDir>();
+        engine::FileUtils::instance().setWritablePath(writable->path());
         loadBuildConfig();
         commonCfg::load("en");
         resCfg::load("en");
@@ -114,6 +118,8 @@ class LoginScreenTest : public testing_support::ScreenTest {
     static bool shown(LoginSceneUi& screen, const char* panel) {
         return screen.findField(panel)->isVisible();
     }
+
+    std::unique_ptr<testing_support::TempDir> writable;
 };
 
 }  // namespace login_screen_test
