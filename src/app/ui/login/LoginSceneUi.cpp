@@ -210,11 +210,6 @@ LoginSceneUi::LoginSceneUi(std::shared_ptr<engine::Sprite> logo)
     setHandler("loginStatusButtonClick", &LoginSceneUi::loginStatusButtonClick);
 }
 
-LoginSceneUi::~LoginSceneUi() {
-    // The notice lies on the scene, which may outlive the screen.
-    if (maintainLayer_) maintainLayer_->removeFromParent();
-}
-
 std::shared_ptr<engine::Node> LoginSceneUi::create(std::shared_ptr<engine::Sprite> logo) {
     return BaseUi::make<LoginSceneUi>(std::move(logo));
 }

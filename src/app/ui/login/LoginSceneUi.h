@@ -86,7 +86,6 @@ class LoginSceneUi : public BaseUi {
     static void enableAutoLogin();
 
     explicit LoginSceneUi(std::shared_ptr<engine::Sprite> logo = nullptr);
-    ~LoginSceneUi() override;
     // The login scene's maker.
     static std::shared_ptr<engine::Node> create(std::shared_ptr<engine::Sprite> logo);
 
