@@ -131,10 +131,22 @@ Size Button::contentNaturalSize() const {
     return title_->contentSize();
 }
 
+void Button::setPressedActionEnabled(bool enabled) {
+    pressedAction_ = enabled;
+    onPressStateChanged();
+}
+
+void Button::setZoomScale(double zoom) {
+    zoomScale_ = zoom;
+    onPressStateChanged();
+}
+
 void Button::onSizeChanged() {
     const Size size = contentSize();
     for (auto* p : {normal_.get(), pressed_.get(), disabled_.get()})
         fitPicture(*p, scale9_);
+    title_->setScale(1);
+    zoomShown_ = 1;
     title_->setPosition(size.width / 2, size.height / 2);
     onPressStateChanged();
 }
@@ -142,6 +154,15 @@ void Button::onSizeChanged() {
 void Button::onPressStateChanged() {
     // The normal picture stands in for a missing disabled one, in grey.
     normal_->setGrey(look() == Look::Disabled && !hasPicture(Look::Disabled));
+    const double zoom = pressedAction_ && isPressedLook() ? 1 + zoomScale_ : 1;
+    if (zoom <= 0 || zoom == zoomShown_) return;
+    const double change = zoom / zoomShown_;
+    for (Node* part : {static_cast<Node*>(normal_.get()), static_cast<Node*>(pressed_.get()),
+                       static_cast<Node*>(disabled_.get()), static_cast<Node*>(title_.get())}) {
+        part->setScaleX(part->scaleX() * change);
+        part->setScaleY(part->scaleY() * change);
+    }
+    zoomShown_ = zoom;
 }
 
 }  // namespace engine

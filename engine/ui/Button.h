@@ -56,6 +56,12 @@ class Button : public Widget {
     // The width the title's text takes.
     double titleWidth() const { return title_->contentSize().width; }
 
+    // While pressed, the picture and the title grow by the zoom scale (1 + zoom); the hit box stays.
+    void setPressedActionEnabled(bool enabled);
+    bool isPressedActionEnabled() const { return pressedAction_; }
+    void setZoomScale(double zoom);
+    double zoomScale() const { return zoomScale_; }
+
     Look look() const;
     // The picture the current look shows; the normal one stands in for a look without its own.
     const NineSliceSprite& currentPicture() const;
@@ -75,6 +81,10 @@ class Button : public Widget {
     std::shared_ptr<Label> title_;
     bool scale9_ = false;
     Rect insets_;
+    bool pressedAction_ = false;
+    double zoomScale_ = 0.1;
+    // The growth the pictures and the title carry now.
+    double zoomShown_ = 1;
 };
 
 }  // namespace engine

@@ -54,7 +54,12 @@ EditBox::EditBox()
 std::string EditBox::describe() const {
     std::string line = Widget::describe();
     if (!placeholder_.empty()) line += " placeholder=" + dumpQuoted(placeholder_);
-    line += password_ ? std::string(" password") : " text=" + dumpQuoted(text_);
+    if (password_)
+        line += " password";
+    else if (private_)
+        line += " private";
+    else
+        line += " text=" + dumpQuoted(text_);
     if (editing_) line += " editing";
     return line;
 }

@@ -6,7 +6,9 @@
 //
 // Typed text keeps to the maximum length (in characters; 0 for none), and a single-line box drops line
 // breaks from it. A password box shows one "*" per character and never puts its text in the scene dump
-// (describe) or in a log line; text() still gives the text to the code that sends it.
+// (describe) or in a log line; text() still gives the text to the code that sends it. A box with private
+// text shows it as it stands (a proposed password the player must note) but keeps it out of the dump and the
+// log the same way.
 //
 // Drawing: renderParts() gives the background, then displayLabel(): the masked or plain text, or the
 // placeholder, left-aligned and centred vertically.
@@ -54,6 +56,8 @@ class EditBox : public Widget, public TextInputTarget {
     ReturnType returnType() const { return returnType_; }
     void setPasswordEnabled(bool password);
     bool isPasswordEnabled() const { return password_; }
+    void setPrivateText(bool isPrivate) { private_ = isPrivate; }
+    bool isPrivateText() const { return private_; }
 
     void addEventListener(EventCallback callback) { eventCallback_ = std::move(callback); }
 
@@ -95,6 +99,7 @@ class EditBox : public Widget, public TextInputTarget {
     InputMode mode_ = InputMode::Any;
     ReturnType returnType_ = ReturnType::Default;
     bool password_ = false;
+    bool private_ = false;
     bool editing_ = false;
     EventCallback eventCallback_;
 };

@@ -6,6 +6,7 @@
 #include "app/dev/DevOpen.h"
 #include "app/dev/DevTap.h"
 #include "app/scenes/MainScene.h"
+#include "app/ui/login/LoginSceneUi.h"
 
 namespace {
 
@@ -58,6 +59,9 @@ const Form kForms[] = {
 }  // namespace
 
 void DevOptions::addTo(CLI::App& cli) {
+    cli.add_flag("--auto-login", autoLogin_,
+                 "Development builds: log in with the account panel's fields (the development account where "
+                 "they are empty) once the login screen has its server list");
     values_.assign(std::size(kForms), {});
     for (std::size_t i = 0; i < std::size(kForms); ++i) {
         const Form& form = kForms[i];
@@ -68,6 +72,10 @@ void DevOptions::addTo(CLI::App& cli) {
 }
 
 std::optional<int> DevOptions::start() {
+    if (autoLogin_ && DEBUG == 0) {
+        std::cerr << "fleet: --auto-login is for development builds only (this one has DEBUG 0)\n";
+        return 2;
+    }
     bool inMainScene = false;
     for (std::size_t i = 0; i < std::size(kForms); ++i) {
         if (values_[i].empty()) continue;
@@ -76,6 +84,7 @@ std::optional<int> DevOptions::start() {
                       << " is for development builds only (this one has DEBUG 0)\n";
             return 2;
         }
+        if (kForms[i].inMainScene) autoLogin_ = true;
         if (kForms[i].inMainScene && !inMainScene) {
             driver_.add("wait for the main scene", DevDriver::waitForScene(MainScene::kName));
             inMainScene = true;
@@ -85,6 +94,7 @@ std::optional<int> DevOptions::start() {
             return 2;
         }
     }
+    if (autoLogin_) LoginSceneUi::enableAutoLogin();
     driver_.start();
     return std::nullopt;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The development driver's forms on the fleet program's command line (development builds only, DEBUG not
-// 0): --open CLASS[=ARG,...] opens a screen once the main scene is entered, --tap PATH (repeatable) taps a
-// field path one second of game time after the step before. Each form is one row of the table in the .cpp
-// that adds its steps to the driver.
+// 0): --auto-login logs in with the account panel's fields (the development account where they are empty)
+// as soon as the login screen has its server list; --open CLASS[=ARG,...] opens a screen once the main
+// scene is entered, --tap PATH (repeatable) taps a field path one second of game time after the step
+// before. Each of these two is one row of the table in the .cpp that adds its steps to the driver, and
+// either implies --auto-login, since its steps wait for the main scene.
 
 #include <CLI/CLI.hpp>
 #include <optional>
@@ -22,6 +24,7 @@ class DevOptions {
     int finish() const;
 
   private:
+    bool autoLogin_ = false;
     std::vector<std::vector<std::string>> values_;
     DevDriver driver_;
 };

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/assets/AssetModule.h"
+#include "app/config/BuildConfig.h"
 #include "app/config/SessionLink.h"
 #include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/core/ui/UserLeadStep.h"
@@ -21,10 +22,14 @@
 #include "app/platform/android/AndroidHelper.h"
 #include "app/platform/default/DefaultHelper.h"
 #include "app/platform/ios/IosHelper.h"
+#include "app/scenes/LoginScene.h"
 #include "app/ui/chat/controller/ChatController.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/ExitBox.h"
+#include "app/ui/debugModel/DebugModelDialog.h"
 #include "app/ui/lead/UserLeadLayer.h"
+#include "app/ui/login/LoginSceneUi.h"
+#include "engine/device/SecureStore.h"
 
 namespace {
 // The store's module of a phone target; none for the others.
@@ -35,6 +40,23 @@ std::unique_ptr<PlatformHelper> phoneModule(engine::TargetPlatform target) {
         case engine::TargetPlatform::IPhone:
         case engine::TargetPlatform::IPad:
             return std::make_unique<IosHelper>();
+        case engine::TargetPlatform::Linux:
+        case engine::TargetPlatform::MacOS:
+            break;
+    }
+    return nullptr;
+}
+
+// The phone's keychain or keystore, through the bridge modules' native classes; the desktop keeps the
+// store in force.
+std::shared_ptr<engine::SecureStore> secureStore(engine::TargetPlatform target) {
+    using System = engine::PhoneSecureStore::System;
+    switch (target) {
+        case engine::TargetPlatform::Android:
+            return std::make_shared<engine::PhoneSecureStore>(System::Android, AndroidHelper::DefaultClass);
+        case engine::TargetPlatform::IPhone:
+        case engine::TargetPlatform::IPad:
+            return std::make_shared<engine::PhoneSecureStore>(System::Ios, IosHelper::DefaultClass);
         case engine::TargetPlatform::Linux:
         case engine::TargetPlatform::MacOS:
             break;
@@ -55,7 +77,7 @@ void connectLayers() {
     AssetModule::install(std::make_shared<AndroidAssetModule>());
     BaseUi::installNestedScreens();
     BaseDialog::setExitBox(&ExitBox::make);
-    PlatformManager::setModules({&phoneModule, &accountModule});
+    PlatformManager::setModules({&phoneModule, &accountModule, &secureStore});
     BaseDialog::setQuitDialog([] { AndroidHelper::callDefault("showMessage", {}); });
     DefaultHelper::setRedPointSetter(
         [](const std::string& key, bool on) { RedPointCenter::instance().set(key, on); });
@@ -74,6 +96,12 @@ void connectLayers() {
     ModelServices::setWarPointTips([](double change) { CommonDialogTool::warPointTips(change); });
     setChatStore({[](const nlohmann::json& message) { ChatController::instance().addChat(message); },
                   [] { ChatController::instance().clear(); }});
+    LoginScene::setLoginSceneUiMaker(&LoginSceneUi::create);
+    LoginScene::setMoreNativeCallbacks(&registerLoginCallbacks);
+    // The engineering mode, with its lookup of any account's name, is for development and test builds.
+    LoginScene::setDebugModelDialogOpener([] {
+        if (DEBUG != 0) BaseUi::make<DebugModelDialog>()->show();
+    });
     CatalogueRules::setLastCompulsoryStepReader(
         [] { return static_cast<int>(userLeaderCfg::compulsoryGuideCount()); });
     // A dialog closed or a tab switched moves the guide of the running scene's overlay on.

@@ -56,7 +56,7 @@ void MyApp::run() {
     // The red-point tree is the layouts' badge source from the first screen on.
     RedPointCenter::instance();
     // The request queue's replies are handed over every frame from now on, whatever scene shows.
-    engine::Director::instance().addRefreshHook([](double) { SocketHelper::instance().tick(); });
+    SocketHelper::instance().startReplyPump();
     // Before the first picture is shown, so that a missing one already has its size.
     loadPictureSizeTable();
     enterScene(MainLoadingScene::kName);

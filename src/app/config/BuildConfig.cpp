@@ -27,8 +27,11 @@ double CONFIG_VELMORA_DESIGN_WIDTH = kDesignWidth;
 double CONFIG_VELMORA_DESIGN_HEIGHT = kDesignHeight;
 std::string playerTextFont = kPlayerTextFont;
 bool G_UI_B = false;
+bool _ERROR_TIPS_ENABLED_ = false;
 
 namespace {
+constexpr const char* kErrorTipsKey = "_ERROR_TIPS_ENABLED_";
+
 void takeText(const nlohmann::json& file, const char* key, std::string& into) {
     auto it = file.find(key);
     if (it == file.end()) return;
@@ -58,6 +61,7 @@ void resetBuildConfig() {
     CONFIG_VELMORA_DESIGN_HEIGHT = kDesignHeight;
     playerTextFont = kPlayerTextFont;
     G_UI_B = false;
+    _ERROR_TIPS_ENABLED_ = false;
 }
 
 namespace {
@@ -101,6 +105,7 @@ void loadBuildConfig() {
         }
     }
     if (!platCfg().row(platId)) engine::log("config: the edition ", platId, " has no platform row");
+    _ERROR_TIPS_ENABLED_ = engine::KeyValueStore::current().getInteger(kErrorTipsKey, 0) == 1;
 }
 
 std::string getPlatId() {

@@ -24,12 +24,14 @@ extern std::string playerTextFont;
 // The tutorial takes its steps from the guide table's `lead2` instead of `lead`. Off unless build.json
 // sets it; no shipped build does.
 extern bool G_UI_B;
+// Whether error tips are on: switched by the engineering mode and read from its stored key at start-up.
+extern bool _ERROR_TIPS_ENABLED_;
 
 // Sets every value above to its default, as the program starts with them.
 void resetBuildConfig();
 // Sets every value above to its default, then to what config/build.json holds. In the development
 // build an edition key stored by the engineering mode under "DEBUGMODEL_PLATID" replaces the default
-// key when platCfg has a row for it.
+// key when platCfg has a row for it; the error tips follow the stored "_ERROR_TIPS_ENABLED_" (1: on).
 void loadBuildConfig();
 
 std::string getPlatId();

@@ -172,3 +172,19 @@ long long getServerTableLength() {
     const nlohmann::json* list = serverList();
     return list ? static_cast<long long>(list->size()) : 0;
 }
+
+std::vector<ServerEntry> serverEntries() {
+    std::vector<ServerEntry> entries;
+    const nlohmann::json* list = serverList();
+    if (!list) return entries;
+    for (const auto& entry : *list) {
+        ServerEntry shown;
+        if (entry.is_string()) {
+            auto fields = Split(entry.get<std::string>(), ",");
+            if (fields.size() >= 5) shown.zone = decimalField(trimmed(fields[4]));
+            if (fields.size() >= 11) shown.name = fields[10];
+        }
+        entries.push_back(std::move(shown));
+    }
+    return entries;
+}

@@ -17,6 +17,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 class ServerCfg {
   public:
@@ -70,3 +71,13 @@ bool setServerConfig(long long zoneId);
 
 // The number of entries of the server list in use.
 long long getServerTableLength();
+
+// What the screens show of one entry of the server list in use: its zone id (none when field 5 is no whole
+// number, or the entry no text) and its display name (field 11, empty when missing).
+struct ServerEntry {
+    std::optional<long long> zone;
+    std::string name;
+};
+// The entries of the server list in use, in the list's order (the last is the newest server); empty when
+// no group has a list.
+std::vector<ServerEntry> serverEntries();

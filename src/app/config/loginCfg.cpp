@@ -62,6 +62,11 @@ loginCfg::loginCfg() {
 
     engineeringMarker_ = markerSetting(*file, "engineeringMarker");
     skipShownMarker_ = markerSetting(*file, "skipShownMarker");
+    skipHiddenMarker_ = markerSetting(*file, "skipHiddenMarker");
+    if (skipShownMarker_ != 0 && skipShownMarker_ == skipHiddenMarker_) {
+        engine::log("config: loginCfg.json gives the two skip markers one value; the switch stays off");
+        skipShownMarker_ = skipHiddenMarker_ = 0;
+    }
 }
 
 namespace {

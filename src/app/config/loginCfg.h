@@ -1,9 +1,9 @@
 #pragma once
 // The login's build settings, read once from "config/loginCfg.json": the development account that a login
-// without a user name or password uses, and the hidden entry to the engineering mode of the login scene
-// (the eight taps on its two corner buttons, and the marker stored while the mode is on), and the marker
-// under "JUMP_OVER_LEAD" that shows the tutorial's skip buttons. A setting the file lacks is empty, and a
-// feature without its settings stays off.
+// without a user name or password uses, the hidden entry to the engineering mode of the login scene (the
+// eight taps on its two corner buttons, and the marker stored while the mode is on), and the two markers
+// of the tutorial-skip switch stored under "JUMP_OVER_LEAD" (skip buttons shown, or hidden: the normal
+// value). A setting the file lacks is empty, and a feature without its settings stays off.
 
 #include <string>
 #include <vector>
@@ -20,9 +20,9 @@ class loginCfg {
     const std::vector<int>& engineeringSequence() const { return engineeringSequence_; }
     // The three-digit value that marks the engineering mode as on; 0 when the file gives none.
     long long engineeringMarker() const { return engineeringMarker_; }
-    // The three-digit value under "JUMP_OVER_LEAD" that shows the tutorial's skip buttons; 0 when the file
-    // gives none.
+    // The three-digit values of the tutorial-skip switch; 0 when the file gives none (or one for both).
     long long skipShownMarker() const { return skipShownMarker_; }
+    long long skipHiddenMarker() const { return skipHiddenMarker_; }
 
   private:
     loginCfg();
@@ -32,4 +32,5 @@ class loginCfg {
     std::vector<int> engineeringSequence_;
     long long engineeringMarker_ = 0;
     long long skipShownMarker_ = 0;
+    long long skipHiddenMarker_ = 0;
 };

@@ -403,10 +403,13 @@ void resCfg::cleanLoginAsset() {
     freeSheet(kLoadingGlowSheet, kLoadingGlowTexture);
 }
 
+std::vector<std::string> resCfg::loginAnimationLayers() const {
+    return expand(lang("loginAnim/login_"),
+                  {"skyB", "backB", "back", "midBackB", "mid", "midFrontB", "frontB", "front"}, ".webp");
+}
+
 void resCfg::cleanLoginBigShipAsset() {
-    auto paths =
-        expand(lang("loginAnim/login_"),
-               {"back", "backB", "front", "frontB", "mid", "midBackB", "midFrontB", "skyB"}, ".webp");
+    auto paths = loginAnimationLayers();
     paths.push_back(lang("loadingBg.webp"));
     freePictures(paths);
 }

@@ -104,6 +104,9 @@ class resCfg {
     void cleanLoginAsset();
     void cleanLoginBigShipAsset();
     void cleanLoginHead();
+    // The eight full-screen layers of the login background, the farthest first: the pictures that
+    // cleanLoginBigShipAsset frees with the loading background.
+    std::vector<std::string> loginAnimationLayers() const;
     void cleanUnopenRes();
 
     // Freeing after battles.

@@ -13,6 +13,7 @@
 #include "engine/core/ExceptionBarrier.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -185,6 +186,34 @@ void SocketHelper::tick() {
 }
 
 namespace {
-const engine::ResetRegistry::Entry kReset{"SocketHelper", engine::ResetRegistry::Layer::Game,
-                                          [] { SocketHelper::instance().dispose(); }};
+// The pump's hook on the director's frame; 0 while none runs.
+engine::Director::HookId& replyPump() {
+    static engine::Director::HookId id = 0;
+    return id;
+}
+}  // namespace
+
+bool SocketHelper::startReplyPump() {
+    if (replyPump()) return false;
+    replyPump() =
+        engine::Director::instance().addRefreshHook([](double) { SocketHelper::instance().tick(); });
+    return true;
+}
+
+void SocketHelper::stopReplyPump() {
+    if (!replyPump()) return;
+    if (auto* director = engine::Director::existing()) director->removeHook(replyPump());
+    replyPump() = 0;
+}
+
+bool SocketHelper::isReplyPumpRunning() const {
+    return replyPump() != 0;
+}
+
+namespace {
+const engine::ResetRegistry::Entry kReset{"SocketHelper", engine::ResetRegistry::Layer::Game, [] {
+                                              SocketHelper::instance().dispose();
+                                              // The director the hook was on is gone with the engine's reset.
+                                              replyPump() = 0;
+                                          }};
 }  // namespace

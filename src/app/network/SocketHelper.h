@@ -75,8 +75,15 @@ class SocketHelper {
     bool isConnected() const { return connected_; }
     // Closes the game and the chat socket.
     void disConnect();
-    // The reply pump: hands arrived replies to their callbacks. The app object runs it every frame.
+    // Hands arrived replies to their callbacks: one pass of the reply pump.
     void tick();
+    // The reply pump: `tick` on every frame for the rest of the run, whatever scene shows. There is only
+    // one: the app object starts it, and a login screen that asks again finds it running. False when it
+    // ran already.
+    bool startReplyPump();
+    // Stops the pump and forgets it; nothing when none runs.
+    void stopReplyPump();
+    bool isReplyPumpRunning() const;
 
     long long requestID() const { return requestID_; }
     bool isSending() const { return isSending_; }

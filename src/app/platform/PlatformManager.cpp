@@ -17,6 +17,7 @@
 #include "app/network/base.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/device/SecureStore.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -154,6 +155,8 @@ void PlatformManager::init(engine::TargetPlatform target) {
     if (made.account) defaultHelper_ = made.account([] { PlatformManager::instance().LoginOutCallBack(); });
     if (!defaultHelper_.module) defaultHelper_.module = std::make_shared<PlatformHelper>();
     if (made.phone) phoneHelper_ = made.phone(target);
+    if (made.secrets)
+        if (auto secrets = made.secrets(target)) engine::SecureStore::install(std::move(secrets));
     hasAssetsHelper_ = targetHasAssetsHelper(target);
     StatsHelper::setUidSource([] { return base().curUid; });
     StatsHelper::setIdfaSource([]() -> std::optional<std::string> {

@@ -29,6 +29,7 @@ class DefaultHelper;
 
 namespace engine {
 class ImageView;
+class SecureStore;
 class Label;
 class Node;
 class ProgressTimer;
@@ -83,11 +84,13 @@ class PlatformManager {
     struct Modules {
         std::function<std::unique_ptr<PlatformHelper>(engine::TargetPlatform)> phone;
         std::function<DefaultModule(std::function<void()> logout)> account;
+        // The phone's secure store of a target (null where the store in force stays: the desktop's).
+        std::function<std::shared_ptr<engine::SecureStore>(engine::TargetPlatform)> secrets;
     };
     static void setModules(Modules modules);
 
-    // Chooses the bridge module and the asset module for `target`. Without modules from the app, every
-    // call of the store and the phone does nothing.
+    // Chooses the bridge module, the asset module and the secure store for `target`. Without modules from
+    // the app, every call of the store and the phone does nothing.
     void init(engine::TargetPlatform target);
     engine::TargetPlatform target() const { return target_; }
     // The target's name as the servers are told it: "linux", "mac", "android" or "ios".

@@ -19,7 +19,6 @@
 #include "app/platform/LoginUserRecord.h"
 #include "app/platform/PlatformManager.h"
 #include "app/platform/android/AndroidHelper.h"
-#include "app/scenes/DevLoginUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
@@ -47,6 +46,7 @@ constexpr int kShareDone = 2;
 struct Hooks {
     LoginScene::LoginSceneUiMaker loginSceneUiMaker;
     std::function<void()> debugModelDialogOpener;
+    std::function<void(engine::PhoneBridge&)> moreNativeCallbacks;
     std::function<void(const nlohmann::json&)> fbFriendsHandler;
 };
 
@@ -55,12 +55,8 @@ Hooks& hooks() {
     return value;
 }
 
-// Argument `index` of a native call as text; nothing when it is missing or neither a text nor a number.
 std::optional<std::string> argument(const nlohmann::json& args, std::size_t index) {
-    if (!args.is_array() || index >= args.size()) return std::nullopt;
-    const auto& value = args[index];
-    if (value.is_string() || value.is_number()) return engine::valueText(value);
-    return std::nullopt;
+    return LoginScene::nativeArgument(args, index);
 }
 
 bool isAndroid() {
@@ -100,6 +96,17 @@ void LoginScene::setLoginSceneUiMaker(LoginSceneUiMaker maker) {
 
 void LoginScene::setDebugModelDialogOpener(std::function<void()> opener) {
     hooks().debugModelDialogOpener = std::move(opener);
+}
+
+void LoginScene::setMoreNativeCallbacks(std::function<void(engine::PhoneBridge&)> registrar) {
+    hooks().moreNativeCallbacks = std::move(registrar);
+}
+
+std::optional<std::string> LoginScene::nativeArgument(const nlohmann::json& args, std::size_t index) {
+    if (!args.is_array() || index >= args.size()) return std::nullopt;
+    const auto& value = args[index];
+    if (value.is_string() || value.is_number()) return engine::valueText(value);
+    return std::nullopt;
 }
 
 void setFbFriendsHandler(std::function<void(const nlohmann::json&)> handler) {
@@ -146,8 +153,10 @@ void LoginScene::onEnter() {
         addChild(logo, kLogoZOrder);
     }
 
-    const auto& maker = hooks().loginSceneUiMaker;
-    loginSceneUi = maker ? maker(logo) : DevLoginUi::create(logo);
+    if (const auto& maker = hooks().loginSceneUiMaker)
+        loginSceneUi = maker(logo);
+    else
+        engine::log("login scene: no login screen in this build");
     if (loginSceneUi) addChild(loginSceneUi);
 }
 
@@ -238,6 +247,7 @@ void LoginScene::registerNativeCallbacks() {
     bridge.setGlobal("showPayError",
                      [](const nlohmann::json& args) { showPayError(argument(args, 0).value_or("")); });
     bridge.setGlobal("javaLogoutCallBack", [](const nlohmann::json&) { javaLogoutCallBack(); });
+    if (const auto& more = hooks().moreNativeCallbacks) more(bridge);
 }
 
 void setFbid(const std::optional<std::string>& id) {

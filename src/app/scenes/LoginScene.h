@@ -23,6 +23,7 @@
 
 namespace engine {
 class Button;
+class PhoneBridge;
 class Sprite;
 }  // namespace engine
 
@@ -47,12 +48,21 @@ class LoginScene : public engine::Scene {
     using LoginSceneUiMaker =
         std::function<std::shared_ptr<engine::Node>(std::shared_ptr<engine::Sprite> logo)>;
 
-    // The login screen's code installs its maker; nullptr restores the development login.
+    // The app installs the login screen's maker (`connectLayers`); without one the scene has no screen.
     static void setLoginSceneUiMaker(LoginSceneUiMaker maker);
-    // The engineering dialog's code installs its opener.
+    // The app installs the engineering dialog's opener (`connectLayers`).
     static void setDebugModelDialogOpener(std::function<void()> opener);
+    // The login screens' own process-wide functions, which `registerNativeCallbacks` registers with the
+    // bridge too; the app installs them (`connectLayers`).
+    static void setMoreNativeCallbacks(std::function<void(engine::PhoneBridge& bridge)> registrar);
     // Registers the process-wide functions below with the phone bridge in force.
     static void registerNativeCallbacks();
+    // Argument `index` of a native call as text: a text, or a number in its text; nothing when it is
+    // missing or of another kind.
+    static std::optional<std::string> nativeArgument(const nlohmann::json& args, std::size_t index);
+    // Deletes the downloaded updates: the writable folder named after the package version (only a plain
+    // folder name), and "0" under "current-version-code" and "current-version-svn", flushed.
+    static void deleteUpdateResource();
     // Whether the engineering mode is on: the stored value is the build's marker.
     static bool isTestEnvironment();
 
@@ -75,7 +85,6 @@ class LoginScene : public engine::Scene {
     void buildTestEntry();
     void enterTap(int button);
     void showTestMode(bool on);
-    void deleteUpdateResource();
 
     std::size_t tapIndex_ = 1;
 };

@@ -29,6 +29,7 @@ TEST(DevRun, OptionsThatCannotBePlayedAreRefusedAtTheStart) {
              "--open CommonEscDialog --open CommonEscDialog",
              "--tap CommonEscDialog..titleEscLabel",
              releaseRes + " --open CommonEscDialog",
+             releaseRes + " --auto-login",
              releaseRes + " --tap MainScene.mainUi",
          }) {
         EXPECT_EQ(runFleet("--headless --seconds 1 " + arguments).exitCode, 2) << arguments;

@@ -45,10 +45,16 @@ TEST_F(EditBoxTest, PasswordNeverAppearsInTheDumpOrTheLog) {
         EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
         EXPECT_EQ(line.find("another"), std::string::npos) << line;
     }
-    // A plain box shows its text in the dump.
+    // A plain box shows its text in the dump; a box of private text shows it on screen only.
     EditBox* name = box({320, 200});
     name->setText("Admiral");
     EXPECT_NE(dumpScene(*scene).find("text=\"Admiral\""), std::string::npos);
+    EditBox* proposal = box({320, 100});
+    proposal->setPrivateText(true);
+    proposal->setText("482913");
+    EXPECT_EQ(proposal->displayLabel().string(), "482913");
+    EXPECT_EQ(dumpScene(*scene).find("482913"), std::string::npos);
+    EXPECT_NE(dumpScene(*scene).find(" private"), std::string::npos);
 }
 
 TEST_F(EditBoxTest, TypingKeepsToTheMaximumLengthAndOneLine) {

@@ -96,6 +96,27 @@ TEST_F(WidgetTest, ButtonShowsThePictureOfItsLook) {
     EXPECT_EQ(button->currentPicture().pictureName(), "ui/btn_d.png");
 }
 
+TEST_F(WidgetTest, APressedZoomGrowsThePictureAndTitleWhilePressedAndKeepsTheHitBox) {
+    auto b = Button::create("ui/btn_n.png", "", "", TextureType::Frame);
+    b->setPosition(200, 300);
+    b->setTitleText("Log in");
+    b->setScale9Enabled(true);
+    b->setContentSize({200, 80});
+    Button* button = add(std::move(b));
+    button->setPressedActionEnabled(true);
+    button->setZoomScale(0.1);
+    touch.down(0, {200, 300});
+    EXPECT_DOUBLE_EQ(button->currentPicture().scaleX(), 1.1);
+    EXPECT_DOUBLE_EQ(button->titleLabel().scaleY(), 1.1);
+    EXPECT_EQ(button->contentSize(), (Size{200, 80}));
+    // A resize while pressed keeps the zoom on the new fit, never on top of the old one.
+    button->setContentSize({240, 80});
+    EXPECT_DOUBLE_EQ(button->currentPicture().scaleX(), 1.1);
+    touch.up(0, {200, 300});
+    EXPECT_DOUBLE_EQ(button->currentPicture().scaleX(), 1);
+    EXPECT_DOUBLE_EQ(button->titleLabel().scaleX(), 1);
+}
+
 TEST_F(WidgetTest, ButtonWithoutADisabledPictureGreysTheNormalOne) {
     auto button = Button::create("ui/btn_n.png", "", "", TextureType::Frame);
     EXPECT_FALSE(button->currentPicture().isGrey());

@@ -3,6 +3,10 @@
 // class) with the arguments as a positional list; the call's JNI type signature is built from the kinds
 // of the arguments passed and the kind of result asked for. A failed call is logged and has no other
 // effect unless an operation says otherwise.
+//
+// The activity also keeps the app's secrets in the keystore, for the secure store (engine::SecureStore):
+// getSecureValue (key) -> the text kept, or "" ("(Ljava/lang/String;)Ljava/lang/String;"), and
+// setSecureValue (key, value), where "" forgets the key ("(Ljava/lang/String;Ljava/lang/String;)V").
 
 #include <nlohmann/json.hpp>
 

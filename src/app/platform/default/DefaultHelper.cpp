@@ -77,13 +77,6 @@ DefaultHelper::~DefaultHelper() {
     if (running_) SocketHelper::instance().setLossListener({});
 }
 
-std::string DefaultHelper::failureText(long long code) {
-    if (code == kConnectFailed) return getlocal("connect_error");
-    if (code == kNoReply) return getlocal(Base::kNetworkErrorText);
-    if (code == kWrongPassword) return getlocal("error_pwd_error");
-    return Base::refusalText(std::to_string(code));
-}
-
 std::string DefaultHelper::answerKey() {
     return DEBUG == 2 ? getPlatId() : "p000";
 }

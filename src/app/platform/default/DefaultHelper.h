@@ -56,11 +56,6 @@ class DefaultHelper : public PlatformHelper {
     DefaultHelper(const DefaultHelper&) = delete;
     DefaultHelper& operator=(const DefaultHelper&) = delete;
 
-    // What the player reads of a failed login's code: "connect_error" when the socket could not be opened,
-    // the network text when no readable answer came (the connection lost on the way included), the wrong
-    // password's text, and for any other refusal its code's text (Base::refusalText).
-    static std::string failureText(long long code);
-
     // The edition key of the fixed answers: in the development build (DEBUG 2) the running edition's
     // key, as the platform manager answers there; otherwise "p000".
     static std::string answerKey();

@@ -3,6 +3,9 @@
 // "platform" with at most one keyed record. Login and logout take no callback: the native side answers
 // through the process-wide login and logout functions. A failed call is logged and has no other effect
 // unless an operation says otherwise.
+//
+// The class also keeps the app's secrets in the keychain, for the secure store (engine::SecureStore):
+// getSecureValue {key} -> the text kept, or "", and setSecureValue {key, value}, where "" forgets the key.
 
 #include <nlohmann/json.hpp>
 

@@ -306,7 +306,7 @@ TEST_F(ResCfgTest, AreaOperationsLoadAndFreeTheirLists) {
         {.operation = "cleanLoginBigShipAsset",
          .run = [](resCfg& r) { r.cleanLoginBigShipAsset(); },
          .picturesFreed = 9,
-         .freedSamples = {"languageRes/cn/loginAnim/login_back.webp",
+         .freedSamples = {"languageRes/cn/loginAnim/login_skyB.webp",
                           "languageRes/cn/loginAnim/login_midFrontB.webp", "languageRes/cn/loadingBg.webp"}},
         {.operation = "cleanLoginHead",
          .run = [](resCfg& r) { r.cleanLoginHead(); },

@@ -1,6 +1,6 @@
 // The whole login of a newcomer over loopback: the fleet program, headless and in real time, against the
 // test server's gate, game and chat servers, from the start-up loader (run at once, as --fast-start does)
-// to the scene after the login.
+// through the login screen's automatic login (--auto-login) to the scene after the login.
 // The server's request log shows what went over the wire.
 
 #include <filesystem>
@@ -87,7 +87,7 @@ bool hasChatLogin(const std::vector<json>& requests) {
 TEST(EndToEnd, ANewcomerLogsInOverLoopbackAndLeavesTheLoginForTheMainScene) {
     ASSERT_TRUE(std::filesystem::exists(kProgram)) << "build the fleet program before its tests";
     TestServerProcess server;
-    testing_support::FleetProcess fleet({"--fast-start", "--dump-scene", "--res-dir",
+    testing_support::FleetProcess fleet({"--fast-start", "--auto-login", "--dump-scene", "--res-dir",
                                          std::string(FLEET_SOURCE_DIR) + "/res", "--gate", server.url("")});
     ASSERT_TRUE(fleet.started());
 
@@ -166,8 +166,8 @@ TEST(EndToEnd, AFixedLengthRunLogsInAsARealTimeRunDoesAndItsScreenshotsShowTheSc
     // Fixed frames outrun the server; the run waits for each answer in real time and gets to the main
     // scene, which shows the edition's harbour main screen with its decor layers and its button bar.
     const auto mainShot = dir.path() / "main.png";
-    auto run =
-        testing_support::runFleet(common + mainShot.string() + " --seconds 30 --gate " + server.url(""));
+    auto run = testing_support::runFleet(common + mainShot.string() + " --auto-login --seconds 30 --gate " +
+                                         server.url(""));
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(firstLine(run.out), "MainScene") << run.out;
     for (const char* node : {"\n  MainUiFeelingTopUi name=\"\" visible tag=1111\n",
@@ -183,26 +183,22 @@ TEST(EndToEnd, AFixedLengthRunLogsInAsARealTimeRunDoesAndItsScreenshotsShowTheSc
     ASSERT_EQ(main.width, 640);
     EXPECT_FALSE(main.flat());
 
-    // A gate that nobody answers leaves the run on the development login screen: its box, its server bar
-    // and its login button drawn as placeholders of their pictures' sizes, with their texts.
+    // A gate that nobody answers leaves the run on the login screen without a panel, under the message box
+    // that asks for the list again: its text and its button drawn, the button's picture as a placeholder.
     const auto loginShot = dir.path() / "login.png";
     run = testing_support::runFleet(common + loginShot.string() + " --seconds 12 --gate http://127.0.0.1:" +
                                     std::to_string(TestServerProcess::unusedPort()));
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(firstLine(run.out), "LoginScene") << run.out;
     for (const char* node :
-         {"title=\"No server\"", "Label name=\"\" visible text=\"Account: user101\"", "title=\"Log in\""})
+         {"LoginSceneUi name=", "Panel name=\"XYN_loginPanel\" hidden", "CommonMsgBoxDialog name=",
+          "text=\"Cannot reach the server. Please try again.\"", "title=\"Confirm\""})
         EXPECT_NE(run.out.find(node), std::string::npos) << node << " in\n" << run.out;
     Screenshot login(loginShot);
     ASSERT_EQ(login.width, 640);
     EXPECT_FALSE(login.flat());
-    // The box (500 x 275 about (320, 384)), the bar (440 x 60 about (320, 456.5)) and the button (153 x 64
-    // about (320, 306.5)): the left edge of each is a frame.
-    for (engine::Vec2 edge :
-         {engine::Vec2{70.5, 384.5}, engine::Vec2{100.5, 456.5}, engine::Vec2{244, 306.5}})
-        EXPECT_TRUE(login.near(edge.x, edge.y, engine::Placeholder::kFrame)) << edge.x << ", " << edge.y;
-    EXPECT_TRUE(
-        login.near(75.5, 260.5, overBlack(engine::Placeholder::fill(engine::PlaceholderKind::Panel))));
+    // The confirm button (153 x 64 about (320, 396)): its left edge is a frame.
+    EXPECT_TRUE(login.near(244, 396.5, engine::Placeholder::kFrame));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// A broken or hostile server against the development login and the requests after it, over loopback: the
+// A broken or hostile server against the login screen's automatic login and the requests after it, over
+// loopback: the
 // test server spoils one answer at a time, and the client must neither crash nor stall nor believe it. The
 // client runs on real sockets and HTTP with a virtual clock that moves a millisecond a round, so "at once"
 // is measured in game time: a road that waited for its time limit would take 30 s.
@@ -7,13 +8,17 @@
 #include "app/config/ServerCfg.h"
 #include "app/network/GameRequests.h"
 #include "app/network/SocketHelper.h"
-#include "app/scenes/DevLoginUi.h"
+#include "app/ui/commonDialog/CommonDialogTipsUi.h"
+#include "app/ui/commonDialog/CommonDialogTool.h"
+#include "app/ui/login/LoginSceneUi.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/NetworkPoll.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EditBox.h"
 #include "support/FleetRun.h"
 #include "support/TestServerProcess.h"
+#include "support/TouchDriver.h"
 
 using nlohmann::json;
 using testing_support::TestServerProcess;
@@ -24,6 +29,8 @@ namespace {
 constexpr double kRound = 0.001;
 constexpr const char* kNetworkText =
     "The server is not answering. Please check your connection and try again.";
+// What the login screen tells of a login whose answers could not be read.
+constexpr const char* kConnectText = "Cannot reach the server. Please try again.";
 
 class HostileServerTest : public LoginTest {
   protected:
@@ -49,6 +56,14 @@ class HostileServerTest : public LoginTest {
             SocketHelper::instance().tick();
         });
         return reached ? std::optional(clock->now() - start) : std::nullopt;
+    }
+
+    // The network layer's toasts and the screens' toasts, in that order.
+    std::vector<std::string> shownToasts() const {
+        std::vector<std::string> all = toasts;
+        for (const auto& toast : CommonDialogTool::tipsList())
+            all.push_back(toast->tipsContent());
+        return all;
     }
 
     std::vector<std::string> gameCommands(const TestServerProcess& server) const {
@@ -94,35 +109,35 @@ TEST_F(HostileServerTest, EveryFaultOfTheServerEndsAtOnceWithWhatThePlayerShould
         std::function<void(HostileServerTest&)> also = {};
     } cases[] = {
         {"no fault", nullptr, "", "MainScene", "", both},
-        {"broken JSON to the check", onGame("user.check", "broken_json"), "", "Scene", kNetworkText, checked},
-        {"an unclosed document", onGame("user.check", "invalid_json"), "", "Scene", kNetworkText, checked},
-        {"a JSON array", onGame("user.check", "not_object"), "", "Scene", kNetworkText, checked},
-        {"a frame of length 0", onGame("user.check", "empty"), "", "Scene", kNetworkText, checked},
-        {"a frame over 16 MiB", onGame("user.check", "oversize"), "", "Scene", kNetworkText, checked},
+        {"broken JSON to the check", onGame("user.check", "broken_json"), "", "Scene", kConnectText, checked},
+        {"an unclosed document", onGame("user.check", "invalid_json"), "", "Scene", kConnectText, checked},
+        {"a JSON array", onGame("user.check", "not_object"), "", "Scene", kConnectText, checked},
+        {"a frame of length 0", onGame("user.check", "empty"), "", "Scene", kConnectText, checked},
+        {"a frame over 16 MiB", onGame("user.check", "oversize"), "", "Scene", kConnectText, checked},
         {"a length of 0xFFFFFFFF", onGame("user.check", "oversize", {{"length", 0xFFFFFFFFLL}}), "", "Scene",
-         kNetworkText, checked},
-        {"bad UTF-8", onGame("user.check", "bad_utf8"), "", "Scene", kNetworkText, checked},
-        {"half a frame and a close", onGame("user.check", "truncate"), "", "Scene", kNetworkText, checked},
-        {"a close for the answer", onGame("user.check", "close"), "", "Scene", kNetworkText, checked},
-        {"a deep document to the check", onGame("user.check", "deep"), "", "Scene", kNetworkText, checked},
-        {"a deep document to the login", onGame("user.login", "deep"), "", "Scene", kNetworkText, both},
+         kConnectText, checked},
+        {"bad UTF-8", onGame("user.check", "bad_utf8"), "", "Scene", kConnectText, checked},
+        {"half a frame and a close", onGame("user.check", "truncate"), "", "Scene", kConnectText, checked},
+        {"a close for the answer", onGame("user.check", "close"), "", "Scene", kConnectText, checked},
+        {"a deep document to the check", onGame("user.check", "deep"), "", "Scene", kConnectText, checked},
+        {"a deep document to the login", onGame("user.login", "deep"), "", "Scene", kConnectText, both},
         {"a login without its record",
          onGame("user.login", "reply", {{"reply", {{"ret", 0}, {"data", nullptr}}}}), "", "Scene",
-         kNetworkText, both},
+         kConnectText, both},
         {"a login whose record is no object",
          onGame("user.login", "reply", {{"reply", {{"ret", 0}, {"data", json::array({1})}}}}), "", "Scene",
-         kNetworkText, both},
-        {"a token answer without a token", token({{"access_token", nullptr}}), "", "Scene", kNetworkText, {}},
-        {"a token that is no text", token({{"access_token", 5}}), "", "Scene", kNetworkText, {}},
+         kConnectText, both},
+        {"a token answer without a token", token({{"access_token", nullptr}}), "", "Scene", kConnectText, {}},
+        {"a token that is no text", token({{"access_token", 5}}), "", "Scene", kConnectText, {}},
         {"a uid out of range",
          token({{"uid", 1e30}}),
          "",
          "Scene",
-         kNetworkText,
+         kConnectText,
          {},
          [](HostileServerTest& t) { EXPECT_TRUE(t.logged("\"uid\" holds a whole number out of range")); }},
         {"a refusal of the check", onGame("user.check", "reply", {{"reply", {{"ret", -104}}}}), "", "Scene",
-         "The server refused the request (code -104).", checked},
+         "", checked},
         {"a refused password",
          token({{"ret", -131}, {"access_token", nullptr}}),
          "",
@@ -160,9 +175,14 @@ TEST_F(HostileServerTest, EveryFaultOfTheServerEndsAtOnceWithWhatThePlayerShould
         if (!c.fault.is_null() && c.after.empty()) server.command({{"fault", c.fault}});
         const std::size_t before = gameCommands(server).size();
         updateUrlByGateUrl(server.url(""));
-        engine::Director::instance().runningScene()->addChild(DevLoginUi::create(nullptr));
+        LoginSceneUi::enableAutoLogin();
+        engine::Director::instance().runningScene()->addChild(LoginSceneUi::create(nullptr));
 
-        auto took = runUntil([&] { return !toasts.empty() || runningScene() != "Scene"; });
+        bool started = false;
+        auto took = runUntil([&] {
+            started = started || road().isLoggingIn();
+            return !shownToasts().empty() || runningScene() != "Scene" || (started && !road().isLoggingIn());
+        });
         ASSERT_TRUE(took) << "the login is still under way";
         EXPECT_LT(*took, 1.0);
         if (!c.after.empty()) {
@@ -171,7 +191,7 @@ TEST_F(HostileServerTest, EveryFaultOfTheServerEndsAtOnceWithWhatThePlayerShould
             bool answered = false;
             GameRequests::unguarded().settingSetGuild("tip", "1",
                                                       [&](const engine::Reply&) { answered = true; });
-            took = runUntil([&] { return !toasts.empty(); });
+            took = runUntil([&] { return !shownToasts().empty(); });
             ASSERT_TRUE(took) << "the loss went unseen";
             EXPECT_LT(*took, 1.0);
             EXPECT_FALSE(answered);
@@ -180,7 +200,8 @@ TEST_F(HostileServerTest, EveryFaultOfTheServerEndsAtOnceWithWhatThePlayerShould
         }
         EXPECT_FALSE(road().isLoggingIn());
         EXPECT_EQ(runningScene(), c.scene);
-        EXPECT_EQ(toasts, c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast});
+        EXPECT_EQ(shownToasts(),
+                  c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast});
         EXPECT_FALSE(waitShown());
         const auto commands = gameCommands(server);
         EXPECT_EQ(std::vector<std::string>(commands.begin() + static_cast<long>(before), commands.end()),
@@ -191,6 +212,43 @@ TEST_F(HostileServerTest, EveryFaultOfTheServerEndsAtOnceWithWhatThePlayerShould
         if (c.also) c.also(*this);
         TearDown();
     }
+}
+
+TEST_F(HostileServerTest, APasswordChangeReachesTheGateEncodedAndNeitherLogHoldsAPassword) {
+    TestServerProcess server;
+    updateUrlByGateUrl(server.url(""));
+    // The first login makes the development account at the gate.
+    LoginSceneUi::enableAutoLogin();
+    engine::Director::instance().runningScene()->addChild(LoginSceneUi::create(nullptr));
+    ASSERT_TRUE(runUntil([&] { return runningScene() == "MainScene"; })) << "the first login";
+
+    auto scene = std::make_shared<engine::Scene>();
+    engine::Director::instance().replaceScene(scene);
+    auto screen = std::static_pointer_cast<LoginSceneUi>(LoginSceneUi::create(nullptr));
+    scene->addChild(screen);
+    ASSERT_TRUE(runUntil([&] { return screen->state == 1; })) << "the server list";
+    testing_support::TouchDriver touch;
+    ASSERT_TRUE(touch.tapField("buttonServerList", screen.get())) << touch.lastError();
+    ASSERT_TRUE(touch.tapField("buttonChangePass", screen.get())) << touch.lastError();
+    const std::string oldPassword = "907381", newPassword = "n&=%9 x";
+    screen->field<engine::EditBox>("oldPassinput")->setText("user101");
+    screen->field<engine::EditBox>("newPassinput")->setText(oldPassword);
+    screen->field<engine::EditBox>("againPassinput")->setText(newPassword);
+    ASSERT_TRUE(touch.tapField("buttonModify", screen.get())) << touch.lastError();
+    ASSERT_TRUE(runUntil([&] { return !shownToasts().empty(); }));
+    EXPECT_EQ(shownToasts(), std::vector<std::string>{"The password has been changed."});
+
+    json change;
+    for (const json& entry : server.requests())
+        if (entry.value("path", "") == "/gucenter/updatepwd.php") change = entry;
+    EXPECT_EQ(change["query"], (json{{"username", "user101"},
+                                     {"oldpassword", TestServerProcess::redacted(oldPassword)},
+                                     {"newpassword", TestServerProcess::redacted(newPassword)},
+                                     {"zoneid", "2"}}))
+        << change.dump();
+    for (const auto& line : lines)
+        for (const std::string& secret : {oldPassword, newPassword, std::string("n%26"), std::string("pm=")})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
 TEST(HostileServer, APlainHttpGateToAnotherMachineIsRefusedAtTheCommandLine) {

@@ -236,6 +236,7 @@ struct InputProps : LayoutKindProps {
     int placeholderSize = engine::Label::kDefaultFontSize;
     std::optional<Color4B> textColour;
     bool password = false;
+    bool privateText = false;
     int maxLength = 0;
 };
 
@@ -250,6 +251,7 @@ LayoutNodeKind input() {
             r.integer("placeholderSize", kLowestFontSize, kHighestFontSize).value_or(props->placeholderSize);
         props->textColour = r.colour("textColor");
         props->password = r.boolean("password").value_or(false);
+        props->privateText = r.boolean("private").value_or(false);
         props->maxLength = r.integer("maxLength", 0, 100000).value_or(0);
         return props;
     };
@@ -263,6 +265,7 @@ LayoutNodeKind input() {
         box.setReturnType(engine::EditBox::ReturnType::Done);
         box.setInputMode(engine::EditBox::InputMode::SingleLine);
         box.setPasswordEnabled(props.password);
+        box.setPrivateText(props.privateText);
         box.setMaxLength(props.maxLength);
         box.setPlaceHolder(props.placeholder);
         box.setText(props.text);
