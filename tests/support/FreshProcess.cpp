@@ -24,12 +24,14 @@ void startFresh() {
     f.socket = std::make_shared<engine::FakeSocketService>();
     f.http = std::make_shared<engine::FakeHttpClient>();
     f.bridge = std::make_shared<engine::RecordingPhoneBridge>();
+    f.urls = std::make_shared<engine::RecordingUrlOpener>();
     engine::Clock::install(f.clock);
     engine::Random::install(f.random);
     engine::KeyValueStore::install(f.store);
     engine::SocketService::install(f.socket);
     engine::HttpClient::install(f.http);
     engine::PhoneBridge::install(f.bridge);
+    engine::UrlOpener::install(f.urls);
 }
 
 const Fakes& fakes() {

@@ -17,6 +17,7 @@
 #include "app/network/base.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -147,6 +148,14 @@ PlatformManager& PlatformManager::reload(engine::TargetPlatform target) {
 PlatformManager::PlatformManager() = default;
 PlatformManager::~PlatformManager() = default;
 
+namespace {
+// The URL opener of a phone: the platform module in force opens the address.
+class PhoneUrlOpener : public engine::UrlOpener {
+  public:
+    void openUrl(const std::string& url) override { PlatformManager::instance().getHelper().openUrl(url); }
+};
+}  // namespace
+
 void PlatformManager::init(engine::TargetPlatform target) {
     target_ = target;
     // The reset is reached through the manager of the run, whichever that is when a logout comes.
@@ -154,6 +163,8 @@ void PlatformManager::init(engine::TargetPlatform target) {
     if (made.account) defaultHelper_ = made.account([] { PlatformManager::instance().LoginOutCallBack(); });
     if (!defaultHelper_.module) defaultHelper_.module = std::make_shared<PlatformHelper>();
     if (made.phone) phoneHelper_ = made.phone(target);
+    // On a phone, web addresses open through its module; the desktop keeps the engine's own opener.
+    if (phoneHelper_) engine::UrlOpener::install(std::make_shared<PhoneUrlOpener>());
     hasAssetsHelper_ = targetHasAssetsHelper(target);
     StatsHelper::setUidSource([] { return base().curUid; });
     StatsHelper::setIdfaSource([]() -> std::optional<std::string> {
