@@ -217,11 +217,11 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
     base().logdt = 77;
     const auto models = ModelCenter::instance().logoutOrder();
     ASSERT_EQ(models, (std::vector<std::string>{
-                          "Activity",     "Buff",          "CommandCenter", "Crew",      "Medal",
-                          "MilitaryRank", "Misc",          "Notification",  "Officer",   "OfflineTask",
-                          "Painting",     "PaintingPiece", "PaperPiece",    "PartPiece", "Setting",
-                          "Storage",      "SwitchRecord",  "Tank",          "TankPaper", "Player",
-                          "TankPart",     "Formation",     "Tech"}));
+                          "Activity",        "Alliance",    "Buff",         "CommandCenter", "Crew",
+                          "EventNewComment", "Medal",       "MilitaryRank", "Misc",          "Notification",
+                          "Officer",         "OfflineTask", "Painting",     "PaintingPiece", "PaperPiece",
+                          "PartPiece",       "Setting",     "Storage",      "SwitchRecord",  "Tank",
+                          "TankPaper",       "Player",      "TankPart",     "Formation",     "Tech"}));
     bool modelCleared = false;
     std::string lastCleared;
     for (const auto& name : models)
