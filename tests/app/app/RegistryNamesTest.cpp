@@ -16,8 +16,8 @@ namespace {
 // registers it and takes it off this list; the check fails while a registered class is still on it.
 const std::set<std::string> kClassesToCome = {
     // The main scene's screens, overlay and after-battle screens.
-    "MainUi", "MainUiFeelingTopUi", "ChooseCountryDialog", "UserLeadLayer", "CommonCommentDialog",
-    "PartsDialog", "CampDialog", "PaperDialog",
+    "MainUi", "MainUiFeelingTopUi", "ChooseCountryDialog", "UserLeadLayer", "PartsDialog", "CampDialog",
+    "PaperDialog",
     // The edition's login background.
     "Fake3DAnimation",
     // The dialogs that other screens open by name.
@@ -26,6 +26,8 @@ const std::set<std::string> kClassesToCome = {
     "ShipExchangeDialog", "ArenaExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
+    // The store's purchase row and the lucky turn's bonus row, which the shared dialogs make by name.
+    "ShopNewCellUi", "LucktoturnRewardCellUi",
     // The command centre's supply panel, which the shop frame's gold counter opens by name.
     "CommandCenterUi"};
 
