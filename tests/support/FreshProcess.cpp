@@ -25,6 +25,7 @@ void startFresh() {
     f.http = std::make_shared<engine::FakeHttpClient>();
     f.bridge = std::make_shared<engine::RecordingPhoneBridge>();
     f.secrets = std::make_shared<engine::RecordingSecureStore>();
+    f.urls = std::make_shared<engine::RecordingUrlOpener>();
     engine::Clock::install(f.clock);
     engine::Random::install(f.random);
     engine::KeyValueStore::install(f.store);
@@ -32,6 +33,7 @@ void startFresh() {
     engine::HttpClient::install(f.http);
     engine::PhoneBridge::install(f.bridge);
     engine::SecureStore::install(f.secrets);
+    engine::UrlOpener::install(f.urls);
 }
 
 const Fakes& fakes() {

@@ -137,16 +137,20 @@ std::string getlocal(const std::string& key) {
 std::string getlocal(const std::string& key, const std::vector<LocalValue>& values) {
     const std::string* text = wzCfg().text(getPlatLanguage(), key);
     if (!text) return kMissingText;
+    return fillText(*text, values);
+}
+
+std::string fillText(const std::string& format, const std::vector<LocalValue>& values) {
     std::string out;
     size_t pos = 0;
     for (const auto& value : values) {
-        size_t at = text->find("%s", pos);
+        size_t at = format.find("%s", pos);
         if (at == std::string::npos) break;
-        out.append(*text, pos, at - pos);
+        out.append(format, pos, at - pos);
         out += withSinglePercents(value.text());
         pos = at + 2;
     }
-    out.append(*text, pos, std::string::npos);
+    out.append(format, pos, std::string::npos);
     return out;
 }
 

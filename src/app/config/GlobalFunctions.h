@@ -39,6 +39,8 @@ class LocalValue {
 // comes back as stored, so callers may format it themselves.
 std::string getlocal(const std::string& key);
 std::string getlocal(const std::string& key, const std::vector<LocalValue>& values);
+// A format text that a caller holds (already a language text) filled as getlocal fills its own.
+std::string fillText(const std::string& format, const std::vector<LocalValue>& values);
 
 // True exactly when getlocal finds a text for `key`.
 bool getIsExist(const std::string& key);

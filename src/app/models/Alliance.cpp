@@ -11,13 +11,15 @@ Alliance& Alliance::instance() {
 
 void Alliance::update(const nlohmann::json& allianceData) {
     const nlohmann::json& me = engine::member(allianceData, "alliance_me");
-    if (me.is_null()) return;
     // The server sends an empty list where there is no alliance.
-    allianceMe_ = me.is_object() ? me : nlohmann::json::object();
+    if (!me.is_null()) allianceMe_ = me.is_object() ? me : nlohmann::json::object();
+    const nlohmann::json& myguild = engine::member(allianceData, "myguild");
+    if (!myguild.is_null()) myguild_ = myguild;
 }
 
 void Alliance::reset() {
     allianceMe_ = nlohmann::json::object();
+    myguild_ = nullptr;
 }
 
 namespace {

@@ -109,5 +109,7 @@ class PlatformHelper {
     // Nothing when the module cannot ask.
     virtual std::optional<IdfaResult> getIDFA() { return std::nullopt; }
     virtual void goAppStoreComment() {}
+    // Opens a web address in the phone's browser or store.
+    virtual void openUrl(const std::string& url) {}
     virtual void goWeiXin() {}
 };

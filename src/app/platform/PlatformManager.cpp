@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/device/SecureStore.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -148,6 +149,14 @@ PlatformManager& PlatformManager::reload(engine::TargetPlatform target) {
 PlatformManager::PlatformManager() = default;
 PlatformManager::~PlatformManager() = default;
 
+namespace {
+// The URL opener of a phone: the platform module in force opens the address.
+class PhoneUrlOpener : public engine::UrlOpener {
+  public:
+    void openUrl(const std::string& url) override { PlatformManager::instance().getHelper().openUrl(url); }
+};
+}  // namespace
+
 void PlatformManager::init(engine::TargetPlatform target) {
     target_ = target;
     // The reset is reached through the manager of the run, whichever that is when a logout comes.
@@ -157,6 +166,8 @@ void PlatformManager::init(engine::TargetPlatform target) {
     if (made.phone) phoneHelper_ = made.phone(target);
     if (made.secrets)
         if (auto secrets = made.secrets(target)) engine::SecureStore::install(std::move(secrets));
+    // On a phone, web addresses open through its module; the desktop keeps the engine's own opener.
+    if (phoneHelper_) engine::UrlOpener::install(std::make_shared<PhoneUrlOpener>());
     hasAssetsHelper_ = targetHasAssetsHelper(target);
     StatsHelper::setUidSource([] { return base().curUid; });
     StatsHelper::setIdfaSource([]() -> std::optional<std::string> {

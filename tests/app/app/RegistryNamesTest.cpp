@@ -16,7 +16,7 @@ namespace {
 // registers it and takes it off this list; the check fails while a registered class is still on it.
 const std::set<std::string> kClassesToCome = {
     // The main scene's screens, overlay and after-battle screens.
-    "CommonCommentDialog", "PartsDialog", "CampDialog", "PaperDialog",
+    "PartsDialog", "CampDialog", "PaperDialog",
     // The battle entry, to which the fight starters hand their fights.
     "BattleEntry",
     // The screens the main screen's bars open.
@@ -30,8 +30,8 @@ const std::set<std::string> kClassesToCome = {
     "ShipExchangeDialog", "ArenaExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
-    // The shared get-more guide, which the ship selection's last row opens by name.
-    "CommonGetMoreDialog",
+    // The store's purchase row and the lucky turn's bonus row, which the shared dialogs make by name.
+    "ShopNewCellUi", "LucktoturnRewardCellUi",
     // The command centre's supply panel, which the shop frame's gold counter opens by name.
     "CommandCenterUi"};
 

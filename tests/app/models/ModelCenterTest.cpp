@@ -135,12 +135,12 @@ TEST_F(ModelsTest, TheClientsModelsReadNoCircleAndTheLogoutClearsThemInItsOrder)
     // and VIP level they read, the ships and parts before the line-up.
     EXPECT_EQ(center.logoutOrder(),
               (std::vector<std::string>{
-                  "Activity",      "Alliance",      "Buff",         "Challenge",    "ChatController",
-                  "CommandCenter", "CountryBattle", "Crew",         "Medal",        "MilitaryRank",
-                  "Misc",          "Notification",  "Officer",      "OfflineTask",  "Painting",
-                  "PaintingPiece", "PaperPiece",    "PartPiece",    "ServerBattle", "Setting",
-                  "Storage",       "SwitchRecord",  "SystemReward", "Tank",         "TankPaper",
-                  "Player",        "TankPart",      "Formation",    "Tech"}));
+                  "Activity",      "Alliance",      "Buff",         "Challenge",       "ChatController",
+                  "CommandCenter", "CountryBattle", "Crew",         "EventNewComment", "Medal",
+                  "MilitaryRank",  "Misc",          "Notification", "Officer",         "OfflineTask",
+                  "Painting",      "PaintingPiece", "PaperPiece",   "PartPiece",       "ServerBattle",
+                  "Setting",       "Storage",       "SwitchRecord", "SystemReward",    "Tank",
+                  "TankPaper",     "Player",        "TankPart",     "Formation",       "Tech"}));
     Player::instance().update({{"level", 3}});
     SwitchRecord::instance().update({{"funCountry", 1}});
     Setting::instance().update(json::parse(R"({"info": {"music": 1}})"));

@@ -102,6 +102,8 @@ TEST_F(Android, EachOperationIsOneCallOfItsMethodWithItsArguments) {
          json{"Fleet", "Join me", "I sank a carrier", "https://share.example/l", "https://share.example/i"}},
         {"push", [](AndroidHelper& h) { h.PlatPushBindId(); }, AndroidHelper::UtilityClass, "getPustBindid",
          std::string("()") + kText, json::array()},
+        {"web address", [](AndroidHelper& h) { h.openUrl("https://store.example/r"); },
+         AndroidHelper::DefaultClass, "openURL", "(" + texts(1) + ")V", json{"https://store.example/r"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -85,6 +85,10 @@ TEST_F(Ios, EachOperationIsOneCallOfPlatformWithItsRecord) {
         {"idfa", [](IosHelper& h) { h.getIDFA(); }, "getIDFA", nullptr},
         {"review", [](IosHelper& h) { h.goAppStoreComment(); }, "goAppStoreComment", nullptr},
         {"wechat", [](IosHelper& h) { h.goWeiXin(); }, "goWeiXin", nullptr},
+        {"web address",
+         [](IosHelper& h) { h.openUrl("https://store.example/r"); },
+         "openURL",
+         {{"url", "https://store.example/r"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -132,3 +132,7 @@ void AndroidHelper::PlatPushBindId() {
         Player::instance().setBindid(*id);
     Player::instance().setBindtype("android");
 }
+
+void AndroidHelper::openUrl(const std::string& url) {
+    callDefault("openURL", {url});
+}

@@ -57,4 +57,5 @@ class AndroidHelper : public PlatformHelper {
     // Stores the push binding id on the player when the native side gives one; the bind type is
     // "android" in every case.
     void PlatPushBindId() override;
+    void openUrl(const std::string& url) override;
 };

@@ -120,3 +120,7 @@ void IosHelper::goAppStoreComment() {
 void IosHelper::goWeiXin() {
     callDefault("goWeiXin");
 }
+
+void IosHelper::openUrl(const std::string& url) {
+    callDefault("openURL", {{"url", url}});
+}

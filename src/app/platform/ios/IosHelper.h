@@ -48,6 +48,7 @@ class IosHelper : public PlatformHelper {
     std::optional<IdfaResult> getIDFA() override;
     void goAppStoreComment() override;
     void goWeiXin() override;
+    void openUrl(const std::string& url) override;
     // The push binding is not asked for on iOS: the native side reports its type and id through the
     // process-wide push functions.
 

@@ -27,7 +27,7 @@ void CommonGetRewardBigDialog::init() {
     CommonGetRewardDialog::init();
 }
 
-void CommonGetRewardBigDialog::showRewards() {
+void CommonGetRewardBigDialog::showReward() {
     auto* panel = field("rewardPanel");
     if (!panel || !listView_) return;
     std::vector<std::string> items;

@@ -18,7 +18,7 @@ class CommonGetRewardBigDialog : public CommonGetRewardDialog {
 
   protected:
     void init() override;
-    void showRewards() override;
+    void showReward() override;
     void showRobTokens(engine::Label& numLabel, long long robs) override;
     void showRobbedPiece(engine::Label& topEndLabel, const RewardRecord& piece) override;
     std::shared_ptr<CommonGetRewardDialog> makeNext(const std::string& rewards, nlohmann::json data,

@@ -119,7 +119,7 @@ void CommonGetRewardDialog::init() {
     }
     setHideUI();
     setShowUI();
-    showRewards();
+    showReward();
     setActionType(kPopAction);
 }
 
@@ -220,7 +220,7 @@ void CommonGetRewardDialog::showOfficerPieceNote() {
     gold->setVisible(true);
 }
 
-void CommonGetRewardDialog::showRewards() {
+void CommonGetRewardDialog::showReward() {
     if (!listView_) return;
     // Three cells fill the row; with more the row scrolls so that none is out of reach.
     listView_->setTouchEnabled(parseReward(rewards_).size() > static_cast<std::size_t>(kRowCells));

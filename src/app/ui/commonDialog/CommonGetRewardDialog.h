@@ -63,7 +63,7 @@ class CommonGetRewardDialog : public BaseDialog {
 
     void init() override;
     // Fills the reward area.
-    virtual void showRewards();
+    virtual void showReward();
     // The plunder result's token line and the robbed piece's name.
     virtual void showRobTokens(engine::Label& numLabel, long long robs);
     virtual void showRobbedPiece(engine::Label& topEndLabel, const RewardRecord& piece);

@@ -10,6 +10,7 @@
 
 #include "CommonDialogsFixture.h"
 #include "app/network/SocketHelper.h"
+#include "app/network/base.h"
 #include "app/ui/commonDialog/CommonDialogTipsUi.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/net/FakeSocketService.h"
