@@ -19,7 +19,8 @@ const std::set<std::string> kClassesToCome = {
     "ChooseCountryDialog", "UserLeadLayer", "CommonCommentDialog", "PartsDialog", "CampDialog", "PaperDialog",
     // The screens the main screen's bars open.
     "ChatDialog", "CountryBattleNotOpenDialog", "ContestDialog", "ArenaDialog", "CommandCenterDialog",
-    "StorageDialog", "AwardCenterDialog", "AllianceMyAllianceDialog", "AllianceJoinDialog",
+    "StorageDialog", "AwardCenterDialog", "AllianceMyAllianceDialog", "AllianceJoinDialog", "TasksDialog",
+    "OptionDialog",
     // The edition's login background.
     "Fake3DAnimation",
     // The dialogs that other screens open by name.
