@@ -171,6 +171,9 @@ TEST_F(UserDialogsTest, TheDiceRollsANameAnOutsideTapClosesWithoutARequestAndALa
     runFrames(2);
     EXPECT_FALSE(dialog->isRunning());
     EXPECT_TRUE(socket->requests().empty());
+    dialog = open<MainUserRenameDialog>();
+    BaseDialog::androidKeyBack();
+    EXPECT_FALSE(dialog->isRunning()) << "the back key closes it too, once no guide runs";
 
     dialog = open<MainUserRenameDialog>();
     dialog->input()->setText("Nemo");
