@@ -21,7 +21,8 @@ const std::set<std::string> kClassesToCome = {
     "BattleEntry",
     // The screens the main screen's bars open.
     "ChatDialog", "CountryBattleNotOpenDialog", "ContestDialog", "ArenaDialog", "CommandCenterDialog",
-    "StorageDialog", "AwardCenterDialog", "AllianceMyAllianceDialog", "AllianceJoinDialog",
+    "StorageDialog", "AwardCenterDialog", "AllianceMyAllianceDialog", "AllianceJoinDialog", "TasksDialog",
+    "OptionDialog",
     // The battle's win and lose dialogs and the boss reward box.
     "BattleResultDialog", "BattleChallengeLoseDialog", "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.

@@ -9,6 +9,7 @@
 #include "app/models/SwitchRecord.h"
 #include "app/models/SystemReward.h"
 #include "app/ui/mainUi/MainAutoChangeUi.h"
+#include "engine/media/SpriteFrameCache.h"
 #include "engine/ui/Label.h"
 
 using nlohmann::json;
@@ -129,6 +130,22 @@ TEST_F(MainAutoChangeUiTest, TheColumnStacksTheShownEntriesFromTheTopByStateAndT
         EXPECT_FALSE(ui->findField("tomorrowPanel")->isVisible());
         ui->removeFromParent();
     }
+}
+
+TEST_F(MainAutoChangeUiTest, ABackingStretchesToOneAndAHalfItsLabelAgainstItsPicturesWidthWhenThereIsOne) {
+    auto ui = showColumn();
+    auto* label = ui->findField("worldBossLabel");
+    // The backing's picture is 110 wide (the size table's).
+    EXPECT_NEAR(ui->findField("worldBossLabelBg")->scaleX(), 1.5 * label->contentSize().width / 110, 1e-9);
+    ui->removeFromParent();
+
+    // A picture without width leaves the backing unstretched.
+    auto empty = std::make_shared<engine::SpriteFrame>();
+    empty->name = MainAutoChangeUi::kBackingPicture;
+    engine::SpriteFrameCache::instance().addSpriteFrame(empty, empty->name);
+    cache->frames[empty->name] = "ccs/plist/test.plist";
+    ui = showColumn();
+    EXPECT_EQ(ui->findField("worldBossLabelBg")->scaleX(), 1);
 }
 
 TEST_F(MainAutoChangeUiTest, AnEntryPulsesFromItsAppearanceOnceAndStopsWhenItGoes) {

@@ -5,6 +5,7 @@
 #include "app/core/ui/layout/LayoutNesting.h"
 #include "app/core/ui/layout/LayoutPath.h"
 #include "app/core/ui/layout/LayoutReader.h"
+#include "app/core/ui/layout/LayoutResHelper.h"
 #include "app/core/ui/layout/NestedScreens.h"
 #include "engine/scene/Sprite.h"
 
@@ -56,7 +57,9 @@ LayoutNodeKind sprite() {
     };
     kind.apply = [](engine::Node& node, const LayoutNodeTemplate& t, LayoutBuild&) {
         auto picture = AssetModule::current().imagePicture(t.propsAs<PictureProps>().picture);
-        if (picture.kind != AssetModule::Picture::Kind::None) node.showPicture(picture.name);
+        if (picture.kind == AssetModule::Picture::Kind::None) return;
+        node.showPicture(picture.name);
+        LayoutResHelper::sizeMissingPicture(node, static_cast<engine::Sprite&>(node), t.size);
     };
     return kind;
 }

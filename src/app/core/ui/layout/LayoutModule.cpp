@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <utility>
 
 #include "app/config/BuildConfig.h"
@@ -48,6 +49,10 @@ LayoutNodeTemplate parseNode(LayoutReader& r, int parent) {
     t.designName = *name;
     t.fieldName = LayoutName::fieldName(t.designName);
     t.adaptation = LayoutAdaptation::fromDesignName(t.designName);
+    if (auto key = r.text("key")) {
+        if (key->empty()) r.fail("key", "must not be empty");
+        t.key = *key;
+    }
 
     t.tag = r.integer("tag");
     t.size = r.size("size");
@@ -146,11 +151,14 @@ std::shared_ptr<const LayoutModule> LayoutModule::parse(const std::string& path,
             int parent;
         };
         std::vector<Pending> stack{{root, -1}};
+        std::set<std::string> keys;
         while (!stack.empty()) {
             Pending p = stack.back();
             stack.pop_back();
             LayoutReader r(*p.record, describeNode(*p.record, m->nodes_.size()));
             m->nodes_.push_back(parseNode(r, p.parent));
+            if (const std::string& key = m->nodes_.back().key; !key.empty() && !keys.insert(key).second)
+                r.fail("key", "is the key of another node of the file: \"" + key + "\"");
             const int self = static_cast<int>(m->nodes_.size()) - 1;
             if (const auto* children = r.array("children"))
                 for (auto it = children->rbegin(); it != children->rend(); ++it)
@@ -171,11 +179,14 @@ std::shared_ptr<const LayoutModule> LayoutModule::parse(const std::string& path,
                 LayoutReader r(record, "track " + std::to_string(index++));
                 Track track{};
                 track.property = trackProperty(r);
-                auto field = r.text("node");
+                // A key names one node; a field name the last node built under it.
+                auto key = r.text("key");
+                auto field = key ? key : r.text("node");
                 if (!field) r.fail("node", "is missing");
                 track.node = -1;
                 for (std::size_t i = 0; i < m->nodes_.size(); ++i)
-                    if (m->nodes_[i].fieldName == *field) track.node = static_cast<int>(i);
+                    if ((key ? m->nodes_[i].key : m->nodes_[i].fieldName) == *field)
+                        track.node = static_cast<int>(i);
                 const auto* frames = r.array("frames");
                 if (frames) {
                     std::size_t keyIndex = 0;

@@ -23,6 +23,9 @@ struct LayoutNodeTemplate {
     std::shared_ptr<const LayoutNodeKind> kind;
     std::string designName;
     std::string fieldName;
+    // The node's key, unique in its file, by which a track names it where nodes share a name; empty for
+    // none.
+    std::string key;
     // The design parent's place in the layout's node list; -1 for the root.
     int parent = -1;
     LayoutAdaptation adaptation;

@@ -10,7 +10,9 @@
 #include "app/core/ui/layout/RedPointSource.h"
 #include "app/managers/AudioManger.h"
 #include "engine/core/ExceptionBarrier.h"
+#include "engine/media/TextureCache.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -174,6 +176,13 @@ std::pair<std::string, engine::TextureType> LayoutResHelper::pictureSource(const
             break;
     }
     return {"", engine::TextureType::File};
+}
+
+void LayoutResHelper::sizeMissingPicture(engine::Node& node, const engine::Sprite& shown,
+                                         std::optional<engine::Size> size) {
+    if (!size || !shown.texture() || !shown.texture()->missing()) return;
+    if (auto* widget = dynamic_cast<engine::Widget*>(&node)) widget->ignoreContentAdaptWithSize(false);
+    node.setContentSize(*size);
 }
 
 void LayoutResHelper::bindRedPoint(engine::Node& node, const std::string& key) {

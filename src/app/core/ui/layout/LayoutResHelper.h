@@ -16,6 +16,7 @@ class ClickHandlers;
 struct LayoutNodeKind;
 struct LayoutNodeTemplate;
 namespace engine {
+class Sprite;
 class Button;
 class Label;
 class Node;
@@ -86,6 +87,10 @@ class LayoutResHelper {
 
     // Where a picture name comes from: the loaded frame of that name, else the ".webp" file of that path.
     static std::pair<std::string, engine::TextureType> pictureSource(const std::string& name);
+    // A node whose picture is missing takes the size its layout gives, ahead of the size table's for the
+    // picture, so that the design's placeholders stand where its art will. `shown` is the node's picture.
+    static void sizeMissingPicture(engine::Node& node, const engine::Sprite& shown,
+                                   std::optional<engine::Size> size);
 
     // Makes `node` a badge of `key`: from entering the scene until leaving it, it shows exactly while the
     // key is set in the installed red-point source.

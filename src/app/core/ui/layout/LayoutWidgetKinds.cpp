@@ -81,6 +81,8 @@ LayoutNodeKind panel() {
     kind.apply = [](engine::Node& node, const LayoutNodeTemplate& t, LayoutBuild&) {
         auto& panel = static_cast<engine::Panel&>(node);
         const auto& props = t.propsAs<PanelProps>();
+        // One opacity, set or animated, shows or hides a whole group.
+        panel.setCascadeOpacityEnabled(true);
         panel.setClippingEnabled(props.clipping);
         if (props.solid) LayoutResHelper::setBgColor(panel, 1, props.bgOpacity, props.bgColour);
         if (!props.bgPicture.empty()) LayoutResHelper::setBgImage(panel, props.bgPicture, props.bgInsets);
@@ -141,7 +143,9 @@ LayoutNodeKind image() {
             view.setCapInsets(*props.insets);
         }
         auto [name, type] = LayoutResHelper::pictureSource(props.picture);
-        if (!name.empty()) view.loadTexture(name, type);
+        if (name.empty()) return;
+        view.loadTexture(name, type);
+        LayoutResHelper::sizeMissingPicture(view, view.picture(), t.size);
     };
     return kind;
 }
@@ -183,6 +187,8 @@ LayoutNodeKind button() {
         load(props.normal, &engine::Button::loadTextureNormal);
         load(props.pressed, &engine::Button::loadTexturePressed);
         load(props.disabled, &engine::Button::loadTextureDisabled);
+        if (!props.normal.empty())
+            LayoutResHelper::sizeMissingPicture(b, b.picture(engine::Button::Look::Normal), t.size);
         b.setTitleFontName(getFont());
         if (props.titleSize) b.setTitleFontSize(*props.titleSize);
         if (props.titleColour) b.setTitleColor(*props.titleColour);
@@ -293,7 +299,10 @@ LayoutNodeKind progress() {
     kind.make = [](const LayoutNodeTemplate& t, LayoutBuild&) {
         auto sprite = std::make_shared<engine::Sprite>();
         auto [name, type] = LayoutResHelper::pictureSource(t.propsAs<ProgressProps>().picture);
-        if (!name.empty()) engine::loadPicture(*sprite, name, type);
+        if (!name.empty()) {
+            engine::loadPicture(*sprite, name, type);
+            LayoutResHelper::sizeMissingPicture(*sprite, *sprite, t.size);
+        }
         auto timer = engine::ProgressTimer::create(sprite);
         timer->setAnchorPoint(kCentre);
         return timer;

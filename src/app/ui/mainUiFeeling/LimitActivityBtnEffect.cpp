@@ -1,0 +1,6 @@
+#include "app/ui/mainUiFeeling/LimitActivityBtnEffect.h"
+
+REGISTER_CLASS(BaseUi, LimitActivityBtnEffect);
+
+LimitActivityBtnEffect::LimitActivityBtnEffect()
+    : BaseUi(uiPath("mainUiFeeling", "LimitActivityBtnEffect")) {}

@@ -1,0 +1,6 @@
+#include "app/ui/mainUiFeeling/MainUiFeelingTopCloudUi.h"
+
+REGISTER_CLASS(BaseUi, MainUiFeelingTopCloudUi);
+
+MainUiFeelingTopCloudUi::MainUiFeelingTopCloudUi()
+    : BaseUi(uiPath("mainUiFeeling", "MainUiFeelingTopCloudUi")) {}

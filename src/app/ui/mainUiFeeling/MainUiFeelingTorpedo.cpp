@@ -1,0 +1,5 @@
+#include "app/ui/mainUiFeeling/MainUiFeelingTorpedo.h"
+
+REGISTER_CLASS(BaseUi, MainUiFeelingTorpedo);
+
+MainUiFeelingTorpedo::MainUiFeelingTorpedo() : BaseUi(uiPath("mainUiFeeling", "MainUiFeelingTorpedo")) {}
