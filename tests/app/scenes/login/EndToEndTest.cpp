@@ -68,6 +68,12 @@ class Screenshot {
     std::vector<engine::Color4B> pixels;
 };
 
+// `colour` at its alpha over black.
+engine::Color4B overBlack(engine::Color4B colour) {
+    auto part = [&](std::uint8_t v) { return static_cast<std::uint8_t>((v * colour.a + 127) / 255); };
+    return {part(colour.r), part(colour.g), part(colour.b), 255};
+}
+
 std::string firstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
 }
