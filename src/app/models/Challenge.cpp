@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/GameTable.h"
+#include "app/config/gameConfig/challengeCfg.h"
 #include "app/config/gameConfig/gameCfg.h"
+#include "app/config/gameConfig/spechallengeCfg.h"
 #include "app/models/ModelCenter.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/ResetRegistry.h"
@@ -93,7 +94,7 @@ int Challenge::getGeneralBigChapter(const std::string& stageId) {
 }
 
 long long Challenge::getDayAtkCount(const std::string& stageId, bool isElite) const {
-    return engine::wholeOr(engine::member(stageRow(stageId, isElite), "dayAtkCount"), 0, "dayAtkCount");
+    return (isElite ? spechallengeCfg::dayAtkCount(stageId) : challengeCfg::dayAtkCount(stageId)).value_or(0);
 }
 
 std::string Challenge::eliteStageId(long long number) {
@@ -101,7 +102,7 @@ std::string Challenge::eliteStageId(long long number) {
 }
 
 const nlohmann::json& Challenge::stageRow(const std::string& stageId, bool isElite) {
-    return GameConfigStore::instance().table(isElite ? "spechallengeCfg" : "challengeCfg").get(stageId);
+    return isElite ? spechallengeCfg::get(stageId) : challengeCfg::get(stageId);
 }
 
 namespace {
