@@ -1,4 +1,9 @@
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "ConfigFixture.h"
 #include "app/config/BuildConfig.h"
@@ -192,4 +197,27 @@ TEST_F(Texts, PlayerNamesAreCheckedCharacterByCharacter) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(checkUserName(c.name), c.ok) << c.name;
+}
+
+// A flat table that names a key twice loses the first text without a word when it is read; parallel edits of
+// the shipped tables make that easy to do.
+TEST(ShippedFlatTables, HoldEachKeyOnce) {
+    for (const char* file :
+         {"res/config/language/en.json", "res/config/language/cn.json", "res/config/language/hk.json",
+          "res/config/language/jp.json", "res/config/language/tw.json", "res/config/pictureSizes.json"}) {
+        SCOPED_TRACE(file);
+        std::ifstream in(std::string(FLEET_SOURCE_DIR) + "/" + file);
+        ASSERT_TRUE(in.good());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::set<std::string> keys;
+        std::vector<std::string> twice;
+        const json table = json::parse(text, [&](int depth, json::parse_event_t event, json& parsed) {
+            if (depth == 1 && event == json::parse_event_t::key &&
+                !keys.insert(parsed.get<std::string>()).second)
+                twice.push_back(parsed.get<std::string>());
+            return true;
+        });
+        EXPECT_TRUE(table.is_object());
+        EXPECT_TRUE(twice.empty()) << twice.front();
+    }
 }
