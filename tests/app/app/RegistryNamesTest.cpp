@@ -16,7 +16,7 @@ namespace {
 // registers it and takes it off this list; the check fails while a registered class is still on it.
 const std::set<std::string> kClassesToCome = {
     // The main scene's screens, overlay and after-battle screens.
-    "MainUi", "MainUiFeelingTopUi", "CommonCommentDialog", "PartsDialog", "CampDialog", "PaperDialog",
+    "MainUi", "MainUiFeelingTopUi", "CommonCommentDialog", "PartsDialog", "PaperDialog",
     // The battle entry, to which the fight starters hand their fights.
     "BattleEntry",
     // The edition's login background.
@@ -29,6 +29,10 @@ const std::set<std::string> kClassesToCome = {
     "RobPieceUseItemDialog",
     // The shared get-more guide, which the ship selection's last row opens by name.
     "CommonGetMoreDialog",
+    // The screens of other areas that the fleet camp makes by name.
+    "CampTankDetailDialog", "CampSkillUpgradeDialog", "CampPartSelectDialog", "CampPartDetailDialog",
+    "CrewCampDialog", "OfficerBigHeadUi", "OfficerDetailedDialog", "OfficerLineupDialog", "MedalCampUi",
+    "PaintingShow", "LineupExchangeNewDialog", "ShopDrawShowUi",
     // The command centre's supply panel, which the shop frame's gold counter opens by name.
     "CommandCenterUi"};
 
