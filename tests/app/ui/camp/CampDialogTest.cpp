@@ -241,6 +241,21 @@ TEST_F(CampDialogTest, ATapOnAnIconShowsItsShipAndMovesTheSelection) {
     EXPECT_TRUE(cell(*camp, 3)->field("selectedImage")->isVisible());
 }
 
+TEST_F(CampDialogTest, TheJumpToThePaintedShipMakesItTheShipToRestore) {
+    json data = fleet();
+    std::swap(data["lineup"]["info"][0], data["lineup"]["info"][1]);
+    fill(data);
+    auto camp = BaseUi::make<CampDialog>();
+    EXPECT_EQ(camp->tankId(), "102");
+    camp->jumpToFirstPaintingShip();
+    EXPECT_EQ(camp->tankId(), "101");
+    camp->show();
+    runFor(0.6);
+    EXPECT_EQ(camp->tankId(), "101");
+    EXPECT_TRUE(cell(*camp, 2)->field("selectedImage")->isVisible());
+    EXPECT_FALSE(cell(*camp, 1)->field("selectedImage")->isVisible());
+}
+
 // --- The ship area
 
 TEST_F(CampDialogTest, TheShipAreaShowsTheShipFromItsPositionOrItsTotals) {
@@ -440,6 +455,18 @@ TEST_F(CampDialogTest, ChangeShipReplacesTheShownShipAndSetFlagshipSendsItsPosit
     answer();
     EXPECT_EQ(BaseDialog::getDialogForName("CampTankSelectDialog"), nullptr);
     runFor(0.5);
+    // The reply left the line-up as it was: the picked ship shows off the line-up, and a change from it
+    // fills the first free position instead of sending no position at all.
+    ASSERT_EQ(camp->tankId(), "103");
+    ASSERT_TRUE(tap(*camp, "changeTankButton"));
+    selection =
+        std::static_pointer_cast<CampTankSelectDialog>(BaseDialog::getDialogForName("CampTankSelectDialog"));
+    ASSERT_NE(selection, nullptr);
+    selection->onTankSelected("104");
+    EXPECT_EQ(lastRequest(), (json{{"cmd", "lineup.set"}, {"params", {{"tankId", "104"}, {"position", 3}}}}));
+    answer(json::object(), -1);
+    selection->closeNoLead();
+
     ASSERT_NE(cell(*camp, 2), nullptr);
     ASSERT_TRUE(touch.tap(cell(*camp, 2)->field("mainButton")));
     runFrames(1);
