@@ -57,6 +57,12 @@ void Director::end() {
         old->cleanupTree();
         running_.reset();
     }
+    // Covered scenes have left already; their paused actions and timers end here.
+    while (!covered_.empty()) {
+        std::shared_ptr<Scene> old = std::move(covered_.back());
+        covered_.pop_back();
+        old->cleanupTree();
+    }
     switching_ = false;
     // A switch that the leaving scene asked for has nothing to follow.
     pending_.reset();
@@ -69,12 +75,45 @@ void Director::replaceScene(std::shared_ptr<Scene> scene) {
         log("replaceScene without a scene; ignored");
         return;
     }
-    if (inFrame_ || switching_) {
-        pending_ = std::move(scene);
+    request({Switch::Replace, std::move(scene)});
+}
+
+void Director::pushScene(std::shared_ptr<Scene> scene) {
+    if (!scene) {
+        log("pushScene without a scene; ignored");
         return;
     }
-    switchTo(std::move(scene));
+    request({Switch::Push, std::move(scene)});
+}
+
+void Director::popScene() {
+    request({Switch::Pop, nullptr});
+}
+
+void Director::request(Pending pending) {
+    if (inFrame_ || switching_) {
+        if (pending.kind == Switch::Pop && pending_ && pending_->kind == Switch::Push)
+            pending_.reset();
+        else
+            pending_ = std::move(pending);
+        return;
+    }
+    apply(std::move(pending));
     applyPendingScene();
+}
+
+void Director::apply(Pending pending) {
+    switch (pending.kind) {
+        case Switch::Replace:
+            switchTo(std::move(pending.scene));
+            break;
+        case Switch::Push:
+            push(std::move(pending.scene));
+            break;
+        case Switch::Pop:
+            pop();
+            break;
+    }
 }
 
 bool Director::enterScene(const std::string& className) {
@@ -111,11 +150,41 @@ void Director::switchTo(std::shared_ptr<Scene> scene) {
     switching_ = false;
 }
 
+void Director::push(std::shared_ptr<Scene> scene) {
+    if (scene == running_) return;
+    switching_ = true;
+    if (running_) {
+        running_->exitTree();
+        covered_.push_back(running_);
+    }
+    running_ = std::move(scene);
+    running_->enterTree();
+    switching_ = false;
+}
+
+void Director::pop() {
+    if (covered_.empty()) {
+        log("popScene with no covered scene; ", runningSceneName(), " keeps running");
+        return;
+    }
+    switching_ = true;
+    std::shared_ptr<Scene> old = running_;
+    if (old) {
+        old->exitTree();
+        old->cleanupTree();
+    }
+    running_ = std::move(covered_.back());
+    covered_.pop_back();
+    old.reset();
+    running_->enterTree();
+    switching_ = false;
+}
+
 void Director::applyPendingScene() {
     for (int i = 0; pending_ && i < kMaxChainedSwitches; ++i) {
-        std::shared_ptr<Scene> next = std::move(pending_);
+        Pending next = std::move(*pending_);
         pending_.reset();
-        switchTo(std::move(next));
+        apply(std::move(next));
     }
     if (pending_) {
         log("scene switches keep asking for more switches; stopped at ", runningSceneName());

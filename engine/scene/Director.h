@@ -8,13 +8,18 @@
 //
 // Switching scenes: the old scene leaves (its exit hooks run), is cleaned up (its nodes' actions and
 // timers end) and is destroyed; then the new scene enters. A switch asked for during a frame takes effect
-// when the current stage of the frame ends, so the code that asked for it may still use its own nodes.
-// Global timers (scheduled without an owner) survive a switch.
+// when the current stage of the frame ends, so the code that asked for it may still use its own nodes; a
+// later request of the same stage takes the place of one not yet made, and a pop cancels a push not yet
+// made. Global timers (scheduled without an owner) survive a switch.
+//
+// A pushed scene runs over the one it covers: the covered scene leaves (its exit hooks run, its actions
+// and timers pause) but keeps its nodes, and enters again, as it was, when the pushed scene is popped.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +59,13 @@ class Director {
     // then stays.
     bool enterScene(const std::string& className);
     bool enterScene(const std::string& className, const nlohmann::json& args);
+    // Runs `scene` over the running one, which is kept until popScene.
+    void pushScene(std::shared_ptr<Scene> scene);
+    // Ends the running scene as a switch does and brings back the scene it covered; with none covered,
+    // a log line and nothing else.
+    void popScene();
+    // The scenes covered by pushed ones, the lowest first.
+    std::size_t coveredSceneCount() const { return covered_.size(); }
     std::shared_ptr<Scene> runningScene() const { return running_; }
     // The running scene's class name; empty when none runs.
     std::string runningSceneName() const;
@@ -90,14 +102,25 @@ class Director {
         bool removed = false;
     };
 
+    enum class Switch { Replace, Push, Pop };
+    struct Pending {
+        Switch kind;
+        std::shared_ptr<Scene> scene;
+    };
+
+    void request(Pending pending);
+    void apply(Pending pending);
     void switchTo(std::shared_ptr<Scene> scene);
+    void push(std::shared_ptr<Scene> scene);
+    void pop();
     void applyPendingScene();
     void runHooks(std::vector<HookEntry>& hooks, double dt);
 
     Scheduler scheduler_;
     ActionManager actions_;
     std::shared_ptr<Scene> running_;
-    std::shared_ptr<Scene> pending_;
+    std::vector<std::shared_ptr<Scene>> covered_;
+    std::optional<Pending> pending_;
     bool inFrame_ = false;
     bool switching_ = false;
     double interval_ = 1.0 / 60;

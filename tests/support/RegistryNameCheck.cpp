@@ -117,8 +117,13 @@ void RegistryNameCheck::addSource(const std::string& original, const std::string
             std::size_t next = at + call.size();
             std::string base = rule.base;
             if (base.empty()) {
-                const std::size_t close = text.find('>', next);
-                if (close == std::string::npos) continue;
+                // The template's own closing bracket, past those of nested argument types.
+                std::size_t close = next;
+                for (int depth = 1; close < text.size(); ++close) {
+                    if (text[close] == '<') ++depth;
+                    if (text[close] == '>' && --depth == 0) break;
+                }
+                if (close >= text.size()) continue;
                 base = text.substr(next, close - next);
                 base = base.substr(0, base.find(','));
                 base.erase(std::remove_if(base.begin(), base.end(), [](char c) { return std::isspace(c); }),

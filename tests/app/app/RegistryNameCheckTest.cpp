@@ -51,6 +51,11 @@ TEST(RegistryNameCheck, FindsEveryNameAskedForAndReportsTheOnesNothingRegisters)
         {"a misspelt create",
          {{"src/A.cpp", "auto ui = registry.create<BaseUi>(\"CommonDialogFrame1UI\");"}},
          "nothing registers CommonDialogFrame1UI (BaseUi)"},
+        {"a class made from arguments of template types",
+         {{"src/A.cpp",
+           "registry.createWith<BaseUi, std::optional<int>, std::function<void()>>(\"CommonDialogFrame1UI\", "
+           "a, f);"}},
+         "nothing registers CommonDialogFrame1UI (BaseUi)"},
         {"a name asked for with the wrong base",
          {{"src/A.cpp", "registry.create<LeadLayer>(\"LoginScene\");"}},
          "LoginScene is registered for engine::Scene, not LeadLayer"},

@@ -16,7 +16,7 @@ namespace {
 // registers it and takes it off this list; the check fails while a registered class is still on it.
 const std::set<std::string> kClassesToCome = {
     // The main scene's screens, overlay and after-battle screens.
-    "PartsDialog", "CampDialog", "PaperDialog",
+    "PartsDialog", "PaperDialog",
     // The battle entry, to which the fight starters hand their fights.
     "BattleEntry",
     // The screens the main screen's bars open.
@@ -33,6 +33,10 @@ const std::set<std::string> kClassesToCome = {
     "RobPieceUseItemDialog",
     // The store's purchase row and the lucky turn's bonus row, which the shared dialogs make by name.
     "ShopNewCellUi", "LucktoturnRewardCellUi",
+    // The screens of other areas that the fleet camp makes by name.
+    "CampTankDetailDialog", "CampSkillUpgradeDialog", "CampPartSelectDialog", "CampPartDetailDialog",
+    "CrewCampDialog", "OfficerBigHeadUi", "OfficerDetailedDialog", "OfficerLineupDialog", "MedalCampUi",
+    "PaintingShow", "LineupExchangeNewDialog", "ShopDrawShowUi",
     // The command centre's supply panel, which the shop frame's gold counter opens by name.
     "CommandCenterUi"};
 

@@ -106,6 +106,71 @@ TEST_F(DirectorTest, ASwitchDuringAFrameWaitsForTheStageToEnd) {
     EXPECT_EQ(director().runningSceneName(), "SecondScene");
 }
 
+// Counts its entries and exits.
+class CountingScene : public Scene {
+  public:
+    void onEnter() override { ++enters; }
+    void onExit() override { ++exits; }
+    int enters = 0;
+    int exits = 0;
+};
+
+TEST_F(DirectorTest, APushedSceneCoversTheRunningOneUntilItIsPopped) {
+    auto below = std::make_shared<CountingScene>();
+    director().replaceScene(below);
+    scene.reset();
+    auto node = std::make_shared<Node>();
+    below->addChild(node);
+    int ticks = 0;
+    node->schedule([&](double) { ++ticks; }, 0);
+    node->runAction(std::make_shared<engine::MoveBy>(1, engine::Vec2{60, 0}));
+    runFrames(30);
+
+    auto over = std::make_shared<CountingScene>();
+    std::weak_ptr<Scene> weakOver = over;
+    director().pushScene(over);
+    EXPECT_EQ(director().runningScene(), over);
+    EXPECT_EQ(director().coveredSceneCount(), 1u);
+    EXPECT_EQ(below->exits, 1);
+    EXPECT_EQ(over->enters, 1);
+    runFrames(30);
+    EXPECT_EQ(ticks, 30);
+    EXPECT_NEAR(node->position().x, 30, 1e-6);
+
+    over.reset();
+    director().popScene();
+    EXPECT_EQ(director().runningScene(), below);
+    EXPECT_EQ(director().coveredSceneCount(), 0u);
+    EXPECT_TRUE(weakOver.expired());
+    EXPECT_EQ(below->enters, 2);
+    runFrames(30);
+    EXPECT_EQ(ticks, 60);
+    EXPECT_NEAR(node->position().x, 60, 1e-6);
+}
+
+TEST_F(DirectorTest, APopWithNothingCoveredKeepsTheSceneAndAPopDuringAFrameCancelsAPush) {
+    director().popScene();
+    EXPECT_EQ(director().runningScene(), scene);
+
+    auto node = std::make_shared<Node>();
+    scene->addChild(node);
+    auto over = std::make_shared<Scene>();
+    node->scheduleOnce(
+        [&](double) {
+            director().pushScene(over);
+            director().popScene();
+        },
+        0);
+    runFrames(1);
+    EXPECT_EQ(director().runningScene(), scene);
+    EXPECT_EQ(director().coveredSceneCount(), 0u);
+
+    director().pushScene(over);
+    director().end();
+    EXPECT_EQ(director().runningScene(), nullptr);
+    EXPECT_EQ(director().coveredSceneCount(), 0u);
+}
+
 struct RecordingRenderer : engine::Renderer {
     explicit RecordingRenderer(std::vector<std::string>& log) : log(log) {}
     void render(const Scene&) override { log.push_back("render"); }

@@ -69,6 +69,13 @@ void greyOff(engine::Node* node) {
     if (node) node->setGrey(false);
 }
 
+void setButtonDisable(engine::Button* button, bool disable) {
+    if (!button) return;
+    button->setEnabled(!disable);
+    button->setBright(!disable);
+    button->setGrey(disable);
+}
+
 void buttonAutoWidth(engine::Button* button, double margin, bool keepDesignWidth) {
     if (!button) return;
     const engine::Size size = button->contentSize();

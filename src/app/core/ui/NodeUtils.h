@@ -1,6 +1,7 @@
 #pragma once
 // The drawing helpers that screens, cells and dialogs share: putting a picture on an existing sprite or
-// image view, greying a picture out, fitting a link button to its title and finding a node by name.
+// image view, greying a picture out, disabling a button, fitting a link button to its title and finding a
+// node by name.
 //
 // Pictures follow the asset rules: the cached sheet frame of the name when there is one, else the file
 // of that path with ".png" or ".jpg" served as ".webp". A missing file shows as the engine's placeholder.
@@ -39,6 +40,10 @@ void setSpriteByQuality(engine::Node* node, int quality, int style = 1);
 // grey each layer.
 void greyOn(engine::Node* node);
 void greyOff(engine::Node* node);
+
+// With true the button takes no taps and shows its disabled look, greyed; with false it is usable and in
+// its colours again.
+void setButtonDisable(engine::Button* button, bool disable);
 
 // After the title was set: the button becomes as wide as its title plus the margin, its height unchanged.
 // With `keepDesignWidth` it never becomes narrower than it was, so a real button keeps its drawn size for

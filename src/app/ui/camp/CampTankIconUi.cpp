@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/tankCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/models/Formation.h"
@@ -12,6 +11,7 @@
 #include "app/models/OtherTank.h"
 #include "app/models/Painting.h"
 #include "app/models/Tank.h"
+#include "app/ui/camp/CampModels.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
@@ -22,12 +22,6 @@ namespace {
 
 const nlohmann::json* shipOf(const std::string& id, bool other) {
     return other ? OtherTank::instance().getTankById(id) : Tank::instance().getTankById(id);
-}
-
-// The worn painting's instance id; empty when the ship wears none.
-std::string paintingOf(const nlohmann::json& ship) {
-    const std::string id = engine::valueText(listAt(engine::member(ship, "painting"), 1));
-    return id == "0" ? std::string() : id;
 }
 
 void show(engine::Node* node, bool shown) {
@@ -65,7 +59,7 @@ void CampTankIconUi::setTankInstanceId(const std::string& shipInstanceId, bool i
         mark->setVisible(false);
         return;
     }
-    const std::string painting = paintingOf(*ship);
+    const std::string painting = CampModels::paintingOf(*ship);
     if (painting.empty())
         loadTextureForSprite(mark, kNoPaintingIcon);
     else
@@ -113,7 +107,7 @@ void CampTankIconUi::drawShipType() {
 void CampTankIconUi::drawShipInstance() {
     if (const nlohmann::json* ship = shipOf(tankInstanceId_, isOtherTank_)) {
         const std::string type = engine::valueText(engine::member(*ship, "tanktype"));
-        const std::string painting = paintingOf(*ship);
+        const std::string painting = CampModels::paintingOf(*ship);
         std::string picture = Tank::getTankMImage(type);
         if (!painting.empty())
             picture = isOtherTank_ ? OtherPainting::instance().getTankMImage(painting)

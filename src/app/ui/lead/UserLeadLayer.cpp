@@ -25,6 +25,7 @@
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
+#include "app/ui/lead/LeadMarks.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -193,29 +194,6 @@ constexpr double kOtherDialogDelay = 0.1;
 constexpr double kPartsButtonDelay = 0.2;
 constexpr double kTopBarDelay = 0.3;
 constexpr double kSceneContainerDelay = 0.3;
-
-std::string figurePicture() {
-    if (getPlatLanguage() == "jp") return "languageRes/jp/common/leaderHead_img_1.webp";
-    return "ccs/BigImages/userHead/leaderHead_img_1.webp";
-}
-
-std::shared_ptr<engine::FiniteTimeAction> moveBy(Vec2 by) {
-    return std::make_shared<engine::MoveBy>(std::hypot(by.x, by.y) / UserLeadLayer::kSparkSpeed, by);
-}
-
-// A spark that runs round the hole from `start` along the four legs, for ever.
-void runRound(engine::ParticleSystem& spark, Vec2 start, const std::vector<Vec2>& legs) {
-    spark.stopAllActions();
-    spark.setPosition(start);
-    double length = 0;
-    engine::FiniteActions moves;
-    for (Vec2 leg : legs) {
-        length += std::hypot(leg.x, leg.y);
-        moves.push_back(moveBy(leg));
-    }
-    if (length <= 0) return;
-    spark.runAction(std::make_shared<engine::RepeatForever>(std::make_shared<engine::Sequence>(moves)));
-}
 
 }  // namespace
 
@@ -452,12 +430,9 @@ void UserLeadLayer::InitLeadLayer() {
     JOLButton = talk.skip;
     ColorLayer->addChild(TankBackGround);
     const Size box = TankBackGround->contentSize();
-    continueSp = engine::Sprite::create("languageRes/" + getPlatLanguage() +
-                                        "/common/commonPanelParts_img_continue.png");
+    continueSp = engine::Sprite::create(LeadMarks::continuePicture());
     continueSp->setPosition(0.9 * box.width, 0.2 * box.height);
-    continueSp->runAction(std::make_shared<engine::RepeatForever>(
-        engine::sequence(std::make_shared<engine::MoveBy>(kContinueSeconds, Vec2{0, -kContinueDrop}),
-                         std::make_shared<engine::MoveBy>(kContinueSeconds, Vec2{0, kContinueDrop}))));
+    LeadMarks::swingForever(*continueSp, {0, -kContinueDrop}, kContinueSeconds);
     TankBackGround->addChild(continueSp);
 
     ColorNode = engine::LayerColor::create({0, 0, 0, kVeilOpacity}, screen);
@@ -492,7 +467,7 @@ UserLeadLayer::TextBox UserLeadLayer::makeTextBox(Vec2 anchor) {
     text.box = engine::Sprite::create(kBoxPicture);
     text.box->setAnchorPoint(anchor);
     const Size box = text.box->contentSize();
-    text.figure = engine::Sprite::create(figurePicture());
+    text.figure = engine::Sprite::create(LeadMarks::leaderHeadPicture());
     text.figure->setAnchorPoint({0.25, 0});
     text.box->addChild(text.figure);
     text.line = RichTextNode::create(Size{0.7 * box.width, 0.9 * box.height}, "", "", kTextFontSize);
@@ -948,8 +923,9 @@ void UserLeadLayer::placeHole(Vec2 origin, Size hole, Rect frame) {
     centerPoint = {origin.x + hole.width / 2, origin.y + hole.height / 2};
     const double w = hole.width;
     const double h = hole.height;
-    runRound(*lights, toLayer(origin), {{w, 0}, {0, h}, {-w, 0}, {0, -h}});
-    runRound(*lights_2, toLayer({origin.x + w, origin.y + h}), {{-w, 0}, {0, -h}, {w, 0}, {0, h}});
+    LeadMarks::runRound(*lights, toLayer(origin), {{w, 0}, {0, h}, {-w, 0}, {0, -h}}, kSparkSpeed);
+    LeadMarks::runRound(*lights_2, toLayer({origin.x + w, origin.y + h}), {{-w, 0}, {0, -h}, {w, 0}, {0, h}},
+                        kSparkSpeed);
     for (Node* node : {static_cast<Node*>(clipNode.get()), static_cast<Node*>(handSp.get()),
                        static_cast<Node*>(KuangLine.get()), static_cast<Node*>(lights.get()),
                        static_cast<Node*>(lights_2.get())})
@@ -960,9 +936,7 @@ void UserLeadLayer::bounceHand(Vec2 at, double degrees, Vec2 bounce) {
     handSp->stopAllActions();
     handSp->setPosition(toLayer(at));
     handSp->setRotation(degrees);
-    handSp->runAction(std::make_shared<engine::RepeatForever>(
-        engine::sequence(std::make_shared<engine::MoveBy>(kBounceSeconds, bounce),
-                         std::make_shared<engine::MoveBy>(kBounceSeconds, Vec2{-bounce.x, -bounce.y}))));
+    LeadMarks::swingForever(*handSp, bounce, kBounceSeconds);
 }
 
 void UserLeadLayer::showPassThrough() {

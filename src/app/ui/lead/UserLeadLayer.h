@@ -33,6 +33,7 @@
 #include "app/core/ui/lists/FieldPath.h"
 #include "app/network/Refreshable.h"
 #include "app/scenes/LeadLayer.h"
+#include "app/ui/lead/LeadMarks.h"
 #include "engine/core/Geometry.h"
 
 class BaseDialog;
@@ -73,11 +74,11 @@ class UserLeadLayer : public LeadLayer, public Refreshable {
     static constexpr double kRippleShrink = 0.62;
     static constexpr std::uint8_t kVeilOpacity = 65;
 
-    static constexpr const char* kHandPicture = "ccs/UiImages/common/commonPanelBg_img_level3.png";
+    static constexpr const char* kHandPicture = LeadMarks::kHandPicture;
     static constexpr const char* kStencilPicture = "Default/Button_Disable.png";
-    static constexpr const char* kSparks = "ccs/Particle/neon_lights01.plist";
-    static constexpr const char* kFramePicture = "ccs/Particle/shou_suo.png";
-    static constexpr const char* kBoxPicture = "ccs/UiImages/common/commonPanelParts_img_duihua.png";
+    static constexpr const char* kSparks = LeadMarks::kSparks;
+    static constexpr const char* kFramePicture = LeadMarks::kFramePicture;
+    static constexpr const char* kBoxPicture = LeadMarks::kBoxPicture;
     static constexpr const char* kSkipNormal = "ccs/UiImages/image9/arena_btn_huan_0.png";
     static constexpr const char* kSkipPressed = "ccs/UiImages/image9/arena_btn_huan_1.png";
     static constexpr const char* kSkipKey = "JUMP_OVER_LEAD";

@@ -49,6 +49,8 @@ class BigForTest : public SceneTest {
     void SetUp() override {
         SceneTest::SetUp();
         GameConfigStore::instance().set("gameCfg", "useLayoutModules", false);
+        // The wide screen nests a skill tile of the fixtures' own, not the fleet camp's.
+        registerScreen<CampTankSkillCellUi>("CampTankSkillCellUi");
     }
 };
 
@@ -113,7 +115,6 @@ TEST_F(BigForTest, ACanvasOfAnotherHeightKeepsItsSize) {
 
 TEST_F(BigForTest, NestedScreensBecomeTheirClassesAndKeepTheirPlaceInTheDrawingOrder) {
     registerScreen<CommonDialogFrame5Ui>("CommonDialogFrame5Ui");
-    registerScreen<CampTankSkillCellUi>("CampTankSkillCellUi");
     auto ui = show<WideUi>();
 
     auto* frame = dynamic_cast<CommonDialogFrame5Ui*>(ui->findField("commonDialogFrame5Ui"));
