@@ -1,0 +1,43 @@
+#pragma once
+// The fixture of the battle result panels: the shared dialogs' fixture (game tables, English texts, the
+// common configuration) on a display of the panel's size, with a recorder of a screen's timeline events.
+
+#include <string>
+#include <vector>
+
+#include "app/ui/commonDialog/CommonDialogsFixture.h"
+#include "engine/scene/Timeline.h"
+#include "engine/ui/Label.h"
+
+namespace battle_results_test {
+
+class BattleResultsTest : public shared_layouts_test::CommonDialogsTest {
+  protected:
+    struct Heard {
+        std::string name;
+        int frame;
+    };
+
+    // Replaces the screen's event listener by one that notes every named event with its frame.
+    static std::vector<Heard>& listen(BaseUi& screen) {
+        auto heard = std::make_shared<std::vector<Heard>>();
+        screen.animation()->setFrameEventCallback([heard](const engine::FrameEvent& event) {
+            if (!event.name.empty()) heard->push_back({event.name, event.frame});
+        });
+        kept_.push_back(heard);
+        return *heard;
+    }
+    static int count(const std::vector<Heard>& heard, const std::string& name) {
+        int n = 0;
+        for (const auto& h : heard)
+            n += h.name == name;
+        return n;
+    }
+    static bool shown(BaseUi& ui, const char* name) { return ui.field(name)->isVisible(); }
+    static std::string text(BaseUi& ui, const char* name) { return ui.field<engine::Label>(name)->string(); }
+
+  private:
+    static inline std::vector<std::shared_ptr<std::vector<Heard>>> kept_;
+};
+
+}  // namespace battle_results_test
