@@ -277,6 +277,10 @@ void AsioSocketService::connectServer(const std::string& host, int port, SocketC
     impl_->gameStarted = RealClock::now();
 }
 
+bool AsioSocketService::chatConnected() const {
+    return impl_->chat && impl_->chat->open() && !impl_->chat->connecting();
+}
+
 void AsioSocketService::connectChatServer(const std::string& host, int port, Transport transport) {
     impl_->closeChat();
     std::string error;

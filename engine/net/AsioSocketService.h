@@ -32,6 +32,7 @@ class AsioSocketService : public SocketService {
     void setChatHandlers(ChatConnectedHandler onConnected, ChatMessageHandler onMessage) override;
     void sendRequest(OutgoingRequest request, ReplyCallback callback) override;
     void sendChatRequest(const std::string& message) override;
+    bool chatConnected() const override;
     void getData() override;
     void disConnect() override;
     void poll() override;

@@ -15,6 +15,7 @@ void FakeSocketService::connectServer(const std::string& host, int port, SocketC
 
 void FakeSocketService::connectChatServer(const std::string& host, int port, Transport transport) {
     chatConnects_.push_back({host, port, transport});
+    chatIsUp_ = false;
 }
 
 void FakeSocketService::setChatHandlers(ChatConnectedHandler onConnected, ChatMessageHandler onMessage) {
@@ -51,6 +52,7 @@ void FakeSocketService::getData() {
 
 void FakeSocketService::disConnect() {
     ++disconnects_;
+    chatIsUp_ = false;
     dropAll();
 }
 
@@ -79,6 +81,7 @@ void FakeSocketService::poll() {
             if (event.event != NetEvent::Connected) pending_.clear();
             if (auto handler = netHandler_) handler(event.event, event.text);
         } else if (event.kind == Event::Kind::ChatUp) {
+            chatIsUp_ = true;
             if (auto handler = chatConnected_) handler({});
         } else if (auto handler = chatMessage_) {
             auto message = readReply(std::move(event.text));

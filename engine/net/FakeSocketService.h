@@ -28,6 +28,7 @@ class FakeSocketService : public SocketService {
     void setChatHandlers(ChatConnectedHandler onConnected, ChatMessageHandler onMessage) override;
     void sendRequest(OutgoingRequest request, ReplyCallback callback) override;
     void sendChatRequest(const std::string& message) override { chatMessages_.push_back(message); }
+    bool chatConnected() const override { return chatIsUp_; }
     void getData() override;
     void disConnect() override;
     void poll() override;
@@ -46,7 +47,7 @@ class FakeSocketService : public SocketService {
     void reply(const std::string& replyJson);
     // A Closed or Error event drops every pending request, as a lost connection does.
     void raise(NetEvent event, const std::string& detail);
-    // The chat server's side.
+    // The chat server's side. The socket is up from the next `poll` until a new connect or `disConnect`.
     void chatUp();
     void pushChat(const std::string& messageJson);
 
@@ -68,6 +69,7 @@ class FakeSocketService : public SocketService {
     SocketCallback connectHandler_;
     ChatConnectedHandler chatConnected_;
     ChatMessageHandler chatMessage_;
+    bool chatIsUp_ = false;
     std::vector<Connect> connects_, chatConnects_;
     std::vector<Request> requests_;
     std::vector<std::string> chatMessages_;

@@ -68,6 +68,8 @@ class SocketService {
     virtual void sendRequest(OutgoingRequest request, ReplyCallback callback) = 0;
     // Sends one chat message; nothing answers it, and it is dropped when the chat socket is down.
     virtual void sendChatRequest(const std::string& message) = 0;
+    // Whether the chat socket is up: connected and not closed since.
+    virtual bool chatConnected() const = 0;
     // Hands every reply that has arrived to its request's callback, in arrival order.
     virtual void getData() = 0;
     // Closes both sockets. No callback or handler of theirs is called afterwards.

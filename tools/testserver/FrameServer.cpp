@@ -36,6 +36,8 @@ class FrameServer::Session : public std::enable_shared_from_this<Session> {
 
     asio::ip::tcp::socket& socket() { return stream_.socket(); }
     Role role() const { return role_; }
+    // Who the chat login of this connection named; null before the login.
+    nlohmann::json chatUid, chatNickname;
     bool closed() const { return closed_; }
 
     void start() {
@@ -252,11 +254,27 @@ void FrameServer::onChatMessage(const std::shared_ptr<Session>& session, const n
     std::string type = stringField(message, "type");
     log_.write({{"channel", "chat"}, {"type", type}, {"request", RequestLog::redact(message)}});
     if (type == "chat") {
+        // The chat server speaks for itself: a client never sends a war-map change or a built notice, and
+        // every relayed message carries the sender of the connection's login (a system line, sender
+        // 10000, is the client's word and goes as sent).
+        const nlohmann::json content = message.value("content", nlohmann::json::object());
+        const nlohmann::json sender = message.value("sender", nlohmann::json());
+        if (sender == 2000 ||
+            (content.is_object() && (content.contains("cty") || content.contains("param")))) {
+            log_.write({{"channel", "chat"}, {"type", type}, {"refused", "a client speaks only as itself"}});
+            return;
+        }
+        nlohmann::json relayed = message;
+        if (sender != 10000) {
+            relayed["sender"] = session->chatUid;
+            relayed["sendername"] = session->chatNickname;
+        }
+        const std::string text = relayed.dump();
         for (auto& other : chatSessions()) {
             if (other == session)
-                answer(session, "chat", type, message);
+                answer(session, "chat", type, relayed);
             else
-                other->sendFrame(payload);
+                other->sendFrame(text);
         }
         return;
     }
@@ -269,6 +287,15 @@ void FrameServer::onChatMessage(const std::shared_ptr<Session>& session, const n
         reply.merge_patch(*fixture);
     }
     if (!reply.is_null()) answer(session, "chat", type, std::move(reply));
+    if (type == "login") {
+        session->chatUid = message.value("uid", nlohmann::json());
+        session->chatNickname = message.value("nickname", nlohmann::json());
+        // What the channels already hold when a player comes in.
+        auto waiting = fixtures_.json("chat/after_login.json");
+        if (waiting && waiting->is_array())
+            for (const auto& pushed : *waiting)
+                session->sendFrame(pushed.dump());
+    }
 }
 
 void FrameServer::answer(const std::shared_ptr<Session>& session, const std::string& channel,

@@ -94,8 +94,8 @@ void connectLayers() {
     NetworkToast::setPresenter([](const std::string& text) { CommonDialogTool::tips(text); });
     ModelServices::setTips([](const std::string& text) { CommonDialogTool::tips(text); });
     ModelServices::setWarPointTips([](double change) { CommonDialogTool::warPointTips(change); });
-    setChatStore({[](const nlohmann::json& message) { ChatController::instance().addChat(message); },
-                  [] { ChatController::instance().clear(); }});
+    setChatStore(
+        {[](const nlohmann::json& message) { ChatController::instance().chatMsgFromServer(message); }});
     LoginScene::setLoginSceneUiMaker(&LoginSceneUi::create);
     LoginScene::setMoreNativeCallbacks(&registerLoginCallbacks);
     // The engineering mode, with its lookup of any account's name, is for development and test builds.

@@ -212,6 +212,10 @@ double getMS() {
     return engine::Clock::current().now();
 }
 
+void sendLog(const std::string& message, const std::string& level) {
+    engine::log("[", level, "] ", message);
+}
+
 long long get0ClockTs(double timestamp) {
     return engine::localDayStart(static_cast<double>(wholeSeconds(timestamp)));
 }

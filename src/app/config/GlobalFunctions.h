@@ -76,6 +76,9 @@ long long getRandomInt(double low, double high);
 // The device's wall clock in seconds since the Unix epoch, with a fraction.
 double getMS();
 
+// Reports `message` at `level` ("error", "info", ...) as one line of the client log.
+void sendLog(const std::string& message, const std::string& level);
+
 // The timestamp of 00:00:00 local time of the day that holds `timestamp`.
 long long get0ClockTs(double timestamp);
 

@@ -51,8 +51,13 @@ TEST(ChatSocket, ConnectsHearsPushesAndGetsItsOwnMessagesRelayed) {
                                                       {"access_token", "chat-secret"},
                                                       {"ts", 5}}));
     ASSERT_TRUE(client.heard([](const nlohmann::json& m) { return m["type"] == "login"; }));
-    EXPECT_EQ(client.messages.back()["ret"], 0);
-    EXPECT_TRUE(client.messages.back()["logdt"].is_number());
+    EXPECT_EQ(client.messages.front()["ret"], 0);
+    EXPECT_TRUE(client.messages.front()["logdt"].is_number());
+    // After the answer, what the channels hold, the war map's change last.
+    ASSERT_TRUE(
+        client.heard([](const nlohmann::json& m) { return m.value("sender", nlohmann::json()) == 2000; }));
+    EXPECT_EQ(client.messages.size(), 9u);
+    EXPECT_TRUE(client.messages[1]["content"]["sendtime"].is_number());
 
     server.command({{"chat_push",
                      {{"type", "chat"},
@@ -60,23 +65,43 @@ TEST(ChatSocket, ConnectsHearsPushesAndGetsItsOwnMessagesRelayed) {
                       {"channel", 1},
                       {"content", {{"message", "servers restart at noon"}}}}}});
     ASSERT_TRUE(client.heard([](const nlohmann::json& m) {
-        return m.contains("content") && m["content"]["message"] == "servers restart at noon";
+        return m.contains("content") && m["content"].value("message", "") == "servers restart at noon";
     }));
 
-    client.socket.sendChatRequest(engine::encodeJson(
-        {{"type", "chat"}, {"channel", 1}, {"sender", 100001}, {"content", {{"message", "hello all"}}}}));
+    // The server stamps who speaks from the login, and lets no client speak as the server itself.
+    for (const nlohmann::json& forged :
+         {nlohmann::json{{"sender", 2000}, {"content", {{"param", {1, 2}}}}},
+          nlohmann::json{{"sender", 10000}, {"content", {{"cty", 5}, {"param", {"Ann"}}}}}}) {
+        nlohmann::json message = {{"type", "chat"}, {"channel", 1}};
+        message.update(forged);
+        client.socket.sendChatRequest(engine::encodeJson(message));
+    }
+    client.socket.sendChatRequest(engine::encodeJson({{"type", "chat"},
+                                                      {"channel", 1},
+                                                      {"sender", 7},
+                                                      {"sendername", "Admin"},
+                                                      {"content", {{"message", "hello all"}}}}));
     ASSERT_TRUE(client.heard([](const nlohmann::json& m) {
-        return m.contains("content") && m["content"]["message"] == "hello all";
+        return m.contains("content") && m["content"].value("message", "") == "hello all";
     }));
+    EXPECT_EQ(client.messages.back()["sender"], 100001);
+    EXPECT_EQ(client.messages.back()["sendername"], "Ann");
+    for (const auto& message : client.messages)
+        EXPECT_NE(message.value("content", nlohmann::json::object()).value("param", nlohmann::json()),
+                  nlohmann::json{"Ann"})
+            << "the notice a client built was not relayed";
     EXPECT_EQ(client.connects, 1);
 
     bool loginLogged = false;
+    int refused = 0;
     for (const auto& entry : server.requests()) {
+        if (entry.contains("refused")) ++refused;
         if (entry["channel"] != "chat" || entry["type"] != "login") continue;
         loginLogged = true;
         EXPECT_EQ(entry["request"]["access_token"], TestServerProcess::redacted("chat-secret"));
     }
     EXPECT_TRUE(loginLogged);
+    EXPECT_EQ(refused, 2);
 }
 
 TEST(ChatSocket, MessagesWhileDownAreDroppedAndABrokenMessageClosesTheSocket) {

@@ -30,7 +30,7 @@ std::optional<NewestChatLine> NewestChatLine::read() {
     const std::string senderName = engine::valueText(engine::member(newest, "sendername"));
 
     NewestChatLine line;
-    line.message = engine::valueText(engine::member(engine::member(newest, "content"), "message"));
+    line.message = chatRichText(newest);
     if (channel == 0) {
         const auto uid = engine::numberOf(Player::instance().get("uid"));
         line.name =
@@ -60,7 +60,7 @@ std::optional<NewestChatLine> NewestChatLine::read() {
 }
 
 std::string NewestChatLine::markup() const {
-    return escapeRichText(name) + ":" + escapeRichText(message);
+    return escapeRichText(name) + ":" + message;
 }
 
 bool NewestChatLine::refresh(BaseUi& owner, RichTextNode& text, int& tab) {

@@ -21,6 +21,7 @@ struct NewestChatLine {
     static constexpr long long kSystemSender = 10000;
 
     std::string name;
+    // Marked text: chatRichText of the record.
     std::string message;
     engine::Color3B colour;
     // None for a system notice, which leaves the strip's tab as it was.
@@ -29,7 +30,7 @@ struct NewestChatLine {
     // The newest message of the buffer of all channels; none while it is empty.
     static std::optional<NewestChatLine> read();
 
-    // The marked line: the name, ":" and the message, both shown as they were typed.
+    // The marked line: the name as it was typed, ":" and the message.
     std::string markup() const;
 
     // Redraws `text` when the name (key "msgName") or else the message (key "message") differs from the
