@@ -1,5 +1,7 @@
 #include "app/scenes/battle/BattleScene.h"
 
+#include "app/scenes/battle/BattleEnter.h"
+
 #include <algorithm>
 
 #include "app/config/GlobalFunctions.h"
@@ -45,6 +47,7 @@ constexpr int kColorLayerZ = 10;
 constexpr int kColorLayerOpacity = 180;
 constexpr int kTintMargin = 50;
 constexpr int kStorm = 4;
+constexpr int kDoorZ = 100;
 constexpr const char* kHaloFrames = "ccs/UiImages/battleResources/battle_xuanzhong";
 
 std::string maxRoundText() {
@@ -79,6 +82,9 @@ void showByName(std::shared_ptr<BaseUi> made, const char* name) {
 
 BattleScene::BattleScene(const std::string& data, const nlohmann::json& fightParam) {
     initData(data, fightParam);
+    battleEnter = BaseUi::make<BattleEnter>(battleType);
+    addChild(battleEnter, kDoorZ);
+    battleEnter->openTheDoor();
     openTheField();
 }
 
@@ -306,9 +312,13 @@ void BattleScene::start() {
 
 void BattleScene::replay(const std::string& data, const nlohmann::json& fightParam,
                          std::function<void()> listener) {
-    initData(data, fightParam);
-    if (listener) listener();
-    openTheField();
+    // The door's callback belongs to the door, a child of the scene, so it never runs past the scene.
+    battleEnter->closeTheDoor([this, data, fightParam, listener = std::move(listener)] {
+        initData(data, fightParam);
+        if (listener) listener();
+        battleEnter->openTheDoor();
+        openTheField();
+    });
 }
 
 // --- Leaving

@@ -173,6 +173,7 @@ class BattleScene : public engine::Scene, public ClearableScene, public ShotRepl
     std::shared_ptr<engine::Node> battleOpen;
     std::shared_ptr<engine::Node> skillEffect;
     std::shared_ptr<engine::Node> skill_text;
+    std::shared_ptr<class BattleEnter> battleEnter;
 
   private:
     void initData(const std::string& data, const nlohmann::json& param);

@@ -10,6 +10,7 @@
 #include "app/models/Player.h"
 #include "app/models/Setting.h"
 #include "app/network/base.h"
+#include "app/scenes/battle/BattleEnter.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -319,7 +320,8 @@ TEST_F(BattleTest, ClearingMidFightStopsTheFiringAndTheSpeedAndReplayShowsTheNew
     const int index = scene->shotReplay().fireIndex;
     step(120);
     EXPECT_EQ(scene->shotReplay().fireIndex, index);
-    EXPECT_EQ(scene->childCount(), 0u);
+    ASSERT_EQ(scene->childCount(), 1u);
+    EXPECT_EQ(scene->children().front().get(), scene->battleEnter.get());
 
     bool listened = false;
     json other = battle(json::array({json::array(), json::array(), slot("10200", 700)}),
@@ -327,6 +329,10 @@ TEST_F(BattleTest, ClearingMidFightStopsTheFiringAndTheSpeedAndReplayShowsTheNew
                         json::array({shot(3, 1, {{4, 10, 0, 590}})}));
     other["player"] = {json::object(), {{"name", "Second"}}};
     scene->replay(reply(other), param("arena", 1), [&] { listened = true; });
+    EXPECT_TRUE(scene->battleEnter->isBlocking());
+    runGame(2.25);
+    EXPECT_FALSE(listened) << "the fight changes behind the shut door";
+    runGame(0.1);
     EXPECT_TRUE(listened);
     ASSERT_EQ(scene->allT2.size(), 1u);
     EXPECT_EQ(scene->allT2.begin()->first, 3);
