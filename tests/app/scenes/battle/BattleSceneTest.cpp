@@ -150,7 +150,7 @@ TEST_F(BattleTest, ACampaignFightDrawsItsWeatherFromItsStageRowAndReadsItsLand) 
     EXPECT_FALSE(enter(reply(battle({}, {})), param("challenge", "100101"))->stormTint[1]->isVisible());
 }
 
-TEST_F(BattleTest, TheFieldZoomsInForSixTenthsOfASecondBeforeTheFightStarts) {
+TEST_F(BattleTest, TheFieldZoomsInThenTheOpeningPlaysBeforeTheFightStarts) {
     auto scene = enter(reply(battle({}, {})), param("arena", 1));
     EXPECT_EQ(scene->container->scaleX(), 2);
     EXPECT_EQ(scene->container->position().y, 480 + 240);
@@ -161,6 +161,12 @@ TEST_F(BattleTest, TheFieldZoomsInForSixTenthsOfASecondBeforeTheFightStarts) {
     step(7);
     EXPECT_EQ(scene->container->scaleX(), 1);
     EXPECT_EQ(scene->container->position(), (engine::Vec2{320, 480}));
+    ASSERT_TRUE(scene->battleOpen);
+    // The opening's 60 frames, 0.1 s, the bar's 0.5 s slide and the marker's 0.5 s pop.
+    runGame(2.1 - 0.05);
+    EXPECT_EQ(scene->shotReplay().fireIndex, 0);
+    EXPECT_FALSE(scene->hhNumLabel->isVisible());
+    runGame(0.1);
     EXPECT_EQ(scene->shotReplay().fireIndex, 1);
     EXPECT_TRUE(scene->hhNumLabel->isVisible());
     EXPECT_EQ(scene->hhNumLabel->string(), "Round 1/30");
