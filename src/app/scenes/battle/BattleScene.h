@@ -27,6 +27,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/core/ui/BaseUi.h"
 #include "app/platform/PlatformManager.h"
 #include "app/scenes/battle/BattleReport.h"
 #include "app/scenes/battle/BattleTank.h"
@@ -60,7 +61,7 @@ class BattleScene : public engine::Scene, public ClearableScene, public ShotRepl
     void clear() override;
     void onExit() override;
 
-    // The intro's end: the fight starts.
+    // The intro, when the zoom has ended: the opening panel plays and leads to the fight's start.
     void start();
     // Ends the fight on screen and opens the result.
     void showResultDialog() override;
@@ -173,6 +174,7 @@ class BattleScene : public engine::Scene, public ClearableScene, public ShotRepl
     std::shared_ptr<engine::Node> battleOpen;
     std::shared_ptr<engine::Node> skillEffect;
     std::shared_ptr<engine::Node> skill_text;
+    std::shared_ptr<class BattleEnter> battleEnter;
 
   private:
     void initData(const std::string& data, const nlohmann::json& param);
@@ -181,6 +183,10 @@ class BattleScene : public engine::Scene, public ClearableScene, public ShotRepl
     void initNames();
     void addSideLayers();
     void openTheField();
+    void fillOpening(BaseUi& opening);
+    // The title bar slides to the top once a fight, then the first-strike marker pops and the fight starts.
+    void titleMove();
+    void fightStart();
     void dropFleets();
     void stopCutIn();
     // The campaign stage row of a "challenge" fight; null for other fights.

@@ -10,6 +10,7 @@
 #include "app/models/Player.h"
 #include "app/models/Setting.h"
 #include "app/network/base.h"
+#include "app/scenes/battle/BattleEnter.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -149,7 +150,7 @@ TEST_F(BattleTest, ACampaignFightDrawsItsWeatherFromItsStageRowAndReadsItsLand) 
     EXPECT_FALSE(enter(reply(battle({}, {})), param("challenge", "100101"))->stormTint[1]->isVisible());
 }
 
-TEST_F(BattleTest, TheFieldZoomsInForSixTenthsOfASecondBeforeTheFightStarts) {
+TEST_F(BattleTest, TheFieldZoomsInThenTheOpeningPlaysBeforeTheFightStarts) {
     auto scene = enter(reply(battle({}, {})), param("arena", 1));
     EXPECT_EQ(scene->container->scaleX(), 2);
     EXPECT_EQ(scene->container->position().y, 480 + 240);
@@ -160,6 +161,12 @@ TEST_F(BattleTest, TheFieldZoomsInForSixTenthsOfASecondBeforeTheFightStarts) {
     step(7);
     EXPECT_EQ(scene->container->scaleX(), 1);
     EXPECT_EQ(scene->container->position(), (engine::Vec2{320, 480}));
+    ASSERT_TRUE(scene->battleOpen);
+    // The opening's 60 frames, 0.1 s, the bar's 0.5 s slide and the marker's 0.5 s pop.
+    runGame(2.1 - 0.05);
+    EXPECT_EQ(scene->shotReplay().fireIndex, 0);
+    EXPECT_FALSE(scene->hhNumLabel->isVisible());
+    runGame(0.1);
     EXPECT_EQ(scene->shotReplay().fireIndex, 1);
     EXPECT_TRUE(scene->hhNumLabel->isVisible());
     EXPECT_EQ(scene->hhNumLabel->string(), "Round 1/30");
@@ -319,7 +326,8 @@ TEST_F(BattleTest, ClearingMidFightStopsTheFiringAndTheSpeedAndReplayShowsTheNew
     const int index = scene->shotReplay().fireIndex;
     step(120);
     EXPECT_EQ(scene->shotReplay().fireIndex, index);
-    EXPECT_EQ(scene->childCount(), 0u);
+    ASSERT_EQ(scene->childCount(), 1u);
+    EXPECT_EQ(scene->children().front().get(), scene->battleEnter.get());
 
     bool listened = false;
     json other = battle(json::array({json::array(), json::array(), slot("10200", 700)}),
@@ -327,6 +335,10 @@ TEST_F(BattleTest, ClearingMidFightStopsTheFiringAndTheSpeedAndReplayShowsTheNew
                         json::array({shot(3, 1, {{4, 10, 0, 590}})}));
     other["player"] = {json::object(), {{"name", "Second"}}};
     scene->replay(reply(other), param("arena", 1), [&] { listened = true; });
+    EXPECT_TRUE(scene->battleEnter->isBlocking());
+    runGame(2.25);
+    EXPECT_FALSE(listened) << "the fight changes behind the shut door";
+    runGame(0.1);
     EXPECT_TRUE(listened);
     ASSERT_EQ(scene->allT2.size(), 1u);
     EXPECT_EQ(scene->allT2.begin()->first, 3);
