@@ -22,7 +22,7 @@ const std::set<std::string> kClassesToCome = {
     // The screens the main screen's bars open.
     "ChatDialog", "CountryBattleNotOpenDialog", "ContestDialog", "ArenaDialog", "CommandCenterDialog",
     "StorageDialog", "AwardCenterDialog", "AllianceMyAllianceDialog", "AllianceJoinDialog", "TasksDialog",
-    "OptionDialog",
+    "OptionDialog", "OfficerInfoDialog", "PaintingDialog", "MedalDialog", "TechDialog",
     // The battle's win and lose dialogs and the boss reward box.
     "BattleResultDialog", "BattleChallengeLoseDialog", "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.

@@ -20,6 +20,7 @@
 #include "app/ui/alliance/controller/AllianceController.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/mainUi/MainUiClickCount.h"
+#include "app/ui/mainUi/MainUiEntries.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Director.h"
@@ -251,7 +252,7 @@ void MainBottomUi::hideLock(const char* padlock, const char* text) {
     }
 }
 
-bool MainBottomUi::checkCounterIsOpen() const {
+bool MainBottomUi::checkCounterIsOpen() {
     double t = static_cast<double>(base().serverTime);
     const auto start =
         engine::numberOf(engine::member(CountryBattle::instance().getMapInfo(), "countrystart"));
@@ -280,34 +281,11 @@ void MainBottomUi::longMarchButtonTouchClick() {
 }
 
 void MainBottomUi::countryBattleButtonTouchClick() {
-    const GateResult gate = FeatureGate::check(countryBattleGate(true));
-    switch (gate.outcome) {
-        case GateResult::Outcome::Closed:
-        case GateResult::Outcome::SwitchOff:
-            CommonDialogTool::tips(getlocal("unopened"));
-            return;
-        case GateResult::Outcome::BelowLevel:
-            SceneDialogs::open("CountryBattleNotOpenDialog");
-            return;
-        case GateResult::Outcome::Open:
-            break;
-    }
-    if (!checkCounterIsOpen()) {
-        SceneDialogs::open("CountryBattleNotOpenDialog");
-        return;
-    }
-    requests().getmapindex([](const engine::Reply& reply) {
-        if (base().checkServerData(reply).first) SceneDialogs::open("ContestDialog");
-    });
+    MainUiEntries::countryBattle(requests());
 }
 
 void MainBottomUi::arenaButtonTouchClick() {
-    requests().getranksection(nlohmann::json::object(), [](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        SceneDialogs::open("ArenaDialog");
-        setNextUserLead();
-    });
-    mainUiClickCount(10);
+    MainUiEntries::arena(requests());
 }
 
 void MainBottomUi::commandCenterButtonTouchClick() {
@@ -330,11 +308,7 @@ void MainBottomUi::allianceButtonTouchClick() {
 }
 
 void MainBottomUi::allianceInitSuccessCallBack() {
-    if (Alliance::instance().getAlianceMe().empty())
-        SceneDialogs::open("AllianceJoinDialog");
-    else
-        SceneDialogs::open("AllianceMyAllianceDialog");
-    mainUiClickCount(11);
+    MainUiEntries::openAlliance();
 }
 
 void MainBottomUi::partsButtonTouchClick() {

@@ -45,7 +45,7 @@ class MainBottomUi : public BaseUi {
 
     // Whether the country battle counts as open: a window of the camp battle runs now, or the server's
     // camp battle has not started yet, or the week's last window is over.
-    bool checkCounterIsOpen() const;
+    static bool checkCounterIsOpen();
     // Asked before a building's handler runs: always true, so a padlock informs and never blocks.
     bool checkLevelUnlock(const std::string& name) const { return true; }
     // A building's press: with no state (touch began) its highlight shows; state 2 (ended) runs its

@@ -1,0 +1,59 @@
+#include "app/ui/mainUi/MainUiEntries.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/config/GlobalFunctions.h"
+#include "app/core/ui/UserLeadStep.h"
+#include "app/models/Alliance.h"
+#include "app/models/FeatureGate.h"
+#include "app/network/GameRequests.h"
+#include "app/network/base.h"
+#include "app/scenes/SceneDialogs.h"
+#include "app/ui/commonDialog/CommonDialogTool.h"
+#include "app/ui/mainUi/MainBottomUi.h"
+#include "app/ui/mainUi/MainUiClickCount.h"
+
+namespace MainUiEntries {
+
+void countryBattle(GameRequests requests, const std::function<void()>& opened) {
+    const GateResult gate = FeatureGate::check(MainBottomUi::countryBattleGate(true));
+    switch (gate.outcome) {
+        case GateResult::Outcome::Closed:
+        case GateResult::Outcome::SwitchOff:
+            CommonDialogTool::tips(getlocal("unopened"));
+            return;
+        case GateResult::Outcome::BelowLevel:
+            SceneDialogs::open("CountryBattleNotOpenDialog");
+            return;
+        case GateResult::Outcome::Open:
+            break;
+    }
+    if (!MainBottomUi::checkCounterIsOpen()) {
+        SceneDialogs::open("CountryBattleNotOpenDialog");
+        return;
+    }
+    requests.getmapindex([opened](const engine::Reply& reply) {
+        if (!base().checkServerData(reply).first) return;
+        SceneDialogs::open("ContestDialog");
+        if (opened) opened();
+    });
+}
+
+void openAlliance() {
+    if (Alliance::instance().getAlianceMe().empty())
+        SceneDialogs::open("AllianceJoinDialog");
+    else
+        SceneDialogs::open("AllianceMyAllianceDialog");
+    mainUiClickCount(11);
+}
+
+void arena(GameRequests requests) {
+    requests.getranksection(nlohmann::json::object(), [](const engine::Reply& reply) {
+        if (!base().checkServerData(reply).first) return;
+        SceneDialogs::open("ArenaDialog");
+        setNextUserLead();
+    });
+    mainUiClickCount(10);
+}
+
+}  // namespace MainUiEntries
