@@ -141,10 +141,12 @@ void ChatController::addChat(const nlohmann::json& message) {
 
     const auto channel = whole(engine::member(message, "channel"));
     const auto country = playerWhole("country");
-    const std::optional<long long> campChannel = country ? std::optional(*country + 2) : std::nullopt;
-    if (channel >= 3 && channel <= 5 && channel != campChannel) sendLog("chat return country error", "error");
+    // The player's camp talks on channel camp + 2.
+    const bool onCampChannel = channel && country && *channel == *country + 2;
+    if (channel && *channel >= 3 && *channel <= 5 && !onCampChannel)
+        sendLog("chat return country error", "error");
     const auto alliance = playerWhole("mygid");
-    if (channel != 1 && channel && channel == campChannel) {
+    if (channel && *channel != 1 && onCampChannel) {
         campChannelFlag = true;
         append(campChatData_, message, cap);
     } else if (channel != 1 && channel && alliance && *alliance != 0 && channel == alliance) {
