@@ -61,6 +61,10 @@ void setSpriteByQuality(engine::Node* node, int quality, int style) {
     node->setColor(getQualityBgColor(quality));
 }
 
+void setShown(engine::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
 void greyOn(engine::Node* node) {
     if (node) node->setGrey(true);
 }

@@ -36,6 +36,9 @@ void loadTextureForImage(engine::ImageView* image, const std::string& path);
 // quality)` untinted. A quality outside 1 to 6 leaves the frame white.
 void setSpriteByQuality(engine::Node* node, int quality, int style = 1);
 
+// Shows or hides `node`; nothing when the layout lacks it.
+void setShown(engine::Node* node, bool shown);
+
 // The node's own picture is drawn in grey, or again in its colours; children keep theirs, so callers
 // grey each layer.
 void greyOn(engine::Node* node);

@@ -20,10 +20,6 @@ REGISTER_CLASS(BaseUi, BattleRewardItemNode, std::optional<std::string>, std::op
 namespace {
 constexpr int kKind16 = 16;
 
-void show(engine::Node* node, bool flag) {
-    if (node) node->setVisible(flag);
-}
-
 long long idNumber(const std::string& id) {
     long long value = 0;
     std::from_chars(id.data(), id.data() + id.size(), value);
@@ -37,7 +33,7 @@ BattleRewardItemNode::BattleRewardItemNode(std::optional<std::string> reward, st
 }
 
 void BattleRewardItemNode::bindUiNode() {
-    show(field("flagSprite"), false);
+    setShown(field("flagSprite"), false);
     const RewardList rewards = _rewardId.empty() ? RewardList{} : parseReward(_rewardId);
     if (rewards.empty() || rewards.front().rewardType == kNoReward) {
         fillEmpty();
@@ -51,7 +47,7 @@ void BattleRewardItemNode::fillEmpty() {
     setSpriteByQuality(field("qualitySprite"), 1);
     for (const char* name : {"desLabel", "desLabel02", "itemImage", "numLabel", "fragmentSprite",
                              "partsSprite", "tankTypeSprite"})
-        show(field(name), false);
+        setShown(field(name), false);
 }
 
 void BattleRewardItemNode::fill(const RewardRecord& record) {
@@ -66,10 +62,10 @@ void BattleRewardItemNode::fill(const RewardRecord& record) {
     }
     const int type = record.rewardType;
     const bool counted = type != RewardType::Gold && type != RewardType::Gems && type != kKind16;
-    show(field("numLabel"), counted);
+    setShown(field("numLabel"), counted);
     if (counted) setStringForLabel("numLabel", record.count ? std::to_string(*record.count) : "");
     for (const char* name : {"fragmentSprite", "partsSprite", "tankTypeSprite"})
-        show(field(name), false);
+        setShown(field(name), false);
 
     const std::string id = record.rewardId.value_or("");
     auto showShip = [this](const std::string& ship) {
@@ -94,7 +90,7 @@ void BattleRewardItemNode::fill(const RewardRecord& record) {
         }
         scaleIconToBackground();
     }
-    show(field("partsSprite"), type == RewardType::PartPiece);
+    setShown(field("partsSprite"), type == RewardType::PartPiece);
 }
 
 void BattleRewardItemNode::scaleIconToBackground() {

@@ -86,10 +86,6 @@ constexpr int kNoPendingGuide = 100;
 constexpr double kMedalShare = 0.25;
 constexpr double kPartsShare = 1.0 / 3;
 
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
 long long playerLevel() {
     return engine::wholeOr(Player::instance().get("level"), 0, "level");
 }

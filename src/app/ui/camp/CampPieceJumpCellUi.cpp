@@ -1,4 +1,5 @@
 #include "app/ui/camp/CampPieceJumpCellUi.h"
+#include "app/core/ui/NodeUtils.h"
 
 #include <charconv>
 #include <nlohmann/json.hpp>
@@ -21,10 +22,6 @@ std::optional<long long> wholeText(std::string_view text) {
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0)
         return std::nullopt;
     return value;
-}
-
-void show(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
 }
 
 long long maxChapter() {
@@ -66,11 +63,11 @@ void CampPieceJumpCellUi::bindUiNode() {
     setLocalStringForButton("jumpButton", "tankPiece_Go");
     if (!isStage(pType_)) {
         setStringForLabel("labelInfo", getlocal("tankPiece_GetInfo" + std::to_string(pType_)));
-        show(field("textPanel"), false);
-        show(field("jumpButton"), false);
+        setShown(field("textPanel"), false);
+        setShown(field("jumpButton"), false);
         return;
     }
-    show(field("labelInfo"), false);
+    setShown(field("labelInfo"), false);
     if (pType_ == kNormalStage) {
         const int chapter = Challenge::getGeneralBigChapter(stageId()) + 1;
         setStringForLabel("labelTitle1",

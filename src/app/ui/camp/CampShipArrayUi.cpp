@@ -10,13 +10,7 @@
 
 REGISTER_CLASS(BaseUi, CampShipArrayUi);
 
-namespace {
-
-void show(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CampShipArrayUi::CampShipArrayUi() : BaseUi(uiPath("camp", "CampShipArrayUi")) {}
 
@@ -38,11 +32,11 @@ void CampShipArrayUi::setShipInfo(const nlohmann::json& positionRecord) {
 }
 
 void CampShipArrayUi::setShipInfoCopy(const nlohmann::json& positionRecord) {
-    show(field("spIcon_Copy"), showShip(positionRecord));
+    setShown(field("spIcon_Copy"), showShip(positionRecord));
 }
 
 void CampShipArrayUi::setSelect(bool selected) {
-    if (shipId_) show(field("imgPos"), !selected);
+    if (shipId_) setShown(field("imgPos"), !selected);
 }
 
 bool CampShipArrayUi::showShip(const nlohmann::json& positionRecord) {
@@ -51,8 +45,8 @@ bool CampShipArrayUi::showShip(const nlohmann::json& positionRecord) {
     const nlohmann::json* ship = id.empty() ? nullptr : Tank::instance().getTankById(id);
     if (!ship) {
         for (const char* name : {"spTypeIcon", "imgLineUp", "imgLineDown"})
-            show(field(name), false);
-        show(field("spIcon"), true);
+            setShown(field(name), false);
+        setShown(field("spIcon"), true);
         showEmpty();
         setStringForLabel("lbLevel", "");
         setStringForLabel("lbName", "");
@@ -61,8 +55,8 @@ bool CampShipArrayUi::showShip(const nlohmann::json& positionRecord) {
     shipId_ = id;
     const std::string type = engine::valueText(engine::member(*ship, "tanktype"));
     for (const char* name : {"spTypeIcon", "imgLineUp", "imgLineDown"})
-        show(field(name), true);
-    show(field("spIcon"), false);
+        setShown(field(name), true);
+    setShown(field("spIcon"), false);
     loadTextureForSprite(field<engine::Sprite>("spTypeIcon"), Tank::getTankTypeImage(type));
     if (auto* picture = field<engine::Sprite>("imgPos")) {
         loadTextureForSprite(picture, Tank::getTankFImage(type));

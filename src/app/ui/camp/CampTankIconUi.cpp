@@ -24,10 +24,6 @@ const nlohmann::json* shipOf(const std::string& id, bool other) {
     return other ? OtherTank::instance().getTankById(id) : Tank::instance().getTankById(id);
 }
 
-void show(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
 }  // namespace
 
 CampTankIconUi::CampTankIconUi() : BaseListViewCellUi(uiPath("camp", "CampTankIconUi")) {
@@ -35,9 +31,9 @@ CampTankIconUi::CampTankIconUi() : BaseListViewCellUi(uiPath("camp", "CampTankIc
 }
 
 void CampTankIconUi::bindUiNode() {
-    show(field("selectedImage"), false);
-    show(field("spPaintIcon"), false);
-    show(field("EquippedSprite"), false);
+    setShown(field("selectedImage"), false);
+    setShown(field("spPaintIcon"), false);
+    setShown(field("EquippedSprite"), false);
 }
 
 void CampTankIconUi::mainButtonClick() {
@@ -45,7 +41,7 @@ void CampTankIconUi::mainButtonClick() {
 }
 
 void CampTankIconUi::setSelected(bool selected) {
-    show(field("selectedImage"), selected);
+    setShown(field("selectedImage"), selected);
 }
 
 void CampTankIconUi::setTankInstanceId(const std::string& shipInstanceId, bool isOtherTank) {
@@ -71,9 +67,9 @@ void CampTankIconUi::setTankInstanceId(const std::string& shipInstanceId, bool i
 void CampTankIconUi::setArenaData(const std::string& shipType, long long level, int quality) {
     showType_ = kFixed;
     for (const char* name : {"EquippedSprite", "mainButton", "AppointmentCaptain"})
-        show(field(name), false);
+        setShown(field(name), false);
     for (const char* name : {"tankSprite", "tankTypeSprite", "levelLabel"})
-        show(field(name), true);
+        setShown(field(name), true);
     showPicture("tankSprite", Tank::getTankMImage(shipType));
     showPicture("tankTypeSprite", Tank::getTankTypeImage(shipType));
     showQuality(quality);
@@ -84,7 +80,7 @@ void CampTankIconUi::setArenaNoData() {
     showType_ = kFixed;
     for (const char* name :
          {"EquippedSprite", "AppointmentCaptain", "tankSprite", "tankTypeSprite", "levelLabel", "mainButton"})
-        show(field(name), false);
+        setShown(field(name), false);
     showQuality(1);
 }
 
@@ -99,9 +95,9 @@ void CampTankIconUi::drawShipType() {
     if (tankId_.empty()) return;
     showPicture("tankSprite", Tank::getTankMImage(tankId_));
     showPicture("tankTypeSprite", Tank::getTankTypeImage(tankId_));
-    show(field("EquippedSprite"), Tank::instance().getCountByTankInfoId(tankId_) > 0);
-    show(field("levelLabel"), false);
-    show(field("AppointmentCaptain"), false);
+    setShown(field("EquippedSprite"), Tank::instance().getCountByTankInfoId(tankId_) > 0);
+    setShown(field("levelLabel"), false);
+    setShown(field("AppointmentCaptain"), false);
 }
 
 void CampTankIconUi::drawShipInstance() {
@@ -120,11 +116,11 @@ void CampTankIconUi::drawShipInstance() {
         setStringForLabel("levelLabel",
                           "Lv" + std::to_string(engine::wholeOr(engine::member(*ship, "level"), 0, "level")));
     }
-    show(field("levelLabel"), true);
-    show(field("EquippedSprite"), false);
+    setShown(field("levelLabel"), true);
+    setShown(field("EquippedSprite"), false);
     const auto leader =
         isOtherTank_ ? OtherFormation::instance().getLeaderTankId() : Formation::instance().getLeaderTankId();
-    show(field("AppointmentCaptain"), !tankInstanceId_.empty() && leader == tankInstanceId_);
+    setShown(field("AppointmentCaptain"), !tankInstanceId_.empty() && leader == tankInstanceId_);
 }
 
 void CampTankIconUi::showPicture(const char* name, const std::string& picture) {

@@ -21,13 +21,7 @@
 
 REGISTER_CLASS(BaseUi, CampTankSelectCellUi);
 
-namespace {
-
-void show(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CampTankSelectCellUi::CampTankSelectCellUi(std::optional<std::string> shipInstanceId, bool isOutSame,
                                            Callback callback)
@@ -46,10 +40,10 @@ void CampTankSelectCellUi::bindUiNode() {
                              "languageRes/" + getPlatLanguage() + "/common/common_img_yishangzhen.png");
         stamp->setVisible(false);
     }
-    show(field("lbHaveNow"), isOutSame_);
+    setShown(field("lbHaveNow"), isOutSame_);
     if (!tankId_) {
-        show(field("itemPanel"), false);
-        show(field("getMoreTankButton"), true);
+        setShown(field("itemPanel"), false);
+        setShown(field("getMoreTankButton"), true);
     }
 }
 
@@ -67,9 +61,9 @@ void CampTankSelectCellUi::fastTick(double) {
 }
 
 void CampTankSelectCellUi::drawShip(const std::string& shipId) {
-    show(field("getMoreTankButton"), false);
+    setShown(field("getMoreTankButton"), false);
     const bool away = OfflineTask::instance().isShipDispatch(shipId);
-    show(field("txtSailing"), away);
+    setShown(field("txtSailing"), away);
     if (auto* button = field<engine::Button>("selectButton")) {
         button->setEnabled(!away);
         button->setBright(!away);

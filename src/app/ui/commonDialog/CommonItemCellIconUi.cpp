@@ -29,9 +29,6 @@ long long idNumber(const std::string& id) {
     return value;
 }
 
-void show(engine::Node* node, bool flag) {
-    if (node) node->setVisible(flag);
-}
 }  // namespace
 
 void clipShipPicture(engine::Node* picture, const std::string& shipId) {
@@ -56,7 +53,7 @@ void CommonItemCellIconUi::init() {
     specialData_ = 0;
     specialType_ = E_Normal;
     for (const char* name : {"redPoint", "jiaoBiao10", "jiaoBiao11", "tankTypeSprite", "nationalFlag"})
-        show(field(name), false);
+        setShown(field(name), false);
     for (const char* name : {"lbNumber", "lbLevel", "lbChange"})
         setStringForLabel(name, "");
 }
@@ -102,14 +99,14 @@ void CommonItemCellIconUi::setIcon(const std::string& icon, std::optional<int> q
         loadTextureForSprite(picture, kClearPicture);
         if (specialType_ == E_CampParts)
             if (const Shadow* shadow = slotShadow()) loadTextureForSprite(picture, shadow->image);
-        show(field("nationalFlag"), false);
+        setShown(field("nationalFlag"), false);
         onValueChange("_quality", 1, [frame] { setSpriteByQuality(frame, 1); });
         return;
     }
     picture->setAnchorPoint({0.5, 0.5});
     picture->setPosition(panel->contentSize().width / 2, panel->contentSize().height / 2);
     loadTextureForSprite(picture, icon);
-    show(field("nationalFlag"), false);
+    setShown(field("nationalFlag"), false);
     if (reward) {
         const int type = reward->rewardType;
         const std::string id = reward->rewardId.value_or("");
@@ -128,15 +125,15 @@ void CommonItemCellIconUi::setIcon(const std::string& icon, std::optional<int> q
                 label->setVisible(true);
             }
         }
-        show(field("jiaoBiao10"), type == RewardType::PartPiece);
-        show(field("jiaoBiao11"), type == RewardType::BlueprintPiece || type == RewardType::OfficerPiece);
+        setShown(field("jiaoBiao10"), type == RewardType::PartPiece);
+        setShown(field("jiaoBiao11"), type == RewardType::BlueprintPiece || type == RewardType::OfficerPiece);
     }
     onValueChange("_quality", shown, [frame, shown] { setSpriteByQuality(frame, shown); });
 }
 
 void CommonItemCellIconUi::setLevel(std::optional<long long> level) {
     setStringForLabel("lbLevel", level ? std::to_string(*level) : "");
-    show(field("jiaoBiao"), level.has_value());
+    setShown(field("jiaoBiao"), level.has_value());
 }
 
 void CommonItemCellIconUi::setCount(std::optional<long long> count) {
@@ -144,7 +141,7 @@ void CommonItemCellIconUi::setCount(std::optional<long long> count) {
 }
 
 void CommonItemCellIconUi::itemSetNumVisable(bool flag) {
-    show(field("lbNumber"), flag);
+    setShown(field("lbNumber"), flag);
 }
 
 void CommonItemCellIconUi::setChangeLevel(long long level) {
@@ -181,7 +178,7 @@ void CommonItemCellIconUi::ItemButtonClick() {
 }
 
 void CommonItemCellIconUi::showRedPoint(bool flag) {
-    show(field("redPoint"), flag);
+    setShown(field("redPoint"), flag);
 }
 
 void CommonItemCellIconUi::setClipPic(const std::optional<std::string>& shipId) {

@@ -26,10 +26,6 @@ REGISTER_CLASS(BaseUi, CommonItemCellUi, std::string, std::optional<bool>, std::
 namespace {
 constexpr int kKind16 = 16;
 
-void show(engine::Node* node, bool flag) {
-    if (node) node->setVisible(flag);
-}
-
 long long idNumber(const std::string& id) {
     long long value = 0;
     std::from_chars(id.data(), id.data() + id.size(), value);
@@ -49,16 +45,16 @@ CommonItemCellUi::CommonItemCellUi(std::string reward, std::optional<bool> isSho
 
 void CommonItemCellUi::bindUiNode() {
     draw();
-    show(field("desLabel"), !isShoLabel_ && !isShow_);
-    show(field("des2Label"), !isShoLabel_ && isShow_);
-    show(field("mainButton"), tipsTrue_);
+    setShown(field("desLabel"), !isShoLabel_ && !isShow_);
+    setShown(field("des2Label"), !isShoLabel_ && isShow_);
+    setShown(field("mainButton"), tipsTrue_);
 }
 
 void CommonItemCellUi::setRewardId(const std::string& reward) {
     rewardId_ = reward;
     draw();
-    show(field("desLabel"), true);
-    show(field("des2Label"), false);
+    setShown(field("desLabel"), true);
+    setShown(field("des2Label"), false);
 }
 
 void CommonItemCellUi::draw() {
@@ -82,17 +78,17 @@ void CommonItemCellUi::draw() {
     setStringForLabel("desLabel", record.title);
     setStringForLabel("des2Label", record.title);
     setStringForLabel("numLabel", record.count ? std::to_string(*record.count) : "");
-    show(field("partsprite"), false);
+    setShown(field("partsprite"), false);
 
     const int type = record.rewardType;
     if (type == RewardType::Gold || type == RewardType::Gems) {
-        show(field("numLabel"), false);
+        setShown(field("numLabel"), false);
         setSpriteByQuality(frame, kGoldGemFrameQuality);
     } else if (type == kKind16) {
-        show(field("numLabel"), false);
+        setShown(field("numLabel"), false);
         loadTextureForSprite(frame, getQualityBg(1, record.quality));
     } else {
-        show(field("numLabel"), true);
+        setShown(field("numLabel"), true);
         setSpriteByQuality(frame, record.quality);
     }
 
@@ -106,16 +102,16 @@ void CommonItemCellUi::draw() {
         clipShipPicture(picture, id);
         showClass(id);
     } else if (type == RewardType::BlueprintPiece) {
-        show(field("partsprite"), true);
+        setShown(field("partsprite"), true);
         const std::string ship = engine::valueText(engine::member(paperCfg::get(id), "tankId"));
         clipShipPicture(picture, ship);
         showClass(ship);
     } else {
         const double width = picture->contentSize().width;
         if (width > 0) picture->setScale(frame->contentSize().width / width);
-        show(classLabel, false);
+        setShown(classLabel, false);
     }
-    if (type == RewardType::PartPiece) show(field("partsprite"), true);
+    if (type == RewardType::PartPiece) setShown(field("partsprite"), true);
     if (type == RewardType::Painting) picture->setScale(kPaintScale);
 
     auto* flag = field<engine::Sprite>("nationalFlag");
@@ -140,7 +136,7 @@ void CommonItemCellUi::labelBumberClick(const std::optional<std::string>& text) 
         const RewardList rewards = parseReward(rewardId_);
         setNumLabel(!rewards.empty() && rewards.front().count ? std::to_string(*rewards.front().count) : "");
     }
-    show(field("numLabel"), true);
+    setShown(field("numLabel"), true);
 }
 
 void CommonItemCellUi::mainButtonClick() {
