@@ -23,7 +23,9 @@ void RobPieceResultUi::tick(double) {
     showVersusNames(*this, "aNameLabel", "bNameLabel", false);
     if (isWin_) {
         setLocalStringForLabel("robSuccessLabel", "robPiece_robSucess");
+        setShown(field("robSuccessLabel"), true);
         setStringForLabel("robSuccessItem", reward_);
+        setShown(field("robSuccessItem"), true);
         if (auto* item = field<engine::Label>("robSuccessItem")) {
             const engine::Color3B colour = getQualityColor(quality_);
             item->setTextColor({colour.r, colour.g, colour.b, 255});
