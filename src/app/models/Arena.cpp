@@ -1,9 +1,13 @@
 #include "app/models/Arena.h"
 
+#include <cmath>
 #include <cstdlib>
 
+#include "app/config/gameConfig/arenaScoreCfg.h"
 #include "app/config/gameConfig/gameCfg.h"
+#include "app/models/Buff.h"
 #include "app/models/ModelCenter.h"
+#include "app/models/ModelServices.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/ResetRegistry.h"
 
@@ -47,6 +51,19 @@ void Arena::updateRankDiff(const nlohmann::json& newRank) {
 long long Arena::getMyRank() const {
     if (arena_.empty()) return 0;
     return rankOf(engine::member(engine::member(arena_, "info"), "rank")).value_or(0);
+}
+
+long long Arena::getMyScore() const {
+    if (arena_.empty()) return 0;
+    const double paid = arenaScoreCfg::score(getMyRank()).value_or(0);
+    double score = paid;
+    const nlohmann::json& bonus = Buff::instance().getcountryBattle2();
+    const auto start = engine::numberOf(engine::member(bonus, "st"));
+    const auto end = engine::numberOf(engine::member(bonus, "et"));
+    const auto now = static_cast<double>(ModelServices::serverTime());
+    if (start && end && *start <= now && now <= *end)
+        score += paid * engine::numberOf(engine::member(bonus, "v")).value_or(0);
+    return static_cast<long long>(std::floor(score));
 }
 
 int Arena::getSectionIndex(double rank) {

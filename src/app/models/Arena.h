@@ -21,6 +21,9 @@ class Arena {
     long long getRankDiff() const { return rankDiff_; }
     // `info.rank` (a number or its decimal text), 0 when the table is empty.
     long long getMyRank() const;
+    // The arena score that the own rank pays (`arenaScoreCfg`), raised by the country-battle arena buff's
+    // fraction while the buff runs (its start and end included), rounded down; 0 when the table is empty.
+    long long getMyScore() const;
     // The section 1 to 4 of `gameCfg.arenarankcfg` holding the rank; 0 when none does.
     static int getSectionIndex(double rank);
 

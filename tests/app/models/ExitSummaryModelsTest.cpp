@@ -8,6 +8,7 @@
 #include "ModelsFixture.h"
 #include "app/config/gameConfig/pirateCfg.h"
 #include "app/models/Arena.h"
+#include "app/models/Buff.h"
 #include "app/models/CommandCenter.h"
 #include "app/models/Expendition.h"
 #include "app/models/ModelCenter.h"
@@ -37,6 +38,36 @@ TEST_F(ModelsTest, TheArenaTableCountsTheRanksGainedByEachFill) {
     for (auto [rank, section] :
          {std::pair{20, 1}, {21, 2}, {200, 2}, {201, 3}, {1001, 4}, {0, 0}, {100000, 0}})
         EXPECT_EQ(Arena::getSectionIndex(rank), section) << rank;
+}
+
+TEST_F(ModelsTest, TheArenaScoreIsThatOfTheRankOrTheNextRowRaisedByTheRunningBuff) {
+    Arena& arena = Arena::instance();
+    EXPECT_EQ(arena.getMyScore(), 0) << "no arena table";
+    struct Case {
+        json rank;
+        json buff;
+        long long score;
+    };
+    const Case cases[] = {
+        {3, json::object(), 64800},
+        {"25", json::object(), 45600},
+        {26, json::object(), 45576},
+        {39, json::object(), 45264},
+        {41, json::object(), 45216},
+        // Past the table's last row: the last row's score.
+        {5000, json::object(), 45216},
+        {3, {{"v", 0.1}, {"st", now - 100}, {"et", now + 100}}, 71280},
+        {3, {{"v", 0.1}, {"st", now - 100}, {"et", now}}, 71280},
+        {3, {{"v", 0.1}, {"st", now + 1}, {"et", now + 100}}, 64800},
+        {3, {{"v", 0.1}, {"st", now - 100}}, 64800},
+        // Rounded down: 45216 x 0.05 = 2260.8.
+        {41, {{"v", 0.05}, {"st", now}, {"et", now}}, 47476},
+    };
+    for (const Case& c : cases) {
+        Buff::instance().update({{"countryBattle2", c.buff}});
+        arena.updateArena(json{{"info", {{"rank", c.rank}}}});
+        EXPECT_EQ(arena.getMyScore(), c.score) << c.rank << " " << c.buff;
+    }
 }
 
 TEST_F(ModelsTest, TheExpeditionRecordIsTheInfoOfItsPartReplacedWhole) {

@@ -55,13 +55,16 @@ const std::vector<std::string>& clientTables() {
         "pirateCfg",
         "worldBaseCfg",
         "worldSkillCfg",
-        // The arena's computer rivals.
+        // The arena's computer rivals and the score each rank pays.
         "arenaNpcCfg",
+        "arenaScoreCfg",
         // The campaign's normal and elite stages.
         "challengeCfg",
         "spechallengeCfg",
         // The country wars.
         "countryMapActiveCfg",
+        // The alliance battles.
+        "allianceBattleCfg",
         // Officers, medals, crew and military rank.
         "officerCfg",
         "officerUpgradeCfg",

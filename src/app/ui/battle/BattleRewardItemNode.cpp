@@ -6,6 +6,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/paperCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Storage.h"
 #include "app/models/Tank.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
@@ -16,6 +17,8 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, BattleRewardItemNode, std::optional<std::string>, std::optional<nlohmann::json>);
+static const DevOpener devOpener{"BattleRewardItemNode",
+                                 {.arguments = {{"reward", DevOpener::Kind::Text, true}}}};
 
 namespace {
 constexpr int kKind16 = 16;

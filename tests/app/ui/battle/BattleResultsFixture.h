@@ -1,13 +1,20 @@
 #pragma once
 // The fixture of the battle result panels: the shared dialogs' fixture (game tables, English texts, the
-// common configuration) on a display of the panel's size, with a recorder of a screen's timeline events.
+// common configuration) on a display of the panel's size, with a recorder of a screen's timeline events,
+// the game server's side of the fake socket (the requests sent, answers to them) and the toasts shown.
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "app/network/SocketHelper.h"
+#include "app/ui/commonDialog/CommonDialogTipsUi.h"
+#include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonDialogsFixture.h"
+#include "engine/net/FakeSocketService.h"
 #include "engine/scene/Timeline.h"
 #include "engine/ui/Label.h"
+#include "support/FreshProcess.h"
 
 namespace battle_results_test {
 
@@ -35,6 +42,34 @@ class BattleResultsTest : public shared_layouts_test::CommonDialogsTest {
     }
     static bool shown(BaseUi& ui, const char* name) { return ui.field(name)->isVisible(); }
     static std::string text(BaseUi& ui, const char* name) { return ui.field<engine::Label>(name)->string(); }
+
+    // The requests on the wire, in order, as the server reads them.
+    static std::vector<nlohmann::json> sentRequests() {
+        std::vector<nlohmann::json> sent;
+        for (const auto& request : testing_support::fakes().socket->requests())
+            sent.push_back(nlohmann::json::parse(request.text));
+        return sent;
+    }
+    // Answers the last request with `ret` (0: success), delivered at once.
+    static void answer(int ret = 0) {
+        auto& socket = *testing_support::fakes().socket;
+        ASSERT_FALSE(socket.requests().empty());
+        const auto request = nlohmann::json::parse(socket.requests().back().text);
+        const nlohmann::json reply = {{"ret", ret},
+                                      {"data", nlohmann::json::object()},
+                                      {"cmd", request["cmd"]},
+                                      {"rnum", request["rnum"]}};
+        socket.reply(reply.dump());
+        socket.poll();
+        SocketHelper::instance().tick();
+    }
+    // The toasts shown, oldest first.
+    static std::vector<std::string> toasts() {
+        std::vector<std::string> texts;
+        for (const auto& toast : CommonDialogTool::tipsList())
+            texts.insert(texts.begin(), toast->tipsContent());
+        return texts;
+    }
 
   private:
     static inline std::vector<std::shared_ptr<std::vector<Heard>>> kept_;

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "BattleResultsFixture.h"
+#include "app/config/gameConfig/GameConfigStore.h"
+#include "app/config/gameConfig/tankCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/ui/battle/BattleRewardItemNode.h"
@@ -124,6 +126,19 @@ TEST_F(BattleResultsTest, CardTapOpensTheDetailBoxAndAnEmptyCardIgnoresIt) {
     auto box = BaseDialog::getDialogForName("CommonMsgBoxDialog");
     ASSERT_NE(box, nullptr);
     EXPECT_NE(seekNodeByName(box.get(), "itemNode"), nullptr);
+}
+
+TEST_F(BattleResultsTest, AShipWithoutItsClipPointsKeepsItsPictureCentredAtItsSize) {
+    nlohmann::json row = tankCfg::get("10100");
+    row["posList"] = {1, 2, 3, 4};
+    GameConfigStore::instance().set("tankCfg", "10100", row);
+    useDisplay({150, 150});
+    auto card = show<BattleRewardItemNode>(std::string("26_1_10100"));
+    auto* icon = card->field("itemImage");
+    EXPECT_EQ(icon->anchorPoint(), (engine::Vec2{0.5, 0.5}));
+    EXPECT_EQ(icon->position(), (engine::Vec2{45, 45}));
+    EXPECT_DOUBLE_EQ(icon->scaleX(), 1);
+    EXPECT_TRUE(loggedLineWith("no posList for ship 10100"));
 }
 
 }  // namespace
