@@ -55,6 +55,7 @@ const std::vector<std::string>& clientTables() {
         "pirateCfg",
         "worldBaseCfg",
         "worldSkillCfg",
+        "worldBuffCfg",
         // The arena's computer rivals.
         "arenaNpcCfg",
         // The campaign's normal and elite stages.
