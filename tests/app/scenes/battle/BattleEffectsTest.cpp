@@ -81,6 +81,9 @@ TEST_F(BattleEffectsTest, ACutInLastsTwoSecondsAtSpeedOneAndOnePointFourAtSpeedT
         const std::weak_ptr<engine::Node> held = scene->skillEffect;
         auto* timeline = ui.animation();
         ASSERT_TRUE(timeline);
+        ASSERT_TRUE(cache->textures.count("ccs/plist/skillEffect1.webp"));
+        EXPECT_EQ(cache->textures.at("ccs/plist/skillEffect1.webp"), engine::PixelFormat::RGBA4444);
+        EXPECT_EQ(cache->defaultFormat, engine::PixelFormat::RGBA8888) << "back to 32 bits after the build";
         EXPECT_NEAR(timeline->timeSpeed(), c.timeSpeed, 1e-9) << c.speed;
         EXPECT_FALSE(timeline->isLooping());
         EXPECT_EQ(sounds("skilFontAudio"), 1);
@@ -186,6 +189,30 @@ TEST_F(BattleEffectsTest, ASkipDuringTheChargeOrTheCutInOpensTheResultAndNeverAp
         EXPECT_EQ(applied, 0) << wait;
         EXPECT_FALSE(scene->skillEffect) << "no cut-in starts after the end";
     }
+}
+
+TEST_F(BattleEffectsTest, SkillBannersStackPerSideFromTheTopSlideInByTheirWidthAndLeave) {
+    auto scene = fight(slot("10100", 900), slot("10100", 900));
+    scene->showSkillBanner(1, 1);
+    scene->showSkillBanner(1, 2);
+    scene->showSkillBanner(2, 1);
+    const auto& first = *scene->skillBanners[0][0].lock();
+    const auto& second = *scene->skillBanners[0][1].lock();
+    const auto& left = *scene->skillBanners[1][0].lock();
+    const auto size = first.contentSize();
+    EXPECT_EQ(first.position(), (engine::Vec2{640, 960 - size.height / 2}));
+    EXPECT_EQ(second.position().y, 960 - size.height * 1.5);
+    EXPECT_EQ(left.position(), (engine::Vec2{0, 960 - size.height / 2}));
+    runGame(0.25);
+    EXPECT_EQ(first.position().x, 640 - size.width);
+    EXPECT_EQ(left.position().x, size.width);
+    runGame(1.5);
+    EXPECT_TRUE(first.parent());
+    runGame(0.2);
+    EXPECT_FALSE(scene->skillBanners[0][0].lock()) << "gone after its stay and slide out";
+    scene->showSkillBanner(1, 1);
+    EXPECT_EQ(scene->skillBanners[0].back().lock()->position().y, 960 - size.height / 2)
+        << "the top is free again";
 }
 
 TEST_F(BattleEffectsTest, ADamageFigurePeaksAtThreeTimesItsScaleWhenCriticalElseTwoAndAHalf) {
