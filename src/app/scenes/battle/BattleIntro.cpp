@@ -433,7 +433,7 @@ std::shared_ptr<engine::Node> BattleScene::addLeadLayer() {
                                                        : "ccs/BigImages/userHead/leaderHead_img_1.webp";
     auto face = PlatformManager::instance().createSprite(head);
     face->setAnchorPoint({0, 0});
-    face->setPosition(-size.width / 3, 0);
+    face->setPosition(-face->contentSize().width / 3, 0);
     box->addChild(face);
 
     auto more =

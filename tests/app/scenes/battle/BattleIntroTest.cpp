@@ -18,6 +18,7 @@
 #include "app/models/Setting.h"
 #include "app/network/base.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "support/FreshProcess.h"
@@ -325,6 +326,17 @@ TEST_F(BattleIntroTest, TheFirstTutorialFightWaitsForTheGuidePanelToBeTappedOrFo
         touch.tapAt({320, 480});
         EXPECT_EQ(tutorialReports(), std::vector<std::string>{"7"}) << "reported once, whichever came first";
     }
+
+    // A scene that left with the panel up: its 3 s never come.
+    mark();
+    auto scene = enter(reply(battle(json::array({slot("10100", 900)}), json::array({slot("10100", 900)}))),
+                       json{{"type", "challenge"}, {"bid", "100101"}, {"newBie", true}});
+    untilControls();
+    engine::Director::instance().replaceScene(std::make_shared<engine::Scene>());
+    runGame(4);
+    EXPECT_TRUE(tutorialReports().empty());
+    EXPECT_FALSE(scene->clickLeadUi);
+    EXPECT_EQ(scene->shotReplay().fireIndex, 0);
 }
 
 }  // namespace
