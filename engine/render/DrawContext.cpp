@@ -127,7 +127,7 @@ void DrawContext::quad(SDL_Texture* texture, const Vec2 (&corners)[4], const Vec
     painter_.quad(texture, v);
 }
 
-void DrawContext::drawPicture(const Picture& p, const Rect& box, Color4B tint) {
+void DrawContext::drawPicture(const Picture& p, const Rect& box, Color4B tint, Blend blend) {
     const Size original =
         p.originalSize.width > 0 && p.originalSize.height > 0 ? p.originalSize : p.rect.size;
     if (!(original.width > 0 && original.height > 0)) return;
@@ -139,7 +139,15 @@ void DrawContext::drawPicture(const Picture& p, const Rect& box, Color4B tint) {
     const Vec2 corners[4] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
     const Vec2 uv[4] = {textureCoordinate(p, 0, h), textureCoordinate(p, w, h), textureCoordinate(p, w, 0),
                         textureCoordinate(p, 0, 0)};
-    quad(p.texture, corners, uv, effect(tint));
+    if (blend == Blend::Over) {
+        quad(p.texture, corners, uv, effect(tint));
+        return;
+    }
+    SDL_Vertex v[6];
+    const Color4B colour = effect(tint);
+    for (int i = 0; const int corner : {0, 1, 2, 0, 2, 3})
+        v[i++] = vertexAt(toCanvas_.apply(corners[corner]), colour, uv[corner]);
+    painter_.triangles(p.texture, v, 6, true);
 }
 
 void DrawContext::drawNineSlice(const Picture& p, const Rect& capInsets, const Rect& box, Color4B tint) {

@@ -126,8 +126,11 @@ class DrawContext {
     // The cached sprite frame of that name, else the picture file of that path.
     std::optional<Picture> picture(const std::string& name);
 
+    // How drawn colours meet those under them: laid over them by their alpha, or added to them (glows).
+    enum class Blend { Over, Add };
+
     // The untrimmed picture stretched over `box`; a trimmed picture's kept pixels land where they were.
-    void drawPicture(const Picture& picture, const Rect& box, Color4B tint);
+    void drawPicture(const Picture& picture, const Rect& box, Color4B tint, Blend blend = Blend::Over);
     // The picture over `box` in nine parts: the corners keep their size, the edges stretch along their
     // length, the centre both ways. `capInsets` is the centre part, in the upright picture's pixels from
     // its top-left corner; an empty size along an axis means the middle third. When `box` is smaller
@@ -140,8 +143,6 @@ class DrawContext {
 
     // --- Shapes
     void fillRect(const Rect& rect, Color4B color);
-    // How drawn colours meet those under them: laid over them by their alpha, or added to them (glows).
-    enum class Blend { Over, Add };
     // Triangles of three vertices each; with a picture they show it, coloured by the vertices (a colour
     // between them where they differ).
     void drawTriangles(const Picture* picture, std::span<const TexturedVertex> vertices,

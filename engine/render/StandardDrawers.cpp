@@ -68,7 +68,8 @@ void drawSprite(const Sprite& sprite, DrawContext& ctx) {
     if (!sprite.spriteFrame() && !sprite.texture()) return;
     const Rect box{{0, 0}, sprite.contentSize()};
     if (auto picture = spritePicture(sprite, ctx))
-        ctx.drawPicture(*picture, box, ctx.tint());
+        ctx.drawPicture(*picture, box, ctx.tint(),
+                        sprite.additiveBlend() ? DrawContext::Blend::Add : DrawContext::Blend::Over);
     else
         ctx.drawPlaceholder(box, sprite.pictureName(), Placeholder::kindOfPicture(sprite.pictureName()));
 }

@@ -20,6 +20,7 @@ std::shared_ptr<Sprite> Sprite::create(const std::string& picture) {
 std::string Sprite::describe() const {
     std::string line = Node::describe();
     if (!pictureName_.empty()) line += " picture=" + nlohmann::json(pictureName_).dump();
+    if (additive_) line += " additive";
     return line;
 }
 

@@ -31,6 +31,11 @@ class Sprite : public Node {
     const std::shared_ptr<const SpriteFrame>& spriteFrame() const { return frame_; }
     const std::shared_ptr<Texture>& texture() const { return texture_; }
 
+    // Additive blending adds the picture's colours to what lies beneath (glows and flashes) instead of
+    // laying the picture over it.
+    void setAdditiveBlend(bool additive) { additive_ = additive; }
+    bool additiveBlend() const { return additive_; }
+
   protected:
     // The content size a newly shown picture gives the sprite; kinds that keep a size of their own
     // (nine-slice pictures) answer that instead.
@@ -40,6 +45,7 @@ class Sprite : public Node {
     std::string pictureName_;
     std::shared_ptr<const SpriteFrame> frame_;
     std::shared_ptr<Texture> texture_;
+    bool additive_ = false;
 };
 
 }  // namespace engine

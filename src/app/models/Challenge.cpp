@@ -58,6 +58,17 @@ long long Challenge::getAttackedNum(const std::string& stageId, bool isElite) co
     return engine::wholeOr(listAt(entry, 2), 0, "attacks today");
 }
 
+int Challenge::getStar(const std::string& stageId, bool isElite) const {
+    const auto stage = stageNumber(stageId);
+    const auto highest = stageNumber(getMaxId(isElite));
+    if (!stage || !highest) return 0;
+    const nlohmann::json& entry =
+        engine::member(engine::member(challengeData_, isElite ? "sinfo" : "jinfo"), stageId);
+    if (entry.is_null()) return *stage < *highest ? 3 : 0;
+    if (*stage > *highest) return 0;
+    return static_cast<int>(engine::wholeOr(listAt(entry, 1), 0, "stage stars"));
+}
+
 std::string Challenge::getNextChallengeId(const std::string& stageId) const {
     const auto number = stageNumber(stageId);
     if (!number || stageId.size() < 4) return stageId;

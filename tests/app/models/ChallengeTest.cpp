@@ -84,3 +84,21 @@ TEST_F(ChallengeTest, TheNextAccountNeverStartsFromThisOnesProgress) {
     ModelCenter::instance().clearForLogout();
     EXPECT_EQ(challenge.getMaxId(), "100101");
 }
+
+TEST_F(ChallengeTest, TheStarsOfAStageFollowItsEntryAndTheHighestClearedStage) {
+    ModelCenter::instance().fill({{"challenge",
+                                   {{"jmaxid", "100104"},
+                                    {"smaxid", "100002"},
+                                    {"jinfo", {{"100102", {2, 1, 0}}, {"100105", {3, 0, 0}}}},
+                                    {"sinfo", {{"100001", {1, 0, 0}}}}}}});
+    struct Case {
+        const char* stage;
+        bool elite;
+        int stars;
+    } cases[] = {{"100102", false, 2}, {"100103", false, 3}, {"100104", false, 0}, {"100105", false, 0},
+                 {"100001", true, 1},  {"100002", true, 0},  {"abc", false, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(challenge.getStar(c.stage, c.elite), c.stars) << c.stage;
+    ModelCenter::instance().fill({{"challenge", json::object()}});
+    EXPECT_EQ(challenge.getStar("100101"), 0) << "nothing cleared";
+}

@@ -75,6 +75,21 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameCase{"trimmed", {25.5, 20.5}, kBlue}),
     testing_support::CaseName<&FrameCase::frame>());
 
+TEST_F(SheetRender, AnAdditiveSpriteAddsItsColoursToWhatLiesBeneath) {
+    root->addChild(swatch({{0, 0}, {200, 200}}, kBlue));
+    for (bool additive : {false, true}) {
+        auto sprite = Sprite::create("plain");
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(additive ? 100 : 20, 50);
+        sprite->setAdditiveBlend(additive);
+        root->addChild(sprite);
+    }
+    draw();
+    EXPECT_COLOUR(at(25.5, 55.5), kRed);
+    EXPECT_COLOUR(at(105.5, 55.5), (Color4B{255, 0, 255, 255}));
+    EXPECT_COLOUR(at(115.5, 55.5), (Color4B{0, 255, 255, 255}));
+}
+
 TEST_F(SheetRender, AFrameOfAMissingSheetIsAPlaceholderWithTheFramesName) {
     auto f = std::make_shared<engine::SpriteFrame>();
     f->name = "ccs/UiImages/gone/gone_icon.png";

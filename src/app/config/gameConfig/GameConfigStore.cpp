@@ -55,6 +55,7 @@ const std::vector<std::string>& clientTables() {
         "pirateCfg",
         "worldBaseCfg",
         "worldSkillCfg",
+        "worldBuffCfg",
         // The arena's computer rivals and the score each rank pays.
         "arenaNpcCfg",
         "arenaScoreCfg",

@@ -4,6 +4,7 @@
 
 #include "app/assets/ResourceCache.h"
 #include "app/config/gameConfig/Reward.h"
+#include "engine/scene/IntervalActions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -104,4 +105,16 @@ engine::Node* seekNodeByName(engine::Node* root, const std::string& name) {
             pending.push_back(it->get());
     }
     return nullptr;
+}
+
+void addButtonEffect(engine::Node* button, int kind) {
+    if (!button || kind != 1 || button->getActionByTag(kButtonEffectTag)) return;
+    constexpr double kHalfBeat = 0.4;
+    constexpr double kSwell = 1.1;
+    const double scale = button->scaleX();
+    auto pulse = std::make_shared<engine::RepeatForever>(
+        engine::sequence(std::make_shared<engine::ScaleTo>(kHalfBeat, scale * kSwell),
+                         std::make_shared<engine::ScaleTo>(kHalfBeat, scale)));
+    pulse->setTag(kButtonEffectTag);
+    button->runAction(pulse);
 }

@@ -53,5 +53,10 @@ void setButtonDisable(engine::Button* button, bool disable);
 // short titles and grows for long ones.
 void buttonAutoWidth(engine::Button* button, double margin = 10, bool keepDesignWidth = false);
 
+// Draws the eye to a button: kind 1 makes it pulse (10 % larger and back each 0.8 s) for as long as it
+// lives. Another kind, or a button that pulses already, is left alone.
+void addButtonEffect(engine::Node* button, int kind);
+constexpr int kButtonEffectTag = 9101;
+
 // The first descendant of `root` (depth first, children in draw order) with that name; nothing when none.
 engine::Node* seekNodeByName(engine::Node* root, const std::string& name);

@@ -15,10 +15,8 @@
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/managers/AudioManger.h"
 #include "app/models/Misc.h"
-#include "app/models/ModelServices.h"
 #include "app/models/Player.h"
 #include "app/models/Setting.h"
-#include "app/network/StatsHelper.h"
 #include "app/network/base.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
@@ -28,8 +26,6 @@
 #include "engine/scene/InstantActions.h"
 #include "engine/scene/IntervalActions.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Timeline.h"
-#include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayerColor.h"
 
@@ -52,12 +48,6 @@ constexpr int kColorLayerOpacity = 180;
 constexpr int kTintMargin = 50;
 constexpr int kStorm = 4;
 constexpr int kDoorZ = 100;
-constexpr int kOpeningZ = 20;
-constexpr double kOpeningFallback = 2;
-constexpr double kTitleWait = 0.1;
-constexpr double kTitleMove = 0.5;
-constexpr double kMarkerPop = 0.5;
-constexpr double kNameGap = 5;
 constexpr const char* kHaloFrames = "ccs/UiImages/battleResources/battle_xuanzhong";
 
 std::string maxRoundText() {
@@ -210,6 +200,9 @@ void BattleScene::initUI() {
     Player::instance().setComponentName(battleType == "arenaReplace" && rightPName == ownName() ? leftPName
                                                                                                 : rightPName);
     addSideLayers();
+    addBackGround(weather);
+    addWeather();
+    buildSpeedButton();
     container->addChild(topLayer);
     container->addChild(hhBg);
     container->addChild(hhNumLabel);
@@ -311,121 +304,6 @@ void BattleScene::openTheField() {
     container->runAction(engine::sequence(zoom, std::make_shared<engine::CallFunc>([this] { start(); })));
 }
 
-void BattleScene::start() {
-    if (battleOpen) battleOpen->removeFromParent();
-    auto opening = BaseUi::make<BaseUi>(BaseUi::uiPath("battle", "BattleOpen"));
-    battleOpen = opening;
-    addChild(opening, kOpeningZ);
-    fillOpening(*opening);
-
-    if (auto* timeline = opening->animation()) {
-        timeline->setTimeSpeed(1);
-        timeline->play(0, timeline->duration(), false);
-        timeline->setFrameEventCallback([this](const engine::FrameEvent& event) {
-            if (event.name == "startPlaySound") AudioManger::instance().playSound("fight_vs");
-            if (event.name == "startPlayMove") titleMove();
-        });
-    }
-    // The opening's own timer: it goes with the panel, so it never runs past the scene.
-    opening->scheduleOnce(
-        [this](double) {
-            if (!battleStart && !replay_.isBattleEnd) titleMove();
-        },
-        kOpeningFallback);
-
-    if (Player::instance().tutorial().inCompulsoryGuide()) {
-        if (bid == "100102") StatsHelper::newGuild(26);
-        if (bid == "100103") StatsHelper::newGuild(44);
-    }
-}
-
-void BattleScene::fillOpening(BaseUi& opening) {
-    const auto speedText = [](double speed) {
-        return getlocal("speed") + "\uFF1A" + engine::numberText(speed);
-    };
-    const auto& attacker = listAt(playerData, 1);
-    opening.setStringForLabel("leftNameLabel",
-                              engine::textOf(engine::member(attacker, "name")).value_or(leftPName));
-    opening.setStringForLabel("leftSpeedLabel", speedText(attSpd));
-    opening.setStringForLabel("rightNameLabel", rightPName);
-    opening.setStringForLabel("rightSpeedLabel", speedText(defSpd));
-    opening.setStringForLabel("leftLevel", leftPLevel);
-    opening.setStringForLabel("rightLevel", rightPLevel);
-    const std::string marker = "languageRes/" + getPlatLanguage() + "/battle/combat_img_xianshou.png";
-    for (const char* name : {"leftFirst", "rightFirst"}) {
-        if (auto* image = opening.field<engine::ImageView>(name)) {
-            image->loadTexture(marker);
-            image->setVisible(false);
-        }
-    }
-    // The left name follows the left level; the right name ends before the right level, or takes its place.
-    auto* leftLevel = opening.field<engine::Label>("leftLevel");
-    auto* leftName = opening.field<engine::Label>("leftNameLabel");
-    if (leftLevel && leftName) {
-        const double levelRight =
-            leftLevel->position().x + leftLevel->contentSize().width * (1 - leftLevel->anchorPoint().x);
-        leftName->setAnchorPoint({0, 0.5});
-        leftName->setPosition(levelRight + kNameGap, leftName->position().y);
-    }
-    auto* rightLevel = opening.field<engine::Label>("rightLevel");
-    auto* rightName = opening.field<engine::Label>("rightNameLabel");
-    if (rightLevel && rightName) {
-        const double levelLeft =
-            rightLevel->position().x - rightLevel->contentSize().width * rightLevel->anchorPoint().x;
-        const double levelRight = levelLeft + rightLevel->contentSize().width;
-        rightName->setAnchorPoint({1, 0.5});
-        rightName->setPosition(rightPLevel.empty() ? levelRight : levelLeft - kNameGap,
-                               rightName->position().y);
-    }
-}
-
-void BattleScene::titleMove() {
-    if (battleStart || !battleOpen) return;
-    battleStart = true;
-    auto* opening = static_cast<BaseUi*>(battleOpen.get());
-    auto* movePanel = opening->findField("movePanel");
-    auto* bar = opening->findField("CombatBlue");
-    if (!movePanel || !bar || !bar->parent()) {
-        fightStart();
-        return;
-    }
-    const auto win = engine::Director::instance().winSize();
-    const auto barTop = bar->parent()->convertToWorldSpace(
-        bar->position() +
-        engine::Vec2{0, bar->contentSize().height * bar->scaleY() * (1 - bar->anchorPoint().y)});
-    const auto barCentre = bar->parent()->convertToWorldSpace(bar->position());
-    const engine::Vec2 offset{win.width / 2 - barCentre.x, win.height - barTop.y};
-    auto* marker = opening->findField(attSpd >= defSpd ? "leftFirst" : "rightFirst");
-    movePanel->runAction(engine::sequence(
-        std::make_shared<engine::DelayTime>(kTitleWait), std::make_shared<engine::MoveBy>(kTitleMove, offset),
-        std::make_shared<engine::CallFunc>([this, marker] {
-            if (!marker) {
-                fightStart();
-                return;
-            }
-            marker->setVisible(true);
-            marker->setScale(2);
-            marker->setOpacity(0);
-            marker->runAction(engine::sequence(engine::spawn(std::make_shared<engine::ScaleTo>(kMarkerPop, 1),
-                                                             std::make_shared<engine::FadeIn>(kMarkerPop)),
-                                               std::make_shared<engine::CallFunc>([this] { fightStart(); })));
-        })));
-}
-
-void BattleScene::fightStart() {
-    hhBg->setVisible(true);
-    hhNumLabel->setVisible(true);
-    if (speedButton) speedButton->setVisible(true);
-    if (auto* opening = dynamic_cast<BaseUi*>(battleOpen.get()))
-        if (auto* root = dynamic_cast<engine::Widget*>(opening->findField("rootPanel")))
-            root->setSwallowTouches(false);
-    replay_.start();
-    if (Misc::instance().takeIsPieceRobed()) ModelServices::tips(getlocal("robPiece_beRobed"));
-    // The first tutorial fight starts on the guide's word, which sets no time scale.
-    if (Player::instance().tutorial().inCompulsoryGuide() && bid == "100101") return;
-    engine::Director::instance().setTimeScale(speed_ == 2 ? kSpeed2Scale : 1);
-}
-
 void BattleScene::replay(const std::string& data, const nlohmann::json& fightParam,
                          std::function<void()> listener) {
     // The door's callback belongs to the door, a child of the scene, so it never runs past the scene.
@@ -450,8 +328,7 @@ void BattleScene::dropFleets() {
 }
 
 void BattleScene::stopCutIn() {
-    if (cutIn_) unschedule(cutIn_);
-    cutIn_ = 0;
+    cutInApply_ = nullptr;
     if (skillEffect) skillEffect->removeFromParent();
     skillEffect.reset();
 }
@@ -462,7 +339,8 @@ void BattleScene::clear() {
     dropFleets();
     stopCutIn();
     stopAllActions();
-    for (auto* layer : {&container, &weatherLayer, &battleOpen}) {
+    for (auto* layer : {&container, &weatherLayer, &battleOpen, &speedButton, &skipButton, &nameButton,
+                        &replay_Sp, &skill_text, &leadLayer}) {
         if (*layer) (*layer)->removeFromParent();
         layer->reset();
     }
@@ -700,18 +578,6 @@ void BattleScene::showHalo(ReplayUnit& shooter, bool isSkill) {
 void BattleScene::showRound(double shown) {
     if (skipButton) skipButton->setVisible(true);
     if (hhNumLabel) hhNumLabel->setString(getlocal("battle_hh", {shown}) + "/" + maxRoundText());
-}
-
-void BattleScene::playSkillAnimation(std::function<void()> apply, int, long long, ReplayUnit&) {
-    if (replay_.isBattleEnd) return;
-    const double cutIn = speed_ == 2 ? kCutInTime * 0.7 : kCutInTime;
-    stopCutIn();
-    cutIn_ = scheduleOnce(
-        [this, apply = std::move(apply)](double) {
-            cutIn_ = 0;
-            if (!replay_.isBattleEnd) apply();
-        },
-        kChargeTime + cutIn);
 }
 
 void BattleScene::placeField(double dy) {

@@ -8,10 +8,13 @@
 // The field (`container`), bottom to top: the defender's part `r_container` (sea, trace, torpedo, ships,
 // shell, bomb and bomb-stop layers), the attacker's part `l_container` (the same but the torpedoes),
 // `topLayer` (damage figures, floating miss sprites, bombers), then the round plate and label; the weather
-// layer lies above the field. The door, the opening panel, the controls, the skill cut-ins, the sea and the
-// weather are the battle presentation's: until it comes, the zoom runs at once, `start` begins the firing
-// at once, a replay calls its listener at once, and a skill's cut-in is a pause of its charge (1/3 s) and
-// its cut-in (2 s, 1.4 s at speed 2) of game time.
+// layer lies above the field. On the scene above them: the controls, the replay mark and the opening panel,
+// then a skill's cut-in, its name, the first-fight guide panel and, on top, the door.
+//
+// Its parts are written by concern: BattleScene.cpp builds, replays and leaves the fight and places the
+// units' effects; BattleIntro.cpp plays the intro and runs the controls (speed, skip, names, the lead-skill
+// and bought-buff panels, the first-fight guide panel); BattleEffects.cpp plays the skill cut-ins and
+// builds the sea, the drifting ice and the weather.
 //
 // The result dialogs ("BattleResultDialog", "BattleChallengeLoseDialog") and the boss reward box
 // ("WorldNpcGetRewardDialog") are made by name, with a factory that takes the JSON arguments and the scene:
@@ -21,6 +24,7 @@
 // calls `closeBossReward` on the scene (held weakly) when it closes. While a name is not registered, the
 // scene writes one line to the console instead.
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -47,10 +51,11 @@ class BattleScene : public engine::Scene, public ClearableScene, public ShotRepl
     static constexpr int kHaloZ = 4;
     static constexpr double kZoomTime = 0.6;
     static constexpr double kZoomRate = 4;
-    // The skill cut-in's stand-in: the charge's 4 frames at 1/12 s, then the cut-in's 100 frames in T.
-    static constexpr double kChargeTime = 4.0 / 12;
-    static constexpr double kCutInTime = 2;
     static constexpr double kSpeed2Scale = 2 * 0.7;
+    static constexpr int kLeadLayerTag = 1001;
+    static constexpr double kLeadLayerWait = 3;
+    // A cut-in whose layout never closes still ends this long after its play's T.
+    static constexpr double kCutInFallback = 0.5;
 
     BattleScene(const std::string& data, const nlohmann::json& param);
     ~BattleScene() override;
@@ -67,6 +72,24 @@ class BattleScene : public engine::Scene, public ClearableScene, public ShotRepl
     void showResultDialog() override;
     // The boss reward box closed: back from the battle.
     void closeBossReward();
+
+    // --- The intro's controls
+    // Builds the skip button, the names button and the replay mark; once per fight, when the intro ends.
+    void showButtons();
+    // The first tutorial fight's guide panel; the caller adds it.
+    std::shared_ptr<engine::Node> addLeadLayer();
+    void speedButtonClick();
+    // Ends the fight at once and opens the result (in the tutorial it reports the skip first).
+    void skipButtonClick();
+    void nameButtonClick();
+
+    // --- The sea and the weather, built with the field
+    // The sea of the fight (open or ice, the weather deciding where it must) into `r_grossLayer`, then the
+    // drifting ice.
+    void addBackGround(int weatherKind);
+    void moveMap(int sea);
+    // The sliding skill banner of a side (1 or 2), picture kind 1 or 2, stacked under the side's others.
+    void showSkillBanner(int side, int kind);
 
     const std::string& getBattleType() const { return battleType; }
     const std::string& getBattleBid() const { return bid; }
@@ -175,6 +198,22 @@ class BattleScene : public engine::Scene, public ClearableScene, public ShotRepl
     std::shared_ptr<engine::Node> skillEffect;
     std::shared_ptr<engine::Node> skill_text;
     std::shared_ptr<class BattleEnter> battleEnter;
+    // The lead-skill panels of the attacker and the defender and the world boss's bought-buff panel;
+    // hidden until the fight starts, none where the fight has none.
+    std::shared_ptr<engine::Node> leftLeadSkill;
+    std::shared_ptr<engine::Node> rightLeadSkill;
+    std::shared_ptr<engine::Node> node_Buff;
+    // The first tutorial fight's guide panel and whether it was dismissed.
+    std::shared_ptr<engine::Node> leadLayer;
+    bool clickLeadUi = false;
+    // The sea type, 1 open sea or 2 ice sea, and the two strips of drifting ice.
+    int seaType = 1;
+    std::array<std::shared_ptr<engine::Node>, 2> iceStrips;
+    // The storm's glow and its four bolts (additive, hidden between flashes).
+    std::shared_ptr<engine::Sprite> lightningGlow;
+    std::array<std::shared_ptr<engine::Sprite>, 4> lightningBolts;
+    // The skill banners on screen, per side (1, 2).
+    std::array<std::vector<std::weak_ptr<engine::Node>>, 2> skillBanners;
 
   private:
     void initData(const std::string& data, const nlohmann::json& param);
@@ -189,6 +228,22 @@ class BattleScene : public engine::Scene, public ClearableScene, public ShotRepl
     void fightStart();
     void dropFleets();
     void stopCutIn();
+    // --- The intro (BattleIntro.cpp)
+    void buildSpeedButton();
+    void showSpeedImage();
+    void addLeadSkillPanels();
+    void addWorldBossBuffPanel();
+    void dismissLeadLayer();
+    void startFiringAtSpeed();
+    // --- The effects (BattleEffects.cpp)
+    void addWeather();
+    void addLightning();
+    void flashLightning(int bolt);
+    void fillIceStrip(engine::Node& strip);
+    void driftIceStrip(engine::Node& strip, double time, engine::Vec2 by);
+    void buildCutIn(int side, long long skillId, BattleTank& shooter);
+    void playCutIn(int type);
+    void endCutIn();
     // The campaign stage row of a "challenge" fight; null for other fights.
     const nlohmann::json& stageRow() const;
     engine::Vec2 centre() const;
@@ -196,6 +251,7 @@ class BattleScene : public engine::Scene, public ClearableScene, public ShotRepl
     ShotReplay replay_{*this};
     // The battle speed, 1 or 2, read from the settings for each fight.
     int speed_ = 1;
-    engine::Scheduler::TimerId cutIn_ = 0;
+    // The step that the running cut-in applies when it closes; empty once applied or dropped.
+    std::function<void()> cutInApply_;
     bool resultShown_ = false;
 };
