@@ -71,7 +71,7 @@ def peak_table(channel):
     copy = channel != ""
     table = {"_note": "The peak war's weekly schedule, length, level brackets and rewards."
                       + (f" The {channel} channel's copy." if copy else ""),
-             "_placeholders": ["countryrewards", "specialrewards", "mapid", "rewards3", "rewards5"]}
+             "_placeholders": ["/countryrewards", "/specialrewards", "/mapid", "/rewards3", "/rewards5"]}
     if copy:
         table["_replaceWhole"] = True
     table.update({

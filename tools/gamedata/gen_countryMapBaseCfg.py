@@ -157,14 +157,14 @@ if __name__ == "__main__":
     MAP_NOTE = " The map nodes are placeholders (see tools/gamedata/gen_countryMapBaseCfg.py)."
     outputs = {
         "countryMapBaseCfg.json": table("The camp battle's war map: timers, capitals, spy item, NPC routes and nodes."
-                                        + MAP_NOTE, ["map"], camp),
+                                        + MAP_NOTE, ["/map"], camp),
         "globalCountryMapBaseCfg.json": table("The peak war's war map: timers, capitals, spy item, NPC routes and "
-                                              "nodes." + MAP_NOTE, ["map"], peak),
+                                              "nodes." + MAP_NOTE, ["/map"], peak),
         "globalCountryMapBuffCfg.json": table("The peak war's personal buffs; value in ten-thousandths.", [], BUFFS),
         "globalCountryMapEventCfg.json": table("The peak war's node events as the server places them; the client "
                                                "reads none of it.", [], EVENTS),
         "mapNpcCfg.json": table("The NPC fleets of the war maps, keyed by NPC id; rows 9-42 repeat rows 7-8.",
-                                ["9-42"], npcs),
+                                [f"/{n}" for n in range(9, 43)], npcs),
         "armyContributionCfg.json": table("The daily military-exploit chests: exploit needed per tier by day level, "
                                           "chests per tier.", [], army_contribution()),
     }
