@@ -40,6 +40,9 @@ bool within(RealClock::time_point since, double seconds, RealClock::time_point n
 }  // namespace
 
 struct AsioSocketService::Impl {
+    explicit Impl(const AsioSocketService& service) : owner(service) {}
+
+    const AsioSocketService& owner;
     asio::io_context io;
     std::string trustedFile;
     double connectTimeout = kDefaultConnectTimeout;
@@ -170,6 +173,7 @@ struct AsioSocketService::Impl {
     }
 
     void deliver(const Reply& reply) {
+        if (owner.takePush(reply)) return;
         auto match = std::find_if(pending.begin(), pending.end(), [&](const Pending& p) {
             return answers(reply.command, reply.rnum, p.command, p.rnum);
         });
@@ -241,7 +245,7 @@ struct AsioSocketService::Impl {
     }
 };
 
-AsioSocketService::AsioSocketService() : impl_(std::make_unique<Impl>()) {}
+AsioSocketService::AsioSocketService() : impl_(std::make_unique<Impl>(*this)) {}
 
 AsioSocketService::~AsioSocketService() {
     impl_->closeGame();

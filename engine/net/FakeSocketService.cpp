@@ -37,6 +37,7 @@ void FakeSocketService::getData() {
             log("fake socket: a reply that is no JSON object; dropped");
             continue;
         }
+        if (takePush(*reply)) continue;
         auto match = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) {
             return answers(reply->command, reply->rnum, p.command, p.rnum);
         });

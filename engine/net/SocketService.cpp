@@ -2,6 +2,7 @@
 
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
+#include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/net/AsioSocketService.h"
 
@@ -53,6 +54,19 @@ bool SocketService::answers(const std::string& replyCommand, std::optional<long 
     static const std::string login = "user.login";
     if (replyCommand == login) return requestCommand == login;
     return replyRnum && requestRnum && *replyRnum == *requestRnum;
+}
+
+bool SocketService::isPush(const Reply& reply) {
+    return !reply.rnum && reply.command != "user.login";
+}
+
+bool SocketService::takePush(const Reply& reply) const {
+    if (!isPush(reply)) return false;
+    if (pushHandler_)
+        pushHandler_(reply);
+    else
+        log("socket: a push \"", reply.command, "\" that nothing takes; dropped");
+    return true;
 }
 
 SocketService& SocketService::current() {

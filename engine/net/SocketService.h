@@ -70,8 +70,11 @@ class SocketService {
     virtual void sendChatRequest(const std::string& message) = 0;
     // Whether the chat socket is up: connected and not closed since.
     virtual bool chatConnected() const = 0;
-    // Hands every reply that has arrived to its request's callback, in arrival order.
+    // Hands every reply that has arrived to its request's callback, in arrival order; a push (a frame
+    // without `rnum` that is not a login reply) goes to the push handler in its place among them.
     virtual void getData() = 0;
+    // Keeps the function that takes the game server's pushes; empty: pushes are logged and dropped.
+    void setPushHandler(ReplyCallback handler) { pushHandler_ = std::move(handler); }
     // Closes both sockets. No callback or handler of theirs is called afterwards.
     virtual void disConnect() = 0;
     // The frame loop's network step.
@@ -95,10 +98,20 @@ class SocketService {
     static bool answers(const std::string& replyCommand, std::optional<long long> replyRnum,
                         const std::string& requestCommand, std::optional<long long> requestRnum);
 
+    // Whether a frame of the game server is a push: no `rnum` and not the login reply.
+    static bool isPush(const Reply& reply);
+
     // The service in force; an Asio one until another is installed.
     static SocketService& current();
     // nullptr restores a fresh Asio service.
     static void install(std::shared_ptr<SocketService> service);
+
+  protected:
+    // Hands `reply` to the push handler when it is a push; false when it is none.
+    bool takePush(const Reply& reply) const;
+
+  private:
+    ReplyCallback pushHandler_;
 };
 
 }  // namespace engine

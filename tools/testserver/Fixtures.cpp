@@ -21,10 +21,10 @@ long long nowSeconds() {
 // Offsets past a few thousand years are no time.
 constexpr long long kMaxOffset = 100'000'000'000;
 
-// ${now}, ${now+N} and ${now-N} replaced by the time; anything else that starts "${now" stays.
-std::string fillTimes(std::string text) {
-    static const std::string start = "${now";
-    const long long now = nowSeconds();
+// ${<name>}, ${<name>+N} and ${<name>-N} replaced by `time` plus or minus N; anything else that starts
+// "${<name>" stays.
+std::string fillTime(std::string text, const std::string& name, long long time) {
+    const std::string start = "${" + name;
     for (auto at = text.find(start); at != std::string::npos; at = text.find(start, at + 1)) {
         std::size_t end = at + start.size();
         long long offset = 0;
@@ -36,7 +36,7 @@ std::string fillTimes(std::string text) {
             end = static_cast<std::size_t>(last - text.data());
         }
         if (end >= text.size() || text[end] != '}') continue;
-        text.replace(at, end + 1 - at, std::to_string(now + offset));
+        text.replace(at, end + 1 - at, std::to_string(time + offset));
     }
     return text;
 }
@@ -50,7 +50,7 @@ std::optional<nlohmann::json> decoded(const std::optional<std::string>& text, co
 
 }  // namespace
 
-Fixtures::Fixtures(std::filesystem::path root, std::string scenario) {
+Fixtures::Fixtures(std::filesystem::path root, std::string scenario) : start_(nowSeconds()) {
     layers_.push_back(root / scenario);
     if (scenario != "default") layers_.push_back(root / "default");
 }
@@ -78,7 +78,7 @@ std::string Fixtures::fill(std::string text) const {
         for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
             text.replace(at, key.size(), value);
     }
-    return fillTimes(std::move(text));
+    return fillTime(fillTime(std::move(text), "now", nowSeconds()), "start", start_);
 }
 
 std::optional<std::string> Fixtures::textIn(std::size_t layer, const std::string& relative) const {

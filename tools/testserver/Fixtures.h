@@ -2,8 +2,9 @@
 // The canned answers, one file per command or page, in a scenario folder under the fixture root; what the
 // scenario lacks is taken from the "default" scenario. The two folders are the layers, the scenario's
 // first. Texts may name the server's own addresses as ${host}, ${http_port}, ${game_port} and so on, and
-// the server's present time in seconds as ${now}, ${now+N} or ${now-N}; they are filled in each time a file
-// is read, so a time is that of the answer.
+// the server's present time in seconds as ${now}, ${now+N} or ${now-N}, and the second the server started
+// as ${start}, ${start+N} or ${start-N}; they are filled in each time a file is read, so ${now} is the time
+// of the answer and ${start} the same in every answer of the run.
 
 #include <nlohmann/json.hpp>
 
@@ -42,6 +43,7 @@ class Fixtures {
     std::optional<std::filesystem::path> inside(std::size_t layer, const std::string& relative) const;
     std::string fill(std::string text) const;
 
+    long long start_;
     std::vector<std::filesystem::path> layers_;
     std::map<std::string, std::string> variables_;
 };

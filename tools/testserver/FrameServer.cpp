@@ -190,20 +190,54 @@ void FrameServer::stop() {
 }
 
 void FrameServer::pushChat(const nlohmann::json& message) {
-    asio::post(io_, [this, text = engine::encodeJson(message)] {
-        for (auto& session : chatSessions())
+    asio::post(io_, [this, message] {
+        log_.write({{"channel", "chat"}, {"push", message}});
+        const std::string text = engine::encodeJson(message);
+        for (auto& session : sessionsOf(Role::Chat))
             session->sendFrame(text);
     });
 }
 
-std::vector<std::shared_ptr<FrameServer::Session>> FrameServer::chatSessions() {
+void FrameServer::pushGame(const nlohmann::json& message) {
+    asio::post(io_, [this, message] {
+        log_.write({{"channel", "game"}, {"push", message}});
+        const std::string text = engine::encodeJson(message);
+        for (auto& session : sessionsOf(Role::Game))
+            session->sendFrame(text);
+    });
+}
+
+std::vector<std::shared_ptr<FrameServer::Session>> FrameServer::sessionsOf(Role role) {
     std::vector<std::shared_ptr<Session>> live;
     std::erase_if(sessions_, [](const std::weak_ptr<Session>& weak) { return weak.expired(); });
     for (auto& weak : sessions_) {
         auto session = weak.lock();
-        if (session && session->role() == Role::Chat && !session->closed()) live.push_back(session);
+        if (session && session->role() == role && !session->closed()) live.push_back(session);
     }
     return live;
+}
+
+void FrameServer::pushAfter(const std::shared_ptr<Session>& session, const std::string& command) {
+    if (pushes_.is_null()) {
+        auto listed = fixtures_.json("pushes.json");
+        pushes_ = listed && listed->is_array() ? *listed : nlohmann::json::array();
+    }
+    for (std::size_t index = 0; index < pushes_.size(); ++index) {
+        const nlohmann::json& push = pushes_[index];
+        if (!push.is_object() || stringField(push, "after") != command || pushed_.count(index)) continue;
+        pushed_.insert(index);
+        const int delay = push.value("delay_ms", 0);
+        const nlohmann::json message = push.value("message", nlohmann::json::object());
+        std::weak_ptr<Session> weak = session;
+        if (stringField(push, "channel") == "chat") {
+            later(delay, [this, message] { pushChat(message); });
+        } else {
+            later(delay, [this, weak, message] {
+                log_.write({{"channel", "game"}, {"push", message}});
+                if (auto s = weak.lock()) s->sendFrame(engine::encodeJson(message));
+            });
+        }
+    }
 }
 
 void FrameServer::later(int ms, std::function<void()> action) {
@@ -247,6 +281,7 @@ void FrameServer::onGameRequest(const std::shared_ptr<Session>& session, const n
     reply["cmd"] = command;
     if (!rnum.is_null()) reply["rnum"] = rnum;
     answer(session, "game", command, std::move(reply));
+    pushAfter(session, command);
 }
 
 void FrameServer::onChatMessage(const std::shared_ptr<Session>& session, const nlohmann::json& message,
@@ -270,7 +305,7 @@ void FrameServer::onChatMessage(const std::shared_ptr<Session>& session, const n
             relayed["sendername"] = session->chatNickname;
         }
         const std::string text = relayed.dump();
-        for (auto& other : chatSessions()) {
+        for (auto& other : sessionsOf(Role::Chat)) {
             if (other == session)
                 answer(session, "chat", type, relayed);
             else

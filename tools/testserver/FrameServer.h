@@ -6,6 +6,10 @@
 // the one file of the command), with the request's `cmd` and `rnum` filled in; "test.echo" answers with
 // the request's `params` as its `data`. The chat server answers
 // "login" and "quit" and relays every "chat" message to all chat connections, the sender's included.
+//
+// A scenario's pushes.json lists pushes, each {`after`: a game command, `delay_ms`, `channel` "game" or
+// "chat", `message`}: each is sent once, `delay_ms` after the first answer to its command, on the game
+// connection that asked or to every chat connection. Pushes go into the request log.
 
 #include "Faults.h"
 #include "Fixtures.h"
@@ -35,8 +39,9 @@ class FrameServer {
     int listen(Role role, int port, std::shared_ptr<asio::ssl::context> tls = nullptr);
     void start();
     void stop();
-    // Sends `message` to every chat connection. Any thread.
+    // Sends `message` to every chat connection, or to every game connection. Any thread.
     void pushChat(const nlohmann::json& message);
+    void pushGame(const nlohmann::json& message);
 
   private:
     class Session;
@@ -55,7 +60,9 @@ class FrameServer {
     void answer(const std::shared_ptr<Session>& session, const std::string& channel, const std::string& name,
                 nlohmann::json reply);
     void later(int ms, std::function<void()> action);
-    std::vector<std::shared_ptr<Session>> chatSessions();
+    std::vector<std::shared_ptr<Session>> sessionsOf(Role role);
+    // Schedules the pushes of the scenario that wait for the first answer to `command`.
+    void pushAfter(const std::shared_ptr<Session>& session, const std::string& command);
 
     const Fixtures& fixtures_;
     GameReplies replies_;
@@ -66,6 +73,8 @@ class FrameServer {
     std::vector<std::unique_ptr<Listener>> listeners_;
     std::vector<std::weak_ptr<Session>> sessions_;
     std::set<std::shared_ptr<asio::steady_timer>> timers_;
+    nlohmann::json pushes_;
+    std::set<std::size_t> pushed_;
     std::thread thread_;
 };
 

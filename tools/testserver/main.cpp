@@ -75,6 +75,7 @@ nlohmann::json runCommand(const nlohmann::json& command, testserver::Faults& fau
         if (command.contains("fault")) faults.add(testserver::parseFault(command["fault"]));
         if (command.value("clear_faults", false)) faults.clear();
         if (command.contains("chat_push")) frames.pushChat(command["chat_push"]);
+        if (command.contains("game_push")) frames.pushGame(command["game_push"]);
         if (command.value("quit", false)) shutdown.request("asked to quit");
     } catch (const std::exception& error) {
         ack["error"] = error.what();
@@ -133,9 +134,12 @@ int main(int argc, char** argv) {
         "  game/<cmd>/1.json, 2.json, ...   the n-th request gets n.json; past the last, the last again\n"
         "  game/<cmd>.json                  any other request\n"
         "In any fixture, ${now}, ${now+N} and ${now-N} are the server's present time in seconds (plus or\n"
-        "minus N) when the answer is sent; ${host} and ${<port name>_port} are its own address.\n"
+        "minus N) when the answer is sent, ${start}, ${start+N} and ${start-N} the second the server\n"
+        "started; ${host} and ${<port name>_port} are its own address.\n"
+        "<scenario>/pushes.json: [{\"after\": <cmd>, \"delay_ms\": N, \"channel\": \"game\"|\"chat\", "
+        "\"message\": {...}}], each sent once after the first answer to <cmd>.\n"
         "Control commands, one JSON object a line on standard input: {\"fault\":{...}}, "
-        "{\"clear_faults\":true}, {\"chat_push\":{...}}, {\"quit\":true}.\n"
+        "{\"clear_faults\":true}, {\"chat_push\":{...}}, {\"game_push\":{...}}, {\"quit\":true}.\n"
         "A fault: {\"channel\":\"game\"|\"chat\"|\"http\", \"match\":..., \"kind\":..., \"times\":1}; "
         "kinds:\n"
         "  all channels: delay (ms), drop, invalid_json (an unclosed document), not_object, empty,\n"

@@ -26,6 +26,7 @@
 #include "app/ui/chat/controller/ChatController.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/ExitBox.h"
+#include "app/ui/countryBattle/controller/CountryBattleController.h"
 #include "app/ui/debugModel/DebugModelDialog.h"
 #include "app/ui/lead/UserLeadLayer.h"
 #include "app/ui/login/LoginSceneUi.h"
@@ -96,6 +97,7 @@ void connectLayers() {
     ModelServices::setWarPointTips([](double change) { CommonDialogTool::warPointTips(change); });
     setChatStore(
         {[](const nlohmann::json& message) { ChatController::instance().chatMsgFromServer(message); }});
+    CountryBattleController::installChatHook();
     LoginScene::setLoginSceneUiMaker(&LoginSceneUi::create);
     LoginScene::setMoreNativeCallbacks(&registerLoginCallbacks);
     // The engineering mode, with its lookup of any account's name, is for development and test builds.

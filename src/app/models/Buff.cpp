@@ -12,10 +12,10 @@ Buff& Buff::instance() {
 void Buff::update(const nlohmann::json& part) {
     const nlohmann::json& first = engine::member(part, "countryBattle1");
     const nlohmann::json& second = engine::member(part, "countryBattle2");
-    if (!first.is_null())
-        countryBattle1_ = first.is_object() ? first : nlohmann::json::object();
-    else if (!second.is_null())
-        countryBattle2_ = second.is_object() ? second : nlohmann::json::object();
+    // Each buff a part carries replaces its own: a part with both once left the second (the arena's
+    // bonus) as it was.
+    if (!first.is_null()) countryBattle1_ = first.is_object() ? first : nlohmann::json::object();
+    if (!second.is_null()) countryBattle2_ = second.is_object() ? second : nlohmann::json::object();
 }
 
 void Buff::clear() {

@@ -1,8 +1,7 @@
 #pragma once
 // The two country-battle victory buffs that the server grants, each a record {`v` the bonus as a fraction,
-// `st` start time, `et` end time, in server seconds}. Both start as empty records; a part carrying
-// `countryBattle1` replaces that buff, otherwise one carrying `countryBattle2` replaces the second (a
-// part with both changes only the first). Emptied at logout.
+// `st` start time, `et` end time, in server seconds}. Both start as empty records; each buff a part
+// carries replaces its own. Emptied at logout.
 
 #include <nlohmann/json.hpp>
 

@@ -111,6 +111,23 @@ void SocketHelper::deliver(const engine::Reply& reply) {
     engine::ExceptionBarrier::run("the callback of \"" + command + "\"", [&] { callback(reply); });
 }
 
+void SocketHelper::setPushHandler(const std::string& command, PushHandler handler) {
+    if (handler)
+        pushHandlers_[command] = std::move(handler);
+    else
+        pushHandlers_.erase(command);
+}
+
+void SocketHelper::deliverPush(const engine::Reply& push) {
+    const auto handler = pushHandlers_.find(push.command);
+    if (handler == pushHandlers_.end()) {
+        engine::log("a push \"", push.command, "\" that nothing takes; dropped");
+        return;
+    }
+    auto take = handler->second;
+    engine::ExceptionBarrier::run("the push \"" + push.command + "\"", [&] { take(push); });
+}
+
 bool SocketHelper::awaitsReply() const {
     return std::any_of(requestArr_.begin(), requestArr_.end(), [](const Entry& entry) { return entry.wait; });
 }
@@ -154,6 +171,7 @@ void SocketHelper::socketConnect(const std::string& host, int port, engine::Sock
         base().netHandler(event, detail);
         if (event != engine::NetEvent::Connected) instance().connectionLost(detail);
     });
+    service.setPushHandler([](const engine::Reply& push) { instance().deliverPush(push); });
     service.connectServer(
         host, port,
         [onConnect = std::move(onConnect)](const std::string& origin, const std::string& result) {

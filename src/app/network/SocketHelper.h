@@ -17,6 +17,10 @@
 // "user.login" sets its `params` last, after the envelope and its own `pf` and `isbind`. A field whose
 // source holds no value is left out.
 //
+// A frame of the game server without `rnum` whose command is not "user.login" answers nothing: it is a
+// push, which the socket service hands here and the queue to the handler installed for its command
+// (none: one log line); it is never answered.
+//
 // A connection that fails or ends is heard at once by the loss listener, the login road while it runs;
 // without one, a loss that takes a request with it shows the network toast, so no request fails unseen.
 //
@@ -25,6 +29,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -71,6 +76,9 @@ class SocketHelper {
     // in flight was released; an empty listener restores the network toast.
     using LossListener = std::function<void(const std::string& detail)>;
     void setLossListener(LossListener listener) { lossListener_ = std::move(listener); }
+    // A handler of the pushes of one command; installed once for the run, an empty one removes it.
+    using PushHandler = std::function<void(const engine::Reply& push)>;
+    void setPushHandler(const std::string& command, PushHandler handler);
     // Whether the game socket is up: its connect succeeded and no close or error has come since.
     bool isConnected() const { return connected_; }
     // Closes the game and the chat socket.
@@ -107,6 +115,7 @@ class SocketHelper {
 
     bool answersHead(const std::string& command, std::optional<long long> rnum) const;
     void deliver(const engine::Reply& reply);
+    void deliverPush(const engine::Reply& push);
     // A lost connection or a request that could not go: the head is released without its callback.
     void connectionLost(const std::string& detail);
 
@@ -115,4 +124,5 @@ class SocketHelper {
     bool isSending_ = false;
     bool connected_ = false;
     LossListener lossListener_;
+    std::map<std::string, PushHandler, std::less<>> pushHandlers_;
 };

@@ -35,7 +35,7 @@ TEST_F(ModelsTest, AWarMapMergesEachPartKeyByKeyAndReadsItsStartTimes) {
     map.update({{"myinfo", {{"b", 2}}}});
     EXPECT_EQ(map.getMapInfo()["countrystart"], 5);
     EXPECT_EQ(map.getMapInfo()["myinfo"], (json{{"b", 2}})) << "a key's value is replaced whole";
-    EXPECT_EQ(map.startTimes(), (std::vector<double>{10, 0, 30}));
+    EXPECT_EQ(map.startTimes(), (std::vector<double>{10, 30})) << "a start that is no number is skipped";
     EXPECT_TRUE(ServerBattle::instance().getMapInfo().empty()) << "each war keeps its own map";
 }
 

@@ -5,7 +5,9 @@
 #include "NetworkFixture.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/vipCfg.h"
+#include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
+#include "app/models/CountryBattle.h"
 #include "app/models/Crew.h"
 #include "app/models/Formation.h"
 #include "app/models/Medal.h"
@@ -31,6 +33,8 @@
 #include "app/network/GameRequests.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
+#include "app/ui/countryBattle/CountryBattleUtil.h"
+#include "app/ui/countryBattle/controller/CountryBattleController.h"
 #include "engine/core/Base64.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/UrlEncoding.h"
@@ -295,4 +299,46 @@ TEST_F(LoopbackLogin, TheDefaultPlayersPartsBlueprintsAndPaintingsThenAViewedFle
     EXPECT_TRUE(Medal::instance().getMedalByMedalId("om1").is_null());
     EXPECT_TRUE(Crew::instance().getOtherInfo().contains("c103"));
     EXPECT_EQ(Crew::instance().getOtherPinfo()["c101"], 6);
+}
+
+namespace {
+// The war map screen as the controller finds it, by its class name.
+class MapScreen : public BaseDialog {
+  public:
+    std::string className() const override { return "CountryBattleDialog"; }
+};
+}  // namespace
+
+TEST_F(LoopbackLogin, TheWarMapAnswersForTroopOneAndTheGameServersPushReachesTheOpenMap) {
+    GameConfigStore::instance().loadAll();
+    TestServerProcess server({"--scenario", "countrybattle"});
+    RealNetwork network;
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+    CountryBattleController::installChatHook();
+
+    bool fetched = false;
+    CountryBattleController::instance().getMapInfo(1, [&] { fetched = true; });
+    ASSERT_TRUE(pump([&] { return fetched; }));
+    const auto& map = CountryBattle::instance();
+    EXPECT_EQ(map.getTroopPosition(1), "5");
+    EXPECT_EQ(map.getMapInfo()["map"]["5"]["c"], 3);
+    EXPECT_EQ(map.getEventById("13"), "1_10_1231");
+    EXPECT_TRUE(CountryBattleUtil::checkActiveIsOpen())
+        << "the fixture's battle began 600 s before the server";
+
+    // The troop sunk: with the map screen open the controller fetches the map again, whose second answer
+    // holds node 14 for camp 2.
+    auto screen = BaseUi::make<MapScreen>();
+    screen->show();
+    server.command({{"game_push", {{"cmd", "countrybattle.push"}, {"ret", 0}, {"data", {{"isdeath", 1}}}}}});
+    ASSERT_TRUE(pump([&] { return map.getMapInfo()["map"]["14"]["c"] == 2; }));
+    EXPECT_EQ(map.getTroopPosition(1), "5") << "a later answer without myinfo keeps it";
+    int fetches = 0;
+    bool pushLogged = false;
+    for (const auto& request : server.requests()) {
+        fetches += request.value("cmd", "") == "countrybattle.getmapinfo";
+        pushLogged = pushLogged || request.contains("push");
+    }
+    EXPECT_EQ(fetches, 2);
+    EXPECT_TRUE(pushLogged) << "the server logs its pushes";
 }

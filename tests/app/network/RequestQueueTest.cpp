@@ -402,3 +402,22 @@ TEST_F(NetworkTest, NetworkEventsReleaseTheHeadWithoutItsCallback) {
     EXPECT_FALSE(waitShown());
     EXPECT_EQ(calls, 0);
 }
+
+TEST_F(NetworkTest, APushBetweenRepliesReachesTheHandlerOfItsCommandAndRepliesStillMatch) {
+    helper().socketConnect("127.0.0.1", 1, {});
+    socket->finishConnect();
+    deliver();
+    std::vector<std::string> pushes;
+    helper().setPushHandler("test.push", [&](const engine::Reply& push) { pushes.push_back(push.text); });
+    std::vector<int> ranks;
+    requests().getrank([&](const engine::Reply& reply) { ranks.push_back(reply.value["data"]["rank"]); });
+    const std::string push = R"({"cmd":"test.push","ret":0,"data":{"isdeath":1}})";
+    socket->reply(push);
+    socket->reply(R"({"cmd":"arena.other","ret":0,"data":{}})");
+    answer(0, {{"ret", 0}, {"data", {{"rank", 4}}}});
+    EXPECT_EQ(pushes, std::vector<std::string>{push});
+    EXPECT_EQ(ranks, std::vector<int>{4});
+    EXPECT_TRUE(logged("\"arena.other\" that nothing takes")) << "an unknown push is logged";
+    EXPECT_EQ(socket->requests().size(), 1u) << "a push is never answered";
+    helper().setPushHandler("test.push", nullptr);
+}

@@ -62,8 +62,15 @@ const std::vector<std::string>& clientTables() {
         // The campaign's normal and elite stages.
         "challengeCfg",
         "spechallengeCfg",
-        // The country wars.
+        // The country wars: maps, NPC fleets, buffs, events, schedules and the exploit chests.
+        "countryMapBaseCfg",
+        "globalCountryMapBaseCfg",
+        "globalCountryMapBuffCfg",
+        "globalCountryMapEventCfg",
+        "mapNpcCfg",
+        "armyContributionCfg",
         "countryMapActiveCfg",
+        "globalCountryMapActiveCfg",
         // The alliance battles.
         "allianceBattleCfg",
         // Officers, medals, crew and military rank.

@@ -1,5 +1,7 @@
 #pragma once
-// The camp battle's schedule, one record: `activelast`, the length of one battle window in seconds.
+// The camp battle's schedule and rewards, one record: `activelast` (the length of one battle window in
+// seconds), the personal rank bands `rewards` ("1" up, each {`rankUp`, `rankDown`, `gift`}), the camps'
+// extra reward `countryrewards` (a reward string under "1"), the buffs and the target node `mapid`.
 
 #include "app/config/gameConfig/GameConfigStore.h"
 

@@ -6,6 +6,7 @@
 #include "app/config/gameConfig/countryMapActiveCfg.h"
 #include "app/models/CountryBattle.h"
 #include "app/network/base.h"
+#include "app/ui/countryBattle/CountryBattleUtil.h"
 #include "engine/core/JsonRead.h"
 
 namespace {
@@ -26,13 +27,14 @@ std::optional<std::string> CountryBattleActiveUi::overTime() {
     const double last = engine::numberOr(countryMapActiveCfg::get("activelast"), 0);
     const double now = base().serverTime;
     for (double start : windowStarts())
-        if (start <= now && now <= start + last) return formatSecond(start + last - now);
+        if (CountryBattleUtil::windowHolds(start, last, now, true)) return formatSecond(start + last - now);
     return std::nullopt;
 }
 
 std::optional<std::string> CountryBattleActiveUi::ShowTime() {
     const double now = base().serverTime;
     for (double start : windowStarts())
-        if (start - kLeadSeconds <= now && now <= start) return formatSecond(start - now);
+        if (CountryBattleUtil::windowHolds(start - kLeadSeconds, kLeadSeconds, now, true))
+            return formatSecond(start - now);
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "app/config/gameConfig/countryMapActiveCfg.h"
 #include "app/models/ServerBattle.h"
 #include "app/network/base.h"
+#include "app/ui/countryBattle/CountryBattleUtil.h"
 #include "engine/core/JsonRead.h"
 
 double CountryBattleCountdownUi::checkPeakWarTime(bool entrance) {
@@ -12,12 +13,12 @@ double CountryBattleCountdownUi::checkPeakWarTime(bool entrance) {
     if (!entrance) {
         if (starts.empty()) return -1;
         for (double start : starts)
-            if (start <= now && now <= start + last) return start + last - now > 0 ? start + last - now : 0;
+            if (CountryBattleUtil::windowHolds(start, last, now, true)) return start + last - now;
         return 0;
     }
     for (double start : starts) {
-        if (start <= now && now <= start + last) return 0;
-        if (start - kLeadSeconds <= now && now <= start) return start - now;
+        if (CountryBattleUtil::windowHolds(start, last, now, true)) return 0;
+        if (CountryBattleUtil::windowHolds(start - kLeadSeconds, kLeadSeconds, now, true)) return start - now;
     }
     return -1;
 }

@@ -4,6 +4,7 @@
 #include "app/models/CountryBattle.h"
 #include "app/models/ServerBattle.h"
 #include "app/network/base.h"
+#include "app/ui/countryBattle/CountryBattleUtil.h"
 #include "engine/core/JsonRead.h"
 
 bool CountryBattleTopUi::checkActiveIsOpen(int countryType) {
@@ -12,6 +13,6 @@ bool CountryBattleTopUi::checkActiveIsOpen(int countryType) {
     const double last = engine::numberOr(countryMapActiveCfg::get("activelast"), 0);
     const double now = base().serverTime;
     for (double start : map.startTimes())
-        if (start <= now && now <= start + last) return true;
+        if (CountryBattleUtil::windowHolds(start, last, now, true)) return true;
     return false;
 }
