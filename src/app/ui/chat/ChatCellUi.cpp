@@ -88,6 +88,10 @@ ChatCellUi::ChatCellUi(nlohmann::json data, Arrangement arrangement)
 
 Chat1CellUi::Chat1CellUi(nlohmann::json data) : ChatCellUi(std::move(data), Arrangement::PortraitRight) {}
 
+std::string ChatCellUi::className() const {
+    return arrangement_ == Arrangement::PortraitLeft ? "ChatCellUi" : "Chat1CellUi";
+}
+
 void ChatCellUi::init() {
     BaseListViewCellUi::init();
     setContentSize({kRowWidth, kRowHeight});

@@ -6,6 +6,7 @@
 // `Chat1CellUi` is the same row with the portrait on the right, not tappable.
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/core/ui/lists/BaseListViewCellUi.h"
 
@@ -17,6 +18,7 @@ class ChatCellUi : public BaseListViewCellUi {
 
     explicit ChatCellUi(nlohmann::json data);
 
+    std::string className() const override;
     const nlohmann::json& data() const { return data_; }
     // What the row shows of the sender: a whole rank from 1 (else 1), a VIP level of the VIP table (else 0),
     // a whole portrait number from 1 (else 1).

@@ -2,6 +2,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/chat/ChatRowList.h"
 #include "app/ui/chat/ChatSending.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, ChatPrivateChannelUi, int);
+static const DevOpener devOpener{"ChatPrivateChannelUi", {.arguments = {{"tab", DevOpener::Kind::Number}}}};
 
 ChatPrivateChannelUi::ChatPrivateChannelUi(int tab)
     : BaseUi(uiPath("chat", "ChatPrivateChannelUi")), channel_(tab) {

@@ -4,6 +4,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/ui/chat/ChatRowList.h"
 #include "app/ui/chat/ChatSending.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/EditBox.h"
 
 REGISTER_CLASS(BaseUi, ChatPublicChannelUi, int);
+static const DevOpener devOpener{"ChatPublicChannelUi", {.arguments = {{"tab", DevOpener::Kind::Number}}}};
 
 namespace {
 
