@@ -20,9 +20,9 @@ const std::set<std::string> kClassesToCome = {
     // The battle entry, to which the fight starters hand their fights.
     "BattleEntry",
     // The screens the main screen's bars open.
-    "ChatDialog", "CountryBattleNotOpenDialog", "ContestDialog", "ArenaDialog", "CommandCenterDialog",
-    "StorageDialog", "AwardCenterDialog", "AllianceMyAllianceDialog", "AllianceJoinDialog", "TasksDialog",
-    "OptionDialog", "OfficerInfoDialog", "PaintingDialog", "MedalDialog", "TechDialog",
+    "CountryBattleNotOpenDialog", "ContestDialog", "ArenaDialog", "CommandCenterDialog", "StorageDialog",
+    "AwardCenterDialog", "AllianceMyAllianceDialog", "AllianceJoinDialog", "TasksDialog", "OptionDialog",
+    "OfficerInfoDialog", "PaintingDialog", "MedalDialog", "TechDialog",
     // The battle's win and lose dialogs and the boss reward box.
     "BattleResultDialog", "BattleChallengeLoseDialog", "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.

@@ -149,9 +149,10 @@ void BaseUi::construct() {
     handlers_->owner = weak_from_this();
     loadUiFile();
     init();
+    // A screen built in code, without a layout, sizes itself.
     if (engine::Node* root = fields_.get("rootPanel"))
         setContentSize(root->contentSize());
-    else
+    else if (!filePath_.empty())
         engine::log(className(), ": the layout ", filePath_, " has no rootPanel; the screen keeps its size");
     constructed_ = true;
 }

@@ -3,23 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
-#include "app/config/commonCfg.h"
 #include "app/core/ui/BaseUi.h"
 #include "app/core/ui/text/RichTextMarkup.h"
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/models/Player.h"
+#include "app/ui/chat/controller/ChatColours.h"
 #include "app/ui/chat/controller/ChatController.h"
 #include "engine/core/JsonRead.h"
-
-namespace {
-
-engine::Color3B namedColour(const char* name) {
-    const auto rgb = (commonCfg::isLoaded() ? commonCfg::instance().colour(name) : std::nullopt)
-                         .value_or(commonCfg::Rgb{255, 255, 255});
-    return {rgb.r, rgb.g, rgb.b};
-}
-
-}  // namespace
 
 std::optional<NewestChatLine> NewestChatLine::read() {
     const nlohmann::json& buffer = ChatController::instance().getChatByChannel(ChatController::kAllChannels);
@@ -31,29 +21,22 @@ std::optional<NewestChatLine> NewestChatLine::read() {
 
     NewestChatLine line;
     line.message = chatRichText(newest);
+    line.colour = chatChannelColour(newest);
     if (channel == 0) {
         const auto uid = engine::numberOf(Player::instance().get("uid"));
         line.name =
             sender && uid && *sender == *uid
                 ? getlocal("chat_sendTo") + " " + engine::valueText(engine::member(newest, "recivername"))
                 : senderName + " " + getlocal("chat_sendToYou");
-        line.colour = namedColour("colorPurple");
         line.tab = kPrivateTab;
     } else if (channel == 1) {
         line.name = senderName;
-        if (sender == static_cast<double>(kSystemSender)) {
-            line.colour = namedColour("colorDune");
-        } else {
-            line.colour = namedColour("colorWhite");
-            line.tab = kWorldTab;
-        }
+        if (sender != static_cast<double>(kSystemSender)) line.tab = kWorldTab;
     } else if (channel >= 3 && channel <= 5) {
         line.name = senderName;
-        line.colour = namedColour("colorLightBlue");
         line.tab = kCampTab;
     } else {
         line.name = senderName;
-        line.colour = namedColour("colorBlue");
         line.tab = kAllianceTab;
     }
     return line;

@@ -221,7 +221,7 @@ TEST_F(ChatControllerTest, NoticesAreBuiltFromTheClientsTemplatesWithPlainValues
          getlocal("chat_msg2_2", {"[color=ffc12c]A[/color][color=ffc12c]、[/color][color=8f54fe]B[/color]"
                                   "[color=8f54fe]、[/color][color=00c6ff]C[/color]"})},
         {"no names", 4, json::array(), std::nullopt},
-        {"the champion", 5, {"Ann"}, getlocal("chat_msg2_1", {"Ann"})},
+        {"the champion", 5, {"Ann"}, getlocal("chat_msg2_1", {"Ann", ""})},
         {"a kind without a rule", 7, {"Ann"}, std::nullopt},
         {"a kind that is no whole number", 1.5, {"Ann"}, std::nullopt},
     };
@@ -248,7 +248,7 @@ TEST_F(ChatControllerTest, NoticeVariantsAreDrawnFromTheRandomSource) {
     const json& stored = chat().getChatByChannel(ChatController::kSystemTab);
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0]["sendername"], getlocal("chat_system"));
-    EXPECT_EQ(chatRichText(stored[0]), getlocal("chat_msg2_1", {"\\[x\\]"}));
+    EXPECT_EQ(chatRichText(stored[0]), getlocal("chat_msg2_1", {"\\[x\\]", ""}));
     notice["content"]["cty"] = 9;
     chat().chatMsgFromServer(notice);
     EXPECT_EQ(chat().getChatByChannel(ChatController::kSystemTab).size(), 1u) << "a kind without a rule";

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/WzCfg.h"
@@ -16,6 +17,7 @@
 #include "app/models/Player.h"
 #include "app/ui/chat/controller/ChatController.h"
 #include "app/ui/chat/controller/ChatInfo.h"
+#include "app/ui/chat/controller/ChatNotice.h"
 #include "engine/storage/FileUtils.h"
 #include "support/FreshProcess.h"
 
@@ -73,6 +75,36 @@ TEST_F(ChatInfoTest, EachEventGivesItsLineOnItsChannel) {
         if (!line) continue;
         EXPECT_EQ(line->channel, c.line->channel);
         EXPECT_EQ(line->text, c.line->text);
+    }
+}
+
+TEST_F(ChatInfoTest, EveryLineAndNoticeFindsItsTextWithEveryPlaceholderFilled) {
+    struct Kinds {
+        long long group;
+        std::vector<long long> kinds;
+    } tables[] = {
+        {1, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 21}},
+        {1234, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    };
+    // Enough seeds that every variant of five is drawn.
+    for (int seed = 0; seed < 40; ++seed) {
+        testing_support::fakes().random->seed(static_cast<unsigned>(seed));
+        for (const auto& table : tables)
+            for (long long kind : table.kinds) {
+                SCOPED_TRACE(testing::Message() << table.group << "/" << kind << " seed " << seed);
+                const auto line = ChatInfo::lineFor({table.group, kind, "Ann", 1, 101, 3});
+                ASSERT_TRUE(line);
+                EXPECT_NE(line->text, "**");
+                EXPECT_EQ(line->text.find("%s"), std::string::npos) << line->text;
+            }
+        for (int cty = 1; cty <= 5; ++cty) {
+            SCOPED_TRACE(testing::Message() << "cty " << cty << " seed " << seed);
+            const auto notice = chatNoticeText(cty, {1, 2, 3, 1, 5});
+            ASSERT_TRUE(notice);
+            EXPECT_NE(*notice, "**");
+            EXPECT_EQ(notice->find("%s"), std::string::npos) << *notice;
+        }
     }
 }
 

@@ -178,7 +178,7 @@ std::optional<std::string> worldLine2(long long kind, const Event& e) {
             values = {e.text(3)};
             break;
         case 3:
-            values = {e.text(3), name("crew_Recruit_", e[4]) + colouredCrew(e[5])};
+            values = {e.text(3), name("crew_Recruit_", e[4]), colouredCrew(e[5])};
             break;
         case 4:
             values = {e.text(3), colouredCrew(e[5]), e.text(4)};

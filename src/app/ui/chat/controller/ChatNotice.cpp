@@ -102,6 +102,7 @@ std::optional<std::string> chatNoticeText(const nlohmann::json& cty, const nlohm
     if (*kind == 2) return nodeCapture(values);
     if (*kind == 3) return promotion(values);
     if (*kind == 4) return topNames(values, param);
-    if (*kind == 5) return getlocal("chat_msg2_1", {values.text(1)});
+    // The world-boss text also serves the client's own line, which adds the spoils; the notice has none.
+    if (*kind == 5) return getlocal("chat_msg2_1", {values.text(1), ""});
     return std::nullopt;
 }
