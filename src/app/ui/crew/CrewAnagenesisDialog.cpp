@@ -4,6 +4,7 @@
 #include "app/config/gameConfig/GameTable.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/CommonDialogFrame3Ui.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/crew/CrewIconHeadCell.h"
 #include "app/ui/crew/CrewIconSkillUi.h"
 #include "app/ui/crew/CrewRules.h"
@@ -11,7 +12,16 @@
 #include "engine/core/JsonRead.h"
 #include "engine/ui/Label.h"
 
-REGISTER_CLASS(BaseUi, CrewAnagenesisDialog, nlohmann::json);
+// Made by name with [{Cid, Quality}] or [crew id, quality].
+const engine::ClassRegistrar<BaseUi> registrar{
+    "CrewAnagenesisDialog", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
+        const nlohmann::json& first = listAt(args, 1);
+        return BaseUi::make<CrewAnagenesisDialog>(
+            first.is_object() ? first : nlohmann::json{{"Cid", first}, {"Quality", listAt(args, 2)}});
+    }};
+const DevOpener devOpener{
+    "CrewAnagenesisDialog",
+    {.arguments = {{"crewId", DevOpener::Kind::Text}, {"quality", DevOpener::Kind::Number}}}};
 
 namespace {
 

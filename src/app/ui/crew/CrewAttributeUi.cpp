@@ -10,6 +10,7 @@
 #include "app/config/gameConfig/vipCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Crew.h"
 #include "app/models/MilitaryRank.h"
 #include "app/models/Player.h"
@@ -25,7 +26,18 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Label.h"
 
-REGISTER_CLASS(BaseUi, CrewAttributeUi);
+// Made by name with no arguments, or with [crew id, view] to show that member at once.
+const engine::ClassRegistrar<BaseUi> registrar{
+    "CrewAttributeUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
+        auto panel = BaseUi::make<CrewAttributeUi>();
+        if (!listAt(args, 1).is_null())
+            panel->initDataUi(listAt(args, 1), static_cast<int>(engine::wholeOr(listAt(args, 2), 1, "view")),
+                              true);
+        return panel;
+    }};
+const DevOpener devOpener{
+    "CrewAttributeUi",
+    {.arguments = {{"crewId", DevOpener::Kind::Text, true}, {"view", DevOpener::Kind::Number, true}}}};
 
 namespace {
 

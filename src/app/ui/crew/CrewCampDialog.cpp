@@ -1,9 +1,11 @@
 #include "app/ui/crew/CrewCampDialog.h"
 
 #include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/crewBaseCfg.h"
 #include "app/config/gameConfig/crewCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Crew.h"
 #include "app/models/Player.h"
 #include "app/models/Storage.h"
@@ -19,7 +21,16 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 
-REGISTER_CLASS(BaseUi, CrewCampDialog, nlohmann::json);
+// Made by name with [{showTb, showIndex, TankIndex}], or with [crew slot] for the first line-up position.
+const engine::ClassRegistrar<BaseUi> registrar{
+    "CrewCampDialog", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
+        const nlohmann::json& first = listAt(args, 1);
+        if (first.is_object()) return BaseUi::make<CrewCampDialog>(first);
+        return BaseUi::make<CrewCampDialog>(nlohmann::json{{"showTb", CrewRules::crewListOf(1)},
+                                                           {"showIndex", engine::wholeOr(first, 1, "slot")},
+                                                           {"TankIndex", 1}});
+    }};
+const DevOpener devOpener{"CrewCampDialog", {.arguments = {{"slot", DevOpener::Kind::Number, true}}}};
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "app/config/gameConfig/crewBaseCfg.h"
 #include "app/config/gameConfig/crewCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Storage.h"
 #include "app/platform/PlatformManager.h"
 #include "app/ui/crew/CrewRules.h"
@@ -30,6 +31,9 @@ const engine::ClassRegistrar<BaseUi> registrar{
             },
             engine::boolOr(listAt(args, 3), true), engine::boolOr(listAt(args, 4), true));
     }};
+const DevOpener devOpener{
+    "CrewMemberSpecialtyUi",
+    {.arguments = {{"crewId", DevOpener::Kind::Text}, {"type", DevOpener::Kind::Number, true}}}};
 
 }  // namespace
 

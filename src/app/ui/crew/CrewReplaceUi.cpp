@@ -3,10 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/crewCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Crew.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
@@ -18,7 +20,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
-REGISTER_CLASS(BaseUi, CrewReplaceUi);
+// Made by name with no arguments, or with [crew slot, line-up position] to list that slot's candidates.
+const engine::ClassRegistrar<BaseUi> registrar{
+    "CrewReplaceUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
+        auto panel = BaseUi::make<CrewReplaceUi>();
+        if (!listAt(args, 1).is_null())
+            panel->updateListView(static_cast<int>(engine::wholeOr(listAt(args, 1), 1, "slot")),
+                                  static_cast<int>(engine::wholeOr(listAt(args, 2), 1, "position")));
+        return panel;
+    }};
+const DevOpener devOpener{
+    "CrewReplaceUi",
+    {.arguments = {{"slot", DevOpener::Kind::Number, true}, {"position", DevOpener::Kind::Number, true}}}};
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "app/config/gameConfig/crewLevelCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/models/Storage.h"
 #include "app/network/GameRequests.h"
@@ -24,6 +25,11 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, CrewSpecialtyCellUi, int, std::string, long long, std::string);
+static const DevOpener devOpener{"CrewSpecialtyCellUi",
+                                 {.arguments = {{"type", DevOpener::Kind::Number},
+                                                {"key", DevOpener::Kind::Text},
+                                                {"quality", DevOpener::Kind::Number},
+                                                {"memberId", DevOpener::Kind::Text}}}};
 
 namespace {
 

@@ -46,6 +46,9 @@ class CrewMemberDialogTest : public CrewTest {
 
 TEST_F(CrewMemberDialogTest, OpensOnTheMembersListWithTheFirstSelectedAndMarked) {
     auto roster = open();
+    // The wide canvas is scaled to the portrait display and the box slides in to its design place.
+    EXPECT_DOUBLE_EQ(roster->uiRootNode()->scaleX(), 640 / 1125.0);
+    EXPECT_DOUBLE_EQ(roster->field("dialogPanel")->position().x, 562.5);
     EXPECT_EQ(roster->listType(), 1);
     EXPECT_EQ(roster->selectedId(), "c1") << "serving members first";
     EXPECT_EQ(roster->listView()->cells().size(), 2u);
