@@ -6,6 +6,7 @@
 #include "app/core/ui/TabViewComponent.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/camp/CampDialog.h"
 #include "app/ui/crew/CrewAttributeUi.h"
 #include "app/ui/crew/CrewCampDialog.h"
@@ -148,6 +149,28 @@ TEST_F(CrewMemberDialogTest, BattleOpensTheCampWithTheCrewDialogOnItsReplaceTabF
     ASSERT_NE(crew, nullptr);
     EXPECT_EQ(crew->selectIndex(), 1);
     EXPECT_EQ(crew->currentTab(), "replaceButton");
+}
+
+TEST_F(CrewMemberDialogTest, TheDevelopmentOpenerAppliesTheCrewGate) {
+    const DevOpener::Form* form = DevOpener::find("CrewMemberDialog");
+    ASSERT_NE(form, nullptr);
+    struct Case {
+        int level;
+        json switches;
+        bool open;
+    };
+    const Case cases[] = {
+        {55, {{"funCrew", 1}}, true}, {55, json::object(), false}, {20, {{"funCrew", 1}}, false}};
+    for (const auto& c : cases) {
+        json data = crewFleet();
+        data["user"]["level"] = c.level;
+        data["switch"] = c.switches;
+        fill(data);
+        bool ready = !c.open;
+        form->request(json::array(), [&ready](bool ok) { ready = ok; });
+        EXPECT_EQ(ready, c.open) << c.level << " " << c.switches.dump();
+    }
+    EXPECT_EQ(lastToast(), getlocal("buildingOpenlevelUnlock", {35}));
 }
 
 TEST_F(CrewMemberDialogTest, RecruitOpensTheShopOnItsCrewTab) {
