@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/ui/crew/CrewAttributeUi.h"
 #include "app/ui/crew/CrewCampDialog.h"
@@ -135,6 +136,21 @@ TEST_F(CrewCampDialogTest, APlacementSeatsTheMemberAndAFailedOneChangesNothing) 
     EXPECT_TRUE(dialog->slotHead(1)->isSelected());
     EXPECT_EQ(dialog->currentTab(), "replaceButton");
     EXPECT_EQ(replace->showId(), "c1") << "the list refilled, c101 now seated and last";
+}
+
+TEST_F(CrewCampDialogTest, APlacementAnsweredAfterTheDialogClosedTouchesNothing) {
+    auto dialog = open(1);
+    dialog->SetSwitchNumber(3);
+    runFor(0.5);
+    ASSERT_TRUE(tap(*dialog->replaceUi(), "UpButton"));
+    dialog->close();
+    dialog.reset();
+    runFrames(2);
+    json data = crewFleet();
+    data["lineup"]["info"][0]["crew"] = {"c101", false, false, false};
+    answer({{"lineup", data["lineup"]}});
+    EXPECT_EQ(BaseDialog::getDialogForName("CrewCampDialog"), nullptr);
+    EXPECT_NE(lastToast(), getlocal("camp_lineupset_success"));
 }
 
 TEST_F(CrewCampDialogTest, ARetargetKeepsTheSlotAndRefillsForTheNewPosition) {
