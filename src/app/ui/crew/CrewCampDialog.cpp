@@ -1,5 +1,7 @@
 #include "app/ui/crew/CrewCampDialog.h"
 
+#include <algorithm>
+
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/crewBaseCfg.h"
@@ -47,12 +49,10 @@ nlohmann::json fourSlots(const nlohmann::json& crew) {
 CrewCampDialog::CrewCampDialog(const nlohmann::json& showData)
     : BaseDialog(uiPath("crew", "CrewCampDialog")),
       selectIndex_(static_cast<int>(std::clamp<long long>(
-          engine::wholeOr(engine::member(showData, "showIndex"), 1, "showIndex"), 1, CrewRules::kSlots))),
-      initialCrew_(fourSlots(engine::member(showData, "showTb"))),
-      initialTankIndex_(
-          static_cast<int>(engine::wholeOr(engine::member(showData, "TankIndex"), 1, "TankIndex"))) {
-    setUserField(kTankCrewField, initialCrew_);
-    setUserField(kTankIndexField, initialTankIndex_);
+          engine::wholeOr(engine::member(showData, "showIndex"), 1, "showIndex"), 1, CrewRules::kSlots))) {
+    setUserField(kTankCrewField, fourSlots(engine::member(showData, "showTb")));
+    setUserField(kTankIndexField,
+                 static_cast<int>(engine::wholeOr(engine::member(showData, "TankIndex"), 1, "TankIndex")));
 }
 
 CrewCampDialog::~CrewCampDialog() = default;

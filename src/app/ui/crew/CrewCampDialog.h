@@ -61,8 +61,6 @@ class CrewCampDialog : public BaseDialog, public NumberedTabs {
     void refillReplace();
 
     int selectIndex_;
-    nlohmann::json initialCrew_;
-    int initialTankIndex_;
     std::shared_ptr<CrewAttributeUi> AttributeUi_;
     std::shared_ptr<CrewMemberSpecialtyUi> peculiartyUi_;
     std::shared_ptr<CrewReplaceUi> replaceUi_;
