@@ -35,8 +35,8 @@ const std::set<std::string> kClassesToCome = {
     "ShopNewCellUi", "LucktoturnRewardCellUi",
     // The screens of other areas that the fleet camp makes by name.
     "CampTankDetailDialog", "CampSkillUpgradeDialog", "CampPartSelectDialog", "CampPartDetailDialog",
-    "CrewCampDialog", "OfficerBigHeadUi", "OfficerDetailedDialog", "OfficerLineupDialog", "MedalCampUi",
-    "PaintingShow", "LineupExchangeNewDialog", "ShopDrawShowUi",
+    "OfficerBigHeadUi", "OfficerDetailedDialog", "OfficerLineupDialog", "MedalCampUi", "PaintingShow",
+    "LineupExchangeNewDialog", "ShopDrawShowUi",
     // The command centre's supply panel, which the shop frame's gold counter opens by name.
     "CommandCenterUi"};
 

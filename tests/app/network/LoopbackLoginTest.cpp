@@ -225,7 +225,7 @@ TEST_F(LoopbackLogin, TheDefaultLoginFillsTheOfficersMedalsCrewAndRank) {
     RealNetwork network;
     ASSERT_NO_FATAL_FAILURE(logIn(server));
 
-    // The leader's slot seats 1001, wears m1 and m2 and is crewed by c101.
+    // The leader's slot seats 1001, wears m1 and m2 and is crewed by c1.
     EXPECT_EQ(Officer::instance().getSortTb(), (std::vector<std::string>{"1001", "2001"}));
     EXPECT_EQ(Officer::instance().getLoadForByOfficerId("1001"), "2001");
     EXPECT_EQ(Officer::instance().getArt("1001").Hp, 1356);
@@ -235,7 +235,7 @@ TEST_F(LoopbackLogin, TheDefaultLoginFillsTheOfficersMedalsCrewAndRank) {
     EXPECT_FALSE(RedPointCenter::instance().get("REDPOINT_COMMANDCENTER_MILITARYRANK_ADVANCED"));
     EXPECT_EQ(Medal::instance().getSortedMedalKeys(), (std::vector<std::string>{"m2", "m1", "m4", "m3"}));
     EXPECT_EQ(Medal::instance().getLoadForByMedalId("m1"), "2001");
-    EXPECT_EQ(Crew::instance().getSortInfo(), (std::vector<std::string>{"c101", "c104"}));
+    EXPECT_EQ(Crew::instance().getSortInfo(), (std::vector<std::string>{"c1", "c104", "c101"}));
     EXPECT_EQ(Crew::instance().getSortPinfo(), (std::vector<std::string>{"c102", "c103"}));
 }
 

@@ -26,6 +26,13 @@ class TabViewHooks {
     virtual void onTabHide() {}
 };
 
+// A screen whose tabs another screen chooses by number, without knowing its class.
+class NumberedTabs {
+  public:
+    virtual ~NumberedTabs() = default;
+    virtual void SetSwitchNumber(int index) = 0;
+};
+
 class TabViewComponent {
   public:
     enum BindType { TYPE_FUNCTION = 1, TYPE_VIEW = 2 };

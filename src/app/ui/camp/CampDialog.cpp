@@ -13,6 +13,7 @@
 #include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/config/resCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/core/ui/TabViewComponent.h"
 #include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 #include "app/core/ui/layout/ListViewTouchFlags.h"
@@ -251,9 +252,11 @@ void CampDialog::openCrewCamp(int slot) {
     const int first = positions.empty() ? 0 : positions.front();
     const nlohmann::json table = {
         {"showTb", crewOf(models_.entry(first))}, {"showIndex", slot}, {"TankIndex", shownPosition()}};
-    // The crew dialog's switch to its replace tab is made by the crew area, which owns the dialog.
-    showDialog(neighbour("CrewCampDialog", engine::ClassRegistry::instance().create<BaseUi>(
-                                               "CrewCampDialog", nlohmann::json::array({table}))));
+    auto crew = neighbour("CrewCampDialog", engine::ClassRegistry::instance().create<BaseUi>(
+                                                "CrewCampDialog", nlohmann::json::array({table})));
+    showDialog(crew);
+    // The crew dialog opened from here always starts on its replace tab.
+    if (auto* tabs = dynamic_cast<NumberedTabs*>(crew.get())) tabs->SetSwitchNumber(3);
 }
 
 void CampDialog::close() {

@@ -229,8 +229,11 @@ void BaseDialog::runShowAction() {
         box->runAction(std::make_shared<engine::Sequence>(engine::FiniteActions{pop(*box), ended}));
         return;
     }
-    const double width = engine::Director::instance().winSize().width;
-    auto slide = [width](engine::Node& node) {
+    const double display = engine::Director::instance().winSize().width;
+    // Across the canvas the box stands on: the display's width, or the design width of a canvas that is
+    // scaled whole to the display.
+    auto slide = [display](engine::Node& node) {
+        const double width = node.parent() ? node.parent()->contentSize().width : display;
         const double anchorX = node.anchorPoint().x;
         node.setPosition({(anchorX - 1) * width, node.position().y});
         return engine::eased(

@@ -135,6 +135,14 @@ std::shared_ptr<const LayoutModule> LayoutModule::parse(const std::string& path,
     m->path_ = path;
     LayoutReader top(file, "the file");
     m->version_ = top.text("version").value_or("");
+    if (auto fit = top.text("fitWidth")) {
+        if (*fit == "top")
+            m->fitWidth_ = FitWidth::Top;
+        else if (*fit == "centre")
+            m->fitWidth_ = FitWidth::Centre;
+        else
+            top.fail("fitWidth", "must be \"top\" or \"centre\"");
+    }
     if (const auto* textures = top.array("textures")) {
         for (const auto& entry : *textures) {
             if (!entry.is_string() || !LayoutReader::isSafeResourcePath(entry.get<std::string>()))
@@ -229,7 +237,11 @@ engine::Node* LayoutModule::create(engine::Node& owner, LayoutFields& fields,
     const engine::Size display = engine::Director::instance().winSize();
     const engine::Size canvas =
         rootPanel_ >= 0 ? nodes_[rootPanel_].size.value_or(engine::Size{}) : engine::Size{};
-    const bool fullScreen = canvas == design || canvas == kLandscapeCanvas;
+    // A landscape canvas that fits by width on a narrower display keeps its design and is scaled down
+    // whole, at the display's top or centre.
+    const bool scaled =
+        fitWidth_ != FitWidth::None && canvas == kLandscapeCanvas && display.width < canvas.width;
+    const bool fullScreen = !scaled && (canvas == design || canvas == kLandscapeCanvas);
     const engine::Vec2 rootGrowth =
         fullScreen ? engine::Vec2{display.width - canvas.width, display.height - canvas.height}
                    : engine::Vec2{};
@@ -252,6 +264,13 @@ engine::Node* LayoutModule::create(engine::Node& owner, LayoutFields& fields,
         LayoutResHelper::setTransformExtras(*node, t);
         if (t.kind->fixedAnchor) node->setAnchorPoint(t.kind->defaultAnchor);
         if (i == 0) {
+            if (scaled) {
+                const double scale = display.width / canvas.width;
+                const double height = canvas.height * scale;
+                node->setScale(scale);
+                node->setPosition(
+                    0, fitWidth_ == FitWidth::Top ? display.height - height : (display.height - height) / 2);
+            }
             owner.addChild(node);
             fields.setUiRootNode(node);
             growth[0] = rootGrowth;

@@ -12,7 +12,9 @@
 //
 // A full-screen layout is one whose canvas (`rootPanel`) has the design's size or the landscape size
 // kLandscapeCanvas: its canvas covers the display whatever its code, and the canvas's growth over its
-// own size is what its nodes fit against. Other canvases (cells, pop-ups) keep their size.
+// own size is what its nodes fit against. Other canvases (cells, pop-ups) keep their size. A landscape
+// layout that says `fitWidth` keeps its design on a display narrower than its canvas instead: the whole
+// layout is scaled to the display's width and stands at its top or centre.
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -51,6 +53,8 @@ class LayoutModule {
     // The canvas: the root's child stored as `rootPanel`; -1 when there is none.
     int rootPanelIndex() const { return rootPanel_; }
     int duration() const { return duration_; }
+    enum class FitWidth { None, Top, Centre };
+    FitWidth fitWidth() const { return fitWidth_; }
     const std::vector<Track>& tracks() const { return tracks_; }
 
     // Builds into `owner`, storing the named nodes, the root and the timeline in `fields`. Buttons call
@@ -68,5 +72,6 @@ class LayoutModule {
     std::vector<LayoutNodeTemplate> nodes_;
     int rootPanel_ = -1;
     int duration_ = 0;
+    FitWidth fitWidth_ = FitWidth::None;
     std::vector<Track> tracks_;
 };

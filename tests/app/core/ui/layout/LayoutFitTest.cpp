@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -124,6 +125,37 @@ TEST_F(LayoutFitTest, ALandscapeCanvasCoversTheDisplayAndItsNodesKeepTheirPlaces
         EXPECT_EQ(fields.get("strip")->contentSize(), (engine::Size{strip, 20}));
         EXPECT_DOUBLE_EQ(fields.get("strip")->position().x, 562.5 + dx / 2);
     }
+}
+
+TEST_F(LayoutFitTest, ALandscapeLayoutThatFitsByWidthIsScaledWholeOnANarrowerDisplay) {
+    const char* layout = R"({"fitWidth": "%s", "root": {"name": "Node", "children": [
+        {"kind": "panel", "name": "rootPanel", "size": [1125, 750], "children": [
+            {"kind": "panel", "name": "TRN_closeButton", "size": [50, 50], "position": [1100, 725]}]}]}})";
+    struct Case {
+        const char* fit;
+        double width, height, scale, y;
+    };
+    const Case cases[] = {{"top", 640, 960, 640 / 1125.0, 960 - 750 * 640 / 1125.0},
+                          {"centre", 640, 960, 640 / 1125.0, (960 - 750 * 640 / 1125.0) / 2},
+                          {"top", 1334, 750, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fit << " on " << c.width << " x " << c.height);
+        char text[512];
+        std::snprintf(text, sizeof text, layout, c.fit);
+        auto module = LayoutModule::parse("ccs/ui/inline/Scaled.json", nlohmann::json::parse(text));
+        director().setWinSize({c.width, c.height});
+        LayoutFields fields;
+        auto owner = module->create(fields);
+        const engine::Node* root = fields.uiRootNode();
+        EXPECT_DOUBLE_EQ(root->scaleX(), c.scale);
+        EXPECT_DOUBLE_EQ(root->position().y, c.y);
+        // Scaled, the canvas keeps its design; on a wide display the usual fitting holds.
+        const double dx = c.scale == 1 ? c.width - 1125 : 0;
+        EXPECT_EQ(fields.get("closeButton")->position(), (engine::Vec2{1100 + dx, 725}));
+    }
+    EXPECT_THROW(
+        LayoutModule::parse("ccs/ui/inline/Bad.json", nlohmann::json::parse(R"({"fitWidth": "left"})")),
+        std::exception);
 }
 
 TEST_F(LayoutFitTest, ALayoutSmallerThanTheScreenIsNotFitted) {
