@@ -62,6 +62,11 @@ const std::vector<std::string>& clientTables() {
         "spechallengeCfg",
         // The country wars.
         "countryMapActiveCfg",
+        // The alliances: constants, levels, sciences and donations.
+        "allianceBaseCfg",
+        "allianceCfg",
+        "allianceScienceCfg",
+        "allianceDonateCfg",
         // Officers, medals, crew and military rank.
         "officerCfg",
         "officerUpgradeCfg",
