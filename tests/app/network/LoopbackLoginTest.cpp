@@ -6,6 +6,7 @@
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/vipCfg.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
+#include "app/models/Alliance.h"
 #include "app/models/Crew.h"
 #include "app/models/Formation.h"
 #include "app/models/Medal.h"
@@ -28,6 +29,7 @@
 #include "app/models/TankPaper.h"
 #include "app/models/TankPart.h"
 #include "app/models/Tech.h"
+#include "app/network/ChatServerMessages.h"
 #include "app/network/GameRequests.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
@@ -295,4 +297,44 @@ TEST_F(LoopbackLogin, TheDefaultPlayersPartsBlueprintsAndPaintingsThenAViewedFle
     EXPECT_TRUE(Medal::instance().getMedalByMedalId("om1").is_null());
     EXPECT_TRUE(Crew::instance().getOtherInfo().contains("c103"));
     EXPECT_EQ(Crew::instance().getOtherPinfo()["c101"], 6);
+}
+
+TEST_F(LoopbackLogin, JoiningLogsIntoTheAlliancesChatAndARefusedExitKeepsIt) {
+    TestServerProcess server({"--scenario", "alliance"});
+    RealNetwork network;
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+    ChatServerMessages::instance().chatSocketConnect(TestServerProcess::kHost, server.port("chat"));
+    ASSERT_TRUE(pump([] { return engine::SocketService::current().chatConnected(); }));
+    auto chatOfType = [&server](const char* type) {
+        std::vector<json> messages;
+        for (const json& entry : server.requests())
+            if (entry["channel"] == "chat" && entry["type"] == type) messages.push_back(entry["request"]);
+        return messages;
+    };
+    const std::size_t loginsBefore = chatOfType("login").size();
+
+    bool applied = false;
+    GameRequests::unguarded().applyAlliance(
+        7001, [&](const engine::Reply& reply) { applied = base().checkServerData(reply, false).first; });
+    ASSERT_TRUE(pump([&] { return applied; }));
+    ASSERT_TRUE(pump([&] { return chatOfType("login").size() > loginsBefore; }));
+    const json login = chatOfType("login").back();
+    EXPECT_EQ(login["channel"], 7001);
+    EXPECT_EQ(login["reloginchannel"], 0);
+    EXPECT_EQ(Alliance::instance().getAlianceMe()["name"], "Loopback Fleet");
+
+    bool answered = false;
+    GameRequests::unguarded().reqAllianceQuit([&](const engine::Reply& reply) {
+        base().checkServerData(reply, false);
+        answered = true;
+    });
+    ASSERT_TRUE(pump([&] { return answered; }));
+    bool exitLogged = false;
+    ASSERT_TRUE(pump([&] {
+        for (const json& entry : server.requests())
+            exitLogged = exitLogged || entry["request"]["cmd"] == "alliance.exitalliance";
+        return exitLogged;
+    }));
+    EXPECT_TRUE(chatOfType("quit").empty()) << "the player stays in the alliance's chat";
+    EXPECT_FALSE(Alliance::instance().getAlianceMe().empty());
 }
