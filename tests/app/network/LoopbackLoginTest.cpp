@@ -12,6 +12,7 @@
 #include "app/models/Medal.h"
 #include "app/models/MilitaryRank.h"
 #include "app/models/ModelCenter.h"
+#include "app/models/ModelServices.h"
 #include "app/models/Officer.h"
 #include "app/models/OfflineTask.h"
 #include "app/models/OtherFormation.h"
@@ -308,10 +309,13 @@ TEST_F(LoopbackLogin, JoiningLogsIntoTheAlliancesChatAndARefusedExitKeepsIt) {
     auto chatOfType = [&server](const char* type) {
         std::vector<json> messages;
         for (const json& entry : server.requests())
-            if (entry["channel"] == "chat" && entry["type"] == type) messages.push_back(entry["request"]);
+            if (entry.value("channel", "") == "chat" && entry.value("type", "") == type)
+                messages.push_back(entry.value("request", json()));
         return messages;
     };
     const std::size_t loginsBefore = chatOfType("login").size();
+    std::vector<std::string> toasts;
+    ModelServices::setTips([&toasts](const std::string& text) { toasts.push_back(text); });
 
     bool applied = false;
     GameRequests::unguarded().applyAlliance(
@@ -322,6 +326,7 @@ TEST_F(LoopbackLogin, JoiningLogsIntoTheAlliancesChatAndARefusedExitKeepsIt) {
     EXPECT_EQ(login["channel"], 7001);
     EXPECT_EQ(login["reloginchannel"], 0);
     EXPECT_EQ(Alliance::instance().getAlianceMe()["name"], "Loopback Fleet");
+    EXPECT_EQ(toasts, (std::vector<std::string>{ModelServices::text("alliance_join_success")}));
 
     bool answered = false;
     GameRequests::unguarded().reqAllianceQuit([&](const engine::Reply& reply) {
@@ -332,7 +337,9 @@ TEST_F(LoopbackLogin, JoiningLogsIntoTheAlliancesChatAndARefusedExitKeepsIt) {
     bool exitLogged = false;
     ASSERT_TRUE(pump([&] {
         for (const json& entry : server.requests())
-            exitLogged = exitLogged || entry["request"]["cmd"] == "alliance.exitalliance";
+            exitLogged = exitLogged ||
+                         (entry.value("channel", "") == "game" &&
+                          entry.value("request", json::object()).value("cmd", "") == "alliance.exitalliance");
         return exitLogged;
     }));
     EXPECT_TRUE(chatOfType("quit").empty()) << "the player stays in the alliance's chat";

@@ -107,6 +107,9 @@ TEST_F(AllianceMyAllianceTest, AnOrdinaryMemberIsRefusedTheAuditTabAndAnOfficers
     EXPECT_EQ(built, 1);
     EXPECT_FALSE(tab()->isVisible());
     ASSERT_NE(tab(), nullptr) << "the hidden information tab stays registered";
+    Alliance::instance().update(
+        {{"baselogs", json::array({json::array({0, 8, 3}), json::array({0, 8, 4})})}});
+    EXPECT_EQ(tab()->logList()->items().size(), 2u) << "and rebuilds its log when a reply brings one";
 }
 
 TEST_F(AllianceMyAllianceTest, TheSwitchesHideTheirButtonsAtBuildingAndGateTheTap) {
