@@ -23,6 +23,7 @@
 #include "app/platform/default/DefaultHelper.h"
 #include "app/platform/ios/IosHelper.h"
 #include "app/scenes/LoginScene.h"
+#include "app/ui/alliance/AllianceScreens.h"
 #include "app/ui/chat/controller/ChatController.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/ExitBox.h"
@@ -95,6 +96,7 @@ void connectLayers() {
     NetworkToast::setPresenter([](const std::string& text) { CommonDialogTool::tips(text); });
     ModelServices::setTips([](const std::string& text) { CommonDialogTool::tips(text); });
     ModelServices::setWarPointTips([](double change) { CommonDialogTool::warPointTips(change); });
+    AllianceScreens::connect();
     setChatStore(
         {[](const nlohmann::json& message) { ChatController::instance().chatMsgFromServer(message); }});
     CountryBattleController::installChatHook();

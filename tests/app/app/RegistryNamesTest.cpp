@@ -21,8 +21,8 @@ const std::set<std::string> kClassesToCome = {
     "BattleEntry",
     // The screens the main screen's bars open.
     "CountryBattleNotOpenDialog", "ContestDialog", "ArenaDialog", "CommandCenterDialog", "StorageDialog",
-    "AwardCenterDialog", "AllianceMyAllianceDialog", "AllianceJoinDialog", "TasksDialog", "OptionDialog",
-    "OfficerInfoDialog", "PaintingDialog", "MedalDialog", "TechDialog",
+    "AwardCenterDialog", "AllianceJoinDialog", "TasksDialog", "OptionDialog", "OfficerInfoDialog",
+    "PaintingDialog", "MedalDialog", "TechDialog",
     // The battle's win and lose dialogs and the boss reward box.
     "BattleResultDialog", "BattleChallengeLoseDialog", "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
@@ -38,7 +38,9 @@ const std::set<std::string> kClassesToCome = {
     "OfficerBigHeadUi", "OfficerDetailedDialog", "OfficerLineupDialog", "MedalCampUi", "PaintingShow",
     "LineupExchangeNewDialog", "ShopDrawShowUi",
     // The command centre's supply panel, which the shop frame's gold counter opens by name.
-    "CommandCenterUi"};
+    "CommandCenterUi",
+    // The alliance's screens that its information tab opens by name, and the ranking board.
+    "AllianceManageDialog", "AllianceDonationDialog", "AllianceShopDialog", "RankDialog"};
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;

@@ -73,6 +73,11 @@ const std::vector<std::string>& clientTables() {
         "globalCountryMapActiveCfg",
         // The alliance battles.
         "allianceBattleCfg",
+        // The alliances: constants, levels, sciences and donations.
+        "allianceBaseCfg",
+        "allianceCfg",
+        "allianceScienceCfg",
+        "allianceDonateCfg",
         // Officers, medals, crew and military rank.
         "officerCfg",
         "officerUpgradeCfg",

@@ -385,6 +385,7 @@ TEST_F(DialogTest, OpenersMakeRegisteredDialogsAndLogTheRest) {
     BaseDialog::openDialogUi("ChargeDialog");
     EXPECT_EQ(BaseDialog::showingDialog().size(), 1u);
 
+    BaseDialog::setAllianceOpener({});
     logged.clear();
     BaseDialog::openDialogUi("VipDialog");
     BaseDialog::openDialogUi("system(\"rm\")");

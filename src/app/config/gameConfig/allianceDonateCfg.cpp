@@ -1,0 +1,9 @@
+#include "app/config/gameConfig/allianceDonateCfg.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/JsonRead.h"
+
+std::optional<long long> allianceDonateCfg::addGuildExp(long long kind) {
+    return engine::wholeOf(engine::member(row(kind), "addGuildExp"), "addGuildExp");
+}
