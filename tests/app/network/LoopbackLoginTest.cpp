@@ -344,48 +344,50 @@ TEST_F(LoopbackLogin, TheWarMapAnswersForTroopOneAndTheGameServersPushReachesThe
     }
     EXPECT_EQ(fetches, 2);
     EXPECT_TRUE(pushLogged) << "the server logs its pushes";
-    TEST_F(LoopbackLogin, JoiningLogsIntoTheAlliancesChatAndARefusedExitKeepsIt) {
-        TestServerProcess server({"--scenario", "alliance"});
-        RealNetwork network;
-        ASSERT_NO_FATAL_FAILURE(logIn(server));
-        ChatServerMessages::instance().chatSocketConnect(TestServerProcess::kHost, server.port("chat"));
-        ASSERT_TRUE(pump([] { return engine::SocketService::current().chatConnected(); }));
-        auto chatOfType = [&server](const char* type) {
-            std::vector<json> messages;
-            for (const json& entry : server.requests())
-                if (entry.value("channel", "") == "chat" && entry.value("type", "") == type)
-                    messages.push_back(entry.value("request", json()));
-            return messages;
-        };
-        const std::size_t loginsBefore = chatOfType("login").size();
-        std::vector<std::string> toasts;
-        ModelServices::setTips([&toasts](const std::string& text) { toasts.push_back(text); });
+}
 
-        bool applied = false;
-        GameRequests::unguarded().applyAlliance(
-            7001, [&](const engine::Reply& reply) { applied = base().checkServerData(reply, false).first; });
-        ASSERT_TRUE(pump([&] { return applied; }));
-        ASSERT_TRUE(pump([&] { return chatOfType("login").size() > loginsBefore; }));
-        const json login = chatOfType("login").back();
-        EXPECT_EQ(login["channel"], 7001);
-        EXPECT_EQ(login["reloginchannel"], 0);
-        EXPECT_EQ(Alliance::instance().getAlianceMe()["name"], "Loopback Fleet");
-        EXPECT_EQ(toasts, (std::vector<std::string>{ModelServices::text("alliance_join_success")}));
+TEST_F(LoopbackLogin, JoiningLogsIntoTheAlliancesChatAndARefusedExitKeepsIt) {
+    TestServerProcess server({"--scenario", "alliance"});
+    RealNetwork network;
+    ASSERT_NO_FATAL_FAILURE(logIn(server));
+    ChatServerMessages::instance().chatSocketConnect(TestServerProcess::kHost, server.port("chat"));
+    ASSERT_TRUE(pump([] { return engine::SocketService::current().chatConnected(); }));
+    auto chatOfType = [&server](const char* type) {
+        std::vector<json> messages;
+        for (const json& entry : server.requests())
+            if (entry.value("channel", "") == "chat" && entry.value("type", "") == type)
+                messages.push_back(entry.value("request", json()));
+        return messages;
+    };
+    const std::size_t loginsBefore = chatOfType("login").size();
+    std::vector<std::string> toasts;
+    ModelServices::setTips([&toasts](const std::string& text) { toasts.push_back(text); });
 
-        bool answered = false;
-        GameRequests::unguarded().reqAllianceQuit([&](const engine::Reply& reply) {
-            base().checkServerData(reply, false);
-            answered = true;
-        });
-        ASSERT_TRUE(pump([&] { return answered; }));
-        bool exitLogged = false;
-        ASSERT_TRUE(pump([&] {
-            for (const json& entry : server.requests())
-                exitLogged = exitLogged || (entry.value("channel", "") == "game" &&
-                                            entry.value("request", json::object()).value("cmd", "") ==
-                                                "alliance.exitalliance");
-            return exitLogged;
-        }));
-        EXPECT_TRUE(chatOfType("quit").empty()) << "the player stays in the alliance's chat";
-        EXPECT_FALSE(Alliance::instance().getAlianceMe().empty());
-    }
+    bool applied = false;
+    GameRequests::unguarded().applyAlliance(
+        7001, [&](const engine::Reply& reply) { applied = base().checkServerData(reply, false).first; });
+    ASSERT_TRUE(pump([&] { return applied; }));
+    ASSERT_TRUE(pump([&] { return chatOfType("login").size() > loginsBefore; }));
+    const json login = chatOfType("login").back();
+    EXPECT_EQ(login["channel"], 7001);
+    EXPECT_EQ(login["reloginchannel"], 0);
+    EXPECT_EQ(Alliance::instance().getAlianceMe()["name"], "Loopback Fleet");
+    EXPECT_EQ(toasts, (std::vector<std::string>{ModelServices::text("alliance_join_success")}));
+
+    bool answered = false;
+    GameRequests::unguarded().reqAllianceQuit([&](const engine::Reply& reply) {
+        base().checkServerData(reply, false);
+        answered = true;
+    });
+    ASSERT_TRUE(pump([&] { return answered; }));
+    bool exitLogged = false;
+    ASSERT_TRUE(pump([&] {
+        for (const json& entry : server.requests())
+            exitLogged = exitLogged ||
+                         (entry.value("channel", "") == "game" &&
+                          entry.value("request", json::object()).value("cmd", "") == "alliance.exitalliance");
+        return exitLogged;
+    }));
+    EXPECT_TRUE(chatOfType("quit").empty()) << "the player stays in the alliance's chat";
+    EXPECT_FALSE(Alliance::instance().getAlianceMe().empty());
+}
