@@ -191,7 +191,7 @@ void FrameServer::stop() {
 
 void FrameServer::pushChat(const nlohmann::json& message) {
     asio::post(io_, [this, message] {
-        log_.write({{"channel", "chat"}, {"push", message}});
+        log_.write({{"channel", "chat"}, {"type", "push"}, {"push", message}});
         const std::string text = engine::encodeJson(message);
         for (auto& session : sessionsOf(Role::Chat))
             session->sendFrame(text);
@@ -200,7 +200,7 @@ void FrameServer::pushChat(const nlohmann::json& message) {
 
 void FrameServer::pushGame(const nlohmann::json& message) {
     asio::post(io_, [this, message] {
-        log_.write({{"channel", "game"}, {"push", message}});
+        log_.write({{"channel", "game"}, {"cmd", stringField(message, "cmd")}, {"push", message}});
         const std::string text = engine::encodeJson(message);
         for (auto& session : sessionsOf(Role::Game))
             session->sendFrame(text);
@@ -233,7 +233,7 @@ void FrameServer::pushAfter(const std::shared_ptr<Session>& session, const std::
             later(delay, [this, message] { pushChat(message); });
         } else {
             later(delay, [this, weak, message] {
-                log_.write({{"channel", "game"}, {"push", message}});
+                log_.write({{"channel", "game"}, {"cmd", stringField(message, "cmd")}, {"push", message}});
                 if (auto s = weak.lock()) s->sendFrame(engine::encodeJson(message));
             });
         }

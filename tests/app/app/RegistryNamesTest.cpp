@@ -26,9 +26,10 @@ const std::set<std::string> kClassesToCome = {
     // The battle's win and lose dialogs and the boss reward box.
     "BattleResultDialog", "BattleChallengeLoseDialog", "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
-    "ChargeDialog", "ShopNewUiDialog", "ShopDialog", "ChallengeDialog", "WorldNpcDialog", "StrongerDialog",
-    "HandBookDialog", "VipDialog", "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog",
-    "ShipExchangeDialog", "ArenaExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
+    "ContestAllotCampDialog", "ChargeDialog", "ShopNewUiDialog", "ShopDialog", "ChallengeDialog",
+    "WorldNpcDialog", "StrongerDialog", "HandBookDialog", "VipDialog", "ActiveAllianceBossInfoDialog",
+    "LuckplateRewardDialog", "LongMarchDialog", "ShipExchangeDialog", "ArenaExchangeDialog",
+    "DefenseOilDialog", "TomorrowRewardsDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
     // The store's purchase row and the lucky turn's bonus row, which the shared dialogs make by name.

@@ -182,6 +182,7 @@ TEST_F(ChatControllerTest, CountryWarChangesGoToTheWarMapOnlyAndAreNeverStored) 
                    {"channel", 1},
                    {"sender", 2000},
                    {"content", {{"param", {5, 2}}, {"message", "m"}}}};
+    ChatController::setCountryBattlePush(nullptr);
     chat().chatMsgFromServer(change);
     EXPECT_EQ(logged.size(), 1u) << "without the war map: one line";
     std::vector<json> pushed;
