@@ -139,9 +139,9 @@ TEST_F(ModelsTest, TheClientsModelsReadNoCircleAndTheLogoutClearsThemInItsOrder)
             "Activity",      "Alliance",      "Buff",         "Challenge",       "ChatInfo", "ChatController",
             "CommandCenter", "CountryBattle", "Crew",         "EventNewComment", "Medal",    "MilitaryRank",
             "Misc",          "Notification",  "Officer",      "OfflineTask",     "Painting", "PaintingPiece",
-            "PaperPiece",    "PartPiece",     "ServerBattle", "Setting",         "Storage",  "SwitchRecord",
-            "SystemReward",  "Tank",          "TankPaper",    "Player",          "TankPart", "Formation",
-            "Tech"}));
+            "PaperPiece",    "PartPiece",     "ServerBattle", "Setting",         "Shop",     "Storage",
+            "SwitchRecord",  "SystemReward",  "Tank",         "TankPaper",       "Player",   "TankPart",
+            "Formation",     "Tech"}));
     Player::instance().update({{"level", 3}});
     SwitchRecord::instance().update({{"funCountry", 1}});
     Setting::instance().update(json::parse(R"({"info": {"music": 1}})"));

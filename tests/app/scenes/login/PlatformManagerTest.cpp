@@ -222,9 +222,9 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
             "Activity",      "Alliance",      "Buff",         "Challenge",       "ChatInfo", "ChatController",
             "CommandCenter", "CountryBattle", "Crew",         "EventNewComment", "Medal",    "MilitaryRank",
             "Misc",          "Notification",  "Officer",      "OfflineTask",     "Painting", "PaintingPiece",
-            "PaperPiece",    "PartPiece",     "ServerBattle", "Setting",         "Storage",  "SwitchRecord",
-            "SystemReward",  "Tank",          "TankPaper",    "Player",          "TankPart", "Formation",
-            "Tech"}));
+            "PaperPiece",    "PartPiece",     "ServerBattle", "Setting",         "Shop",     "Storage",
+            "SwitchRecord",  "SystemReward",  "Tank",         "TankPaper",       "Player",   "TankPart",
+            "Formation",     "Tech"}));
     bool modelCleared = false;
     std::string lastCleared;
     for (const auto& name : models)
