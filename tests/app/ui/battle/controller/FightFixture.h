@@ -113,7 +113,7 @@ class FightTest : public testing_support::ScreenTest {
           "user": {"uid": 7, "level": 40, "vip": 3, "oil": 100, "oilst": 4000000000, "rob": 5, "robst": 4000000000, "gem": 500,
                    "tutorial": 10, "nickname": "Admiral"},
           "challenge": {"jmaxid": "100106", "smaxid": "100001",
-                        "jinfo": {"100106": [3, 0, 0], "100201": [0, 4, 0]}, "sinfo": {"100001": [3, 1]},
+                        "jinfo": {"100106": [3, 0, 0], "100105": [2, 0, 0], "100201": [0, 4, 0]}, "sinfo": {"100001": [3, 1]},
                         "flags": {"sdcount": 0}}
         })"));
     }
