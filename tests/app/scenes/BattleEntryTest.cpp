@@ -18,12 +18,14 @@
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "app/scenes/BattleEntry.h"
+#include "app/scenes/BattleScene2.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/scenes/battle/BattleScene.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressTimer.h"
 #include "support/ScreenTest.h"
@@ -205,6 +207,26 @@ TEST_F(BattleEntryTest, WithNoMainSceneUnderTheBattleTheWayBackMakesOne) {
     exitBattleAndCleanUp(true);
     EXPECT_NE(running<MainScene>(), nullptr);
     EXPECT_NE(running<MainScene>(), main);
+}
+
+TEST_F(BattleEntryTest, TheWorkbenchDragsItsTorpedoAndPlaysThePackagedFightThroughTheEntry) {
+    auto bench = std::make_shared<BattleScene2>();
+    director().pushScene(bench);
+    const auto start = bench->bullet->position();
+    touch.drag({start.x, start.y}, {start.x + 60, start.y - 30}, 6);
+    EXPECT_NEAR(bench->bullet->position().x, start.x + 60, 1e-6);
+    EXPECT_NEAR(bench->bullet->position().y, start.y - 30, 1e-6);
+
+    bench->onStartButtonClick(nullptr, 1);
+    EXPECT_EQ(running<BattleScene2>(), bench) << "only the end of a touch starts it";
+    bench->onStartButtonClick(nullptr, BattleScene2::kTouchEnded);
+    ticks(11);
+    auto battle = running<BattleScene>();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->battleReport, *engine::FileUtils::instance().getStringFromFile(BattleScene2::kReport));
+    EXPECT_EQ(battle->param, kParam);
+    exitBattleAndCleanUp(true);
+    EXPECT_EQ(director().runningScene(), main);
 }
 
 }  // namespace
