@@ -15,6 +15,7 @@
 #include "app/config/gameConfig/tankCfg.h"
 #include "app/config/resCfg.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/managers/AudioManger.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "app/scenes/BattleEntry.h"
@@ -115,6 +116,17 @@ TEST_F(BattleEntryTest, ThePreloaderCoversTheMainSceneAndPutsTheBattleOverItself
     EXPECT_EQ(director().coveredSceneCount(), 2u);
     EXPECT_EQ(battle->battleReport, kReply) << "the reply reaches the scene byte for byte";
     EXPECT_EQ(battle->param, kParam);
+}
+
+TEST_F(BattleEntryTest, TheBattleMusicStartsAtTheHandOverAndTheHarboursAfterTheWayBack) {
+    AudioManger::instance().setSwitches([] { return 1; }, [] { return 1; });
+    enterBattle(kReply, kParam);
+    ticks(10);
+    EXPECT_NE(audio->music, "audio/battle_bg.m4a");
+    ticks(1);
+    EXPECT_EQ(audio->music, "audio/battle_bg.m4a");
+    exitBattleAndCleanUp(true);
+    EXPECT_EQ(audio->music, "audio/home.m4a");
 }
 
 TEST_F(BattleEntryTest, TheLoadingScreenDrawsItsShipWithinTheTableAndShowsABossAsTheFirstShip) {
