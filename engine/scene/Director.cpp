@@ -90,6 +90,10 @@ void Director::popScene() {
     request({Switch::Pop, nullptr});
 }
 
+void Director::popToRootScene(std::shared_ptr<Scene> over) {
+    request({Switch::PopToRoot, std::move(over)});
+}
+
 void Director::request(Pending pending) {
     if (inFrame_ || switching_) {
         if (pending.kind == Switch::Pop && pending_ && pending_->kind == Switch::Push)
@@ -112,6 +116,9 @@ void Director::apply(Pending pending) {
             break;
         case Switch::Pop:
             pop();
+            break;
+        case Switch::PopToRoot:
+            popToRoot(std::move(pending.scene));
             break;
     }
 }
@@ -175,6 +182,35 @@ void Director::pop() {
     }
     running_ = std::move(covered_.back());
     covered_.pop_back();
+    old.reset();
+    running_->enterTree();
+    switching_ = false;
+}
+
+void Director::popToRoot(std::shared_ptr<Scene> over) {
+    if (covered_.empty()) {
+        if (over) push(std::move(over));
+        return;
+    }
+    if (over == running_) return;
+    switching_ = true;
+    std::shared_ptr<Scene> old = running_;
+    if (old) {
+        old->exitTree();
+        old->cleanupTree();
+    }
+    // The scenes between have left already; their paused actions and timers end here.
+    while (covered_.size() > 1) {
+        std::shared_ptr<Scene> between = std::move(covered_.back());
+        covered_.pop_back();
+        between->cleanupTree();
+    }
+    if (over) {
+        running_ = std::move(over);
+    } else {
+        running_ = std::move(covered_.back());
+        covered_.pop_back();
+    }
     old.reset();
     running_->enterTree();
     switching_ = false;

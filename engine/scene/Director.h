@@ -14,6 +14,7 @@
 //
 // A pushed scene runs over the one it covers: the covered scene leaves (its exit hooks run, its actions
 // and timers pause) but keeps its nodes, and enters again, as it was, when the pushed scene is popped.
+// A return to the lowest scene ends every scene above it at once; the scenes between never enter again.
 
 #include <cstdint>
 #include <functional>
@@ -64,6 +65,10 @@ class Director {
     // Ends the running scene as a switch does and brings back the scene it covered; with none covered,
     // a log line and nothing else.
     void popScene();
+    // Ends the running scene and every covered one above the lowest, which enters again; with `over`, that
+    // scene runs over the lowest instead, which stays covered without entering. With nothing covered, a
+    // plain `over` is pushed and no `over` changes nothing.
+    void popToRootScene(std::shared_ptr<Scene> over = nullptr);
     // The scenes covered by pushed ones, the lowest first.
     std::size_t coveredSceneCount() const { return covered_.size(); }
     std::shared_ptr<Scene> runningScene() const { return running_; }
@@ -102,7 +107,7 @@ class Director {
         bool removed = false;
     };
 
-    enum class Switch { Replace, Push, Pop };
+    enum class Switch { Replace, Push, Pop, PopToRoot };
     struct Pending {
         Switch kind;
         std::shared_ptr<Scene> scene;
@@ -113,6 +118,7 @@ class Director {
     void switchTo(std::shared_ptr<Scene> scene);
     void push(std::shared_ptr<Scene> scene);
     void pop();
+    void popToRoot(std::shared_ptr<Scene> over);
     void applyPendingScene();
     void runHooks(std::vector<HookEntry>& hooks, double dt);
 

@@ -23,7 +23,10 @@
 #include "app/platform/default/DefaultHelper.h"
 #include "app/platform/ios/IosHelper.h"
 #include "app/scenes/LoginScene.h"
+#include "app/scenes/battle/BattleScene.h"
 #include "app/ui/alliance/AllianceScreens.h"
+#include "app/ui/battle/controller/AttackChallengeController.h"
+#include "app/ui/battle/controller/AttackWavesController.h"
 #include "app/ui/chat/controller/ChatController.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/ExitBox.h"
@@ -108,6 +111,8 @@ void connectLayers() {
     });
     CatalogueRules::setLastCompulsoryStepReader(
         [] { return static_cast<int>(userLeaderCfg::compulsoryGuideCount()); });
+    BattleScene::setControllerLinks(
+        {[] { attackWaveController().attackWave(); }, [] { attackChallengeController().dispose(); }});
     // A dialog closed or a tab switched moves the guide of the running scene's overlay on.
     setNextUserLeadHandler(&UserLeadLayer::setNextUserLeadOnRunningScene);
 }

@@ -9,6 +9,8 @@
 #include "app/dev/DevOpener.h"
 #include "app/dev/DevPageHost.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -132,6 +134,7 @@ std::optional<DevOpen> DevOpen::parse(std::string_view value, std::string& error
     }
     if (className == BaseDialog::kAllianceOpener) return DevOpen(className, nlohmann::json::array());
     const auto& registry = engine::ClassRegistry::instance();
+    if (registry.has<engine::Scene>(className)) return DevOpen(className, nlohmann::json::array());
     if (!registry.has<BaseUi>(className)) {
         error = registry.has(className) ? className + " is registered, but it is no screen"
                                         : "no screen class " + className + " is registered";
@@ -152,6 +155,16 @@ DevDriver::Step DevOpen::step() const {
     return [open = *this, state](double dt, std::string& error) -> Progress {
         const std::string& name = open.className_;
         if (state->phase == Phase::Start) {
+            if (engine::ClassRegistry::instance().has<engine::Scene>(name)) {
+                auto scene = engine::ClassRegistry::instance().create<engine::Scene>(name, open.arguments_);
+                if (!scene) {
+                    error = "the scene " + name + " could not be made (the console says why)";
+                    return Progress::Failed;
+                }
+                scene->setClassName(name);
+                engine::Director::instance().pushScene(std::move(scene));
+                return Progress::Done;
+            }
             if (name == BaseDialog::kAllianceOpener) {
                 BaseDialog::openDialogUi(name, open.arguments_);
                 return Progress::Done;

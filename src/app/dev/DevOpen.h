@@ -2,7 +2,8 @@
 // A screen to open by class name, as the command line gives it: "CLASS" or "CLASS=ARG,ARG..."
 // ("RankDialog=2", "ContestDialog=1,1"), and the driver's step that opens it.
 //
-// The class is any that the class registry knows as a screen (base BaseUi); the names of the openers
+// The class is any that the class registry knows as a screen (base BaseUi) or as a scene, which is pushed
+// over the main scene without arguments (the battle workbench "BattleScene2"); the names of the openers
 // table of BaseDialog::openDialogUi open through it as they do in the game. The arguments become the
 // class's argument list: as the class's opener declares them (DevOpener), else a number where the text
 // reads as one (or true, false) and a text otherwise.

@@ -1,5 +1,7 @@
 #include "app/dev/DevTap.h"
 
+#include <memory>
+
 #include "app/core/ui/lists/FieldPath.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -19,22 +21,21 @@ std::string DevTap::check(std::string_view path) {
 }
 
 DevDriver::Step DevTap::step(std::string path) {
-    return [path = std::move(path)](double, std::string& error) {
+    auto waited = std::make_shared<double>(0);
+    return [path = std::move(path), waited](double dt, std::string& error) {
+        auto notYet = [&](std::string reason) {
+            *waited += dt;
+            if (*waited < kWaitSeconds) return DevDriver::Progress::Running;
+            error = std::move(reason);
+            return DevDriver::Progress::Failed;
+        };
         auto scene = engine::Director::instance().runningScene();
-        if (!scene) {
-            error = "no scene runs";
-            return DevDriver::Progress::Failed;
-        }
+        if (!scene) return notYet("no scene runs");
         FieldPath::Found found = FieldPath::findOnScene(*scene, path);
-        if (!found.node) {
-            error = found.error;
-            return DevDriver::Progress::Failed;
-        }
+        if (!found.node) return notYet(found.error);
         engine::Node& node = *found.node;
-        if (!node.isRunning() || !engine::isVisibleOnScreen(node)) {
-            error = "the node " + path + " is not shown";
-            return DevDriver::Progress::Failed;
-        }
+        if (!node.isRunning() || !engine::isVisibleOnScreen(node))
+            return notYet("the node " + path + " is not shown");
         const engine::Size size = node.contentSize();
         const engine::Vec2 centre = node.convertToWorldSpace({size.width / 2, size.height / 2});
         auto& touches = engine::TouchDispatcher::instance();

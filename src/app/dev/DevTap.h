@@ -11,9 +11,13 @@
 
 class DevTap {
   public:
+    // How long, in game time, the step waits for its path to lead to a shown node (a screen that opens
+    // after a reply or an animation) before it fails.
+    static constexpr double kWaitSeconds = 10;
+
     // Nothing wrong with the path's form; the reason otherwise. Whether its nodes exist is known only when
     // the step runs.
     static std::string check(std::string_view path);
-    // Fails when the path leads to no node, or to one that is not shown.
+    // Fails when the path has led to no node, or to one that is not shown, for kWaitSeconds.
     static DevDriver::Step step(std::string path);
 };

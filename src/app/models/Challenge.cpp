@@ -7,7 +7,9 @@
 #include "app/config/gameConfig/challengeCfg.h"
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/config/gameConfig/spechallengeCfg.h"
+#include "app/config/gameConfig/vipCfg.h"
 #include "app/models/ModelCenter.h"
+#include "app/models/Player.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/ResetRegistry.h"
 
@@ -58,15 +60,21 @@ long long Challenge::getAttackedNum(const std::string& stageId, bool isElite) co
     return engine::wholeOr(listAt(entry, 2), 0, "attacks today");
 }
 
-int Challenge::getStar(const std::string& stageId, bool isElite) const {
+long long Challenge::getStar(const std::string& stageId, bool isElite) const {
     const auto stage = stageNumber(stageId);
-    const auto highest = stageNumber(getMaxId(isElite));
-    if (!stage || !highest) return 0;
+    const auto max = stageNumber(getMaxId(isElite));
+    if (!stage || !max) return 0;
     const nlohmann::json& entry =
         engine::member(engine::member(challengeData_, isElite ? "sinfo" : "jinfo"), stageId);
-    if (entry.is_null()) return *stage < *highest ? 3 : 0;
-    if (*stage > *highest) return 0;
-    return static_cast<int>(engine::wholeOr(listAt(entry, 1), 0, "stage stars"));
+    if (!entry.is_null()) return *stage <= *max ? engine::wholeOr(listAt(entry, 1), 0, "stage stars") : 0;
+    return *stage < *max ? 3 : 0;
+}
+
+long long Challenge::getLastSweepCount() const {
+    const long long level = engine::wholeOr(Player::instance().get("vip"), 0, "vip");
+    const long long used =
+        engine::wholeOr(engine::member(engine::member(challengeData_, "flags"), "sdcount"), 0, "sweeps used");
+    return vipCfg::countLeft("saodangcishu", level, used);
 }
 
 std::string Challenge::getNextChallengeId(const std::string& stageId) const {

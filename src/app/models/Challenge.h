@@ -27,9 +27,12 @@ class Challenge {
     // The stage's attacks today: the second number of its entry in `sinfo` (elite) or `jinfo`; 0 without
     // an entry.
     long long getAttackedNum(const std::string& stageId, bool isElite = false) const;
-    // The stars earned on the stage: the first number of its entry when the stage is at most the highest
-    // cleared one, 0 above it; without an entry 3 below the highest cleared stage, else 0.
-    int getStar(const std::string& stageId, bool isElite = false) const;
+    // The stars of a stage, 0 to 3: those of its entry when it lies at most at the highest cleared stage
+    // (0 above it); without an entry, 3 below the highest cleared stage and 0 from it on.
+    long long getStar(const std::string& stageId, bool isElite = false) const;
+    // The sweeps left today: the VIP level's `saodangcishu` minus `flags.sdcount`; -1 (no limit) when the
+    // level's count is -1.
+    long long getLastSweepCount() const;
     // The normal stage after `stageId`: the next id, else the first stage of the next gate in the same
     // chapter digit, else that of the next chapter, each when the stage table has it; else `stageId`.
     std::string getNextChallengeId(const std::string& stageId) const;

@@ -17,8 +17,6 @@ namespace {
 const std::set<std::string> kClassesToCome = {
     // The main scene's screens, overlay and after-battle screens.
     "PartsDialog", "PaperDialog",
-    // The battle entry, to which the fight starters hand their fights.
-    "BattleEntry",
     // The screens the main screen's bars open.
     "CountryBattleNotOpenDialog", "ContestDialog", "ArenaDialog", "CommandCenterDialog", "StorageDialog",
     "AwardCenterDialog", "AllianceJoinDialog", "TasksDialog", "OptionDialog", "OfficerInfoDialog",
@@ -32,6 +30,8 @@ const std::set<std::string> kClassesToCome = {
     "DefenseOilDialog", "TomorrowRewardsDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
+    // The country battle's fight summary and the campaign's sweep rewards, which the fight starters open.
+    "CountryBattleBattleShowDialog", "ChallengeSweepRewardDialog",
     // The store's purchase row and the lucky turn's bonus row, which the shared dialogs make by name.
     "ShopNewCellUi", "LucktoturnRewardCellUi",
     // The screens of other areas that the fleet camp makes by name.

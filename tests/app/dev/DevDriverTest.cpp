@@ -194,6 +194,8 @@ TEST_F(DevDriverTest, ATapThatFindsNothingEndsTheStepsWithItsReason) {
     tap("ProbePanelUi.allCells.1.buyButton");
     driver.start();
     runFor(3);
+    EXPECT_FALSE(driver.failed()) << "a screen may still come";
+    runFor(DevTap::kWaitSeconds);
     EXPECT_TRUE(driver.failed());
     EXPECT_FALSE(driver.finished());
     EXPECT_NE(

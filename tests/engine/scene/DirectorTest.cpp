@@ -171,6 +171,50 @@ TEST_F(DirectorTest, APopWithNothingCoveredKeepsTheSceneAndAPopDuringAFrameCance
     EXPECT_EQ(director().coveredSceneCount(), 0u);
 }
 
+TEST_F(DirectorTest, AReturnToTheLowestSceneEndsEveryOneAboveWithoutUncoveringTheScenesBetween) {
+    auto root = std::make_shared<CountingScene>();
+    director().replaceScene(root);
+    scene.reset();
+    int middleEnters = 0;
+    struct Middle : Scene {
+        explicit Middle(int& enters) : enters(enters) {}
+        void onEnter() override { ++enters; }
+        int& enters;
+    };
+    auto middle = std::make_shared<Middle>(middleEnters);
+    auto top = std::make_shared<CountingScene>();
+    int middleTicks = 0;
+    director().pushScene(middle);
+    middle->schedule([&](double) { ++middleTicks; }, 0);
+    director().pushScene(top);
+    std::weak_ptr<Scene> weakMiddle = middle;
+    std::weak_ptr<Scene> weakTop = top;
+    middle.reset();
+
+    auto fresh = std::make_shared<CountingScene>();
+    director().popToRootScene(fresh);
+    EXPECT_EQ(director().runningScene(), fresh);
+    EXPECT_EQ(director().coveredSceneCount(), 1u);
+    EXPECT_EQ(root->enters, 1);
+    EXPECT_EQ(middleEnters, 1);
+    EXPECT_EQ(top->exits, 1);
+    top.reset();
+    EXPECT_TRUE(weakMiddle.expired());
+    EXPECT_TRUE(weakTop.expired());
+    runFrames(5);
+    EXPECT_EQ(middleTicks, 0);
+
+    director().popToRootScene();
+    EXPECT_EQ(director().runningScene(), root);
+    EXPECT_EQ(director().coveredSceneCount(), 0u);
+    EXPECT_EQ(root->enters, 2);
+    EXPECT_EQ(fresh->exits, 1);
+
+    director().popToRootScene();
+    EXPECT_EQ(director().runningScene(), root);
+    EXPECT_EQ(root->enters, 2);
+}
+
 struct RecordingRenderer : engine::Renderer {
     explicit RecordingRenderer(std::vector<std::string>& log) : log(log) {}
     void render(const Scene&) override { log.push_back("render"); }

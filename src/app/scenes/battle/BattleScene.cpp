@@ -18,6 +18,7 @@
 #include "app/models/Player.h"
 #include "app/models/Setting.h"
 #include "app/network/base.h"
+#include "app/scenes/BattleEntry.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
@@ -411,17 +412,32 @@ void BattleScene::showResultDialog() {
     }
 }
 
+namespace {
+BattleScene::ControllerLinks& controllerLinks() {
+    static BattleScene::ControllerLinks links;
+    return links;
+}
+}  // namespace
+
+void BattleScene::setControllerLinks(ControllerLinks links) {
+    controllerLinks() = std::move(links);
+}
+
 void BattleScene::closeBossReward() {
+    if (const auto& dispose = controllerLinks().disposeChallenge)
+        dispose();
+    else
+        engine::log("battle: no campaign controller is connected; it is not reset");
     Misc::instance().setReplayIndex(0);
-    engine::log(
-        "battle: the boss reward box closed; the campaign controller's reset and the way back from the "
-        "battle belong to the battle entry, which this build lacks");
+    exitBattleAndCleanUp(true);
 }
 
 void BattleScene::attackWave() {
-    engine::log(
-        "battle: the wave defence's fight ended; its next wave belongs to the wave controller, which this "
-        "build lacks");
+    if (const auto& next = controllerLinks().attackWave)
+        next();
+    else
+        engine::log(
+            "battle: the wave defence's fight ended; no wave controller is connected for the next wave");
 }
 
 // --- Accessors

@@ -57,6 +57,15 @@ class BattleScene : public engine::Scene, public ClearableScene, public ShotRepl
     // A cut-in whose layout never closes still ends this long after its play's T.
     static constexpr double kCutInFallback = 0.5;
 
+    // What the battle asks of the fight controllers above it, which the app connects (`connectLayers`):
+    // the next wave of a wave defence, and the campaign controller's reset when a boss fight is left.
+    // Unconnected, each writes a line to the console.
+    struct ControllerLinks {
+        std::function<void()> attackWave;
+        std::function<void()> disposeChallenge;
+    };
+    static void setControllerLinks(ControllerLinks links);
+
     BattleScene(const std::string& data, const nlohmann::json& param);
     ~BattleScene() override;
 
@@ -70,7 +79,8 @@ class BattleScene : public engine::Scene, public ClearableScene, public ShotRepl
     void start();
     // Ends the fight on screen and opens the result.
     void showResultDialog() override;
-    // The boss reward box closed: back from the battle.
+    // The boss reward box closed: the campaign controller and the replay index are reset and the battle
+    // is left for the main scene.
     void closeBossReward();
 
     // --- The intro's controls
