@@ -133,15 +133,15 @@ TEST_F(ModelsTest, TheClientsModelsReadNoCircleAndTheLogoutClearsThemInItsOrder)
     // The logout's own order where it names one; the models of the account's own data go back to their
     // start too, each before the models it reads: the store and the blueprints before the player whose level
     // and VIP level they read, the ships and parts before the line-up.
-    EXPECT_EQ(
-        center.logoutOrder(),
-        (std::vector<std::string>{
-            "Activity",      "Alliance",      "Buff",         "Challenge",       "ChatInfo", "ChatController",
-            "CommandCenter", "CountryBattle", "Crew",         "EventNewComment", "Medal",    "MilitaryRank",
-            "Misc",          "Notification",  "Officer",      "OfflineTask",     "Painting", "PaintingPiece",
-            "PaperPiece",    "PartPiece",     "ServerBattle", "Setting",         "Storage",  "SwitchRecord",
-            "SystemReward",  "Tank",          "TankPaper",    "Player",          "TankPart", "Formation",
-            "Tech"}));
+    EXPECT_EQ(center.logoutOrder(),
+              (std::vector<std::string>{
+                  "Activity",        "Alliance",      "Buff",          "Challenge",    "ChatInfo",
+                  "ChatController",  "CommandCenter", "CountryBattle", "Crew",         "DailyTasks",
+                  "EventNewComment", "GameEvent",     "Medal",         "MilitaryRank", "Misc",
+                  "Notification",    "Officer",       "OfflineTask",   "Painting",     "PaintingPiece",
+                  "PaperPiece",      "PartPiece",     "ServerBattle",  "Setting",      "Shop",
+                  "Storage",         "SwitchRecord",  "SystemReward",  "Tank",         "TankPaper",
+                  "Player",          "TankPart",      "Formation",     "Tech"}));
     Player::instance().update({{"level", 3}});
     SwitchRecord::instance().update({{"funCountry", 1}});
     Setting::instance().update(json::parse(R"({"info": {"music": 1}})"));
