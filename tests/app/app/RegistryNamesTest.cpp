@@ -23,6 +23,8 @@ const std::set<std::string> kClassesToCome = {
     "ChatDialog", "CountryBattleNotOpenDialog", "ContestDialog", "ArenaDialog", "CommandCenterDialog",
     "StorageDialog", "AwardCenterDialog", "AllianceMyAllianceDialog", "AllianceJoinDialog", "TasksDialog",
     "OptionDialog", "OfficerInfoDialog", "PaintingDialog", "MedalDialog", "TechDialog",
+    // The activity hub and the oil purchase, which the harbour bar opens.
+    "ActiveDialog", "BuyOilDialog",
     // The battle's win and lose dialogs and the boss reward box.
     "BattleResultDialog", "BattleChallengeLoseDialog", "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
