@@ -177,8 +177,11 @@ void MainUiFeelingTopBtnUi::bindUiNode() {
             pressFightingTip(type == engine::TouchEventType::Began || type == engine::TouchEventType::Moved);
         });
     }
-    // The competitive panel waits for a ranking leader that nothing names yet.
+    if (auto* nickname = field<engine::Label>("nicknameLabel")) nickname->setFontName(getFont(1));
+    // The competitive panel waits for a ranking leader that nothing names yet, and the announcement strip
+    // for a text of its own; the ticker shows in its place.
     setShown(findField("competivePanel"), false);
+    setShown(findField("mainUiFeelingAfficheUi"), false);
     setStripOpen(false);
     addChatStrip();
     refreshTicker(0);

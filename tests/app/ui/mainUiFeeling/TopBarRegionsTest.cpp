@@ -469,6 +469,7 @@ TEST_F(TopBarRegionsTest, TheChatStripSitsInItsSlotInBothLayouts) {
 TEST_F(TopBarRegionsTest, TheTickerScrollsTheNewestSystemNoticeThroughItsWindow) {
     auto bar = showBar();
     EXPECT_FALSE(shown(*bar, "Panel5")) << "hidden while there is no notice";
+    EXPECT_FALSE(shown(*bar, "mainUiFeelingAfficheUi"));
     const std::string notice(80, 'N');
     ChatController::instance().addChat(
         {{"channel", 1}, {"sender", 10000}, {"sendername", "System"}, {"content", {{"message", notice}}}});
