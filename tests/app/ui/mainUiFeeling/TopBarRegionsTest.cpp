@@ -6,6 +6,7 @@
 #include "app/config/BuildConfig.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameConfigStore.h"
+#include "app/core/ui/TabViewComponent.h"
 #include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/Activity.h"
@@ -24,6 +25,7 @@
 #include "app/ui/mainUiFeeling/MainUiFeelingTopBtnUi.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 
@@ -161,6 +163,48 @@ TEST_F(TopBarRegionsTest, TheHeadersTapsOpenTheirScreensAndTheGoldCounterTheSupp
     setLevel(9);
     bar->goldBigButtonClick();
     EXPECT_EQ(opened, std::vector<std::string>{"CommandCenterUi"});
+}
+
+// A command centre with its tab component where the guides and the rank button look for it.
+class CommandCentreDouble : public ScreenDouble {
+  public:
+    CommandCentreDouble() : ScreenDouble("CommandCenterDialog", json::array()) {}
+
+  protected:
+    void init() override {
+        ScreenDouble::init();
+        auto tabs = std::make_shared<engine::Node>();
+        auto content = std::make_shared<engine::Node>();
+        for (const char* name : {"tabCenterButton", "tabMilitaryRankButton"}) {
+            auto button = engine::Button::create();
+            button->setName(name);
+            tabs->addChild(button);
+        }
+        addChild(tabs);
+        addChild(content);
+        component_ = std::make_shared<TabViewComponent>(*tabs, *content);
+        for (const char* name : {"tabCenterButton", "tabMilitaryRankButton"})
+            component_->bindTabAndView(name, std::make_shared<engine::Node>());
+        component_->switchTab("tabCenterButton");
+        setUserField("tabViewComponent", component_);
+    }
+
+  private:
+    std::shared_ptr<TabViewComponent> component_;
+};
+
+TEST_F(TopBarRegionsTest, TheRankButtonBringsTheCommandCentreUpOnItsRankTab) {
+    std::shared_ptr<CommandCentreDouble> centre;
+    engine::ClassRegistry::instance().add<BaseUi>("CommandCenterDialog", [&centre](const json&) {
+        centre = BaseUi::make<CommandCentreDouble>();
+        return std::static_pointer_cast<BaseUi>(centre);
+    });
+    auto bar = showBar();
+    bar->rankButtonClick();
+    ASSERT_NE(centre, nullptr);
+    const auto* tabs = centre->userFieldAs<std::shared_ptr<TabViewComponent>>("tabViewComponent");
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ((*tabs)->getCurrentTabName(), "tabMilitaryRankButton");
 }
 
 // --- Timed entries ---------------------------------------------------------------------------------
