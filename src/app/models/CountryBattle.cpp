@@ -11,8 +11,6 @@ CountryBattle& CountryBattle::instance() {
 namespace {
 const ModelCenter::Registration kModel({
     .name = "CountryBattle",
-    .dataKey = "countrybattle",
-    .update = [](const nlohmann::json& part) { CountryBattle::instance().update(part); },
     .clear = [] { CountryBattle::instance().clear(); },
 });
 const engine::ResetRegistry::Entry kReset{"CountryBattle", engine::ResetRegistry::Layer::Game,

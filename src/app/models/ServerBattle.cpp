@@ -11,8 +11,6 @@ ServerBattle& ServerBattle::instance() {
 namespace {
 const ModelCenter::Registration kModel({
     .name = "ServerBattle",
-    .dataKey = "gcountrybattle",
-    .update = [](const nlohmann::json& part) { ServerBattle::instance().update(part); },
     .clear = [] { ServerBattle::instance().clear(); },
 });
 const engine::ResetRegistry::Entry kReset{"ServerBattle", engine::ResetRegistry::Layer::Game,

@@ -1,8 +1,8 @@
 #pragma once
 // The map table of one country war as the server last sent it: each map part a reply carries is merged
 // in key by key (a key's value replaced whole, keys the part lacks kept). The camp battle of the own
-// server (CountryBattle) and the cross-server peak war (ServerBattle) each keep one, filled from
-// the reply parts `countrybattle` and `gcountrybattle`; the logout empties both.
+// server (CountryBattle) and the cross-server peak war (ServerBattle) each keep one. No reply part fills
+// them yet, so a table stays empty until the war map names its part; the logout empties both.
 
 #include <nlohmann/json.hpp>
 #include <vector>
