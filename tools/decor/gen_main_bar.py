@@ -7,7 +7,9 @@ button in either) and one 30-frame timeline whose hide half (0 to 15) takes the 
 show half (15 to 30) brings them back along the same path; frame 15 fires "endtopUi". The keys are
 written from the regions' design places and their far places, and checked here: every region is back at
 its design place and opaque at frames 0 and 30, and transparent at 15 (B's bottom bar excepted, which
-keeps its place). The regions that later steps fill (header, columns, drawer, strips) are their holders.
+keeps its place). Each region carries its nodes: the player header, the timed-event column with the
+limited-activity strip, the right column, the function drawer, the chat slot, the notice ticker and the
+change-ship button, laid out per layout where A and B differ.
 
     tools/decor/gen_main_bar.py           rewrite the layouts
     tools/decor/gen_main_bar.py --check   fail when a checked-in layout differs from what it writes
@@ -61,12 +63,27 @@ def button(name, size, position, picture=CLEAR, **extra):
     return node
 
 
-def label(name, text, position, size=24):
-    return {"kind": "label", "name": name, "text": text, "fontSize": size, "position": list(position)}
+YELLOW = [255, 228, 0]
+RED = [255, 0, 0]
+DARK_RED = [227, 35, 20]
 
 
-def badge(name, position, hidden=False):
-    node = sprite(name, RED_DOT, (24, 24), position)
+def label(name, text, position, size=24, color=None, **extra):
+    node = {"kind": "label", "name": name, "text": text, "fontSize": size, "position": list(position)}
+    if color:
+        node["color"] = list(color)
+    node.update(extra)
+    return node
+
+
+def image(name, picture, size, position, **extra):
+    node = {"kind": "image", "name": name, "picture": picture, "size": list(size), "position": list(position)}
+    node.update(extra)
+    return node
+
+
+def badge(name, position, hidden=False, **extra):
+    node = sprite(name, RED_DOT, (24, 24), position, **extra)
     if hidden:
         node["hidden"] = True
     return node
@@ -258,43 +275,255 @@ def bottom_b():
     return panel("WXB_Panel6", (640, 264), children=[panel("WXB_bottomPanel", (640, 264), children=nodes)])
 
 
+# --- Player header ----------------------------------------------------------------------------------
+
+def counter(name, pos, icon, icon_extra, lab, hit, hit_size, plates=()):
+    children = list(plates) + [sprite(icon[0], icon[1], (30, 30), (12, 15), **icon_extra),
+                               label(lab, "120/120" if lab == "oilLabel" else "0", (60, 15), 22),
+                               button(hit, hit_size, (50, 15), scale=0.9 if hit == "oilButton" else 1)]
+    return panel("XNN_" + name, (100, 30), pos, children=children)
+
+
+def header(layout):
+    b = layout == "B"
+    sheet = BTN_B if b else FEELING
+    nodes = [image("WTX_mainUiPartTop", sheet + "mainUi_up.png", (640, 110), (320, 100), anchor=[0.5, 1],
+                   capInsets=[200, 0, 240, 110])]
+    if b:
+        nodes.append(sprite("spPlayerBg", BTN_B + "mainUi_img_red.png", (100, 100), (50, 50)))
+    nodes += [sprite("userHeadSprite", PLACEHOLDER, (90, 90), (50, 52), scale=0.85),
+              button("userDetailButton", (77, 76), (50, 52)),
+              image("levelbgImage", "ccs/UiImages/common/common_img_level.png", (38, 20), (22, 14)),
+              label("levelLabel", "99", (22, 14), 20),
+              label("nicknameLabel", "船长船长船长船长", (196 if b else 196, 78), 20 if b else 24,
+                    dimensions=[160, 23] if b else [192, 28])]
+    upper, lower = 63, 22
+    oil_icon = ("oilSpr", BTN_B + "mainUi_btn_oil.png") if b else ("oilSpr", "ccs/UiImages/common/commonIcon_icon_Oil_1.png")
+    oil_plates = [sprite("spBg1", BTN_B + "mainUi_img_plate1.png", (100, 30), (50, 15)),
+                  sprite("spBg2", BTN_B + "mainUi_img_plate2.png", (30, 30), (12, 15))] if b else []
+    gold_plates = [sprite("spBg", BTN_B + "mainUi_img_plate1.png", (100, 30), (50, 15))] if b else []
+    oil = counter("oilBg", (250, (lower if b else upper) - 15), oil_icon, {} if b else {"scale": 0.9}, "oilLabel",
+                  "oilButton", (135, 31) if b else (108, 40), oil_plates)
+    gold = counter("goldBg", (380, (lower if b else upper) - 15), ("goldSpr", sheet + "mainUi_btn_gold.png"), {},
+                   "goldLabel", "goldBigButton", (150, 30) if b else (120, 30), gold_plates)
+    vip_picture = CLEAR if b else FEELING + "mainUi_btn_vip.png"
+    vip = button("XNN_vipButton", (121, 45) if b else (121, 54), (420, upper) if b else (160, lower), vip_picture,
+                 children=[label("vipLabel", "VIP0", (70, 24), 26, YELLOW),
+                           badge("REDPOINT_VIP", (112, 44))])
+    rank = button("XNN_rankButton", (121, 54), (150, lower) if b else (290, lower), vip_picture,
+                  children=[label("levLable", "列兵", (70, 27), 24, YELLOW),
+                            badge("REDPOINT_COMMANDCENTER_MILITARYRANK", (112, 46))])
+    power_pos = (300, upper) if b else (440, lower)
+    power = [label("XYN_zhandoushuzhi", "123456", power_pos, 28, RED, align=1),
+             button("fightingTipButton", (140, 34) if b else (180, 60), power_pos)]
+    gem_children = [button("gemBigButton", (85, 85) if b else (109, 93), (61, 45),
+                           CLEAR if b else FEELING + "mainUi_btn_chongzhi.png"),
+                    sprite("Sprite1", sheet + "mainUi_big_zuanshi.png", (60, 50), (61, 50))]
+    if b:
+        gem_children.append(sprite("spBg", BTN_B + "mainUi_img_yellow.png", (100, 26), (61, 12)))
+    gem_children.append(label("gemLabel", "0", (61, 12), 24))
+    nodes += [oil, gold, vip, rank] + power
+    nodes.append(panel("RTN_gemBg", (122, 80), (518, 10), children=gem_children))
+    if not b:
+        nodes.append({"kind": "nested", "name": "mainUiLittleHelperUi", "folder": "mainUiFeeling",
+                      "class": "MainUiLittleHelperUi", "position": [360, -139]})
+    return panel("WXB_headerPreScalePanel", (640, 100), (0, 100), anchor=[0, 1], children=nodes)
+
+
+# --- Left column: timed events and the limited-activity strip ----------------------------------------
+
+GLOW = "ccs/UiImages/common/limActivity_huodongBg.png"
+
+
+def event_labels(prefix, title_field, time_field, time_colour=RED):
+    return [image(prefix + "TimeLabelBg", PLATE, (74, 50), (50, 2), capInsets=[0, 0, 74, 28]),
+            label(title_field, "XXXX", (50, 14), 24, YELLOW),
+            label(time_field, "Text Label", (50, -10), 24, time_colour)]
+
+
+def strip():
+    backdrop = panel("touchLimPanel", (460, 342), hidden=True, children=[
+        image("limJianImage", "ccs/UiImages/newlimtActivity/newactivity_jian1.png", (21, 36), (-10, 302),
+              color=[20, 30, 90], opacity=127),
+        image("limBgImage", "ccs/UiImages/newlimtActivity/newactivity_9gongge2.png", (460, 342), (230, 171),
+              capInsets=[10, 10, 124, 107], color=[20, 30, 90], opacity=127)])
+    cells = []
+    for n in range(1, 10):
+        row, col = (n - 1) // 3, (n - 1) % 3
+        icon = "ccs/UiImages/newlimtActivity/newactivity_acccharge.png"
+        cells.append(panel(f"limActivity{n}ButtonNode", (153, 115), (col * 153, 342 - (row + 1) * 114), children=[
+            button(f"limActivity{n}Button", (100, 80), (76.5, 70), icon, children=[
+                sprite(f"limActivity{n}NewSprite", "ccs/UiImages/newlimtActivity/newactivity_limactivitynew.png.png",
+                       (74, 27), (82, 72)),
+                image(f"Time{n}LabelBg", PLATE, (95, 27), (50, 6), capInsets=[10, 5, 54, 18]),
+                label(f"limActivity{n}Label", "活动名称", (50, 6), 24, YELLOW),
+                label(f"limActivityTime{n}Label", "00:00:00", (50, -14), 20, RED)])]))
+    return panel("limactivitybuttonPanel", (460, 342), (110, 72.04), children=[backdrop] + cells)
+
+
+def competitive():
+    return panel("competivePanel", (139, 90), (110, 324.04), children=[
+        button("btnCompetitiveRank", (174, 113), (69.5, 45), scale=0.8),
+        sprite("spCompetitiveRank", PLACEHOLDER, (46, 46), (18.4, 71.6), scale=0.8),
+        label("txtChampionName", "", (69.5, 40), 18, [255, 140, 0])])
+
+
+def left_column(layout):
+    b = layout == "B"
+    lim_picture = (BTN_B if b else FEELING) + "mainUi_btn_xianshihuodong.png"
+    task_picture = (BTN_B if b else FEELING) + "mainUi_btn_richang.png"
+    side = (90, 99) if b else (100, 80)
+    lim_effects = [sprite("LimActivitybg", GLOW, (100, 100), (50, 50), scale=2)]
+    if not b:
+        lim_effects.append(emitter("LimActivityParticle3", "limActivity_huodong3.plist", (50, 50)))
+    lim_effects.append(emitter("LimActivityParticle2", "limActivity_huodong2.plist", (50, 50)))
+    lim_children = [sprite("LimActivitySp", PLATE, (74, 28), (side[0] / 2, 10))]
+    if b:
+        lim_children.append(sprite("splimActivityTimeBg", BTN_B + "mainUi_img_wenzidi.png", (116, 34),
+                                   (side[0] / 2, 10)))
+    lim_children += [label("limActivityTime", "限时活动", (side[0] / 2, 10), 24, YELLOW),
+                     label("limActivityTimeLabel", "00:00:00", (side[0] / 2, -12), 21, DARK_RED),
+                     sprite("newlimActivitySprite", "ccs/UiImages/newlimtActivity/newactivity_limactivitynew.png.png",
+                            (74, 27), (side[0] - 10, side[1] - 10)),
+                     emitter("LimActivityParticle1", "limActivity_huodong1.plist", (side[0] / 2, side[1] / 2))]
+    task_children = [sprite("supplySp", PLATE, (74, 28), (side[0] / 2, 10))]
+    if b:
+        task_children.append(sprite("spTaskLabelBg", BTN_B + "mainUi_img_wenzidi.png", (116, 34), (side[0] / 2, 10)))
+    task_children += [label("taskLabel", "日常任务", (side[0] / 2, 10), 24, YELLOW),
+                      badge("REDPOINT_TASKALL", (side[0] - 12, side[1] - 12))]
+    boss_picture = "ccs/UiImages/countryBattle/mainUi_btn_countryboss.png"
+    nodes = [panel("LimActivityParPanel", (100, 100), (0, 317.04), children=lim_effects),
+             button("LimActivityButton", side, (50, 374.04), lim_picture, children=lim_children),
+             button("taskButton", side, (50, 243 if b else 258), task_picture, children=task_children),
+             emitter("bossParticle1", "mainui_boss01.plist", (67, 120)),
+             button("worldBossButton", (100, 80), (50, 134), FEELING + "mainUi_btn_worldboss.png", children=[
+                 emitter("bossParticle2", "mainui_boss.plist", (50, 40))] +
+                 event_labels("worldBoss", "worldBossLabel", "worldBossTimeLabel")),
+             button("contestButton", (100, 80), (50, 134), boss_picture, children=[
+                 emitter("contestParticle2Copy", "mainui_boss.plist", (50, 40))] +
+                 event_labels("contest", "contestButtonLabel", "contestTimeLabel")),
+             button("serverBattleButton", (100, 80), (50, 134), boss_picture, children=[
+                 emitter("serverBattleParticle2Copy", "mainui_boss.plist", (50, 40))] +
+                 event_labels("serverBattle", "serverBattleButtonLabel", "serverBattleTimeLabel")),
+             sprite("tomorrowbg", GLOW, (100, 100), (50, 0), scale=2),
+             panel("tomorrowParPanel", (100, 100), (0, -50), children=[
+                 emitter("tomorrowParticle3", "limActivity_huodong3.plist", (50, 50)),
+                 emitter("tomorrowParticle2", "limActivity_huodong2.plist", (50, 50))]),
+             button("tomorrowButton", (100, 80), (50, 0), "ccs/UiImages/image9/common_btn_tomorrow.png", children=[
+                 emitter("tomorrowParticle1", "limActivity_huodong1.plist", (50, 40))] +
+                 event_labels("tomorrow", "tomorrowLabel", "tomorrowTimeLabel", DARK_RED)),
+             strip(), competitive()]
+    return panel("leftPanel", (100, 400), (0, 400), anchor=[0, 1], children=nodes)
+
+
+# --- Right column -----------------------------------------------------------------------------------
+
+def right_column(layout):
+    b = layout == "B"
+    side = (90, 99) if b else (100, 80)
+    entries = [("activeButton", "mainUi_btn_huodong.png", "mainUi_btn_huodong.png", "activitySp", "spActiveLabelBg",
+                "activeLabel", "活动", "REDPOINT_ACTIVE", 190),
+               ("sysRewardButton", "mainUi_btn_richang.png", "mainUi_btn_lingjiang.png", "sysRewardSp",
+                "spSysRewardLabelBg", "sysRewardLabel", "领奖中心", "REDPOINT_REWARD_STSTEM", 90)]
+    nodes = []
+    for name, pic_a, pic_b, plate, plate_b, lab, text, red, y in entries:
+        children = [sprite(plate, PLATE, (74, 28), (side[0] / 2, 10))]
+        if b:
+            children.append(sprite(plate_b, BTN_B + "mainUi_img_wenzidi.png", (116, 34), (side[0] / 2, 10)))
+        children += [label(lab, text, (side[0] / 2, 10), 24, YELLOW), badge(red, (side[0] - 12, side[1] - 12))]
+        nodes.append(button(name, side, (50, y), (BTN_B + pic_b) if b else (FEELING + pic_a), children=children))
+    return panel("rightPanel", (100, 240), (100, 240), anchor=[1, 1], children=nodes)
+
+
+# --- Function drawer --------------------------------------------------------------------------------
+
+DRAWER = {
+    # entry: button, picture, label, text, badge
+    "supply": ("supplyButton", "mainUi_btn_buji.png", "supplyLabel", "XXXX", "REDPOINT_COMMANDCENTER"),
+    "exchange": ("exchangeButton", "mainUi_btn_duihuan.png", "exchangeLabel", "兑换", "REDPOINT_REWARD_EXCHANGE"),
+    "atlas": ("atlasButton", "mainUi_btn_tujian.png", "atlasLabel", "图鉴", None),
+    "mail": ("mailButton", "mainUi_btn_youjian.png", "mailLabel", "邮件", "REDPOINT_REWARD_MAILBOX"),
+    "friend": ("friendButton", "mainUi_btn_haoyou.png", "friendLabel", "好友", None),
+}
+
+
+def drawer(layout):
+    b = layout == "B"
+    nodes = []
+    if b:
+        order = zip(["supply", "technology", "atlas", "mail", "friend", "exchange"],
+                    [15, 121, 225.6, 325.03, 424.4, 530])
+    else:
+        order = zip(["supply", "exchange", "atlas", "mail", "friend"], [104.39, 208.89, 313.5, 418, 522.5])
+    for entry, x in order:
+        if entry == "technology":
+            nodes.append(panel("RBN_techPanel", (100, 100), (x, 5), children=[
+                sprite("spTechnology", BTN_B + "mainUi_btn_keji.png", (90, 90), (45, 50)),
+                button("technologyButton", (80, 80), (45, 50), children=[
+                    sprite("technologySpBg", PLATE, (74, 28), (40, 6), children=[
+                        label("technologyLabel", "科技", (37, 14), 24, YELLOW)])])]))
+            continue
+        name, picture, lab, text, red = DRAWER[entry]
+        if b:
+            size = (90, 90)
+        else:
+            size = {"exchange": (94, 103), "supply": (95, 102)}.get(entry, (95, 103))
+        caption = label(lab, text, (37, 14) if b else (size[0] / 2, 12))
+        children = [sprite("spTxtBg", PLATE, (74, 28), (size[0] / 2, 12), children=[caption])] if b else [caption]
+        if red:
+            children.append(badge(red, (size[0] - 12, size[1] - 12), opacity=232 if red != "REDPOINT_COMMANDCENTER"
+                                  else 255))
+        design = ("XNN_" if entry == "supply" and not b else "RBN_") + name
+        nodes.append(button(design, size, (x, 50), FEELING + picture if not b else BTN_B + picture,
+                            anchor=[0, 0.5] if b else [1, 0.5], children=children))
+    return panel("funcPanel", (550, 100), (0, 50), anchor=[0, 0.5], children=nodes)
+
+
+# --- Strips and the change-ship button ---------------------------------------------------------------
+
+def ticker():
+    return panel("TXN_Panel5", (440, 53), (100, 805), children=[
+        sprite("WXT_tishiSp", FEELING + "mainUi_plate2.png", (487, 49), (220, 26.5)),
+        panel("WTX_scroLabelPanel", (360, 53), (40, 0), clipping=True, children=[
+            label("XYN_scroLabel", "", (306, 26.5), 24, anchor=[0, 0.5])])])
+
+
+def change_ship(layout):
+    b = layout == "B"
+    side = 52 if b else 70
+    picture = BTN_B + "mainUI_btn_changeShip.png" if b else FEELING + "mainUi_btn_huanchuan.png"
+    return panel("RBN_Panel12" if b else "LBN_Panel12", (70, 70), (560, 280) if b else (10, 210), children=[
+        button("changeShipButton", (side, side), (35, 35), picture, children=[
+            sprite("changeShipSp", PLATE, (74, 28), (side / 2, 4), children=[
+                label("changeShipLabel", "更换战舰", (37, 14), 24, YELLOW)])])])
+
+
 # --- The whole bar ----------------------------------------------------------------------------------
 
 def regions(layout):
     b = layout == "B"
-    drop = -20 if b else 0
     chat_place = (-25.56, 4.85) if b else (0, 33)
     guide_place = (-18.2368, 37.1184) if b else (0, 82)
-    drawer = []
-    if b:
-        drawer.append(button("technologyButton", (80, 80), (500, 50), BTN_B + "mainUi_btn_keji.png",
-                             children=[plate_label("technologySpBg", "technologyLabel", "科技", 40, 10)]))
     nodes = backdrop() + [
-        panel("WTX_Panel8", (640, 100), (0, 860), children=[
-            panel("WXB_headerPreScalePanel", (640, 100), (0, 100), anchor=[0, 1])]),
-        panel("LTN_Panel7", (100, 400), (0, 440 + drop), children=[
-            panel("leftPanel", (100, 400), (0, 400), anchor=[0, 1], children=[
-                panel("limactivitybuttonPanel", (100, 100), (0, 0)), panel("competivePanel", (100, 100), (0, 100))])]),
-        panel("RTN_Panel9", (100, 240), (540, 600 + drop), children=[
-            panel("rightPanel", (100, 240), (100, 240), anchor=[1, 1])]),
-        panel("LBN_Panel1", (550, 100), (0, 290 if b else 150), children=[
-            panel("funcPanel", (550, 100), (0, 50), anchor=[0, 0.5], children=drawer)]),
+        panel("WTX_Panel8", (640, 100), (0, 860), children=[header(layout)]),
+        panel("LTN_Panel7", (100, 400), (12.8, (820.416 if b else 835.2) - 400), children=[left_column(layout)]),
+        panel("RTN_Panel9", (100, 240), (540, 580 if b else 600), children=[right_column(layout)]),
+        panel("LBN_Panel1", (640 if b else 550, 100), (0, 250 if b else 140), children=[drawer(layout)]),
         panel("RBN_Panel2", (200, 200), (430, 320), children=[
             panel("battlebtnPanel", (200, 200), (100, 100), anchor=[0.5, 0.5]) if b else battle_panel_a()]),
-        panel("LBN_Panel3", (640, 120), (0, 264 if b else 132), children=[
-            panel("chatPreScalePanel", (640, 66), chat_place),
+        panel("LBN_Panel3", (528, 66), (0, 264 if b else 132), children=[
+            panel("chatPreScalePanel", (658 if b else 528, 66), chat_place, anchor=[0, 0.5]),
             {"kind": "nested", "name": "mainUiTaskGuideUi", "folder": "mainUiFeeling", "class": "MainUiTaskGuideUi",
              "position": list(guide_place)}]),
     ]
     if not b:
         nodes.append(panel("RBN_Panel4", (85, 66), (555, 132), children=[toggle("A")]))
-    nodes.append(panel("TXN_Panel5", (640, 40), (0, 800)))
+    nodes.append(ticker())
     if not b:
         nodes.append({"kind": "nested", "name": "TXN_mainUiFeelingAfficheUi", "folder": "mainUiFeeling",
-                      "class": "MainUiFeelingAfficheUi", "position": [0, 800]})
+                      "class": "MainUiFeelingAfficheUi", "position": [89.5, 804]})
     nodes.append(bottom_b() if b else bottom_a())
-    nodes.append(panel("RBN_Panel12" if b else "LBN_Panel12", (70, 70), (560, 280) if b else (10, 140), children=[
-        button("changeShipButton", (70, 70), (35, 35), FEELING + "mainUi_btn_change.png")]))
+    nodes.append(change_ship(layout))
     nodes.append(panel("AXY_touchPanel", (640, 960)))
     return [panel("AXY_Panel", (640, 960), children=nodes)]
 

@@ -228,6 +228,10 @@ std::string formatSecond(double seconds) {
     return days > 0 ? getlocal("time_day", {days}) + " " + clock : clock;
 }
 
+std::string activityTime(double seconds) {
+    return formatSecond(seconds);
+}
+
 std::string formatTimeStamp(double timestamp) {
     long long t = wholeSeconds(timestamp);
     double now = serverTimeOrDevice();

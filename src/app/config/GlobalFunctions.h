@@ -90,6 +90,8 @@ inline constexpr double timeGold = 0.08;
 // Fractions are cut off; a negative duration shows as "00:00:00". The last five characters are always the
 // minutes and seconds.
 std::string formatSecond(double seconds);
+// An activity's remaining time, as the activity pages show it: the countdown text of formatSecond.
+std::string activityTime(double seconds);
 
 // The time of a chat message: "HH:MM" on the current day, else "MM-DD HH:MM", in local time.
 std::string formatTimeStamp(double timestamp);

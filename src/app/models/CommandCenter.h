@@ -1,7 +1,10 @@
 #pragma once
 // The command centre's supply record as the server last sent it (`commanderdata`: `sn` base supplies held
 // at the base time `sdt`, `vipSn` VIP supplies taken today), replaced whole by each fill and emptied at
-// logout. Before the first fill the record is empty and its counts read 0.
+// logout. Before the first fill the record is empty and its counts read 0. Each fill decides the supply
+// badge `REDPOINT_COMMANDCENTER_NORMAL`: off below the centre's unlock level, on while supplies are stored,
+// else on once more than `recovertime` has passed since `sdt` (lit later by itself when that is still to
+// come).
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +19,7 @@ class CommandCenter {
 
   private:
     CommandCenter() = default;
+    void updateRedPoint() const;
 
     nlohmann::json commanderdata_ = nlohmann::json::object();
 };

@@ -1,6 +1,11 @@
 #include "app/models/Shop.h"
 
+#include <algorithm>
+
+#include "app/config/gameConfig/vipCfg.h"
 #include "app/models/ModelCenter.h"
+#include "app/models/ModelServices.h"
+#include "app/models/Player.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/ResetRegistry.h"
 
@@ -9,12 +14,24 @@ Shop& Shop::instance() {
     return shop;
 }
 
-void Shop::update(const nlohmann::json& record) {
-    shopInfo_ = record.is_object() ? record : nlohmann::json::object();
+void Shop::update(const nlohmann::json& part) {
+    shopInfo_ = engine::objectOr(part);
+    const long long vip =
+        std::clamp(engine::wholeOr(Player::instance().get("vip"), 0, "vip"), 0LL, vipCfg::highestLevel());
+    bool waiting = false;
+    for (long long level = 0; level <= vip && !waiting; ++level) {
+        const std::string gift = engine::valueText(engine::member(vipCfg::row(level), "giftId"));
+        waiting = !gift.empty() && boughtCount(gift) == 0;
+    }
+    ModelServices::redPoint("REDPOINT_VIP", waiting);
 }
 
-void Shop::reset() {
+void Shop::clear() {
     shopInfo_ = nlohmann::json::object();
+}
+
+long long Shop::boughtCount(const std::string& itemId) const {
+    return engine::wholeOr(engine::member(engine::member(shopInfo_, "info"), itemId), 0, "shop count");
 }
 
 long long Shop::getOilNum() const {
@@ -26,9 +43,9 @@ const ModelCenter::Registration kModel({
     .name = "Shop",
     .dataKey = "shop",
     .update = [](const nlohmann::json& part) { Shop::instance().update(part); },
-    // Purchases are the account's own: the next account starts from its own count.
-    .accountReset = [] { Shop::instance().reset(); },
+    .clear = [] { Shop::instance().clear(); },
+    .reads = {"Player"},
 });
 const engine::ResetRegistry::Entry kReset{"Shop", engine::ResetRegistry::Layer::Game,
-                                          [] { Shop::instance().reset(); }};
+                                          [] { Shop::instance().clear(); }};
 }  // namespace

@@ -21,6 +21,8 @@ const std::set<std::string> kClassesToCome = {
     "CountryBattleNotOpenDialog", "ContestDialog", "ArenaDialog", "CommandCenterDialog", "StorageDialog",
     "AwardCenterDialog", "AllianceJoinDialog", "TasksDialog", "OptionDialog", "OfficerInfoDialog",
     "PaintingDialog", "MedalDialog", "TechDialog",
+    // The activity hub, which the harbour bar opens.
+    "ActiveDialog",
     // The battle's win and lose dialogs and the boss reward box.
     "BattleResultDialog", "BattleChallengeLoseDialog", "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.

@@ -25,6 +25,7 @@
 #include "app/ui/countryBattle/CountryBattleTopUi.h"
 #include "app/ui/mainUi/MainBottomUi.h"
 #include "app/ui/mainUi/MainUiClickCount.h"
+#include "app/ui/mainUi/MainUiEntries.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/IntervalActions.h"
@@ -257,27 +258,10 @@ void MainAutoChangeUi::tomorrowButtonClick() {
     if (Misc::instance().getLeadData() == kNoPendingLead) SceneDialogs::open("TomorrowRewardsDialog");
 }
 
-void MainAutoChangeUi::openContest(int tab) {
-    requests().getmapindex([tab](const engine::Reply& reply) {
-        if (base().checkServerData(reply).first)
-            SceneDialogs::open("ContestDialog", nlohmann::json::array({tab}));
-    });
-}
-
 void MainAutoChangeUi::contestButtonClick() {
-    const Gate gate = MainBottomUi::countryBattleGate(false);
-    const GateResult result = FeatureGate::check(gate);
-    if (result.outcome == GateResult::Outcome::Closed || result.outcome == GateResult::Outcome::SwitchOff) {
-        CommonDialogTool::tips(getlocal("unopened"));
-        return;
-    }
-    if (result.open())
-        openContest(1);
-    else
-        SceneDialogs::open("CountryBattleNotOpenDialog");
+    MainUiEntries::campBattle(requests());
 }
 
 void MainAutoChangeUi::peakButtonClick() {
-    if (playerLevel() < bigSwitchCfg::needLevel("serverBattleNeedLevel").value_or(0)) return;
-    openContest(2);
+    MainUiEntries::peakWar(requests());
 }

@@ -43,7 +43,6 @@ class MainAutoChangeUi : public BaseUi {
     void hideEntry(const std::string& panel, const std::string& button);
     void setTimer(const std::string& label, const std::string* text);
     void updateSystemRewards();
-    void openContest(int tab);
 
     int type_;
     engine::Vec2 anchor_;

@@ -3,17 +3,49 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/core/ui/UserLeadStep.h"
 #include "app/models/Alliance.h"
 #include "app/models/FeatureGate.h"
+#include "app/models/Player.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/mainUi/MainBottomUi.h"
 #include "app/ui/mainUi/MainUiClickCount.h"
+#include "engine/core/JsonRead.h"
 
 namespace MainUiEntries {
+
+namespace {
+
+void openContest(GameRequests& requests, int tab) {
+    requests.getmapindex([tab](const engine::Reply& reply) {
+        if (base().checkServerData(reply).first)
+            SceneDialogs::open("ContestDialog", nlohmann::json::array({tab}));
+    });
+}
+
+}  // namespace
+
+void campBattle(GameRequests requests) {
+    const GateResult result = FeatureGate::check(MainBottomUi::countryBattleGate(false));
+    if (result.outcome == GateResult::Outcome::Closed || result.outcome == GateResult::Outcome::SwitchOff) {
+        CommonDialogTool::tips(getlocal("unopened"));
+        return;
+    }
+    if (result.open())
+        openContest(requests, 1);
+    else
+        SceneDialogs::open("CountryBattleNotOpenDialog");
+}
+
+void peakWar(GameRequests requests) {
+    const double level = engine::numberOr(Player::instance().get("level"), 0);
+    if (level < bigSwitchCfg::needLevel("serverBattleNeedLevel").value_or(0)) return;
+    openContest(requests, 2);
+}
 
 void countryBattle(GameRequests requests, const std::function<void()>& opened) {
     const GateResult gate = FeatureGate::check(MainBottomUi::countryBattleGate(true));

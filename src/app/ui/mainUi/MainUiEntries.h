@@ -13,6 +13,15 @@ namespace MainUiEntries {
 // on an accepted reply the hub `ContestDialog`, after which `opened` runs. Nothing is sent on a refusal.
 void countryBattle(GameRequests requests, const std::function<void()>& opened = {});
 
+// The camp battle's timed entry: a level of 0 or a "funCountry" switch other than 1 toasts "unopened";
+// from the level, "countrybattle.getmapindex" and on an accepted reply the hub on its camp-battle tab;
+// below it the not-open dialog.
+void campBattle(GameRequests requests);
+
+// The peak war's timed entry: from `serverBattleNeedLevel` the map index, then the hub on its peak-war tab;
+// below it nothing.
+void peakWar(GameRequests requests);
+
 // The alliance screen after the player's alliance state came: the own alliance for a member, else the
 // join dialog; counted as main-screen entry 11.
 void openAlliance();

@@ -11,12 +11,21 @@
 // once while a guide step waits, so that its ring meets the button where it belongs. While the regions are
 // away the touch layer takes every touch, so no tap reaches a button that cannot be seen.
 //
-// Every feature gate is read at the tap.
+// Every feature gate is read at the tap. Every frame the bar redraws the header's values where they changed
+// and applies the timed entries' rules against the server time; once a second it counts the limited-time
+// activities down. The world boss, the camp battle and the peak war share one slot, so at most one of them
+// shows, in that order. Replies that come after the bar left do nothing.
 
+#include <array>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/core/ui/BaseUi.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
+
+class CommonCountDownDialog;
+struct TimedEntry;
 
 class MainUiFeelingTopBtnUi : public BaseUi, public MainUiReturnListener {
   public:
@@ -28,6 +37,12 @@ class MainUiFeelingTopBtnUi : public BaseUi, public MainUiReturnListener {
     static constexpr double kBobSeconds = 2.5;
     static constexpr int kWaveFrames = 6;
     static constexpr double kWaveFrameSeconds = 1.0 / 6;
+    static constexpr int kStripSlots = 9;
+    static constexpr int kBubbleOrder = 11;
+    // The notice ticker: where a notice starts in its window and how fast it moves.
+    static constexpr double kTickerStart = 306;
+    static constexpr double kTickerSpeed = 60;
+    static constexpr double kShipSlideSeconds = 0.5;
 
     enum class BarState { Resting, Hiding, Away, Showing };
 
@@ -59,6 +74,40 @@ class MainUiFeelingTopBtnUi : public BaseUi, public MainUiReturnListener {
     void campButtonClick();
     void storageButtonClick();
 
+    void userDetailButtonClick();
+    void vipButtonClick();
+    void gemBigButtonClick();
+    void rankButtonClick();
+    void oilButtonClick();
+    void goldBigButtonClick();
+
+    void worldBossButtonClick();
+    void contestButtonClick();
+    void serverBattleButtonClick();
+    void tomorrowButtonClick();
+    void taskButtonClick();
+    void LimActivityButtonClick();
+    // Slot 1 to 9 of the limited-activity strip.
+    void limActivitySlotClick(int slot);
+
+    void activeButtonClick();
+    void sysRewardButtonClick();
+
+    void mailButtonClick();
+    void atlasButtonClick();
+    void supplyButtonClick();
+    void friendButtonClick();
+    void exchangeButtonClick();
+
+    void changeShipButtonClick();
+
+    bool isStripOpen() const { return stripOpen_; }
+    // The activity keys of the strip's shown slots, in slot order.
+    const std::vector<std::string>& stripKeys() const { return stripKeys_; }
+    CommonCountDownDialog* fightingBubble() const { return bubble_.get(); }
+    // The line-up ship the harbour shows; empty for the default flagship.
+    const std::string& shownShipId() const { return shipId_; }
+
   protected:
     void init() override;
     void bindUiNode() override;
@@ -67,10 +116,28 @@ class MainUiFeelingTopBtnUi : public BaseUi, public MainUiReturnListener {
 
   private:
     void showBackdrop();
+    void showShip(const std::string& shipId);
+    void refreshHeader();
+    void refreshEvents();
+    void applyEntry(const std::string& button, const TimedEntry& entry, const std::string& timeLabel,
+                    const std::vector<std::string>& companions);
+    void refreshLimitedButton();
+    void refreshStrip();
+    void setStripOpen(bool open);
+    void refreshTicker(double dt);
+    void pressFightingTip(bool down);
+    void addChatStrip();
     void setDrawerOpen(bool open);
     void setAway(bool away);
     void hide();
 
     BarState state_ = BarState::Resting;
     std::string shipPicture_;
+    std::string shipId_;
+    bool shipMoving_ = false;
+    std::set<std::string> pulsing_;
+    bool stripOpen_ = false;
+    std::vector<std::string> stripKeys_;
+    std::shared_ptr<CommonCountDownDialog> bubble_;
+    std::string tickerText_;
 };

@@ -179,14 +179,14 @@ TEST(EndToEnd, AFixedLengthRunLogsInAsARealTimeRunDoesAndItsScreenshotsShowTheSc
                              "MainUiFeelingTopBird1Ui name=\"mainUiFeelingTopBird1Ui\""})
         EXPECT_NE(run.out.find(node), std::string::npos) << node << "\n" << run.out;
     EXPECT_EQ(run.err.find("MainUiFeelingTopUi is not registered"), std::string::npos) << run.err;
-    // Without the art the harbour shows as framed placeholders of its design sizes: the sky over the upper
-    // half where the button bar's light rays leave it, and the left-hand harbour picture (230 x 220 about
+    // Without the art the harbour shows as framed placeholders of its design sizes: the sky under the
+    // button bar's right column, and the left-hand harbour picture (230 x 220 about
     // (115, 260)) in front of the sea; the bar's bottom feature bar frames the foot of the screen.
     Screenshot main(mainShot);
     ASSERT_EQ(main.width, 640);
     EXPECT_FALSE(main.flat());
     const auto picture = overBlack(engine::Placeholder::fill(engine::PlaceholderKind::Picture));
-    EXPECT_TRUE(main.near(620.5, 930.5, picture));
+    EXPECT_TRUE(main.near(590.5, 510.5, picture));
     EXPECT_TRUE(main.near(115.5, 200.5, picture));
     EXPECT_TRUE(main.near(320.5, 131.5, engine::Placeholder::kFrame));
 
