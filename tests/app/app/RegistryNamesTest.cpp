@@ -34,7 +34,7 @@ const std::set<std::string> kClassesToCome = {
     // The store's purchase row and the lucky turn's bonus row, which the shared dialogs make by name.
     "ShopNewCellUi", "LucktoturnRewardCellUi",
     // The screens of other areas that the fleet camp makes by name.
-    "CampTankDetailDialog", "CampSkillUpgradeDialog", "CampPartSelectDialog", "CampPartDetailDialog",
+    "CampPartSelectDialog", "CampPartDetailDialog",
     "CrewCampDialog", "OfficerBigHeadUi", "OfficerDetailedDialog", "OfficerLineupDialog", "MedalCampUi",
     "PaintingShow", "LineupExchangeNewDialog", "ShopDrawShowUi",
     // The command centre's supply panel, which the shop frame's gold counter opens by name.
