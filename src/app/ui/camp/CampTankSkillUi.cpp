@@ -1,0 +1,53 @@
+#include "app/ui/camp/CampTankSkillUi.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/config/gameConfig/GameTable.h"
+#include "app/models/Formation.h"
+#include "app/models/Tank.h"
+#include "app/ui/camp/CampModels.h"
+#include "app/ui/camp/CampSkillUpgradeDialog.h"
+#include "app/ui/camp/CampTankSkillCellUi.h"
+#include "engine/core/JsonRead.h"
+
+REGISTER_CLASS(BaseUi, CampTankSkillUi, std::string, int);
+
+namespace {
+std::string tileName(int index) {
+    return "skill" + std::to_string(index) + "_CampTankSkillCellUi";
+}
+}  // namespace
+
+CampTankSkillUi::CampTankSkillUi(std::string tankId, int positionIndex)
+    : BaseUi(uiPath("camp", "CampTankSkillUi")), tankId_(std::move(tankId)), positionIndex_(positionIndex) {}
+
+void CampTankSkillUi::bindUiEvent() {
+    for (int index = 1; index <= kSkills; ++index)
+        if (auto* tile = dynamic_cast<CampTankSkillCellUi*>(findField(tileName(index))))
+            tile->setCallback([this, index] { openSkill(index); });
+}
+
+std::optional<std::string> CampTankSkillUi::shownShip() const {
+    const std::string atPosition = CampModels(false).shipAt(positionIndex_);
+    const std::string& ship = atPosition.empty() ? tankId_ : atPosition;
+    if (ship.empty() || !Tank::instance().getTankById(ship)) return std::nullopt;
+    return ship;
+}
+
+void CampTankSkillUi::fastTick(double) {
+    const std::optional<std::string> ship = shownShip();
+    const nlohmann::json* record = ship ? Tank::instance().getTankById(*ship) : nullptr;
+    for (int index = 1; index <= kSkills; ++index) {
+        auto* tile = dynamic_cast<CampTankSkillCellUi*>(findField(tileName(index)));
+        if (!tile) continue;
+        const nlohmann::json& entry =
+            record ? listAt(engine::member(*record, "skill"), index) : nlohmann::json();
+        const std::string id = engine::valueText(entry.is_array() ? listAt(entry, 1) : entry);
+        tile->setSkillId(id.empty() ? std::nullopt : std::optional(id));
+    }
+}
+
+void CampTankSkillUi::openSkill(int skillIndex) {
+    if (const std::optional<std::string> ship = shownShip())
+        BaseUi::make<CampSkillUpgradeDialog>(*ship, skillIndex)->show();
+}
