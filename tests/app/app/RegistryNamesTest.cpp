@@ -34,9 +34,11 @@ const std::set<std::string> kClassesToCome = {
     // The store's purchase row and the lucky turn's bonus row, which the shared dialogs make by name.
     "ShopNewCellUi", "LucktoturnRewardCellUi",
     // The screens of other areas that the fleet camp makes by name.
-    "CampPartSelectDialog", "CampPartDetailDialog",
-    "CrewCampDialog", "OfficerBigHeadUi", "OfficerDetailedDialog", "OfficerLineupDialog", "MedalCampUi",
-    "PaintingShow", "LineupExchangeNewDialog", "ShopDrawShowUi",
+    "CampPartSelectDialog", "CampPartDetailDialog", "CrewCampDialog", "OfficerBigHeadUi",
+    "OfficerDetailedDialog", "OfficerLineupDialog", "MedalCampUi", "PaintingShow", "LineupExchangeNewDialog",
+    "ShopDrawShowUi",
+    // The bond list, which the ship detail makes by name.
+    "EntanglementDialog",
     // The command centre's supply panel, which the shop frame's gold counter opens by name.
     "CommandCenterUi"};
 

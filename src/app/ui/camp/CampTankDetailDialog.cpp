@@ -130,6 +130,8 @@ void CampTankDetailDialog::showShip(const std::string& tankInstanceId, nlohmann:
 
 void CampTankDetailDialog::init() {
     BaseDialog::init();
+    // The frame is known once the dialog base has found it.
+    if (auto* frame = dynamic_cast<CommonDialogFrame1Ui*>(frameUi())) frame->setTitle(getlocal("detail"));
     if (auto* panel = field("listViewPanel")) {
         listView_ = createListView(*panel, 1);
         detailUi_ = BaseUi::make<CampTankDetailUi>();
@@ -138,7 +140,6 @@ void CampTankDetailDialog::init() {
 }
 
 void CampTankDetailDialog::bindLocalString() {
-    if (auto* frame = dynamic_cast<CommonDialogFrame1Ui*>(frameUi())) frame->setTitle(getlocal("detail"));
     setLocalStringForButton("trainButton", "train");
     setLocalStringForButton("upLevelButton", "upgrade");
     setLocalStringForButton("changeButton", "change");

@@ -93,13 +93,13 @@ TEST_F(CampSkillUpgradeDialogTest, LevelsShowTheirValuesAndTheTopLevelShowsMax) 
         {"the top combat level", 1, {9002, 0}, "125%", nullptr, "Max"},
         {"a leader level", 3, {9101, 0}, "15%", nullptr, "Max"},
     };
+    auto green = [](const std::string& value) { return "[color=00FF00]" + value + "[/color]"; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         json skills = {{1, 0}, {11, 0}, {231, 0}};
         skills[c.slot - 1] = c.skill;
         fill(fleetWith(skills));
         auto dialog = open("101", c.slot);
-        auto green = [](const std::string& value) { return "[color=00FF00]" + value + "[/color]"; };
         EXPECT_NE(text(*dialog, "skillContentLabel").find(green(c.current)), std::string::npos);
         EXPECT_NE(text(*dialog, "skillContentLabel2").find(green(c.next ? c.next : "Max")),
                   std::string::npos);
@@ -108,6 +108,30 @@ TEST_F(CampSkillUpgradeDialogTest, LevelsShowTheirValuesAndTheTopLevelShowsMax) 
         dialog->close();
         runFrames(30);
     }
+    // A skill the table lacks reads as 0 and "Max", and says so once.
+    fill(fleetWith({{999999, 0}, {11, 0}, {231, 0}}));
+    auto missing = open("101", 1);
+    runFrames(5);
+    EXPECT_EQ(text(*missing, "attrAdd1Label"), "0%");
+    EXPECT_EQ(text(*missing, "attrAdd2Label"), "Max");
+    EXPECT_EQ(text(*missing, "level2Label"), "Max");
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                            [](const std::string& line) {
+                                return line.find("no skill row 999999") != std::string::npos;
+                            }),
+              1);
+    missing->close();
+    runFrames(30);
+
+    // The owned count is of the item that the row's cost names.
+    row("9003", {{"upgradeCostItem", "1013"}, {"upgradeCostCount", 2}});
+    fill(fleetWith({{9003, 0}, {11, 0}, {231, 0}}));
+    auto cost = open("101", 1);
+    EXPECT_EQ(text(*cost, "ownLabel"), "100");
+    EXPECT_EQ(text(*cost, "costLabel"), "2");
+    cost->close();
+    runFrames(30);
+
     // An attempt at the top toasts the refusal and sends nothing.
     fill(fleetWith({{9002, 0}, {11, 0}, {231, 0}}));
     auto top = open("101", 1);
@@ -148,6 +172,15 @@ TEST_F(CampSkillUpgradeDialogTest, TheBarRisesOnGameTimeWithItsGlowAndJumpsOnASu
     EXPECT_EQ(text(*dialog, "level2Label"), "3");
     EXPECT_EQ(text(*dialog, "progressLabel"), "0/100");
     EXPECT_TRUE(dialog->animation()->isPlaying()) << "the flash plays once";
+    dialog->close();
+    runFrames(30);
+
+    // A level whose maximum is 0 draws the bar empty.
+    row("9004", {{"profMax", 0}});
+    fill(fleetWith({{9004, 5}, {11, 0}, {231, 0}}));
+    auto empty = open("101", 1);
+    EXPECT_EQ(empty->field<engine::ProgressTimer>("LoadingBar")->percentage(), 0);
+    EXPECT_EQ(text(*empty, "progressLabel"), "5/0");
 }
 
 TEST_F(CampSkillUpgradeDialogTest, AnAutomaticRunEndsEachWayItCan) {
