@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/tankCfg.h"
 #include "app/core/ui/CommonComponentQualityStar.h"
@@ -10,21 +11,37 @@
 #include "app/dev/DevOpener.h"
 #include "app/models/Tank.h"
 #include "app/ui/camp/CampModels.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 
-REGISTER_CLASS(BaseUi, CampBigImageDialog, std::string, std::optional<int>, std::optional<bool>,
-               std::optional<bool>);
-// A ship id reads as a number on the command line; the dialog takes it as a text.
-static const DevOpener devOpener{"CampBigImageDialog",
-                                 {.arguments = {{"tankId", DevOpener::Kind::Text},
-                                                {"showType", DevOpener::Kind::Number, true},
-                                                {"isInstance", DevOpener::Kind::Number, true},
-                                                {"isOther", DevOpener::Kind::Number, true}}}};
-
 namespace {
+
+// The flags are true or false, or on the command line 1 or 0.
+std::optional<bool> flagOf(const nlohmann::json& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (const auto number = engine::wholeOf(value, "flag")) return *number != 0;
+    return std::nullopt;
+}
+
+std::shared_ptr<BaseUi> fromArguments(const nlohmann::json& args) {
+    const auto showType = engine::wholeOf(listAt(args, 2), "showType");
+    return BaseUi::make<CampBigImageDialog>(
+        engine::valueText(listAt(args, 1)),
+        showType ? std::optional<int>(static_cast<int>(*showType)) : std::nullopt, flagOf(listAt(args, 3)),
+        flagOf(listAt(args, 4)));
+}
+
+const engine::ClassRegistrar<BaseUi> registrar{"CampBigImageDialog", &fromArguments};
+// A ship id reads as a number on the command line; the dialog takes it as a text.
+const DevOpener devOpener{"CampBigImageDialog",
+                          {.arguments = {{"tankId", DevOpener::Kind::Text},
+                                         {"showType", DevOpener::Kind::Number, true},
+                                         {"isInstance", DevOpener::Kind::Number, true},
+                                         {"isOther", DevOpener::Kind::Number, true}}}};
+
 constexpr const char* kStarRow = "qualityStarRow";
 }  // namespace
 

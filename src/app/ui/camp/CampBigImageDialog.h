@@ -2,7 +2,8 @@
 // One ship's large show picture with a row of quality stars; in its titled form also a title bar with the
 // type's name in its quality's colour and the class label, and the hint that any touch closes it (a clear
 // button covers the whole screen). It shows a ship type, or a ship of the player's own fleet or of the
-// viewed line-up, whose stars count an evolved ship as quality 6.
+// viewed line-up, whose stars count an evolved ship as quality 6. By name it is made from [tankId,
+// showType, isInstance, isOther], the flags true or false or 1 or 0 (`--open CampBigImageDialog=2001,2,1`).
 
 #include <optional>
 #include <string>

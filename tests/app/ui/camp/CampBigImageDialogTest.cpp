@@ -13,6 +13,7 @@
 #include "app/models/Tank.h"
 #include "app/ui/camp/CampBigImageDialog.h"
 #include "app/ui/camp/CampFixture.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 
@@ -76,6 +77,15 @@ TEST_F(CampBigImageDialogTest, SettersReplaceTheStarRowAndATouchCloses) {
     dialog->setTankInstanceId("104");
     EXPECT_EQ(starRows(*dialog), std::vector<int>{5});
     EXPECT_EQ(dialog->tankInstanceId(), "104");
+    dialog->close();
+    runFor(1);
+
+    // By name the flags may be numbers, as the command line gives them.
+    dialog = std::dynamic_pointer_cast<CampBigImageDialog>(
+        engine::ClassRegistry::instance().create<BaseUi>("CampBigImageDialog", nlohmann::json{"101", 2, 1}));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->tankInstanceId(), "101");
+    dialog->show();
     runFor(1);
     ASSERT_TRUE(tap(*dialog, "closeButton"));
     runFor(1);
