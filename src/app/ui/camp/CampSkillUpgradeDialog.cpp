@@ -51,16 +51,6 @@ std::string tileName(int index) {
     return "skill" + std::to_string(index) + "_CampSkillUpgradeLeftCellUi";
 }
 
-// A percentage shown through getlocal keeps its sign only when written "%%".
-std::string escapedPercent(std::string text) {
-    std::string out;
-    for (char c : text) {
-        out += c;
-        if (c == '%') out += '%';
-    }
-    return out;
-}
-
 int qualityOf(const nlohmann::json* row) {
     return row ? static_cast<int>(engine::wholeOr(engine::member(*row, "quality"), 1, "quality")) : 1;
 }
@@ -133,9 +123,8 @@ CampSkillUpgradeDialog::Skill CampSkillUpgradeDialog::skillAt(int index) const {
     Skill skill;
     const nlohmann::json* ship = Tank::instance().getTankById(tankId_);
     if (!ship) return skill;
-    const nlohmann::json& entry = listAt(engine::member(*ship, "skill"), index);
-    skill.id = engine::valueText(entry.is_array() ? listAt(entry, 1) : entry);
-    skill.proficiency = entry.is_array() ? engine::numberOr(listAt(entry, 2), 0) : 0;
+    skill.id = CampModels::skillOf(*ship, index);
+    skill.proficiency = CampModels::proficiencyOf(*ship, index);
     if (skillCfg::has(skill.id)) {
         skill.row = &skillCfg::get(skill.id);
     } else if (!skill.id.empty()) {
@@ -161,8 +150,8 @@ std::string CampSkillUpgradeDialog::valueText(int index, const std::string& skil
 }
 
 std::string CampSkillUpgradeDialog::description(const Skill& skill, const std::string& value) const {
-    return getlocal("skill_desc_" + baseSkillOf(skill.row),
-                    {"[color=" + std::string(kValueColour) + "]" + escapedPercent(value) + "[/color]"});
+    return getlocal("skill_desc_" + baseSkillOf(skill.row), {"[color=" + std::string(kValueColour) + "]" +
+                                                             ShipSkill::localValue(value) + "[/color]"});
 }
 
 void CampSkillUpgradeDialog::fastTick(double dt) {

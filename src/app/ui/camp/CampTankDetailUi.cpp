@@ -30,15 +30,6 @@ constexpr double kValueGap = 10;
 constexpr double kStarGap = 25;
 constexpr int kAttackRow = 6;
 
-std::string escapedPercent(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        out += c;
-        if (c == '%') out += '%';
-    }
-    return out;
-}
-
 // The width of a text in the label's font and size.
 double textWidth(const engine::Label& like, const std::string& text) {
     auto probe = engine::Label::create(text, like.fontName(), like.fontSize());
@@ -105,11 +96,8 @@ void CampTankDetailUi::setTankInstanceId(const std::string& tankInstanceId, bool
     tankChangeLevel_ = engine::wholeOr(engine::member(*ship, "change"), 0, "change");
     tankQuality_ = models_->getQualityByInstanceId(tankInstanceId).value_or(1);
     tankCountry_ = engine::valueText(engine::member(tankCfg::get(tankId_), "country"));
-    const nlohmann::json& skills = engine::member(*ship, "skill");
-    for (int skill = 1; skill <= kSkills; ++skill) {
-        const nlohmann::json& entry = listAt(skills, skill);
-        tankSkillIds_[skill - 1] = engine::valueText(entry.is_array() ? listAt(entry, 1) : entry);
-    }
+    for (int skill = 1; skill <= kSkills; ++skill)
+        tankSkillIds_[skill - 1] = CampModels::skillOf(*ship, skill);
     const nlohmann::json& slot = models_->entry(models_->getPositionIndex(tankInstanceId));
     if (slot.is_object()) {
         const nlohmann::json& fight = engine::member(slot, "fightattr");
@@ -198,7 +186,7 @@ void CampTankDetailUi::drawSkills() {
             text->setDimensions({600, 60});
             const std::string value =
                 skill == kSkills ? ShipSkill::leaderValueText(id) : ShipSkill::combatValueText(id);
-            text->setString(getlocal("skill_desc_" + base, {escapedPercent(value)}));
+            text->setString(getlocal("skill_desc_" + base, {ShipSkill::localValue(value)}));
         }
     }
 }

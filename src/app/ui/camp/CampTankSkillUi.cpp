@@ -2,13 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/config/gameConfig/GameTable.h"
-#include "app/models/Formation.h"
 #include "app/models/Tank.h"
 #include "app/ui/camp/CampModels.h"
 #include "app/ui/camp/CampSkillUpgradeDialog.h"
 #include "app/ui/camp/CampTankSkillCellUi.h"
-#include "engine/core/JsonRead.h"
 
 REGISTER_CLASS(BaseUi, CampTankSkillUi, std::string, int);
 
@@ -40,9 +37,7 @@ void CampTankSkillUi::fastTick(double) {
     for (int index = 1; index <= kSkills; ++index) {
         auto* tile = dynamic_cast<CampTankSkillCellUi*>(findField(tileName(index)));
         if (!tile) continue;
-        const nlohmann::json& entry =
-            record ? listAt(engine::member(*record, "skill"), index) : nlohmann::json();
-        const std::string id = engine::valueText(entry.is_array() ? listAt(entry, 1) : entry);
+        const std::string id = record ? CampModels::skillOf(*record, index) : std::string();
         tile->setSkillId(id.empty() ? std::nullopt : std::optional(id));
     }
 }
