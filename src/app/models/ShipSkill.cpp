@@ -81,6 +81,15 @@ std::vector<ShipSkill::PanelLine> ShipSkill::leaderPanelLines(const std::string&
     return lines;
 }
 
+std::string ShipSkill::localValue(const std::string& valueText) {
+    std::string escaped;
+    for (char c : valueText) {
+        escaped += c;
+        if (c == '%') escaped += '%';
+    }
+    return escaped;
+}
+
 std::optional<std::string> ShipSkill::upgradeRefusal(const std::string& skillId, double itemsHeld) {
     const auto next = engine::wholeOr(field(skillId, "nextSkill"), kCannotRise, "nextSkill");
     if (next == kCannotRise) return ModelServices::text("camp_skill_cant_upgrade");

@@ -30,6 +30,8 @@ class ShipSkill {
     static std::string nextLevelText(const std::string& skillId);
     // One line a buff attribute, in the buff's order; none for a skill without a buff.
     static std::vector<PanelLine> leaderPanelLines(const std::string& skillId);
+    // A value text as a value of getlocal, which shows "%%" as one "%".
+    static std::string localValue(const std::string& valueText);
     // The toast that refuses an upgrade attempt with `itemsHeld` of the row's upgrade item, in this order:
     // a skill that cannot rise, one at its highest level, too few items; nothing when the attempt may go.
     static std::optional<std::string> upgradeRefusal(const std::string& skillId, double itemsHeld);

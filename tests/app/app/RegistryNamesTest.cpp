@@ -37,9 +37,10 @@ const std::set<std::string> kClassesToCome = {
     // The store's purchase row and the lucky turn's bonus row, which the shared dialogs make by name.
     "ShopNewCellUi", "LucktoturnRewardCellUi",
     // The screens of other areas that the fleet camp makes by name.
-    "CampTankDetailDialog", "CampSkillUpgradeDialog", "CampPartSelectDialog", "CampPartDetailDialog",
-    "OfficerBigHeadUi", "OfficerDetailedDialog", "OfficerLineupDialog", "MedalCampUi", "PaintingShow",
-    "LineupExchangeNewDialog", "ShopDrawShowUi",
+    "CampPartSelectDialog", "CampPartDetailDialog", "OfficerBigHeadUi", "OfficerDetailedDialog",
+    "OfficerLineupDialog", "MedalCampUi", "PaintingShow", "LineupExchangeNewDialog", "ShopDrawShowUi",
+    // The bond list, which the ship detail makes by name.
+    "EntanglementDialog",
     // The command centre's supply panel, which the shop frame's gold counter opens by name.
     "CommandCenterUi",
     // The alliance's screens that its information tab opens by name, and the ranking board.

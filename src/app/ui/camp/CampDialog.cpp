@@ -29,6 +29,8 @@
 #include "app/models/TankPart.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
+#include "app/ui/camp/CampSkillUpgradeDialog.h"
+#include "app/ui/camp/CampTankDetailDialog.h"
 #include "app/ui/camp/CampTankIconNoUi.h"
 #include "app/ui/camp/CampTankIconUi.h"
 #include "app/ui/camp/CampTankSelectDialog.h"
@@ -413,11 +415,10 @@ void CampDialog::setLeaderButtonClick() {
 }
 
 void CampDialog::infoButtonClick() {
-    if (isOtherLineup() || !tankId_) return;
-    // The detail's show type and ship are handed over by the dialog's own area once it exists.
-    showDialog(
-        neighbour("CampTankDetailDialog", engine::ClassRegistry::instance().create<BaseUi>(
-                                              "CampTankDetailDialog", nlohmann::json::array({1, "camp"}))));
+    if (!tankId_) return;
+    // On another player's line-up the growth dialogs have no line-up of the player's to page through.
+    CampTankDetailDialog::showShip(*tankId_, isOtherLineup() ? nlohmann::json() : nlohmann::json(1),
+                                   isOtherLineup());
     setNextUserLead();
 }
 
@@ -525,9 +526,7 @@ void CampDialog::btnPaintingClick() {
 
 void CampDialog::skillCellClick(int skillIndex) {
     if (isOtherLineup() || !tankId_) return;
-    showDialog(neighbour("CampSkillUpgradeDialog",
-                         engine::ClassRegistry::instance().create<BaseUi>(
-                             "CampSkillUpgradeDialog", nlohmann::json::array({*tankId_, skillIndex}))));
+    BaseUi::make<CampSkillUpgradeDialog>(*tankId_, skillIndex)->show();
     setNextUserLead();
 }
 

@@ -22,12 +22,11 @@
 //
 // The screens of other areas that it opens are made by class name with the arguments below; one that is
 // not part of the client yet writes one line, and the screen goes on:
-//   CampTankDetailDialog (1, "camp"), CampSkillUpgradeDialog (ship, skill slot), CampPartDetailDialog
-//   (part, position), CampPartSelectDialog (slot text, attack type, excluded part, pick callback: C++),
-//   CrewCampDialog ({showTb, showIndex, TankIndex}), OfficerBigHeadUi (), OfficerDetailedDialog (officer,
-//   0, position, change callback: C++), OfficerLineupDialog (position), MedalCampUi (other-line-up flag),
-//   PaintingShow ({tankId, paintPid, type}, this screen: C++), LineupExchangeNewDialog (close callback:
-//   C++), ShopDrawShowUi (ship type, null, true).
+//   CampPartDetailDialog (part, position), CampPartSelectDialog (slot text, attack type, excluded part, pick
+//   callback: C++), CrewCampDialog ({showTb, showIndex, TankIndex}), OfficerBigHeadUi (),
+//   OfficerDetailedDialog (officer, 0, position, change callback: C++), OfficerLineupDialog (position),
+//   MedalCampUi (other-line-up flag), PaintingShow ({tankId, paintPid, type}, this screen: C++),
+//   LineupExchangeNewDialog (close callback: C++), ShopDrawShowUi (ship type, null, true).
 // An open CrewCampDialog follows the shown ship through its user fields `TankCrew` and `showTankIndex`.
 
 #include <array>

@@ -59,6 +59,16 @@ const nlohmann::json& CampModels::getPartByPartId(const std::string& partId) con
                           : TankPart::instance().getPartByPartId(partId);
 }
 
+std::string CampModels::skillOf(const nlohmann::json& ship, int slot) {
+    const nlohmann::json& entry = listAt(engine::member(ship, "skill"), slot);
+    return engine::valueText(entry.is_array() ? listAt(entry, 1) : entry);
+}
+
+double CampModels::proficiencyOf(const nlohmann::json& ship, int slot) {
+    const nlohmann::json& entry = listAt(engine::member(ship, "skill"), slot);
+    return entry.is_array() ? engine::numberOr(listAt(entry, 2), 0) : 0;
+}
+
 std::string CampModels::paintingOf(const nlohmann::json& ship) {
     const std::string id = engine::valueText(listAt(engine::member(ship, "painting"), 1));
     return id == "0" ? std::string() : id;

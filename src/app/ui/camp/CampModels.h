@@ -32,6 +32,9 @@ class CampModels {
     std::string getTankNameWithChange(const std::string& shipId) const;
     // The part record; null for an id the model lacks.
     const nlohmann::json& getPartByPartId(const std::string& partId) const;
+    // Skill slot 1 to 3 of a ship record: its `skillCfg` id (empty for none) and its proficiency.
+    static std::string skillOf(const nlohmann::json& ship, int slot);
+    static double proficiencyOf(const nlohmann::json& ship, int slot);
     // The paint scheme that the ship record wears; empty for none.
     static std::string paintingOf(const nlohmann::json& ship);
     // The ship's show picture: in its worn scheme, else its type's.

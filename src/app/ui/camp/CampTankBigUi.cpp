@@ -7,6 +7,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/models/Painting.h"
 #include "app/models/Tank.h"
+#include "app/ui/camp/CampTankDetailDialog.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ParticleSystem.h"
@@ -105,9 +106,7 @@ void CampTankBigUi::showQualityArt(int quality) {
 
 void CampTankBigUi::infoButtonClick() {
     if (showType_ != kOwnShip || tankInstanceId_.empty()) return;
-    // The ship detail dialog takes its show type and ship after it is made; it is not part of the client yet.
-    engine::log("CampTankBigUi: the ship detail of ", tankInstanceId_,
-                " opens once CampTankDetailDialog exists");
+    CampTankDetailDialog::showShip(tankInstanceId_, 1);
 }
 
 void CampTankBigUi::onFrameEvent(const engine::FrameEvent& event) {

@@ -10,6 +10,7 @@
 #include "app/models/OfflineTask.h"
 #include "app/models/Painting.h"
 #include "app/models/Tank.h"
+#include "app/ui/camp/CampTankDetailDialog.h"
 #include "app/ui/commonDialog/CommonMsgBoxDialog.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
@@ -123,9 +124,7 @@ void CampTankSelectCellUi::selectButtonClick() {
 
 void CampTankSelectCellUi::tankIconButtonClick() {
     if (!tankId_) return;
-    // The ship detail dialog takes its show type and ship after it is made; it is not part of the client yet.
-    engine::log("CampTankSelectCellUi: the ship detail of ", *tankId_,
-                " opens once CampTankDetailDialog exists");
+    CampTankDetailDialog::showShip(*tankId_, 1);
 }
 
 void CampTankSelectCellUi::getMoreTankButtonClick() {

@@ -25,6 +25,9 @@
 #include "app/models/TankAttrFunc.h"
 #include "app/ui/camp/CampDialog.h"
 #include "app/ui/camp/CampFixture.h"
+#include "app/ui/camp/CampSkillUpgradeDialog.h"
+#include "app/ui/camp/CampTankDetailDialog.h"
+#include "app/ui/camp/CampTankDetailUi.h"
 #include "app/ui/camp/CampTankIconNoUi.h"
 #include "app/ui/camp/CampTankIconUi.h"
 #include "app/ui/camp/CampTankSelectDialog.h"
@@ -574,8 +577,7 @@ TEST_F(CampDialogTest, TheOfficerPanelAndItsGates) {
 }
 
 TEST_F(CampDialogTest, TheScreensOfOtherAreasAreMadeByNameWithTheirArguments) {
-    for (const char* name :
-         {"CampSkillUpgradeDialog", "CampPartDetailDialog", "CampTankDetailDialog", "CrewCampDialog"})
+    for (const char* name : {"CampPartDetailDialog", "CrewCampDialog"})
         standIn(name);
     json picked;
     engine::ClassRegistry::instance()
@@ -591,15 +593,26 @@ TEST_F(CampDialogTest, TheScreensOfOtherAreasAreMadeByNameWithTheirArguments) {
     fill(fleet());
     auto camp = open();
     ASSERT_TRUE(tap(*camp, "skill2_CampTankSkillCellUi.mainButton"));
+    auto skills = std::dynamic_pointer_cast<CampSkillUpgradeDialog>(
+        BaseDialog::getDialogForName("CampSkillUpgradeDialog"));
+    ASSERT_NE(skills, nullptr);
+    EXPECT_EQ(skills->tankId(), "101");
+    EXPECT_EQ(skills->skillIndex(), 2);
+    skills->close();
     ASSERT_TRUE(touch.tap(slot(*camp, 1)->field("ItemButton")));
     ASSERT_TRUE(tap(*camp, "infoButton"));
+    auto detail =
+        std::dynamic_pointer_cast<CampTankDetailDialog>(BaseDialog::getDialogForName("CampTankDetailDialog"));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->detailUi()->tankInstanceId(), "101");
+    EXPECT_TRUE(detail->isLineup());
+    EXPECT_EQ(detail->showType(), CampTankDetailDialog::kShipOfFleet);
+    detail->close();
     camp->openCrewCamp(2);
     EXPECT_EQ(
         made,
         (std::vector<std::pair<std::string, json>>{
-            {"CampSkillUpgradeDialog", json::array({"101", 2})},
             {"CampPartDetailDialog", json::array({"501", 1})},
-            {"CampTankDetailDialog", json::array({1, "camp"})},
             {"CrewCampDialog",
              json::array({{{"showTb", {false, false, false, false}}, {"showIndex", 2}, {"TankIndex", 1}}})},
         }));

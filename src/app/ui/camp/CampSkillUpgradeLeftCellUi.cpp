@@ -1,0 +1,3 @@
+#include "app/ui/camp/CampSkillUpgradeLeftCellUi.h"
+
+REGISTER_CLASS(BaseUi, CampSkillUpgradeLeftCellUi);
