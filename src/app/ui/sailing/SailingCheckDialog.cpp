@@ -12,6 +12,7 @@
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "app/ui/commonDialog/CommonNewUi.h"
 #include "app/ui/sailing/SailingChooseShipDialog.h"
+#include "app/ui/sailing/SailingDev.h"
 #include "app/ui/sailing/SailingShipUnit.h"
 #include "app/ui/sailing/SailingStatePanels.h"
 #include "engine/core/ClassRegistry.h"
@@ -21,11 +22,6 @@
 
 namespace {
 
-const nlohmann::json& firstArgument(const nlohmann::json& args) {
-    static const nlohmann::json none;
-    return args.is_array() && !args.empty() ? args.front() : none;
-}
-
 const SailingStatePanels kPanels{"unworkPanel", "txtTimeTip",       "远航时间 ",   "workingPanel",
                                  "prgComplete", "txtCountdownTime", "finishPanel", "prgFinish"};
 
@@ -33,16 +29,13 @@ constexpr double kPlaceWidth = 200;
 constexpr double kRewardWidth = 150;
 
 // Made by name (the development driver) on a task of the model, after the task list is fetched.
-const engine::ClassRegistrar<BaseUi> registrar{"SailingCheckDialog", [](const nlohmann::json& args) {
-                                                   return BaseUi::make<SailingCheckDialog>(
-                                                       engine::valueText(firstArgument(args)), [] {});
-                                               }};
+const engine::ClassRegistrar<BaseUi> registrar{
+    "SailingCheckDialog", [](const nlohmann::json& args) {
+        return BaseUi::make<SailingCheckDialog>(engine::valueText(sailing::firstArgument(args)), [] {});
+    }};
 const DevOpener devOpener{
     "SailingCheckDialog",
-    {.arguments = {{"taskId", DevOpener::Kind::Text}},
-     .request = [](const nlohmann::json&, DevOpener::Ready ready) {
-         GameRequests::unguarded().offlineGettasksinfo(DevOpener::whenAnswered(std::move(ready)));
-     }}};
+    {.arguments = {{"taskId", DevOpener::Kind::Text}}, .request = &sailing::fetchTasksFirst}};
 
 bool inModel(const std::string& taskId) {
     return OfflineTask::instance().getOfflineDataById(taskId).is_object();

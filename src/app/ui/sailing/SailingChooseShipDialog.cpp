@@ -10,21 +10,17 @@
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonNewUi.h"
 #include "app/ui/sailing/SailingChooseShipUnit.h"
+#include "app/ui/sailing/SailingDev.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 
 namespace {
 
-const nlohmann::json& firstArgument(const nlohmann::json& args) {
-    static const nlohmann::json none;
-    return args.is_array() && !args.empty() ? args.front() : none;
-}
-
 // Made by name (the development driver): a picker of that many places whose choice goes to the log.
 const engine::ClassRegistrar<BaseUi> registrar{
     "SailingChooseShipDialog", [](const nlohmann::json& args) {
-        const int places = static_cast<int>(engine::wholeOr(firstArgument(args), 2, "places"));
+        const int places = static_cast<int>(engine::wholeOr(sailing::firstArgument(args), 2, "places"));
         return BaseUi::make<SailingChooseShipDialog>(places, std::vector<std::string>{},
                                                      [](const std::vector<std::string>& ships) {
                                                          std::string list;

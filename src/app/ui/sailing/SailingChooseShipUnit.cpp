@@ -1,9 +1,28 @@
 #include "app/ui/sailing/SailingChooseShipUnit.h"
 
+#include "app/dev/DevOpener.h"
 #include "app/models/OfflineTask.h"
 #include "app/models/Tank.h"
 #include "app/ui/camp/CampTankIconUi.h"
+#include "app/ui/sailing/SailingDev.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Lifetime.h"
+
+namespace {
+
+// Made by name (the development driver): one ship of the fleet, marked by every tap it may take.
+const engine::ClassRegistrar<BaseUi> registrar{"SailingChooseShipUnit", [](const nlohmann::json& args) {
+                                                   return BaseUi::make<SailingChooseShipUnit>(
+                                                       engine::valueText(sailing::firstArgument(args)), false,
+                                                       [marked = false](const std::string&) mutable {
+                                                           marked = !marked;
+                                                           return marked;
+                                                       });
+                                               }};
+const DevOpener devOpener{"SailingChooseShipUnit", {.arguments = {{"shipId", DevOpener::Kind::Text}}}};
+
+}  // namespace
 
 SailingChooseShipUnit::SailingChooseShipUnit(std::string shipId, bool marked, Toggle toggle)
     : BaseListViewCellUi(uiPath("sailing", "SailingChooseShipUnit")),

@@ -1,7 +1,32 @@
 #include "app/ui/sailing/SailingShipUnit.h"
 
 #include "app/config/GlobalFunctions.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/camp/CampTankIconUi.h"
+#include "app/ui/sailing/SailingDev.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
+
+namespace {
+
+// Made by name (the development driver): place k of a task of the model, empty, after the task list is
+// fetched.
+std::shared_ptr<BaseUi> makePlace(const nlohmann::json& args) {
+    const auto& list = engine::arrayOr(args);
+    const SailingTask task = SailingTask::of(engine::valueText(sailing::firstArgument(args)));
+    const auto places = task.places();
+    const long long k = list.size() > 1 ? engine::wholeOr(list[1], 1, "place") : 1;
+    std::vector<SailingTask::Requirement> rows;
+    if (k >= 1 && k <= static_cast<long long>(places.size())) rows = places[static_cast<std::size_t>(k - 1)];
+    return BaseUi::make<SailingShipUnit>(rows, std::string(), [] {});
+}
+const engine::ClassRegistrar<BaseUi> registrar{"SailingShipUnit", &makePlace};
+const DevOpener devOpener{
+    "SailingShipUnit",
+    {.arguments = {{"taskId", DevOpener::Kind::Text}, {"place", DevOpener::Kind::Number}},
+     .request = &sailing::fetchTasksFirst}};
+
+}  // namespace
 
 SailingShipUnit::SailingShipUnit(std::vector<SailingTask::Requirement> requirements, std::string shipId,
                                  std::function<void()> plus)

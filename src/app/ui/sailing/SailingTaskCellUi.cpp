@@ -3,9 +3,22 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/network/base.h"
+#include "app/ui/sailing/SailingDev.h"
 #include "app/ui/sailing/SailingStatePanels.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
 
 namespace {
+
+// Made by name (the development driver): the row of a task of the model, after the task list is fetched.
+const engine::ClassRegistrar<BaseUi> registrar{"SailingTaskCellUi", [](const nlohmann::json& args) {
+                                                   return BaseUi::make<SailingTaskCellUi>(
+                                                       engine::valueText(sailing::firstArgument(args)),
+                                                       SailingTaskCellUi::Actions{});
+                                               }};
+const DevOpener devOpener{
+    "SailingTaskCellUi",
+    {.arguments = {{"taskId", DevOpener::Kind::Text}}, .request = &sailing::fetchTasksFirst}};
 
 const SailingStatePanels kPanels{"sailingPanel", "txtSailingTime",          "远航时间：",  "workingPanel",
                                  "prgWorking",   "txtWorkingCountdownTime", "finishPanel", "prgFinished"};
