@@ -32,6 +32,8 @@ SailingTaskCellUi::SailingTaskCellUi(std::string taskId, Actions actions)
     setHandler("btnDispatchClick", &SailingTaskCellUi::btnDispatchClick);
     setHandler("btnCheckClick", &SailingTaskCellUi::btnCheckClick);
     setHandler("btnGetRewardClick", &SailingTaskCellUi::btnGetRewardClick);
+    // The scene dump names each row by its task.
+    setName("task " + taskId_);
 }
 
 void SailingTaskCellUi::bindUiNode() {
