@@ -56,6 +56,11 @@ const std::vector<std::string>& clientTables() {
         "worldBaseCfg",
         "worldSkillCfg",
         "worldBuffCfg",
+        // Sailing: the tasks, the rules of a day, the pools by level and the pools' tasks.
+        "offlinerewardbasecfg",
+        "offlinerewardconfigcfg",
+        "offlinerewardlvcfg",
+        "offlinerewardrandomcfg",
         // The arena's computer rivals and the score each rank pays.
         "arenaNpcCfg",
         "arenaScoreCfg",
