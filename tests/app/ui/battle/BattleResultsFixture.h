@@ -15,6 +15,7 @@
 #include "engine/scene/Timeline.h"
 #include "engine/ui/Label.h"
 #include "support/FreshProcess.h"
+#include "support/GameServerSide.h"
 
 namespace battle_results_test {
 
@@ -51,25 +52,9 @@ class BattleResultsTest : public shared_layouts_test::CommonDialogsTest {
         return sent;
     }
     // Answers the last request with `ret` (0: success), delivered at once.
-    static void answer(int ret = 0) {
-        auto& socket = *testing_support::fakes().socket;
-        ASSERT_FALSE(socket.requests().empty());
-        const auto request = nlohmann::json::parse(socket.requests().back().text);
-        const nlohmann::json reply = {{"ret", ret},
-                                      {"data", nlohmann::json::object()},
-                                      {"cmd", request["cmd"]},
-                                      {"rnum", request["rnum"]}};
-        socket.reply(reply.dump());
-        socket.poll();
-        SocketHelper::instance().tick();
-    }
+    static void answer(int ret = 0) { testing_support::answerLastRequest(nlohmann::json::object(), ret); }
     // The toasts shown, oldest first.
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> texts;
-        for (const auto& toast : CommonDialogTool::tipsList())
-            texts.insert(texts.begin(), toast->tipsContent());
-        return texts;
-    }
+    static std::vector<std::string> toasts() { return testing_support::toastsOldestFirst(); }
 
   private:
     static inline std::vector<std::shared_ptr<std::vector<Heard>>> kept_;

@@ -42,21 +42,14 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "support/GameServerSide.h"
 
 namespace camp_test {
 namespace {
 
 using nlohmann::json;
 
-// A dialog of another area that its stand-in makes: found by that class name.
-class NamedDialog : public BaseDialog {
-  public:
-    explicit NamedDialog(std::string name) : name_(std::move(name)) {}
-    std::string className() const override { return name_; }
-
-  private:
-    std::string name_;
-};
+using testing_support::NamedDialog;
 
 class CampDialogTest : public CampTest {
   protected:

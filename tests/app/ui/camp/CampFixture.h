@@ -26,6 +26,7 @@
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/net/FakeSocketService.h"
 #include "support/FreshProcess.h"
+#include "support/GameServerSide.h"
 #include "support/ScreenTest.h"
 
 namespace camp_test {
@@ -102,22 +103,11 @@ class CampTest : public testing_support::ScreenTest {
     }
     // Answers the last request with `data` (or refuses it with `ret`), delivered at once.
     void answer(const nlohmann::json& data = nlohmann::json::object(), int ret = 0) {
-        ASSERT_FALSE(socket->requests().empty());
-        const auto request = nlohmann::json::parse(socket->requests().back().text);
-        nlohmann::json reply = {
-            {"ret", ret}, {"data", data}, {"cmd", request["cmd"]}, {"rnum", request["rnum"]}};
-        socket->reply(reply.dump());
-        socket->poll();
-        SocketHelper::instance().tick();
+        testing_support::answerLastRequest(data, ret);
     }
 
     // The toasts shown, oldest first.
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> texts;
-        for (const auto& toast : CommonDialogTool::tipsList())
-            texts.insert(texts.begin(), toast->tipsContent());
-        return texts;
-    }
+    static std::vector<std::string> toasts() { return testing_support::toastsOldestFirst(); }
 
     std::shared_ptr<engine::FakeSocketService> socket;
 };

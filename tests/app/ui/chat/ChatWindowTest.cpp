@@ -36,6 +36,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Label.h"
 #include "support/FreshProcess.h"
+#include "support/GameServerSide.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -111,12 +112,7 @@ class ChatWindowTest : public testing_support::ScreenTest {
             out.push_back(json::parse(text));
         return out;
     }
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> texts;
-        for (const auto& toast : CommonDialogTool::tipsList())
-            texts.push_back(toast->tipsContent());
-        return texts;
-    }
+    static std::vector<std::string> toasts() { return testing_support::toastsNewestFirst(); }
     std::shared_ptr<ChatCellUi> row(const json& record) {
         auto cell = show<ChatCellUi>(record);
         runFrames(1);

@@ -15,6 +15,7 @@
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/net/FakeSocketService.h"
 #include "support/FreshProcess.h"
+#include "support/GameServerSide.h"
 
 namespace shared_layouts_test {
 
@@ -52,21 +53,10 @@ class RewardDialogsTest : public CommonDialogsTest {
     }
     // The server answers the last request with `data` (ret 0) or refuses it with `ret`.
     void answer(const nlohmann::json& data, int ret = 0) {
-        ASSERT_FALSE(socket->requests().empty());
-        const auto request = nlohmann::json::parse(socket->requests().back().text);
-        nlohmann::json reply{
-            {"ret", ret}, {"data", data}, {"cmd", request["cmd"]}, {"rnum", request["rnum"]}};
-        socket->reply(reply.dump());
-        socket->poll();
-        SocketHelper::instance().tick();
+        testing_support::answerLastRequest(data, ret);
         runFrames(1);
     }
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> out;
-        for (const auto& tip : CommonDialogTool::tipsList())
-            out.push_back(tip->tipsContent());
-        return out;
-    }
+    static std::vector<std::string> toasts() { return testing_support::toastsNewestFirst(); }
     static bool toasted(const std::string& text) {
         for (const auto& tip : CommonDialogTool::tipsList())
             if (tip->tipsContent() == text) return true;

@@ -32,20 +32,14 @@
 #include "engine/core/Log.h"
 #include "engine/net/FakeSocketService.h"
 #include "support/FreshProcess.h"
+#include "support/GameServerSide.h"
 #include "support/ScreenTest.h"
 
 namespace {
 
 using nlohmann::json;
 
-class NamedDialog : public BaseDialog {
-  public:
-    explicit NamedDialog(std::string name) : name_(std::move(name)) {}
-    std::string className() const override { return name_; }
-
-  private:
-    std::string name_;
-};
+using testing_support::NamedDialog;
 
 class NodeDialog : public NamedDialog, public CountryBattleNodeDialog {
   public:
@@ -117,19 +111,9 @@ class CountryBattleControllerTest : public testing_support::ScreenTest {
         return names;
     }
     void answer(const json& data = json::object(), int ret = 0) {
-        ASSERT_FALSE(socket->requests().empty());
-        const auto request = json::parse(socket->requests().back().text);
-        socket->reply(
-            json({{"ret", ret}, {"data", data}, {"cmd", request["cmd"]}, {"rnum", request["rnum"]}}).dump());
-        socket->poll();
-        SocketHelper::instance().tick();
+        testing_support::answerLastRequest(data, ret);
     }
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> texts;
-        for (const auto& toast : CommonDialogTool::tipsList())
-            texts.insert(texts.begin(), toast->tipsContent());
-        return texts;
-    }
+    static std::vector<std::string> toasts() { return testing_support::toastsOldestFirst(); }
     std::shared_ptr<NamedDialog> openDialog(const std::string& name) {
         auto dialog = BaseUi::make<NamedDialog>(name);
         dialog->show();

@@ -31,6 +31,7 @@
 #include "engine/ui/LayerColor.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "support/FreshProcess.h"
+#include "support/GameServerSide.h"
 #include "support/ScreenTest.h"
 
 namespace lead_test {
@@ -119,13 +120,7 @@ class LeadTest : public testing_support::ScreenTest {
     }
     // Answers the last request sent with `ret` and `data`.
     void answer(int ret, nlohmann::json data = nlohmann::json::object()) {
-        ASSERT_FALSE(socket->requests().empty());
-        const auto request = nlohmann::json::parse(socket->requests().back().text);
-        nlohmann::json reply = {
-            {"ret", ret}, {"data", std::move(data)}, {"cmd", request["cmd"]}, {"rnum", request["rnum"]}};
-        socket->reply(reply.dump());
-        socket->poll();
-        SocketHelper::instance().tick();
+        testing_support::answerLastRequest(data, ret);
     }
 
     // How often the tutorial statistics step `step` was reported.

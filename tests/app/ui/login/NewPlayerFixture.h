@@ -25,6 +25,7 @@
 #include "engine/net/FakeSocketService.h"
 #include "engine/scene/Sprite.h"
 #include "support/FreshProcess.h"
+#include "support/GameServerSide.h"
 #include "support/ScreenTest.h"
 
 namespace new_player_test {
@@ -72,14 +73,7 @@ class NewPlayerTest : public testing_support::ScreenTest {
         return nlohmann::json::parse(socket->requests().back().text)["params"];
     }
     // The game server answers the last request sent: `data` with `ret` 0, or the refusal `ret`.
-    void answer(const nlohmann::json& data, int ret = 0) {
-        ASSERT_FALSE(socket->requests().empty());
-        const auto request = nlohmann::json::parse(socket->requests().back().text);
-        nlohmann::json reply = {
-            {"ret", ret}, {"data", data}, {"cmd", request["cmd"]}, {"rnum", request["rnum"]}};
-        socket->reply(reply.dump());
-        SocketHelper::instance().tick();
-    }
+    void answer(const nlohmann::json& data, int ret = 0) { testing_support::answerLastRequest(data, ret); }
     void answerNameFlag(int flag) { answer({{"nameflag", flag}}); }
 
     // The tutorial steps reported to the statistics service, in order.
@@ -93,12 +87,7 @@ class NewPlayerTest : public testing_support::ScreenTest {
         }
         return steps;
     }
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> texts;
-        for (const auto& toast : CommonDialogTool::tipsList())
-            texts.push_back(toast->tipsContent());
-        return texts;
-    }
+    static std::vector<std::string> toasts() { return testing_support::toastsNewestFirst(); }
     static std::string pictureOf(engine::Node* node) {
         auto* sprite = dynamic_cast<engine::Sprite*>(node);
         return sprite ? sprite->pictureName() : std::string();

@@ -25,6 +25,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/net/FakeSocketService.h"
 #include "support/FreshProcess.h"
+#include "support/GameServerSide.h"
 #include "support/ScreenTest.h"
 
 namespace main_ui_test {
@@ -88,23 +89,10 @@ class MainUiTest : public testing_support::ScreenTest {
         return nlohmann::json::parse(socket->requests().back().text);
     }
     // The server's answer to the last request: `data` with `ret`, delivered at once.
-    void answer(const nlohmann::json& data, int ret = 0) {
-        const nlohmann::json request = lastRequest();
-        ASSERT_FALSE(request.is_null()) << "no request to answer";
-        nlohmann::json reply = {
-            {"ret", ret}, {"data", data}, {"cmd", request["cmd"]}, {"rnum", request["rnum"]}};
-        socket->reply(reply.dump());
-        socket->poll();
-        SocketHelper::instance().tick();
-    }
+    void answer(const nlohmann::json& data, int ret = 0) { testing_support::answerLastRequest(data, ret); }
 
     // The toasts on screen, oldest first.
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> texts;
-        for (const auto& toast : CommonDialogTool::tipsList())
-            texts.insert(texts.begin(), toast->tipsContent());
-        return texts;
-    }
+    static std::vector<std::string> toasts() { return testing_support::toastsOldestFirst(); }
 
     // The uses counted of a main-screen entry.
     static int clicks(int entry) {

@@ -28,6 +28,7 @@
 #include "engine/net/FakeSocketService.h"
 #include "engine/scene/Director.h"
 #include "support/FreshProcess.h"
+#include "support/GameServerSide.h"
 #include "support/ScreenTest.h"
 
 namespace fight_test {
@@ -49,15 +50,7 @@ class EntryDouble : public BattleEntry {
     }
 };
 
-// A dialog of a later area, found by its class name while it is open.
-class NamedDialog : public BaseDialog {
-  public:
-    explicit NamedDialog(std::string name) : name_(std::move(name)) {}
-    std::string className() const override { return name_; }
-
-  private:
-    std::string name_;
-};
+using testing_support::NamedDialog;
 
 // A fight account with ships on both sides: `defender` and `attacker` are the first elements of the slots.
 inline nlohmann::json battle(const nlohmann::json& defender = nlohmann::json::array({"20100", "10200"}),
@@ -172,12 +165,7 @@ class FightTest : public testing_support::ScreenTest {
         return text;
     }
 
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> texts;
-        for (const auto& toast : CommonDialogTool::tipsList())
-            texts.insert(texts.begin(), toast->tipsContent());
-        return texts;
-    }
+    static std::vector<std::string> toasts() { return testing_support::toastsOldestFirst(); }
 
     std::shared_ptr<engine::FakeSocketService> socket;
     std::vector<std::string> opened;
