@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "BenchGame.h"
 #include "BenchRatios.h"
 #include "app/app/ClassRegistration.h"
 #include "app/app/LayerWiring.h"
@@ -37,12 +38,7 @@ void startGame() {
     static bool started = false;
     if (started) return;
     started = true;
-    connectLayers();
-    engine::Director::instance().setWinSize({CONFIG_VELMORA_DESIGN_WIDTH, CONFIG_VELMORA_DESIGN_HEIGHT});
-    engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
-    ResourceCache::install(std::make_shared<EngineResourceCache>());
-    base().init();
-    ClassRegistration::includeOnceOnFrame(ClassRegistration::kSlices);
+    startBenchGame({});
     GameConfigStore::instance().loadAll();
     GameConfigStore::instance().set("skillCfg", std::to_string(kSkill),
                                     {{"actionRate", 5000}, {"baseSkill", 9001}});

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "BenchGame.h"
 #include "app/app/ClassRegistration.h"
 #include "app/app/LayerWiring.h"
 #include "app/assets/EngineResourceCache.h"
@@ -33,14 +34,8 @@ void startGame() {
     static bool started = false;
     if (started) return;
     started = true;
-    connectLayers();
+    startBenchGame({.refreshLoop = true});
     auto& director = engine::Director::instance();
-    director.setWinSize({CONFIG_VELMORA_DESIGN_WIDTH, CONFIG_VELMORA_DESIGN_HEIGHT});
-    engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
-    ResourceCache::install(std::make_shared<EngineResourceCache>());
-    base().init();
-    base().fastTickInit();
-    ClassRegistration::includeOnceOnFrame(ClassRegistration::kSlices);
     director.replaceScene(std::make_shared<engine::Scene>());
     nlohmann::json ships = nlohmann::json::object();
     const char* types[] = {"10100", "10200", "11300", "30600", "12400"};

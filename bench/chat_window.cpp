@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "BenchGame.h"
 #include "app/app/ClassRegistration.h"
 #include "app/app/LayerWiring.h"
 #include "app/assets/EngineResourceCache.h"
@@ -47,14 +48,8 @@ void startGame() {
     static bool started = false;
     if (started) return;
     started = true;
-    connectLayers();
+    startBenchGame({.refreshLoop = true});
     auto& director = engine::Director::instance();
-    director.setWinSize({CONFIG_VELMORA_DESIGN_WIDTH, CONFIG_VELMORA_DESIGN_HEIGHT});
-    engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
-    ResourceCache::install(std::make_shared<EngineResourceCache>());
-    base().init();
-    base().fastTickInit();
-    ClassRegistration::includeOnceOnFrame(ClassRegistration::kSlices);
     director.replaceScene(std::make_shared<engine::Scene>());
     ModelCenter::instance().fill({{"user",
                                    {{"uid", 1},

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "BenchRatios.h"
 #include "app/app/ClassRegistration.h"
 #include "app/app/LayerWiring.h"
@@ -41,13 +42,7 @@ void startGame() {
     static bool started = false;
     if (started) return;
     started = true;
-    connectLayers();
-    engine::Director::instance().setWinSize({CONFIG_VELMORA_DESIGN_WIDTH, CONFIG_VELMORA_DESIGN_HEIGHT});
-    engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
-    ResourceCache::install(std::make_shared<EngineResourceCache>());
-    base().init();
-    // The game's tables and language texts, as the start-up loader makes them.
-    ClassRegistration::includeOnceOnFrame(ClassRegistration::kSlices);
+    startBenchGame({});
 }
 
 // Draws `root` frame after frame: whole each time, or once and then still.

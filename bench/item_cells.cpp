@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "BenchGame.h"
 #include "BenchRatios.h"
 #include "app/app/ClassRegistration.h"
 #include "app/app/LayerWiring.h"
@@ -31,11 +32,7 @@ void startGame() {
     static bool started = false;
     if (started) return;
     started = true;
-    connectLayers();
-    engine::Director::instance().setWinSize({CONFIG_VELMORA_DESIGN_WIDTH, CONFIG_VELMORA_DESIGN_HEIGHT});
-    engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
-    ResourceCache::install(std::make_shared<EngineResourceCache>());
-    ClassRegistration::includeOnceOnFrame(ClassRegistration::kSlices);
+    startBenchGame({.central = false});
 }
 
 std::shared_ptr<engine::Scene> freshScene() {

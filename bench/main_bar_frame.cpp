@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "BenchGame.h"
 #include "BenchRatios.h"
 #include "app/app/ClassRegistration.h"
 #include "app/app/LayerWiring.h"
@@ -30,15 +31,7 @@ void startGame() {
     static bool started = false;
     if (started) return;
     started = true;
-    connectLayers();
-    engine::Director::instance().setWinSize({CONFIG_VELMORA_DESIGN_WIDTH, CONFIG_VELMORA_DESIGN_HEIGHT});
-    engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
-    ResourceCache::install(std::make_shared<EngineResourceCache>());
-    loadPictureSizeTable();
-    base().init();
-    // The refresh loop that calls the bar every frame and every second, as after a login.
-    base().fastTickInit();
-    ClassRegistration::includeOnceOnFrame(ClassRegistration::kSlices);
+    startBenchGame({.pictureSizes = true, .refreshLoop = true});
 }
 
 void fillAccount() {

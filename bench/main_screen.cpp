@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "BenchGame.h"
 #include "BenchRatios.h"
 #include "app/app/ClassRegistration.h"
 #include "app/app/LayerWiring.h"
@@ -28,13 +29,7 @@ void startGame() {
     static bool started = false;
     if (started) return;
     started = true;
-    connectLayers();
-    engine::Director::instance().setWinSize({CONFIG_VELMORA_DESIGN_WIDTH, CONFIG_VELMORA_DESIGN_HEIGHT});
-    engine::FileUtils::instance().setResourceRoot(FLEET_SOURCE_DIR "/res");
-    ResourceCache::install(std::make_shared<EngineResourceCache>());
-    loadPictureSizeTable();
-    base().init();
-    ClassRegistration::includeOnceOnFrame(ClassRegistration::kSlices);
+    startBenchGame({.pictureSizes = true});
 }
 
 std::shared_ptr<engine::Scene> harbour() {
