@@ -65,8 +65,7 @@ void ShopGetOfficerUi::showSlot(int kind) {
         if (due)
             setLocalStringForLabel("fivelable" + n(kind - 1), "shop_free");
         else
-            setStringForLabel("costOwnItemLabel" + n(kind),
-                              getlocal("shop_officer_freeIn", {formatSecond(static_cast<double>(left))}));
+            setStringForLabel("costOwnItemLabel" + n(kind), formatSecond(static_cast<double>(left)));
     });
 }
 

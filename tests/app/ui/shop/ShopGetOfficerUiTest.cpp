@@ -57,10 +57,10 @@ TEST_F(PageTest, SlotsShowTheirItemsCountsAndFreeRecruits) {
     EXPECT_FALSE(shown(*ui, "costOwnItemLabel2"));
     // Kind 3 counts down, every frame.
     EXPECT_FALSE(shown(*ui, "fivelable2"));
-    EXPECT_EQ(text(*ui, "costOwnItemLabel3"), getlocal("shop_officer_freeIn", {formatSecond(259200 - 3600)}));
+    EXPECT_EQ(text(*ui, "costOwnItemLabel3"), formatSecond(259200 - 3600));
     base().setServerTime(shop_test::kNow + 1);
     runFrames(1);
-    EXPECT_EQ(text(*ui, "costOwnItemLabel3"), getlocal("shop_officer_freeIn", {formatSecond(259200 - 3601)}));
+    EXPECT_EQ(text(*ui, "costOwnItemLabel3"), formatSecond(259200 - 3601));
     base().setServerTime(shop_test::kNow + 259200 - 3600);
     runFrames(1);
     EXPECT_TRUE(shown(*ui, "fivelable2"));
