@@ -7,6 +7,8 @@
 #include "app/ui/shop/ShopGetOfficerGetOneOrTenDialog.h"
 #include "app/ui/shop/ShopGetOfficerShowDialog.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Timeline.h"
 
@@ -96,7 +98,20 @@ void ShopGetOfficerUi::onFrameEvent(const engine::FrameEvent& event) {
 }
 
 void ShopGetOfficerUi::onExit() {
-    openWaiting();
+    // The results open on the next frame, once the scene is done removing nodes, and only on the scene
+    // the page left: a page that goes with its scene takes its results with it.
+    if (waiting_) {
+        auto waiting = std::make_shared<Waiting>(std::move(*waiting_));
+        waiting_.reset();
+        std::weak_ptr<engine::Scene> scene = engine::Director::instance().runningScene();
+        engine::Director::instance().scheduler().scheduleOnce(
+            [waiting, scene](double) {
+                auto now = engine::Director::instance().runningScene();
+                if (!now || now != scene.lock()) return;
+                ShopGetOfficerShowDialog::open(waiting->kind, waiting->ten, std::move(waiting->results));
+            },
+            0);
+    }
     BaseUi::onExit();
 }
 

@@ -6,7 +6,8 @@
 //
 // The book rests closed (frame 0). A slot's button opens the once-or-ten dialog of its kind; a recruit
 // there that succeeds plays the book once (frames 0 to 170) and, at its event "PlayEnd", opens the result
-// dialog. Should the page hide or leave the scene first, the results open at once; taps on the slots are
+// dialog. Should the page hide or leave the scene first, the results open at once (on the next frame, and
+// not at all when the scene itself goes: the models hold what was recruited); taps on the slots are
 // ignored while the book plays. The store makes the page for its recruit tab.
 
 #include <optional>

@@ -42,6 +42,9 @@ class PageTest : public shop_test::ShopTest {
 TEST_F(PageTest, SlotsShowTheirItemsCountsAndFreeRecruits) {
     player(55, {{"1267", 3}, {"1269", 4}, {"1271", 5}, {"1272", 6}}, shop_test::kNow - 86400,
            shop_test::kNow - 3600);
+    // Kind 3's range takes its ten-recruit column with its own.
+    GameConfigStore::instance().set("officerSpyRndCfg", "5001", {{"tenRnd3", 40}, {"itemRnd1", 0}});
+    GameConfigStore::instance().set("officerSpyRndCfg", "2001", {{"gemRnd3", 10}});
     auto ui = page();
     EXPECT_EQ(text(*ui, "costOwnItemLabel1"), "3");
     EXPECT_EQ(text(*ui, "costOwnItemLabel02"), "4");
@@ -51,6 +54,7 @@ TEST_F(PageTest, SlotsShowTheirItemsCountsAndFreeRecruits) {
     EXPECT_EQ(ui->field<engine::Sprite>("costItemOwnSprite2")->pictureName(),
               "ccs/UiImages/common/common_general_3.webp");
     EXPECT_EQ(text(*ui, "qualityLabel1"), "1-2");
+    EXPECT_EQ(text(*ui, "qualityLabel3"), "2-5");
     EXPECT_EQ(text(*ui, "qualityLabel4"), "1-4") << "no weights name an officer of kind 4";
     // Kind 2 is due: the free text in place of the cost, no foot line.
     EXPECT_TRUE(shown(*ui, "fivelable1"));
