@@ -51,6 +51,7 @@ const std::vector<std::string>& clientTables() {
         "gemCfg",
         "codeCfg",
         "officerSpyCfg",
+        "officerSpyRndCfg",
         // The expeditions and the world boss.
         "pirateCfg",
         "worldBaseCfg",

@@ -1,0 +1,34 @@
+#include "app/ui/shop/ShopGetOfficerShowOneDialog.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/core/ui/NodeUtils.h"
+#include "app/ui/shop/ShopGetOfficerCellUi.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+// Made by name from [kind, officers], the officers as a recruit's reply lists them.
+const engine::ClassRegistrar<BaseUi> registrar{
+    "ShopGetOfficerShowOneDialog", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
+        if (!args.is_array() || args.empty() || !args[0].is_number_integer()) return nullptr;
+        const nlohmann::json data = {{"officers", args.size() > 1 ? args[1] : nlohmann::json::array()}};
+        return BaseUi::make<ShopGetOfficerShowOneDialog>(args[0].get<int>(),
+                                                         OfficerRecruit::results(data, 1));
+    }};
+}  // namespace
+
+ShopGetOfficerShowOneDialog::ShopGetOfficerShowOneDialog(int kind, std::vector<OfficerResult> results)
+    : ShopGetOfficerShowDialog(uiPath("shop", "ShopGetOfficerShowOneDialog"), kind, std::move(results)) {}
+
+void ShopGetOfficerShowOneDialog::showResults() {
+    auto* cell = field<ShopGetOfficerCellUi>("shopGetOfficerCellUi");
+    setShown(field("OneCell"), !results().empty());
+    if (cell && !results().empty()) cell->setResult(results().front());
+}
+
+void ShopGetOfficerShowOneDialog::showCosts() {
+    loadTextureForSprite(field<engine::Sprite>("Item2"), OfficerRecruit::itemIcon(recruitKind()));
+    setStringForLabel("costLabel2", tenCost());
+    setShown(field("fiveLabel"), false);
+}
