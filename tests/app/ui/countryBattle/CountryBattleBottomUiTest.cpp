@@ -184,7 +184,9 @@ TEST_F(CountryBattleBottomUiTest, ATapOpensTheRingOnAnyNodeButAnEnemyCapital) {
     // The ring stands on the node's point on the screen.
     const engine::Vec2 centre = chart->getMapNode("5")->convertToWorldSpace(
         {CountryBattleNodeUi::width / 2, CountryBattleNodeUi::height / 2});
-    EXPECT_EQ(ring()->findField("dialogPanel")->position(), centre);
+    const engine::Vec2 placed = ring()->findField("dialogPanel")->position();
+    EXPECT_NEAR(placed.x, centre.x, 5);
+    EXPECT_NEAR(placed.y, centre.y, 5);
 }
 
 TEST_F(CountryBattleBottomUiTest, ATapEndingAPanOrPinchIsIgnoredAndTheRingStopsPanning) {

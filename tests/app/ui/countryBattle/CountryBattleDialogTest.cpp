@@ -9,6 +9,7 @@
 #include "app/models/CountryBattle.h"
 #include "app/ui/countryBattle/CountryBattleBottomUi.h"
 #include "app/ui/countryBattle/CountryBattleDialog.h"
+#include "app/ui/countryBattle/CountryBattleMapTankUi.h"
 #include "app/ui/countryBattle/CountryBattleNodeUi.h"
 #include "app/ui/countryBattle/controller/CountryBattleController.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -100,6 +101,7 @@ TEST_F(CountryBattleDialogTest, LeavingEndsTheRefreshAndTheRegistrationsAndALate
 }
 
 TEST_F(CountryBattleDialogTest, TheFirstReplyFocusesTheTroopsNode) {
+    map({{"myinfo", {{"troops", json::array({troop("13")})}}}});
     auto dialog = open();
     auto* view = dialog->countryBattleBottomUi()->field<engine::ScrollView>("mapScrollView");
     const engine::Vec2 before = view->innerContainerPosition();
@@ -144,6 +146,8 @@ TEST_F(CountryBattleChartDamageTest, AStillFrameDrawsNothingAndAnOwnerChangeOnly
     auto dialog = open();
     answer();
     runFor(1);
+    // The own ship's pointer bobs for ever; the chart's nodes are what this is about.
+    dialog->countryBattleBottomUi()->troop1TankUi()->setVisible(false);
     frame();
     frame();
     EXPECT_EQ(frame(), 0);

@@ -57,9 +57,11 @@ TEST_F(CountryBattlePopSelectDialogTest, ChoosesTheModeAndBrightnessOnce) {
         bool isLook, topBright, goBright, eventShown;
     };
     const std::vector<Case> cases = {
-        {"7", "Look", true, true, true, false},  {"5", "Attack", true, true, false, true},
-        {"9", "Spy", false, true, true, true},   {"2", "Look", true, false, true, false},
-        {"1", "Spy", false, false, true, false},
+        {"7", getlocal("countryBattle_look"), true, true, true, false},
+        {"5", getlocal("countryBattle_attack"), true, true, false, true},
+        {"9", getlocal("countryBattle_spy"), false, true, true, true},
+        {"2", getlocal("countryBattle_look"), true, false, true, false},
+        {"1", getlocal("countryBattle_spy"), false, false, true, false},
     };
     for (const Case& c : cases) {
         auto dialog = ring(c.node);
@@ -153,6 +155,7 @@ TEST_F(CountryBattlePopSelectDialogTest, SpiesWithATokenAndLooksWithout) {
 }
 
 TEST_F(CountryBattlePopSelectDialogTest, WithoutTokensSellsThemThroughTheStepper) {
+    Player::instance().set("gem", 1000);
     ring("9")->spyButtonClick();
     runFrames(1);
     EXPECT_TRUE(infoOpened.empty());
@@ -163,7 +166,6 @@ TEST_F(CountryBattlePopSelectDialogTest, WithoutTokensSellsThemThroughTheStepper
     EXPECT_EQ(stepper->showType(), 2);
     EXPECT_EQ(stepper->stepper()->params().price, 5);
     EXPECT_EQ(stepper->stepper()->params().priceType, 1);
-    Player::instance().set("gem", 1000);
     stepper->stepper()->buyShowNum(2, 2);
     ASSERT_TRUE(tap(*stepper, "blueButton"));
     ASSERT_EQ(commands(), std::vector<std::string>{"shop.buyitem"});
@@ -175,12 +177,12 @@ TEST_F(CountryBattlePopSelectDialogTest, WithoutTokensSellsThemThroughTheStepper
 }
 
 TEST_F(CountryBattlePopSelectDialogTest, APurchaseAnsweredAfterTheStepperClosedTouchesNothing) {
+    Player::instance().set("gem", 1000);
     ring("9")->spyButtonClick();
     runFrames(1);
     auto stepper =
         std::dynamic_pointer_cast<CommonNewDialog>(BaseDialog::getDialogForName("CommonNewDialog"));
     ASSERT_NE(stepper, nullptr);
-    Player::instance().set("gem", 1000);
     ASSERT_TRUE(tap(*stepper, "blueButton"));
     ASSERT_EQ(commands(), std::vector<std::string>{"shop.buyitem"});
     stepper->close();

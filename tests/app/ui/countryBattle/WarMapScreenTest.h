@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -48,8 +49,10 @@ class WarMapScreenTest : public ScreenTest {
 
     // The server clock at `seconds`, whole and sub-second alike.
     void setClock(double seconds) {
+        const double whole = std::floor(seconds);
+        fakes().clock->set(whole);
+        base().setServerTime(static_cast<long long>(whole));
         fakes().clock->set(seconds);
-        base().setServerTime(static_cast<long long>(seconds));
     }
     // The sub-second clock moves on; the whole-second one with it.
     void advance(double seconds) { setClock(fakes().clock->now() + seconds); }
