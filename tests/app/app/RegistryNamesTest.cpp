@@ -29,6 +29,8 @@ const std::set<std::string> kClassesToCome = {
     "ChargeDialog", "ShopNewUiDialog", "ShopDialog", "ChallengeDialog", "WorldNpcDialog", "StrongerDialog",
     "HandBookDialog", "VipDialog", "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog",
     "ShipExchangeDialog", "ArenaExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
+    // The war map's heads-up bar, node information and camp allotment notice.
+    "CountryBattleFeelingTopUi", "CountryBattleBattleInfoDialog", "ContestAllotCampDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
     // The store's purchase row and the lucky turn's bonus row, which the shared dialogs make by name.

@@ -58,11 +58,13 @@ void CountryBattleDialog::init() {
     countryBattleBottomUi_->setPosition(0, 0);
     root->addChild(countryBattleBottomUi_, -1);
     auto& registry = engine::ClassRegistry::instance();
-    if (registry.has<BaseUi>(kTopUi)) {
-        countryBattleTopUi_ = registry.create<BaseUi>(kTopUi, nlohmann::json::array({countryType_}));
+    if (registry.has<BaseUi>("CountryBattleFeelingTopUi")) {
+        countryBattleTopUi_ =
+            registry.create<BaseUi>("CountryBattleFeelingTopUi", nlohmann::json::array({countryType_}));
         if (countryBattleTopUi_) root->addChild(countryBattleTopUi_);
     } else {
-        engine::log("CountryBattleDialog: the heads-up bar (", kTopUi, ") is not registered yet");
+        engine::log(
+            "CountryBattleDialog: the heads-up bar (CountryBattleFeelingTopUi) is not registered yet");
     }
     registerWithController();
     onValueChange("death", countryBattleModel_.getDeathCdTime(1) == 0);

@@ -15,7 +15,6 @@ class WarMap;
 
 class CountryBattleDialog : public BaseDialog {
   public:
-    static constexpr const char* kTopUi = "CountryBattleFeelingTopUi";
     static constexpr const char* kNodeDialog = "CountryBattleBattleInfoDialog";
 
     explicit CountryBattleDialog(std::optional<int> countryType = std::nullopt);

@@ -116,7 +116,7 @@ void CountryBattlePopSelectDialog::spyButtonClick() {
 void CountryBattlePopSelectDialog::openNodeDialog(bool spy) {
     nlohmann::json args = nlohmann::json::array({nodeId_});
     if (spy) args.push_back(true);
-    SceneDialogs::open(kNodeDialog, args);
+    SceneDialogs::open("CountryBattleBattleInfoDialog", args);
 }
 
 void CountryBattlePopSelectDialog::buySpyItems() {

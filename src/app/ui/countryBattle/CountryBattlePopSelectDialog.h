@@ -14,8 +14,6 @@ class WarMap;
 
 class CountryBattlePopSelectDialog : public BaseDialog {
   public:
-    static constexpr const char* kNodeDialog = "CountryBattleBattleInfoDialog";
-
     explicit CountryBattlePopSelectDialog(std::string nodeId);
 
     std::string className() const override { return "CountryBattlePopSelectDialog"; }
