@@ -6,6 +6,7 @@
 
 #include "WarMapScreenTest.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/core/ui/lists/GoodScrollView.h"
 #include "app/models/CountryBattle.h"
 #include "app/ui/countryBattle/CountryBattleBottomUi.h"
 #include "app/ui/countryBattle/CountryBattleDialog.h"
@@ -129,6 +130,19 @@ TEST_F(CountryBattleDialogTest, NoToastWhenOpenedDuringACoolDown) {
     setClock(now + 61);
     runFrames(3);
     EXPECT_TRUE(toasts().empty());
+}
+
+TEST_F(CountryBattleDialogTest, PinchAndPanWorkOnlyWhileTheMapIsTheTopDialog) {
+    auto dialog = open();
+    GoodScrollView* zoom = dialog->countryBattleBottomUi()->goodScrollView();
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_TRUE(zoom->isEnabled());
+    dialog->countryBattleBottomUi()->onNodeClick("5");
+    runFrames(1);
+    EXPECT_FALSE(zoom->isEnabled());
+    BaseDialog::getDialogForName("CountryBattlePopSelectDialog")->close();
+    runFrames(2);
+    EXPECT_TRUE(zoom->isEnabled());
 }
 
 class CountryBattleChartDamageTest : public CountryBattleDialogTest {
