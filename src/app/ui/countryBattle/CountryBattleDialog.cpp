@@ -56,7 +56,8 @@ void CountryBattleDialog::init() {
     if (!root) return;
     countryBattleBottomUi_ = BaseUi::make<CountryBattleBottomUi>();
     countryBattleBottomUi_->setPosition(0, 0);
-    root->addChild(countryBattleBottomUi_, -1);
+    // A child below z-order 0 would be drawn under the canvas's own background.
+    root->addChild(countryBattleBottomUi_);
     auto& registry = engine::ClassRegistry::instance();
     if (registry.has<BaseUi>("CountryBattleFeelingTopUi")) {
         countryBattleTopUi_ =
