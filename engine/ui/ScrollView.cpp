@@ -131,11 +131,21 @@ void ScrollView::jumpToPercentHorizontal(double percent) {
     container_->setPosition(clampToRange({minContainerPosition().x * p / 100, innerContainerPosition().y}));
 }
 
+namespace {
+double percentFraction(double v) {
+    return (std::isfinite(v) ? std::clamp(v, 0.0, 100.0) : 0.0) / 100;
+}
+}  // namespace
+
 void ScrollView::jumpToPercentBothDirection(Vec2 percent) {
     stopScrolling();
-    auto fraction = [](double v) { return (std::isfinite(v) ? std::clamp(v, 0.0, 100.0) : 0.0) / 100; };
     const Vec2 low = minContainerPosition();
-    container_->setPosition({low.x * fraction(percent.x), low.y * (1 - fraction(percent.y))});
+    container_->setPosition({low.x * percentFraction(percent.x), low.y * (1 - percentFraction(percent.y))});
+}
+
+void ScrollView::scrollToPercentBothDirection(Vec2 percent, double seconds) {
+    const Vec2 low = minContainerPosition();
+    scrollTo({low.x * percentFraction(percent.x), low.y * (1 - percentFraction(percent.y))}, seconds);
 }
 
 void ScrollView::stopScrolling() {

@@ -71,6 +71,8 @@ class ScrollView : public Panel {
     // 0 is the start (left), 100 the end (right); clamped.
     void jumpToPercentHorizontal(double percent);
     void jumpToPercentBothDirection(Vec2 percent);
+    // Scrolls to the percents of jumpToPercentBothDirection over `seconds`, slowing down towards them.
+    void scrollToPercentBothDirection(Vec2 percent, double seconds);
 
     // True while a finger drags the container or it glides, springs back or scrolls by itself.
     bool isScrolling() const { return dragging_ || moving_ != Motion::None; }

@@ -15,7 +15,6 @@
 #include "app/ui/chat/controller/ChatController.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonGetRewardDialog.h"
-#include "app/ui/countryBattle/CountryBattleUtil.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 
@@ -24,6 +23,8 @@ namespace {
 constexpr const char* kMapDialog = "CountryBattleDialog";
 constexpr const char* kNodeDialog = "CountryBattleBattleInfoDialog";
 constexpr const char* kPushCommand = "countrybattle.push";
+// A start time plus a week is the same battle one week on.
+constexpr double kWeek = 604800;
 
 void tips(const std::string& key) {
     CommonDialogTool::tips(getlocal(key));
@@ -201,7 +202,7 @@ CountryBattleController::OpenTime CountryBattleController::getActiveOfOpenTime(i
     const std::vector<double> starts = model.startTimes();
     if (starts.empty()) return {};
     const double length = engine::numberOr(globalCountryMapActiveCfg::get("activelast"), 0);
-    const double week = CountryBattleUtil::kWeek;
+    const double week = kWeek;
     const double t = static_cast<double>(base().serverTime);
     if (t >= starts.front() + week + length) return {};
     double next = 0;
