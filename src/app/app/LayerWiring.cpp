@@ -111,8 +111,9 @@ void connectLayers() {
     });
     CatalogueRules::setLastCompulsoryStepReader(
         [] { return static_cast<int>(userLeaderCfg::compulsoryGuideCount()); });
-    BattleScene::setControllerLinks(
-        {[] { attackWaveController().attackWave(); }, [] { attackChallengeController().dispose(); }});
+    BattleScene::setControllerLinks({[] { attackWaveController().attackWave(); },
+                                     [] { attackChallengeController().dispose(); },
+                                     [] { attackWaveController().dispose(); }});
     // A dialog closed or a tab switched moves the guide of the running scene's overlay on.
     setNextUserLeadHandler(&UserLeadLayer::setNextUserLeadOnRunningScene);
 }

@@ -406,6 +406,8 @@ void BattleScene::skipButtonClick() {
         GameRequests::unguarded().skipStats(
             seq, [](const engine::Reply& reply) { base().checkServerData(reply); });
     }
+    // A skipped fight ends any wave chain: its result closes the defence.
+    disposeWaves();
     if (replay_.endAtOnce()) showResultDialog();
 }
 

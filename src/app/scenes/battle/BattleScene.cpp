@@ -432,6 +432,13 @@ void BattleScene::closeBossReward() {
     exitBattleAndCleanUp(true);
 }
 
+void BattleScene::disposeWaves() {
+    if (const auto& dispose = controllerLinks().disposeWaves)
+        dispose();
+    else
+        engine::log("battle: no wave controller is connected; it is not reset");
+}
+
 void BattleScene::attackWave() {
     if (const auto& next = controllerLinks().attackWave)
         next();

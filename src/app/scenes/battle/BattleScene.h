@@ -58,11 +58,12 @@ class BattleScene : public engine::Scene, public ClearableScene, public ShotRepl
     static constexpr double kCutInFallback = 0.5;
 
     // What the battle asks of the fight controllers above it, which the app connects (`connectLayers`):
-    // the next wave of a wave defence, and the campaign controller's reset when a boss fight is left.
-    // Unconnected, each writes a line to the console.
+    // the next wave of a wave defence, the campaign controller's reset when a boss fight is left, and the
+    // wave chain's reset when a fight is skipped. Unconnected, each writes a line to the console.
     struct ControllerLinks {
         std::function<void()> attackWave;
         std::function<void()> disposeChallenge;
+        std::function<void()> disposeWaves;
     };
     static void setControllerLinks(ControllerLinks links);
 
@@ -82,6 +83,8 @@ class BattleScene : public engine::Scene, public ClearableScene, public ShotRepl
     // The boss reward box closed: the campaign controller and the replay index are reset and the battle
     // is left for the main scene.
     void closeBossReward();
+    // Resets the wave chain (a skipped fight ends the defence it belongs to).
+    void disposeWaves();
 
     // --- The intro's controls
     // Builds the skip button, the names button and the replay mark; once per fight, when the intro ends.

@@ -281,6 +281,17 @@ TEST_F(BattleIntroTest, TheSkipOpensTheResultAtOnceAndReportsTheTutorialSkipEven
     }
 }
 
+TEST_F(BattleIntroTest, ASkippedFightResetsTheWaveChain) {
+    int resets = 0;
+    BattleScene::setControllerLinks({{}, {}, [&] { ++resets; }});
+    auto scene = enter(reply(battle(json::array({slot("10100", 900)}), json::array({slot("10100", 900)}))),
+                       param("challenge", "100103"));
+    untilControls();
+    scene->skipButtonClick();
+    EXPECT_EQ(resets, 1);
+    BattleScene::setControllerLinks({});
+}
+
 TEST_F(BattleIntroTest, SkippingAfterTheEndWasOrderedOnlyReportsTheTutorialSkip) {
     Player::instance().update({{"tutorial", 3}});
     auto scene = enter(reply(battle(json::array({slot("10100", 900)}), json::array({slot("10100", 900)}),
