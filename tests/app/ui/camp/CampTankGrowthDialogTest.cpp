@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,7 +18,10 @@
 #include "app/ui/camp/CampTankChangeDialog.h"
 #include "app/ui/camp/CampTankGrowthPageUi.h"
 #include "app/ui/camp/CampTankTrainDialog.h"
+#include "app/ui/camp/CampTankTrainPageUi.h"
 #include "app/ui/camp/CampTankUpgradeDialog.h"
+#include "app/ui/camp/CampTankUpgradePageUi.h"
+#include "engine/ui/Label.h"
 
 namespace camp_test {
 namespace {
@@ -35,6 +41,14 @@ const Kind kKinds[] = {
     {"training",
      [](const std::string& ship, bool lineup) { return BaseUi::make<CampTankTrainDialog>(ship, lineup); }},
 };
+
+// The `data` of a reply of the test server's default scenario, its times at the test clock's present.
+json serverData(const std::string& name) {
+    std::ifstream file(FLEET_SOURCE_DIR "/res/testserver/default/game/" + name);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    text = std::regex_replace(text, std::regex(R"(\$\{now([-+][0-9]+)?\})"), "1700000000");
+    return json::parse(text)["data"];
+}
 
 class CampTankGrowthDialogTest : public CampTest {
   protected:
@@ -141,6 +155,47 @@ TEST_F(CampTankGrowthDialogTest, TheGuideLocksSwipesUntilTheStepThatEndsIt) {
         dialog->close();
         runFrames(30);
     }
+}
+
+TEST_F(CampTankGrowthDialogTest, TheTestServersRepliesShowOnThePages) {
+    json login = serverData("user.login.json");
+    // The refit of 2002 from refit level 3 takes four spare ships of its type; the login brings two.
+    for (const char* spare : {"2911", "2912"})
+        login["tank"]["info"][spare] = login["tank"]["info"]["2007"];
+    fill(login);
+    auto label = [](const CampTankGrowthDialog& dialog, const char* name) {
+        return dialog.curPartView()->field<engine::Label>(name)->string();
+    };
+
+    auto refit = open(kKinds[1], "2002", true);
+    EXPECT_EQ(label(*refit, "reformLabel"), "3");
+    ASSERT_TRUE(tap(*refit, "autoUpgradeButton"));
+    ASSERT_EQ(lastRequest()["cmd"], "tank.change");
+    answer(serverData("tank.change.json"));
+    EXPECT_EQ(label(*refit, "reformLabel"), "4");
+    refit->close();
+    runFrames(30);
+
+    auto upgrade = open(kKinds[0], "2001", true);
+    EXPECT_EQ(label(*upgrade, "level1Label"), "5");
+    ASSERT_TRUE(tap(*upgrade, "upgradeButton"));
+    answer(serverData("tank.upgrade/1.json"));
+    EXPECT_EQ(label(*upgrade, "level1Label"), "6");
+    upgrade->close();
+    runFrames(30);
+
+    auto train = open(kKinds[2], "2002", true);
+    // The login holds four training items: the one-item mode.
+    ASSERT_TRUE(tap(*train->curPartView(), "trainType3CheckBox"));
+    ASSERT_TRUE(tap(*train, "trainButton"));
+    ASSERT_EQ(lastRequest(),
+              json({{"cmd", "tank.train"}, {"params", {{"tankId", "2002"}, {"traintype", 3}}}}));
+    answer(serverData("tank.train.json"));
+    EXPECT_EQ(label(*train, "hpTrainAddLabel"), "+12");
+    EXPECT_EQ(label(*train, "df1TrainAddLabel"), "-1");
+    ASSERT_TRUE(tap(*train, "saveButton"));
+    answer(serverData("tank.savetrain.json"));
+    EXPECT_EQ(label(*train, "hpTrainLabel"), "+112");
 }
 
 }  // namespace
