@@ -65,6 +65,17 @@ TEST_F(CampTankUpgradeDialogTest, TheTopShowsMaxWhileALowerCapStillShowsTheNextL
     top->close();
     runFrames(30);
 
+    // A level that the gold table has no next row for shows as the top.
+    data = fleet();
+    data["tank"]["info"]["104"]["level"] = 120;
+    fill(data);
+    auto beyond = open("104");
+    for (const char* name : gains)
+        EXPECT_EQ(text(*beyond, name), "Max") << name;
+    EXPECT_EQ(text(*beyond, "costCount1"), "--");
+    beyond->close();
+    runFrames(30);
+
     // Ship 102 of type 11300 (quality 3) at the cap 30 of a level-30 player.
     fill(fleet());
     auto capped = open("102");
