@@ -192,7 +192,10 @@ DevDriver::Step DevOpen::step() const {
             error = "the server refused its request";
             return Progress::Failed;
         }
-        auto screen = engine::ClassRegistry::instance().create<BaseUi>(name, open.arguments_);
+        const DevOpener::Form* opener = DevOpener::find(name);
+        auto screen = opener && opener->make
+                          ? opener->make(open.arguments_)
+                          : engine::ClassRegistry::instance().create<BaseUi>(name, open.arguments_);
         if (!screen) {
             error = name + " could not be made from " + open.arguments_.dump() + " (the console says why)";
             return Progress::Failed;

@@ -16,12 +16,15 @@
 // registration with it.
 
 #include <functional>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/net/SocketService.h"
+
+class BaseUi;
 
 // Where an opened screen is shown.
 enum class DevHost {
@@ -41,12 +44,16 @@ class DevOpener {
     // Told whether the request went through; the screen is made only after true.
     using Ready = std::function<void(bool ok)>;
     using Request = std::function<void(const nlohmann::json& args, Ready ready)>;
+    // Makes the screen from the argument list, for a class that registered with C++ arguments only.
+    using Make = std::function<std::shared_ptr<BaseUi>(const nlohmann::json& args)>;
 
     struct Form {
         // In the constructor's order; a command line gives none of them past the last.
         std::vector<Argument> arguments{};
         // Sent first, with the screen's argument list.
         Request request{};
+        // None: the registry makes the screen from the argument list.
+        Make make{};
         // None: a dialog shows as a dialog, a class that a page host names as its page, any other panel
         // in the host dialog.
         std::optional<DevHost> host{};

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/lists/BaseListViewCellUi.h"
 #include "app/core/ui/lists/FieldPath.h"
@@ -246,6 +248,30 @@ TEST_F(DevDriverTest, AnOpenersRequestGoesFirstAndTheScreenFollowsOnlyItsSuccess
             EXPECT_EQ(shownOn<ProbeDialog>(*scene)->level, 4);
         }
     }
+}
+
+TEST_F(DevDriverTest, AClassMadeFromCppArgumentsOpensThroughItsOpenersMaker) {
+    scene->setClassName("MainScene");
+    ClassRegistry::instance().addWith<BaseUi, int, std::function<void()>>(
+        "ProbeDialog", [](int level, std::function<void()>) { return BaseUi::make<ProbeDialog>(level); });
+    nlohmann::json made;
+    DevOpener opener{"ProbeDialog",
+                     {.arguments = {{"level", DevOpener::Kind::Number}},
+                      .make = [&made](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
+                          made = args;
+                          return BaseUi::make<ProbeDialog>(args.at(0).get<int>());
+                      }}};
+    DevDriver run;
+    std::string error;
+    auto parsed = DevOpen::parse("ProbeDialog=6", error);
+    ASSERT_TRUE(parsed) << error;
+    run.add("open", parsed->step());
+    run.start();
+    runFrames(2);
+    ASSERT_TRUE(run.finished()) << run.status();
+    EXPECT_EQ(made, nlohmann::json::array({6}));
+    ASSERT_NE(shownOn<ProbeDialog>(*scene), nullptr);
+    EXPECT_EQ(shownOn<ProbeDialog>(*scene)->level, 6);
 }
 
 TEST_F(DevDriverTest, OpenValuesBecomeArgumentListsOrAreRefusedWithTheReason) {
