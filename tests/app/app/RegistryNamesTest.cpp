@@ -26,7 +26,10 @@ const std::set<std::string> kClassesToCome = {
     // The battle's win and lose dialogs and the boss reward box.
     "BattleResultDialog", "BattleChallengeLoseDialog", "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
-    "ContestAllotCampDialog", "ChargeDialog", "ShopNewUiDialog", "ShopDialog", "ChallengeDialog",
+    "ContestAllotCampDialog", "ChargeDialog", "ShopNewUiDialog", "ShopDialog",
+    // The campaign's gate dialogs, elite stage page and star rewards, which the campaign screen opens.
+    "ChallengeSeniorChallengeDialog", "ChallengeNewBigChallengeDialog", "ChallengeBigChallengeDialog",
+    "ChallengeRewardDialog",
     "WorldNpcDialog", "StrongerDialog", "HandBookDialog", "VipDialog", "ActiveAllianceBossInfoDialog",
     "LuckplateRewardDialog", "LongMarchDialog", "ShipExchangeDialog", "ArenaExchangeDialog",
     "DefenseOilDialog", "TomorrowRewardsDialog",
