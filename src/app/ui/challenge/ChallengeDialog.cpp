@@ -127,7 +127,7 @@ void ChallengeDialog::fastTick(double dt) {
 
 void ChallengeDialog::close() {
     BaseDialog::close();
-    resCfg::instance().removeChallengeRes();
+    if (resCfg::isLoaded()) resCfg::instance().removeChallengeRes();
     AudioManger::instance().playBgmByTarget("challenge", "MainScene");
 }
 
@@ -137,7 +137,12 @@ void ChallengeDialog::rankButtonClick() {
         return;
     }
     const int type = onSeniorTab() ? kEliteRank : kNormalRank;
-    requests().getchallengerank([type](const engine::Reply& reply) {
+    requests().getchallengerank([this, type](const engine::Reply& reply) {
+        // A board answered after the screen closed has nothing to open over.
+        if (!isRunning()) {
+            base().checkServerData(reply, false);
+            return;
+        }
         const auto [ok, decoded] = base().checkServerData(reply);
         if (!ok) return;
         SceneDialogs::open("RankDialog",
