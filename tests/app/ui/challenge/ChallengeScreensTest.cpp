@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/config/BuildConfig.h"
 #include "app/config/GlobalFunctions.h"
+#include "app/config/PlatCfg.h"
 #include "app/config/resCfg.h"
 #include "app/managers/AudioManger.h"
 #include "app/models/Challenge.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressTimer.h"
+#include "support/TempDir.h"
 
 using nlohmann::json;
 
@@ -183,6 +186,27 @@ TEST_F(ChallengeScreensTest, ANewPlayersMapShowsGateOneLitAndTheRestLocked) {
     EXPECT_EQ(shown->pGameWave(), 1);
     EXPECT_EQ(toasts(), std::vector<std::string>{getlocal("challenge_WaveTips")});
     EXPECT_EQ(pages, std::vector<int>{1}) << "a refused page draws nothing";
+    const auto formats = cache->callsOf("default ");
+    ASSERT_FALSE(formats.empty());
+    EXPECT_NE(std::find(formats.begin(), formats.end(), "RGB565"), formats.end());
+    EXPECT_EQ(formats.back(), "RGBA8888") << "the chapter picture's 16-bit format is switched back";
+}
+
+TEST_F(ChallengeScreensTest, TheJpEditionSwapsTheFirstAndThirdPicturesAndShowsNoIntroduction) {
+    testing_support::TempDir package;
+    package.write("config/platCfg.json", R"({"pJp": {"language": "jp", "isNewChallengeUi": 1}})");
+    addResourceFolder(package.path().string());
+    platId = "pJp";
+    platCfg().reset();
+    ASSERT_EQ(getPlatLanguage(), "jp");
+    for (const auto& [page, picture] : {std::pair{1, 3}, {2, 2}, {3, 1}})
+        EXPECT_EQ(ChallengeJuniorUi::pictureNumber(page), picture) << page;
+    Challenge::instance().update({{"jmaxid", "110513"}});
+    Misc::instance().setShowLeadBigChallengeId("110601");
+    auto shown = showMap();
+    shown->onTouchGameLevel(6, 0);
+    EXPECT_EQ(shown->waitLayer(), nullptr);
+    EXPECT_EQ(opened, std::vector<std::string>{"ChallengeNewBigChallengeDialog [2,6]"});
 }
 
 TEST_F(ChallengeScreensTest, AGateOpenedByAWinIsDrawnOnItsPageOnce) {
