@@ -70,11 +70,19 @@ long long Challenge::getStar(const std::string& stageId, bool isElite) const {
     return *stage < *max ? 3 : 0;
 }
 
+long long Challenge::getRestTimes(const std::string& stageId) const {
+    const nlohmann::json& entry = engine::member(engine::member(challengeData_, "jinfo"), stageId);
+    return engine::wholeOr(listAt(entry, 3), 0, "resets today");
+}
+
+long long Challenge::getSweepCount() const {
+    return engine::wholeOr(engine::member(engine::member(challengeData_, "flags"), "sdcount"), 0,
+                           "sweeps used");
+}
+
 long long Challenge::getLastSweepCount() const {
     const long long level = engine::wholeOr(Player::instance().get("vip"), 0, "vip");
-    const long long used =
-        engine::wholeOr(engine::member(engine::member(challengeData_, "flags"), "sdcount"), 0, "sweeps used");
-    return vipCfg::countLeft("saodangcishu", level, used);
+    return vipCfg::countLeft("saodangcishu", level, getSweepCount());
 }
 
 std::string Challenge::getNextChallengeId(const std::string& stageId) const {
@@ -105,6 +113,87 @@ long long Challenge::getCurIndex(bool isElite) const {
     const std::string next = getNextChallengeId(cleared);
     if (next.size() < 4 || !stageNumber(next)) return 1;
     return (next[2] - '0') * 10 + (next[3] - '0');
+}
+
+long long Challenge::getCurChapter(bool isElite) const {
+    const std::string cleared =
+        engine::valueText(engine::member(challengeData_, isElite ? "smaxid" : "jmaxid"));
+    if (cleared.empty() || cleared == "0") return 1;
+    if (isElite) {
+        const auto number = stageNumber(cleared);
+        if (!number) return 1;
+        const long long chapter = *number % 100 / 4 + 1;
+        // Past the last elite stage the next one's chapter would lie beyond the campaign.
+        const long long chapters = engine::wholeOr(gameCfg::get("max_chapter"), 0, "max_chapter") / 4;
+        return chapters > 0 ? std::min(chapter, chapters) : chapter;
+    }
+    return getGeneralBigChapter(getNextChallengeId(cleared)) + 1;
+}
+
+std::string Challenge::getNextEliteChallengeId(const std::string& stageId) const {
+    const auto number = stageNumber(stageId);
+    if (!number) return stageId;
+    const std::string next = eliteStageId(*number % 100 + 1);
+    return stageRow(next, true).is_null() ? stageId : next;
+}
+
+int Challenge::getSmallChallengeNum(long long chapter, long long gate) const {
+    const std::string first = getMinChallengeIdByChapterAndIndex(chapter, gate);
+    const auto start = stageNumber(first);
+    if (!start) return 0;
+    int count = 0;
+    while (count < 99 && !stageRow(std::to_string(*start + count), false).is_null())
+        ++count;
+    return count;
+}
+
+std::string Challenge::getMinChallengeIdByChapterAndIndex(long long chapter, long long gate) {
+    return "1" + std::to_string(chapter - 1) + twoDigits(gate) + "01";
+}
+
+std::string Challenge::getMaxChallengeIdByChapterAndIndex(long long chapter, long long gate) const {
+    return "1" + std::to_string(chapter - 1) + twoDigits(gate) +
+           twoDigits(getSmallChallengeNum(chapter, gate));
+}
+
+long long Challenge::getMaxChallengeStar(long long chapter, long long gate) const {
+    const int count = getSmallChallengeNum(chapter, gate);
+    if (count == 0) return 0;
+    const auto first = stageNumber(getMinChallengeIdByChapterAndIndex(chapter, gate));
+    if (!first) return 0;
+    long long stars = 0;
+    for (int i = 0; i < count; ++i)
+        stars += getStar(std::to_string(*first + i), false);
+    return stars / count;
+}
+
+std::vector<std::string> Challenge::getDrop(const std::string& stageId, bool isElite) const {
+    const nlohmann::json& row = stageRow(stageId, isElite);
+    const nlohmann::json& types = engine::member(row, "itemType");
+    if (!types.is_array() || types.empty()) return {"-1_1"};
+    const nlohmann::json& ids = engine::member(row, "itemId");
+    std::vector<std::string> drops;
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        const long long type = engine::wholeOr(types[i], 0, "drop type");
+        if (type == 0) continue;
+        drops.push_back(std::to_string(type) + "_1_" +
+                        engine::valueText(listAt(ids, static_cast<long long>(i) + 1)));
+    }
+    return drops;
+}
+
+bool Challenge::isChestCollected(const std::string& stageId) const {
+    const nlohmann::json& arrow = engine::member(engine::member(challengeData_, "rewardinfo"), "arrow");
+    return engine::wholeOr(engine::member(arrow, stageId), 0, "chest opened") == 1;
+}
+
+long long Challenge::getRewardButtonStatus(bool isElite, long long chapter, long long row) const {
+    const nlohmann::json& states = engine::member(getAllRewardButtonStatus(), isElite ? "s" : "j");
+    return engine::wholeOr(listAt(listAt(states, chapter), row), 0, "star reward state");
+}
+
+const nlohmann::json& Challenge::getAllRewardButtonStatus() const {
+    return engine::member(challengeData_, "rewardinfo");
 }
 
 int Challenge::getGeneralBigChapter(const std::string& stageId) {

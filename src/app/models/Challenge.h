@@ -1,13 +1,15 @@
 #pragma once
-// The player's campaign progress as the server last sent it: the highest cleared normal and elite stages
-// and the attacks made today per stage. It answers what the fleet screens ask of the campaign: the stage
-// after a stage, the current elite stage, a stage's chapter and the attacks a stage allows a day. The
-// record is replaced whole by each reply that carries it, and every answer is worked out from it when
-// asked. Stage ids are texts: a normal stage "1", its chapter digit from 0, its gate in two digits and its
-// stage in two ("100106"); an elite stage "1000" and its number in two digits ("100007").
+// The player's campaign progress as the server last sent it: the highest cleared normal and elite stages,
+// stars, attacks and resets per stage, star-reward and chest states and the sweeps used today. It answers
+// every progress question of the campaign screens and their neighbours: the stage after a stage, the
+// current gate and chapter, a gate's stages and star level, a stage's drops, the sweeps left. The record
+// is replaced whole by each reply that carries it, and every answer is worked out from it when asked. Stage
+// ids are texts: a normal stage "1", its chapter digit from 0, its gate in two digits and its stage in two
+// ("100106"); an elite stage "1000" and its number in two digits ("100007").
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 class Challenge {
   public:
@@ -24,12 +26,18 @@ class Challenge {
 
     // The highest cleared stage id of the campaign, or the value above when none is cleared.
     std::string getMaxId(bool isElite = false) const;
+    // The record as held.
+    const nlohmann::json& getExpenditionData() const { return challengeData_; }
     // The stage's attacks today: the second number of its entry in `sinfo` (elite) or `jinfo`; 0 without
     // an entry.
     long long getAttackedNum(const std::string& stageId, bool isElite = false) const;
     // The stars of a stage, 0 to 3: those of its entry when it lies at most at the highest cleared stage
     // (0 above it); without an entry, 3 below the highest cleared stage and 0 from it on.
     long long getStar(const std::string& stageId, bool isElite = false) const;
+    // Resets of the normal stage's daily attacks bought today: the third number of its `jinfo` entry.
+    long long getRestTimes(const std::string& stageId) const;
+    // The sweeps used today (`flags.sdcount`).
+    long long getSweepCount() const;
     // The sweeps left today: the VIP level's `saodangcishu` minus `flags.sdcount`; -1 (no limit) when the
     // level's count is -1.
     long long getLastSweepCount() const;
@@ -39,6 +47,31 @@ class Challenge {
     // The current gate (normal) or elite stage number (elite), from 1; the elite one at most
     // `gameCfg.max_chapter`.
     long long getCurIndex(bool isElite = false) const;
+    // The chapter of the current gate (normal) or of the current elite stage (elite), from 1; the elite
+    // one at most the number of chapters, `gameCfg.max_chapter` / 4.
+    long long getCurChapter(bool isElite = false) const;
+    // The elite stage after `stageId` when the elite table has it, else `stageId`.
+    std::string getNextEliteChallengeId(const std::string& stageId) const;
+
+    // A gate's stages: from its first id ("1", chapter - 1, the gate in two digits, "01"), the count of
+    // consecutive ids that have a stage row.
+    int getSmallChallengeNum(long long chapter, long long gate) const;
+    static std::string getMinChallengeIdByChapterAndIndex(long long chapter, long long gate);
+    // The gate's last stage id, ending in its stage count ("00" for a gate without rows).
+    std::string getMaxChallengeIdByChapterAndIndex(long long chapter, long long gate) const;
+    // The gate's star level: its stages' stars added and divided by their count, rounded down; 0 for a gate
+    // without rows.
+    long long getMaxChallengeStar(long long chapter, long long gate) const;
+    // The drops the stage panels show, one reward item "type_1_id" a drop type other than 0; {"-1_1"} for a
+    // stage without drop types (a placeholder no reward cell accepts).
+    std::vector<std::string> getDrop(const std::string& stageId, bool isElite = false) const;
+    // True when the stage's chest was opened (`rewardinfo.arrow` holds 1 for it).
+    bool isChestCollected(const std::string& stageId) const;
+    // The star-reward state of row 1-4 of a chapter: 0 not earned, 1 to claim, 2 claimed; 0 for a chapter or
+    // row the record lacks.
+    long long getRewardButtonStatus(bool isElite, long long chapter, long long row) const;
+    const nlohmann::json& getAllRewardButtonStatus() const;
+
     // The chapter of a normal stage counted from 0: the second digit of its id (0 for an id without one).
     static int getGeneralBigChapter(const std::string& stageId);
     // The attacks the stage allows a day (`dayAtkCount` of its stage row); 0 when the table has no row.

@@ -430,6 +430,9 @@ std::optional<bool> Misc::getIsPlatChange() const {
 void Misc::setLastAttackEliteChallengeId(const nlohmann::json& id) {
     kept_->lastAttackEliteChallengeId = id;
 }
+const nlohmann::json& Misc::getLastAttackEliteChallengeId() const {
+    return kept_->lastAttackEliteChallengeId;
+}
 
 namespace {
 const ModelCenter::Registration kModel({

@@ -139,6 +139,7 @@ class Misc {
     void setIsPlatChange(bool changed);
     std::optional<bool> getIsPlatChange() const;
     void setLastAttackEliteChallengeId(const nlohmann::json& id);
+    const nlohmann::json& getLastAttackEliteChallengeId() const;
 
   private:
     Misc();

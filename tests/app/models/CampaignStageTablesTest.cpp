@@ -3,7 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "ModelsFixture.h"
+#include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/challengeCfg.h"
+#include "app/config/gameConfig/challengeRewardCfg.h"
+#include "app/config/gameConfig/gameCfg.h"
 #include "app/config/gameConfig/spechallengeCfg.h"
 
 using nlohmann::json;
@@ -65,4 +68,30 @@ TEST_F(ModelsTest, TheJpEditionsEliteStagesShowOtherEnemyShipsOnly) {
     json jpRow = spechallengeCfg::get("100001");
     jpRow["modelId"] = mainRow["modelId"];
     EXPECT_EQ(jpRow, mainRow);
+}
+
+TEST_F(ModelsTest, StarRewardsAreReadByChapterThenRow) {
+    EXPECT_EQ(challengeRewardCfg::at(3, 4)["r"], "10_1_101401");
+    EXPECT_EQ(challengeRewardCfg::at(1, 1)["need"], 100106);
+    EXPECT_EQ(challengeRewardCfg::at(2, 4)["need"], 110413);
+    EXPECT_EQ(challengeRewardCfg::at(10, 1)["need"], 170113) << "chapters 9 and 10 repeat chapter 8";
+    EXPECT_EQ(spechallengeRewardCfg::at(1, 2)["r"], "13_2|3_10000");
+    EXPECT_EQ(spechallengeRewardCfg::at(10, 4)["need"], 12);
+    EXPECT_TRUE(challengeRewardCfg::at(11, 1).is_null());
+    EXPECT_TRUE(spechallengeRewardCfg::at(1, 5).is_null());
+    EXPECT_TRUE(spechallengeRewardCfg::at(0, 1).is_null());
+}
+
+TEST_F(ModelsTest, TheCampaignSpansFortyGatesWithTheirMapPointsAndEliteAndPirateStages) {
+    EXPECT_TRUE(challengeCfg::has("194006")) << "gate 40, the last of chapter 10";
+    EXPECT_TRUE(spechallengeCfg::has("100040"));
+    EXPECT_FALSE(spechallengeCfg::has("100041"));
+    for (const char* pirate : {"200001", "200018"})
+        EXPECT_TRUE(spechallengeCfg::has(pirate)) << pirate;
+    EXPECT_EQ(gameCfg::get("wavePosData").size(), 40u);
+    const json& lines = gameCfg::get("waveLinePosData");
+    EXPECT_TRUE(lines[3].is_null()) << "no line from a page's last gate";
+    EXPECT_TRUE(lines[0].contains("r"));
+    EXPECT_EQ(GameConfigStore::instance().table("challengeCountryCfg").get("21"), 7);
+    EXPECT_EQ(GameConfigStore::instance().table("newerAttackCfg").get("attSpd"), 996);
 }

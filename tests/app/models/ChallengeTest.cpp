@@ -102,3 +102,60 @@ TEST_F(ChallengeTest, TheStarsOfAStageFollowItsEntryAndTheHighestClearedStage) {
     ModelCenter::instance().fill({{"challenge", json::object()}});
     EXPECT_EQ(challenge.getStar("100101"), 0) << "nothing cleared";
 }
+
+TEST_F(ChallengeTest, CurrentGateAndChapterOfBothCampaigns) {
+    struct Case {
+        json record;
+        bool elite;
+        long long gate, chapter;
+    } cases[] = {{json::object(), false, 1, 1},         {json::object(), true, 1, 1},
+                 {{{"jmaxid", "100106"}}, false, 2, 1}, {{{"jmaxid", "100402"}}, false, 5, 2},
+                 {{{"smaxid", "100003"}}, true, 4, 1},  {{{"smaxid", "100004"}}, true, 5, 2},
+                 {{{"smaxid", "100040"}}, true, 40, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record.dump() + (c.elite ? " elite" : " normal"));
+        challenge.update(c.record);
+        EXPECT_EQ(challenge.getCurIndex(c.elite), c.gate);
+        EXPECT_EQ(challenge.getCurChapter(c.elite), c.chapter)
+            << "the last elite stage stays in the last chapter";
+    }
+}
+
+TEST_F(ChallengeTest, AGatesStagesAndStarLevel) {
+    challenge.update({{"jmaxid", "100401"},
+                      {"jinfo", {{"100301", {3, 0, 0}}, {"100302", {3, 0, 0}}, {"100303", {2, 0, 0}}}}});
+    EXPECT_EQ(challenge.getSmallChallengeNum(1, 3), 3);
+    EXPECT_EQ(challenge.getMinChallengeIdByChapterAndIndex(2, 5), "110501");
+    EXPECT_EQ(challenge.getMaxChallengeIdByChapterAndIndex(1, 1), "100106");
+    EXPECT_EQ(challenge.getMaxChallengeStar(1, 3), 2);
+    EXPECT_EQ(challenge.getMaxChallengeStar(1, 1), 3) << "listed nowhere, below the highest cleared";
+    EXPECT_EQ(challenge.getSmallChallengeNum(2, 6), 0);
+    EXPECT_EQ(challenge.getMaxChallengeStar(2, 6), 0) << "a gate without rows divides by nothing";
+}
+
+TEST_F(ChallengeTest, DropsChestsStarRewardsAndSweeps) {
+    EXPECT_EQ(challenge.getDrop("100101"), std::vector<std::string>{"-1_1"});
+    EXPECT_EQ(challenge.getDrop("100001", true), (std::vector<std::string>{"7_1_55", "2_1_2", "1_1_1017"}));
+    EXPECT_EQ(challenge.getDrop("100099", true), std::vector<std::string>{"-1_1"});
+
+    challenge.update(
+        {{"rewardinfo", {{"j", {{2, 1, 0, 0}}}, {"s", json::array()}}}, {"flags", {{"sdcount", 7}}}});
+    EXPECT_FALSE(challenge.isChestCollected("100104")) << "no arrow map";
+    EXPECT_EQ(challenge.getRewardButtonStatus(false, 1, 1), 2);
+    EXPECT_EQ(challenge.getRewardButtonStatus(false, 1, 2), 1);
+    EXPECT_EQ(challenge.getRewardButtonStatus(false, 2, 1), 0) << "a chapter the record lacks";
+    EXPECT_EQ(challenge.getRewardButtonStatus(true, 1, 1), 0);
+    EXPECT_EQ(challenge.getSweepCount(), 7);
+
+    challenge.update({{"rewardinfo", {{"arrow", {{"100104", 1}}}}}, {"jinfo", {{"100102", {3, 2, 4}}}}});
+    EXPECT_TRUE(challenge.isChestCollected("100104"));
+    EXPECT_FALSE(challenge.isChestCollected("100105"));
+    EXPECT_EQ(challenge.getRestTimes("100102"), 4);
+    EXPECT_EQ(challenge.getRestTimes("100103"), 0);
+    EXPECT_EQ(challenge.getSweepCount(), 0) << "the record is replaced whole";
+}
+
+TEST_F(ChallengeTest, TheNextEliteStageWhenTheTableHasIt) {
+    EXPECT_EQ(challenge.getNextEliteChallengeId("100003"), "100004");
+    EXPECT_EQ(challenge.getNextEliteChallengeId("100005"), "100005");
+}

@@ -65,9 +65,14 @@ const std::vector<std::string>& clientTables() {
         // The arena's computer rivals and the score each rank pays.
         "arenaNpcCfg",
         "arenaScoreCfg",
-        // The campaign's normal and elite stages.
+        // The campaign's normal and elite stages, their star rewards, the gates' countries and a fixed
+        // battle report (the last two as data without a reader).
         "challengeCfg",
         "spechallengeCfg",
+        "challengeRewardCfg",
+        "spechallengeRewardCfg",
+        "challengeCountryCfg",
+        "newerAttackCfg",
         // The country wars: maps, NPC fleets, buffs, events, schedules and the exploit chests.
         "countryMapBaseCfg",
         "globalCountryMapBaseCfg",

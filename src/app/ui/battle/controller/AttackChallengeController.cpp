@@ -184,8 +184,7 @@ void AttackChallengeController::attack(const std::string& stageId, bool isElite)
 
 void AttackChallengeController::attackNext() {
     if (isElite_) {
-        engine::log("attackChallengeController: no next stage is offered after an elite stage");
-        clearReFight();
+        attackNextElite();
         return;
     }
     const std::string next = Challenge::instance().getNextChallengeId(challengeId_);
@@ -206,6 +205,23 @@ void AttackChallengeController::attackNext() {
     attack(next, false);
     challengeId_ = next;
     Misc::instance().setLastAttackChallengeId(next);
+}
+
+void AttackChallengeController::attackNextElite() {
+    const std::string next = Challenge::instance().getNextEliteChallengeId(challengeId_);
+    const nlohmann::json& row = stageRow(next, true);
+    if (row.is_null()) {
+        clearReFight();
+        return;
+    }
+    if (!eliteRequirementMet(next, row)) return;
+    if (!oilEnough(row) || !attacksLeft(next, true, row)) {
+        clearReFight();
+        return;
+    }
+    attack(next, true);
+    challengeId_ = next;
+    Misc::instance().setLastAttackEliteChallengeId(next);
 }
 
 void AttackChallengeController::attackAgain(const nlohmann::json&) {

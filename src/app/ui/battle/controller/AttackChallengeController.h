@@ -22,8 +22,9 @@ class AttackChallengeController {
 
     // "challenge.attacksnpc" (elite) or "challenge.attacknpc" {cid}, after the checks in order.
     void attack(const std::string& stageId, bool isElite);
-    // The normal stage after the one last attacked (itself after the campaign's last stage), after the
-    // same checks, each refusal clearing the re-fight mark. After an elite stage nothing is offered.
+    // The stage after the one last attacked (itself after the campaign's last stage), after the same
+    // checks, each refusal clearing the re-fight mark; after an elite stage the next elite stage, recorded
+    // as the last elite stage attacked.
     void attackNext();
     // The stage last attacked, again.
     void attackAgain(const nlohmann::json& param);
@@ -38,6 +39,7 @@ class AttackChallengeController {
 
   private:
     AttackChallengeController() = default;
+    void attackNextElite();
 
     std::string challengeId_;
     bool isElite_ = false;

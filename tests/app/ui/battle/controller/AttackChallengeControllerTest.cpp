@@ -196,12 +196,32 @@ TEST_F(FightTest, NextStageAttacksTheFollowingStageAndAfterTheLastOneTheSameAgai
     answer();
 
     auto campaign = record();
-    campaign["jmaxid"] = "110613";
+    campaign["jmaxid"] = "194006";
     Challenge::instance().update(campaign);
-    stages().attack("110613", false);
+    stages().attack("194006", false);
     answer();
     stages().attackNext();
-    EXPECT_EQ(sent().back()["params"]["cid"], "110613");
+    EXPECT_EQ(sent().back()["params"]["cid"], "194006");
+}
+
+TEST_F(FightTest, NextStageAfterAnEliteStageAttacksTheNextEliteStageWithItsChecks) {
+    auto campaign = record();
+    campaign["jmaxid"] = "100210";
+    Challenge::instance().update(campaign);
+    stages().attack("100001", true);
+    answer();
+    stages().attackNext();
+    EXPECT_EQ(sent().back(), (json{{"cmd", "challenge.attacksnpc"}, {"params", {{"cid", "100002"}}}}));
+    EXPECT_EQ(stages().getChallengeId(), "100002");
+    EXPECT_EQ(Misc::instance().getLastAttackEliteChallengeId(), "100002");
+    answer();
+
+    const auto before = sent().size();
+    Misc::instance().setIsReFight(true);
+    stages().attackNext();
+    EXPECT_EQ(sent().size(), before) << "elite stage 3 needs 100310";
+    EXPECT_EQ(toasts().back(), getlocal("error_challenge_eliteNotEnough1", {getlocal("challenge_100310")}));
+    EXPECT_FALSE(Misc::instance().getIsReFight());
 }
 
 TEST_F(FightTest, NextStageRefusalsClearTheReFightMark) {
