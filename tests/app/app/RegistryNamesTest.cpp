@@ -23,8 +23,8 @@ const std::set<std::string> kClassesToCome = {
     "PaintingDialog", "MedalDialog", "TechDialog",
     // The activity hub, which the harbour bar opens.
     "ActiveDialog",
-    // The battle's win and lose dialogs and the boss reward box.
-    "BattleResultDialog", "BattleChallengeLoseDialog", "WorldNpcGetRewardDialog",
+    // The battle's boss reward box.
+    "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
     "ContestAllotCampDialog", "ChargeDialog", "ShopNewUiDialog", "ShopDialog", "ChallengeDialog",
     "WorldNpcDialog", "StrongerDialog", "HandBookDialog", "VipDialog", "ActiveAllianceBossInfoDialog",
