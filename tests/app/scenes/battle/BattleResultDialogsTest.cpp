@@ -24,6 +24,7 @@
 #include "app/ui/battle/BattleRewardItemNode.h"
 #include "app/ui/battle/ResultLeadLayer.h"
 #include "app/ui/battle/controller/AttackChallengeController.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/net/FakeSocketService.h"
 #include "engine/scene/Director.h"
@@ -539,6 +540,34 @@ TEST_F(ResultDialogsTest, LoseRedoSendsTheStageAgainAndAFailedReplyLeavesTheDial
     nextSecond();
     dialog->redoButtonClick();
     EXPECT_EQ(socket.requests().size(), before + 2);
+}
+
+TEST_F(ResultDialogsTest, ArenaWinIntoAHigherSectionOpensThePromotion) {
+    std::vector<json> opened;
+    engine::ClassRegistry::instance().add<BaseUi>("ArenaSectionUpDialog",
+                                                  [&opened](const json& args) -> std::shared_ptr<BaseUi> {
+                                                      opened.push_back(args);
+                                                      return nullptr;
+                                                  });
+    struct Case {
+        long long from;
+        long long to;
+        bool opens;
+    };
+    for (const Case c : {Case{25, 18, true}, Case{18, 18, false}, Case{30, 25, false}}) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        opened.clear();
+        ModelCenter::instance().fill(json{{"arena", {{"info", {{"rank", c.from}}}}}});
+        Arena::instance().updateArena(json{{"info", {{"rank", c.to}}}});
+        auto dialog = win({{"type", "arena"}, {"bid", 2}});
+        EXPECT_TRUE(opened.empty()) << "not before 0.1 s";
+        runGame(0.15);
+        ASSERT_EQ(opened.size(), c.opens ? 1u : 0u);
+        if (c.opens) {
+            EXPECT_EQ(opened[0], json::array({c.to, c.from}));
+        }
+        dialog->removeFromParent();
+    }
 }
 
 TEST_F(ResultDialogsTest, ShareButtonPushesByArenaRank) {
