@@ -23,8 +23,8 @@ const std::set<std::string> kClassesToCome = {
     "PaintingDialog", "MedalDialog", "TechDialog",
     // The activity hub, which the harbour bar opens.
     "ActiveDialog",
-    // The battle's boss reward box.
-    "WorldNpcGetRewardDialog",
+    // The battle's boss reward box and the arena section promotion that the win dialog opens.
+    "WorldNpcGetRewardDialog", "ArenaSectionUpDialog",
     // The dialogs that other screens open by name.
     "ContestAllotCampDialog", "ChargeDialog", "ShopNewUiDialog", "ShopDialog", "ChallengeDialog",
     "WorldNpcDialog", "StrongerDialog", "HandBookDialog", "VipDialog", "ActiveAllianceBossInfoDialog",
