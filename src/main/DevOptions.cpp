@@ -6,6 +6,7 @@
 #include "app/dev/DevOpen.h"
 #include "app/dev/DevTap.h"
 #include "app/scenes/MainScene.h"
+#include "app/ui/battle/controller/AttackChallengeController.h"
 #include "app/ui/login/LoginSceneUi.h"
 
 namespace {
@@ -45,6 +46,18 @@ std::string addTaps(DevDriver& driver, const std::vector<std::string>& values) {
     return {};
 }
 
+// The campaign screen's road to a stage until that screen exists: the campaign controller attacks it.
+std::string addAttackStage(DevDriver& driver, const std::vector<std::string>& values) {
+    const std::string& stage = values.front();
+    if (stage.empty() || stage.find_first_not_of("0123456789") != std::string::npos)
+        return "a stage id is digits, such as 100102";
+    driver.add("attack stage " + stage, [stage](double, std::string&) {
+        attackChallengeController().attack(stage, false);
+        return DevDriver::Progress::Done;
+    });
+    return {};
+}
+
 // In the order their steps run.
 const Form kForms[] = {
     {"--open", "CLASS[=ARG,...]",
@@ -54,6 +67,11 @@ const Form kForms[] = {
      "Development builds: a second of game time after the step before, tap the field path "
      "(MainScene.FIELD... or CLASS.FIELD..., a number for a list's cell from 1); repeatable, in order",
      true, true, &addTaps},
+    {"--attack-stage", "ID",
+     "Development builds: once the main scene is entered, attack the normal campaign stage ID as the "
+     "campaign "
+     "screen would",
+     false, true, &addAttackStage},
 };
 
 }  // namespace

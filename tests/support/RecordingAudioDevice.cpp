@@ -12,6 +12,10 @@ void RecordingAudioDevice::stopMusic() {
     music.clear();
 }
 
+void RecordingAudioDevice::stopAllEffects() {
+    calls.push_back("stop effects");
+}
+
 void RecordingAudioDevice::playEffect(const std::string& path, bool loop) {
     calls.push_back("effect " + path + (loop ? " loop" : " once"));
 }

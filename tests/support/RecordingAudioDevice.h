@@ -13,8 +13,9 @@ class RecordingAudioDevice : public AudioDevice {
     void playMusic(const std::string& path, bool loop) override;
     void stopMusic() override;
     void playEffect(const std::string& path, bool loop) override;
+    void stopAllEffects() override;
 
-    // "music <path> loop|once", "stop", "effect <path> loop|once".
+    // "music <path> loop|once", "stop", "effect <path> loop|once", "stop effects".
     std::vector<std::string> calls;
     // The music file playing, empty when none.
     std::string music;

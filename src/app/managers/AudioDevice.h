@@ -15,6 +15,8 @@ class AudioDevice {
     virtual void stopMusic() = 0;
     // Starts an effect; effects overlap, also several of one file.
     virtual void playEffect(const std::string& path, bool loop) = 0;
+    // Ends every effect that plays, looping ones too.
+    virtual void stopAllEffects() = 0;
 
     // The audio in force for the process. Using it before one is installed is a wiring fault and throws
     // std::logic_error.

@@ -74,6 +74,10 @@ void AudioManger::stopMusic() {
     AudioDevice::current().stopMusic();
 }
 
+void AudioManger::stopAllEffects() {
+    AudioDevice::current().stopAllEffects();
+}
+
 void AudioManger::playBgmByTarget(const std::string& previous, const std::string& target) {
     if (!musicOn()) {
         stopMusic();

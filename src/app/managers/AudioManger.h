@@ -25,6 +25,8 @@ class AudioManger {
     // Plays whatever the music switch says; the login screens use it before the settings are known.
     void justPlayMusic(const std::string& name, bool loop);
     void stopMusic();
+    // Ends every sound effect that plays.
+    void stopAllEffects();
     // Starts the looping music of the move from `previous` to `target`; a battle entered from anywhere
     // plays "battle_bg" and a battle left for anywhere plays "home" unless the table says otherwise; a
     // move the table does not know leaves the music as it is. With the music switch off it stops the

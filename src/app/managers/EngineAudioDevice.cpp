@@ -13,3 +13,7 @@ void EngineAudioDevice::stopMusic() {
 void EngineAudioDevice::playEffect(const std::string& path, bool loop) {
     engine::AudioEngine::current().playEffect(path, loop);
 }
+
+void EngineAudioDevice::stopAllEffects() {
+    engine::AudioEngine::current().stopAllEffects();
+}

@@ -8,4 +8,5 @@ class EngineAudioDevice : public AudioDevice {
     void playMusic(const std::string& path, bool loop) override;
     void stopMusic() override;
     void playEffect(const std::string& path, bool loop) override;
+    void stopAllEffects() override;
 };

@@ -3,6 +3,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/PlatCfg.h"
 #include "app/config/commonCfg.h"
+#include "app/models/Misc.h"
 #include "app/platform/PlatformManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -27,6 +28,14 @@ void ShareManager::registerShare(const std::string& dialogName, std::function<vo
         if (onShareClick) onShareClick();
     });
     parentNode.addChild(button);
+}
+
+void ShareManager::sharePush(int shareIndex, int kind) {
+    Misc::instance().setShareType(shareIndex);
+    engine::log("share: push of share content ", shareIndex, " (kind ", kind, ")");
+    const std::string number = std::to_string(shareIndex);
+    const std::string title = getlocal("share_title_" + number);
+    shareToFb(title, title, getlocal("share_desc_" + number));
 }
 
 void ShareManager::shareToFb(const std::string& name, const std::string& caption,

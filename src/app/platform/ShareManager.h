@@ -27,4 +27,8 @@ class ShareManager {
     // as both name and caption.
     static void shareToFb(const std::string& name, const std::string& caption,
                           const std::string& description);
+    // Starts the share of the numbered share content (`kind` 2, a Facebook share): the number stays as
+    // Misc's share type, under which the finished share is reported, and the post goes out as `shareToFb`
+    // with the share texts of that number ("share_title_<n>", "share_desc_<n>").
+    static void sharePush(int shareIndex, int kind);
 };

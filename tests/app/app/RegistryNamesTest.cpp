@@ -23,8 +23,8 @@ const std::set<std::string> kClassesToCome = {
     "PaintingDialog", "MedalDialog", "TechDialog",
     // The activity hub, which the harbour bar opens.
     "ActiveDialog",
-    // The battle's win and lose dialogs and the boss reward box.
-    "BattleResultDialog", "BattleChallengeLoseDialog", "WorldNpcGetRewardDialog",
+    // The battle's boss reward box and the arena section promotion that the win dialog opens.
+    "WorldNpcGetRewardDialog", "ArenaSectionUpDialog",
     // The dialogs that other screens open by name.
     "ChargeDialog", "ShopNewUiDialog", "ShopDialog", "WorldNpcDialog", "StrongerDialog", "HandBookDialog",
     "VipDialog", "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog",

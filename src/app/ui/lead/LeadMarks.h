@@ -31,4 +31,19 @@ void runRound(engine::Node& node, engine::Vec2 start, const std::vector<engine::
 // Moves the node by `by` in `seconds` and back in as long, for ever.
 void swingForever(engine::Node& node, engine::Vec2 by, double seconds);
 
+inline constexpr double kRippleSize = 80;
+inline constexpr int kRipples = 4;
+inline constexpr double kRippleGap = 0.18;
+inline constexpr double kRippleFadeIn = 0.35;
+inline constexpr double kRippleFadeOut = 0.27;
+inline constexpr double kRippleShrink = 0.62;
+// The tap ripple on a pointed target of `target` size: four shrinking rings at `at` in `parent`, 0.18 s
+// apart, each removed when it has faded. Every call starts a new set, even while one still plays.
+void playTapRipple(engine::Node& parent, engine::Vec2 at, engine::Size target);
+
+// Marks the button that a result dialog's hint points at: a frame of the ripple picture, 10 larger than
+// the button, as its child. Nothing when the button carries the mark already.
+void setSurround(engine::Node& button);
+inline constexpr int kSurroundTag = 1102;
+
 }  // namespace LeadMarks

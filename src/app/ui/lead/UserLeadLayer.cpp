@@ -962,22 +962,7 @@ void UserLeadLayer::stopPointing() {
 
 void UserLeadLayer::setActionToClick(Vec2 point) {
     if (!touchnode) return;
-    const double scaleX = (objWidth + 10) / kRippleSize;
-    const double scaleY = (objHeight + 10) / kRippleSize;
-    for (int i = 0; i < kRipples; ++i) {
-        auto ripple = engine::Sprite::create(kFramePicture);
-        ripple->setPosition(toLayer(point));
-        ripple->setScaleX(scaleX);
-        ripple->setScaleY(scaleY);
-        ripple->setOpacity(0);
-        touchnode->addChild(ripple);
-        ripple->runAction(engine::sequence(
-            std::make_shared<engine::DelayTime>(i * kRippleGap),
-            engine::spawn(engine::sequence(std::make_shared<engine::FadeIn>(kRippleFadeIn),
-                                           std::make_shared<engine::FadeOut>(kRippleFadeOut)),
-                          std::make_shared<engine::ScaleTo>(kRippleShrink, 0.3)),
-            std::make_shared<engine::RemoveSelf>()));
-    }
+    LeadMarks::playTapRipple(*touchnode, toLayer(point), {objWidth, objHeight});
 }
 
 // --- Touches

@@ -66,12 +66,12 @@ class UserLeadLayer : public LeadLayer, public Refreshable {
     static constexpr double kSparkSpeed = 200;
     static constexpr double kBounceSeconds = 0.4;
     static constexpr double kBounce = 80;
-    static constexpr double kRippleSize = 80;
-    static constexpr int kRipples = 4;
-    static constexpr double kRippleGap = 0.18;
-    static constexpr double kRippleFadeIn = 0.35;
-    static constexpr double kRippleFadeOut = 0.27;
-    static constexpr double kRippleShrink = 0.62;
+    static constexpr double kRippleSize = LeadMarks::kRippleSize;
+    static constexpr int kRipples = LeadMarks::kRipples;
+    static constexpr double kRippleGap = LeadMarks::kRippleGap;
+    static constexpr double kRippleFadeIn = LeadMarks::kRippleFadeIn;
+    static constexpr double kRippleFadeOut = LeadMarks::kRippleFadeOut;
+    static constexpr double kRippleShrink = LeadMarks::kRippleShrink;
     static constexpr std::uint8_t kVeilOpacity = 65;
 
     static constexpr const char* kHandPicture = LeadMarks::kHandPicture;

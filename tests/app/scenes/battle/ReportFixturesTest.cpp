@@ -108,7 +108,9 @@ TEST_P(ReportFixtureTest, KeepsTheOrderOfFireAndIsWon) {
         }
     }
     EXPECT_EQ(next, steps.size()) << "every step has a shooter";
-    EXPECT_NE(battle["success"], -1);
+    // Only the defeat scenario's fights are lost.
+    const bool lost = battle["success"] == -1;
+    EXPECT_EQ(lost, GetParam().name.find("defeat") != std::string::npos);
     EXPECT_GT(hits[1], 0);
     EXPECT_GT(hits[2], 0) << "both fleets fire";
 
@@ -122,7 +124,8 @@ TEST_P(ReportFixtureTest, KeepsTheOrderOfFireAndIsWon) {
     for (int second = 0; second < 120 && made.empty(); ++second)
         runGame(1);
     ASSERT_EQ(made.size(), 1u) << "the replay reaches its result";
-    EXPECT_EQ(made[0].name, boss ? "WorldNpcGetRewardDialog" : "BattleResultDialog");
+    EXPECT_EQ(made[0].name,
+              boss ? "WorldNpcGetRewardDialog" : (lost ? "BattleChallengeLoseDialog" : "BattleResultDialog"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ReportFixtureTest, testing::ValuesIn(reportFiles()),
