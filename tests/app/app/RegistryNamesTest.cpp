@@ -26,8 +26,8 @@ const std::set<std::string> kClassesToCome = {
     // The battle's win and lose dialogs and the boss reward box.
     "BattleResultDialog", "BattleChallengeLoseDialog", "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
-    "ContestAllotCampDialog", "ChargeDialog", "ShopNewUiDialog", "ShopDialog", "ChallengeDialog",
-    "WorldNpcDialog", "StrongerDialog", "HandBookDialog", "VipDialog", "ActiveAllianceBossInfoDialog",
+    "ContestAllotCampDialog", "ShopNewUiDialog", "ShopDialog", "ChallengeDialog",
+    "WorldNpcDialog", "StrongerDialog", "HandBookDialog", "ActiveAllianceBossInfoDialog",
     "LuckplateRewardDialog", "LongMarchDialog", "ShipExchangeDialog", "ArenaExchangeDialog",
     "DefenseOilDialog", "TomorrowRewardsDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
