@@ -32,6 +32,7 @@ void ChargeDialog::init() {
     BaseDialog::init();
     std::weak_ptr<engine::Node> weak = weak_from_this();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("commonNewUi"))) {
+        frame->setTitle(getlocal("charge_title"));
         frame->setCloseCallback([weak] {
             if (auto self = std::static_pointer_cast<ChargeDialog>(weak.lock())) self->close();
         });
