@@ -26,10 +26,10 @@ const std::set<std::string> kClassesToCome = {
     // The battle's win and lose dialogs and the boss reward box.
     "BattleResultDialog", "BattleChallengeLoseDialog", "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
-    "ContestAllotCampDialog", "ShopNewUiDialog", "ShopDialog", "ChallengeDialog",
-    "WorldNpcDialog", "StrongerDialog", "HandBookDialog", "ActiveAllianceBossInfoDialog",
-    "LuckplateRewardDialog", "LongMarchDialog", "ShipExchangeDialog", "ArenaExchangeDialog",
-    "DefenseOilDialog", "TomorrowRewardsDialog",
+    "ContestAllotCampDialog", "ShopNewUiDialog", "ShopDialog", "ChallengeDialog", "WorldNpcDialog",
+    "StrongerDialog", "HandBookDialog", "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog",
+    "LongMarchDialog", "ShipExchangeDialog", "ArenaExchangeDialog", "DefenseOilDialog",
+    "TomorrowRewardsDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
     // The country battle's fight summary and the campaign's sweep rewards, which the fight starters open.
