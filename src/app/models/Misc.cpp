@@ -122,17 +122,21 @@ bool Misc::takeIsPieceRobed() {
     return robbed;
 }
 
-std::string Misc::paymentFlagText(bool android) const {
-    auto first = [](const nlohmann::json& list) -> std::optional<std::string> {
-        if (!list.is_array() || list.empty()) return std::nullopt;
+std::string Misc::paymentFlagText(engine::TargetPlatform target) const {
+    auto first = [](const nlohmann::json& list) -> std::string {
+        if (!list.is_array() || list.empty()) return "";
         const auto& flag = list.front();
         return flag.is_string() ? flag.get<std::string>() : flag.dump();
     };
-    if (auto flag = first(f_->paymentFlag)) return *flag;
-    if (android) {
-        if (auto flag = first(f_->paymentflagandroid)) return *flag;
+    switch (target) {
+        case engine::TargetPlatform::IPhone:
+        case engine::TargetPlatform::IPad:
+            return first(f_->paymentFlag);
+        case engine::TargetPlatform::Android:
+            return first(f_->paymentflagandroid);
+        default:
+            return "";
     }
-    return "";
 }
 
 // Kept for its callers: screens reopened from the main scene go through the after-fight marks instead.

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/DeviceService.h"
+
 class Misc {
   public:
     static Misc& instance();
@@ -35,9 +37,9 @@ class Misc {
     // plunder, not in every later fight.
     bool takeIsPieceRobed();
 
-    // The payment flag a purchase sends: the first entry of the iOS list, else on Android the first entry
-    // of the Android list, else the empty text.
-    std::string paymentFlagText(bool android) const;
+    // The payment flag a purchase sends, by the device: on iOS the first entry of the iOS list, on Android
+    // the first entry of the Android list (never the other device's list), else the empty text.
+    std::string paymentFlagText(engine::TargetPlatform target) const;
 
     void setOpenInMainScene(int type, const nlohmann::json& record);
 

@@ -255,7 +255,15 @@ void PlatformManager::Share(const ShareRecord& record) {
 }
 
 void PlatformManager::Pay(const PayRecord& record) {
-    if (!development()) getHelper().PlatPay(record);
+    if (!payReachesStore()) {
+        engine::log("pay: no store on this build; product ", record.Product_Id, " is not handed over");
+        return;
+    }
+    getHelper().PlatPay(record);
+}
+
+bool PlatformManager::payReachesStore() const {
+    return !development() && phoneHelper_ != nullptr;
 }
 
 void PlatformManager::playerGuidEnd(const nlohmann::json& record) {

@@ -110,7 +110,11 @@ class PlatformManager {
     void GetPlatList(PlatformHelper::PlatListCallback callback);
     void GetPushBindId();
     void Share(const ShareRecord& record);
+    // Hands a purchase to the store; where none is (the development build, the desktop) it writes one log
+    // line with the product instead, never the record.
     void Pay(const PayRecord& record);
+    // Whether `Pay` reaches a store: a phone module outside the development build.
+    bool payReachesStore() const;
     void playerGuidEnd(const nlohmann::json& record);
     // Nothing where the module cannot ask, and in the development build.
     std::optional<IdfaResult> getIDFA();

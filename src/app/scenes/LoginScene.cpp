@@ -283,6 +283,7 @@ void setPustBindid(const std::string& id) {
 }
 
 void showPayError(const std::string&) {
+    base().cancleWait();
     NetworkToast::show(getlocal("error_pay_fail"));
 }
 

@@ -99,7 +99,7 @@ void fbgetFriendCallBack(const std::string& friends);
 void fbshareCallBack(const std::string& data);
 void setPustBindtype(const std::string& type);
 void setPustBindid(const std::string& id);
-// A failed purchase: the toast "error_pay_fail".
+// A failed purchase: the wait layer goes and the toast "error_pay_fail" shows.
 void showPayError(const std::string& data);
 // Android's store logout or account switch: the logout reset, then the mark that makes the login screen
 // repeat the store login.

@@ -26,9 +26,9 @@ const std::set<std::string> kClassesToCome = {
     // The battle's boss reward box and the arena section promotion that the win dialog opens.
     "WorldNpcGetRewardDialog", "ArenaSectionUpDialog",
     // The dialogs that other screens open by name.
-    "ChargeDialog", "ShopNewUiDialog", "ShopDialog", "WorldNpcDialog", "StrongerDialog", "HandBookDialog",
-    "VipDialog", "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog",
-    "ShipExchangeDialog", "ArenaExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
+    "ShopNewUiDialog", "ShopDialog", "WorldNpcDialog", "StrongerDialog", "HandBookDialog",
+    "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog", "ShipExchangeDialog",
+    "ArenaExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
     // The war map's heads-up bar, node information and camp allotment notice.
     "CountryBattleFeelingTopUi", "CountryBattleBattleInfoDialog", "ContestAllotCampDialog",
     // The campaign's gate dialogs, elite stage page and star rewards, which the campaign screen opens.

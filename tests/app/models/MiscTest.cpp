@@ -132,10 +132,15 @@ TEST_F(ModelsTest, ClickCountsAndThePaymentFlag) {
     misc.setMainUiTouch(0);
     EXPECT_EQ(misc.getMainUiTouch(), json::object());
 
-    EXPECT_EQ(misc.paymentFlagText(true), "");
+    using engine::TargetPlatform;
+    EXPECT_EQ(misc.paymentFlagText(TargetPlatform::Android), "");
     misc.setPaymentFlagAndroid({"a1"});
-    EXPECT_EQ(misc.paymentFlagText(false), "");
-    EXPECT_EQ(misc.paymentFlagText(true), "a1");
+    EXPECT_EQ(misc.paymentFlagText(TargetPlatform::IPhone), "");
+    EXPECT_EQ(misc.paymentFlagText(TargetPlatform::Android), "a1");
     misc.setPaymentFlag({7, 8});
-    EXPECT_EQ(misc.paymentFlagText(true), "7");
+    EXPECT_EQ(misc.paymentFlagText(TargetPlatform::Android), "a1") << "the iOS list is never read on Android";
+    EXPECT_EQ(misc.paymentFlagText(TargetPlatform::IPad), "7");
+    EXPECT_EQ(misc.paymentFlagText(TargetPlatform::Linux), "");
+    misc.setPaymentFlagAndroid(json::array());
+    EXPECT_EQ(misc.paymentFlagText(TargetPlatform::Android), "");
 }

@@ -35,7 +35,8 @@ std::string giftOf(long long level) {
 
 TEST_F(ModelsTest, TheVipBadgeLightsWhileAGiftUpToThePlayersLevelIsUnbought) {
     ASSERT_GE(vipCfg::highestLevel(), 3);
-    const json allToTwo = {{giftOf(0), 1}, {giftOf(1), 1}, {giftOf(2), 2}};
+    auto item = [](long long level, int num) { return json{"item" + giftOf(level), {{"num", num}}}; };
+    const json allToTwo = {item(0, 1), item(1, 1), item(2, 2)};
     struct Case {
         const char* name;
         json vip;
@@ -44,8 +45,9 @@ TEST_F(ModelsTest, TheVipBadgeLightsWhileAGiftUpToThePlayersLevelIsUnbought) {
     } cases[] = {
         {"every gift up to VIP 2 bought", 2, allToTwo, false},
         {"VIP 0 without its gift", 0, json::object(), true},
-        {"the gift of VIP 1 missing", 2, {{giftOf(0), 1}, {giftOf(2), 1}}, true},
-        {"a gift above the player's level does not count", 1, {{giftOf(0), 1}, {giftOf(1), 1}}, false},
+        {"the gift of VIP 1 missing", 2, {item(0, 1), item(2, 1)}, true},
+        {"the gift of VIP 1 with a count of 0", 2, {item(0, 1), item(1, 0), item(2, 1)}, true},
+        {"a gift above the player's level does not count", 1, {item(0, 1), item(1, 1)}, false},
         {"a level above the table counts as its highest", 999, allToTwo, true},
     };
     for (const auto& c : cases) {
@@ -53,6 +55,7 @@ TEST_F(ModelsTest, TheVipBadgeLightsWhileAGiftUpToThePlayersLevelIsUnbought) {
         Player::instance().update({{"vip", c.vip}});
         ModelCenter::instance().fill({{"shop", {{"info", c.bought}}}});
         EXPECT_EQ(badge("REDPOINT_VIP"), c.lit);
+        EXPECT_EQ(badge("REDPOINT_ACTIVE_VIPPRIVAGE"), c.lit);
     }
 }
 

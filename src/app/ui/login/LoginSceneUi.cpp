@@ -861,7 +861,9 @@ void logoutCallBack() {
     PlatformManager::instance().LoginOutCallBack();
 }
 
-void PlatPayCallBack(const std::string&) {}
+void PlatPayCallBack(const std::string&) {
+    base().cancleWait();
+}
 
 void payfailCallBack() {
     base().cancleWait();

@@ -188,6 +188,7 @@ void bindUserReq(const std::optional<std::string>& pid = std::nullopt,
                  const std::optional<std::string>& prefix = std::nullopt);
 // The platform logged out: the logout reset.
 void logoutCallBack();
+// The store finished a purchase: the wait layer goes; the purchase shows once the server's data says so.
 void PlatPayCallBack(const std::string& message);
 // A payment failed or was cancelled: the wait layer goes.
 void payfailCallBack();

@@ -386,6 +386,8 @@ TEST_F(DialogTest, OpenersMakeRegisteredDialogsAndLogTheRest) {
     EXPECT_EQ(BaseDialog::showingDialog().size(), 1u);
 
     BaseDialog::setAllianceOpener({});
+    // A name of the opener table whose class is not registered (the next test starts with it again).
+    engine::ClassRegistry::instance().remove("VipDialog");
     logged.clear();
     BaseDialog::openDialogUi("VipDialog");
     BaseDialog::openDialogUi("system(\"rm\")");
