@@ -114,6 +114,7 @@ const std::vector<std::string>& clientTables() {
         "paintingchargeCfg",
         "spyCfg",
         "spyItemCfg",
+        "spyRndCfg",
         "officerItemCfg",
     };
     return names;

@@ -8,11 +8,14 @@
 #include "app/config/gameConfig/paperCfg.h"
 #include "app/config/gameConfig/spyCfg.h"
 #include "app/config/gameConfig/spyItemCfg.h"
+#include "app/config/gameConfig/tankCfg.h"
 #include "app/models/Storage.h"
 #include "app/models/TankPaper.h"
 #include "engine/core/JsonRead.h"
 
 namespace {
+
+constexpr const char* kWeights = "spyRndCfg";
 
 // The columns of `spyRndCfg` that weigh the results of a kind; 6 and 7 draw as kinds 1 and 2.
 std::vector<std::string> weightColumns(int kind) {
@@ -81,15 +84,19 @@ bool ShopDrawKind::isFree(long long now) const {
 
 std::optional<std::pair<int, int>> ShopDrawKind::qualityRange() const {
     const std::vector<std::string> columns = weightColumns(kind_);
-    const auto& weights = GameConfigStore::instance().table("spyRndCfg").data();
+    const auto& weights = GameConfigStore::instance().table(kWeights).data();
     std::optional<std::pair<int, int>> range;
     if (!weights.is_object()) return range;
     for (const auto& [paperId, weightRow] : weights.items()) {
         bool drawn = false;
         for (const auto& column : columns)
             drawn = drawn || engine::numberOr(engine::member(weightRow, column), 0) > 0;
-        if (!drawn || !paperCfg::has(paperId)) continue;
-        const auto quality = engine::wholeOf(engine::member(paperCfg::get(paperId), "quality"), "quality");
+        if (!drawn) continue;
+        // The main table is keyed by blueprint, the tirava copy by ship.
+        const auto quality =
+            paperCfg::has(paperId)
+                ? engine::wholeOf(engine::member(paperCfg::get(paperId), "quality"), "quality")
+                : tankCfg::quality(paperId);
         if (!quality) continue;
         const int q = static_cast<int>(*quality);
         if (!range)

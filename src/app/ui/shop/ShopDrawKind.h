@@ -23,8 +23,8 @@ class ShopDrawKind {
     bool isTenDraw() const { return kind_ >= 5 && kind_ <= 7; }
     // Kinds 2 and 3 once their last free draw plus the cool-down is not after `now`.
     bool isFree(long long now) const;
-    // The lowest and highest quality of the blueprints that weigh above 0 in the kind's columns of
-    // `spyRndCfg`; none when no blueprint does.
+    // The lowest and highest quality of the blueprints (ships, in a copy keyed by ship) that weigh above 0 in
+    // the kind's columns of `spyRndCfg`; none when no blueprint does.
     std::optional<std::pair<int, int>> qualityRange() const;
     // "1~4"-style text of the range; `fallback` without one.
     std::string qualityText(const std::string& fallback) const;
