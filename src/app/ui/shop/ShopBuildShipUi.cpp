@@ -7,6 +7,7 @@
 #include "app/scenes/SceneDialogs.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/ui/StandIn.h"
 
 REGISTER_CLASS(BaseUi, ShopBuildShipUi);
 
@@ -26,6 +27,7 @@ void ShopBuildShipUi::bindUiNode() {
         cells[1] = panel;
     } else {
         engine::log("ShopBuildShipUi: no draw panel class ", kDrawPanel);
+        list->addCell(engine::StandIn::create(kDrawPanel, {kCellWidth, kCellHeight}));
     }
     setUserField("allCells", cells);
 }

@@ -4,6 +4,7 @@
 #include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/tankCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Painting.h"
 #include "app/models/Tank.h"
 #include "engine/core/ClassRegistry.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, ShopDrawShowUi, std::string, std::optional<std::string>, std::optional<bool>);
+static const DevOpener devOpener{"ShopDrawShowUi", {.arguments = {{"tankType", DevOpener::Kind::Text}}}};
 
 namespace {
 constexpr int kStars = 5;

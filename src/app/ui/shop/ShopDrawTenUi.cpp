@@ -7,8 +7,11 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
+#include "engine/ui/StandIn.h"
 
 namespace {
+
+constexpr const char* kStandIn = "shipStandIn";
 
 // Made by name from [kind, the reward string of the drawn ships].
 const engine::ClassRegistrar<BaseUi> registrar{
@@ -35,9 +38,19 @@ void ShopDrawTenUi::showResults() {
     if (results().size() > kSlots)
         engine::log("ShopDrawTenUi: the draw reported ", results().size(),
                     " ships; the ring shows the first ", kSlots);
-    for (int slot = 1; slot <= kSlots; ++slot)
-        setShown(field("cellPanel" + std::to_string(slot)), resultInSlot(slot) != nullptr);
-    // The result cell (`ShopTankCellUi`) has no way yet to take a ship: the slots show it as built.
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        auto* panel = field("cellPanel" + std::to_string(slot));
+        const ShopDrawResult* result = resultInSlot(slot);
+        setShown(panel, result != nullptr);
+        if (!panel) continue;
+        // The result cell (`ShopTankCellUi`) has no way yet to take a ship: a stand-in of its size names
+        // the ship the slot holds.
+        if (auto* old = panel->getChildByName(kStandIn)) old->removeFromParent();
+        if (!result) continue;
+        auto standIn = engine::StandIn::create("ShopTankCellUi " + result->name, panel->contentSize());
+        standIn->setName(kStandIn);
+        panel->addChild(standIn);
+    }
     if (!results().empty()) engine::log("ShopDrawTenUi: the result cells cannot show the drawn ships yet");
 }
 

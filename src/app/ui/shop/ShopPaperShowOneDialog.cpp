@@ -4,12 +4,17 @@
 
 #include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/paperCfg.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/shop/ShopDrawShowUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, ShopPaperShowOneDialog, std::string, int, std::string);
+static const DevOpener devOpener{"ShopPaperShowOneDialog",
+                                 {.arguments = {{"paperId", DevOpener::Kind::Text},
+                                                {"shown", DevOpener::Kind::Number},
+                                                {"pieceId", DevOpener::Kind::Text}}}};
 
 ShopPaperShowOneDialog::ShopPaperShowOneDialog(std::string paperId, int, std::string pieceId,
                                                std::function<void()> callback)

@@ -439,7 +439,7 @@ TEST_F(ShopDrawTest, TheBuildPageHasTheDrawPanelAsItsFirstCellAtOnce) {
         });
     auto page = show<ShopBuildShipUi>();
     EXPECT_TRUE(find(*page, "allCells.1.shopleadButton"));
-    EXPECT_EQ(text(page->field("desLabel")), "Draw blueprints with agent tokens and build new ships.");
+    EXPECT_EQ(text(page->field("desLabel")), "Draw to build ships");
     ASSERT_TRUE(tap(*page, "atlasButton"));
     ASSERT_TRUE(tap(*page, "exchageButton"));
     EXPECT_EQ(opened, (std::vector<std::string>{"HandBookDialog[]", R"(PaperDialog["composeButton"])"}));
