@@ -249,6 +249,14 @@ TEST_F(ShopDrawTest, AFreeSingleDrawOpensTheOneShipResultWithTheReplysShip) {
     EXPECT_EQ(starsShown(*result), 5);
     EXPECT_TRUE(result->shipPicture()->isVisible());
     EXPECT_EQ(text(result->field("TextNum")), "x1");
+
+    std::vector<json> details;
+    engine::ClassRegistry::instance().add<BaseUi>("CampTankDetailDialog", [&details](const json& args) {
+        details.push_back(args);
+        return BaseUi::make<StoreDouble>();
+    });
+    ASSERT_TRUE(tap(*result, "DetailButton"));
+    EXPECT_EQ(details, std::vector<json>{json::parse(R"([null, "", 2, "10100", "type"])")});
 }
 
 TEST_F(ShopDrawTest, ATenDrawFillsTheRingClockwiseInTheReplysOrder) {
