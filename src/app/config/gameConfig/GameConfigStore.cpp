@@ -120,6 +120,7 @@ const std::vector<std::string>& clientTables() {
         "paintingchargeCfg",
         "spyCfg",
         "spyItemCfg",
+        "spyRndCfg",
         "officerItemCfg",
     };
     return names;

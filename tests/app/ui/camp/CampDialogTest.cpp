@@ -511,7 +511,15 @@ TEST_F(CampDialogTest, TheBigShipOpensOneViewAtATimeOverTheCamp) {
     EXPECT_EQ(effect->quality(), 5);
     EXPECT_EQ(effect->ship()["tanktype"], "10100");
     EXPECT_FALSE(effect->isOtherLineup());
-    EXPECT_TRUE(loggedLineWith("ShopDrawShowUi is not part of the client yet"));
+    // The drawn-ship card lies over the effect's ship, without its flash.
+    std::shared_ptr<BaseUi> card;
+    for (const auto& child : effect->children())
+        if (auto screen = std::dynamic_pointer_cast<BaseUi>(child);
+            screen && screen->className() == "ShopDrawShowUi")
+            card = screen;
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->findField("showPanel")->isVisible());
+    EXPECT_FALSE(card->findField("shipSp")->isVisible());
     // A second tap while the view is open does nothing.
     camp->clickHandlers()->find("tankBigButtonClick")();
     runFrames(1);

@@ -1,0 +1,32 @@
+#pragma once
+// The store's ship-build page: a list whose one cell is the draw panel (`ShopUi`, built at once so that
+// guide 1 finds it in `allCells`), above a bar with the catalogue, the blueprint exchange and a line of
+// text.
+
+#include <string>
+
+#include "app/core/ui/BaseUi.h"
+
+class ListView;
+
+class ShopBuildShipUi : public BaseUi {
+  public:
+    static constexpr double kCellWidth = 640;
+    static constexpr double kCellHeight = 900;
+    static constexpr const char* kDrawPanel = "ShopUi";
+
+    ShopBuildShipUi();
+
+    std::string className() const override { return "ShopBuildShipUi"; }
+    ListView* list() const { return list_; }
+
+    void atlasButtonClick();
+    void exchageButtonClick();
+
+  protected:
+    void bindUiNode() override;
+    void bindLocalString() override;
+
+  private:
+    ListView* list_ = nullptr;
+};

@@ -1,0 +1,72 @@
+#include "app/ui/shop/ShopDrawResultDialog.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/config/GlobalFunctions.h"
+#include "app/core/ui/NodeUtils.h"
+#include "app/models/Player.h"
+#include "app/ui/commonDialog/CommonShopDialog.h"
+#include "app/ui/shop/ShopDrawKind.h"
+#include "app/ui/shop/ShopDrawRequest.h"
+#include "engine/core/JsonRead.h"
+#include "engine/core/JsonText.h"
+#include "engine/scene/Sprite.h"
+
+ShopDrawResultDialog::ShopDrawResultDialog(std::string filePath, int kind,
+                                           std::vector<ShopDrawResult> results)
+    : BaseDialog(std::move(filePath)), kind_(kind), results_(std::move(results)) {
+    setHandler("StepButtonClick", &ShopDrawResultDialog::StepButtonClick);
+}
+
+void ShopDrawResultDialog::init() {
+    BaseDialog::init();
+    if (auto* frame = dynamic_cast<CommonShopDialog*>(findField("CommonShopDialog"))) {
+        std::weak_ptr<engine::Node> weak = weak_from_this();
+        frame->setCloseCallback([weak] {
+            if (auto self = std::static_pointer_cast<ShopDrawResultDialog>(weak.lock())) self->leaveStore();
+        });
+    }
+    showCost();
+    showResults();
+    fastTick(0);
+}
+
+void ShopDrawResultDialog::fastTick(double) {
+    auto* frame = dynamic_cast<CommonShopDialog*>(findField("CommonShopDialog"));
+    if (!frame) return;
+    const Player& player = Player::instance();
+    frame->setGoldString(
+        engine::numberText(static_cast<double>(engine::wholeOr(player.get("gold"), 0, "gold"))));
+    frame->setGemString(
+        engine::numberText(static_cast<double>(engine::wholeOr(player.get("gem"), 0, "gem"))));
+}
+
+void ShopDrawResultDialog::showCost() {
+    const ShopDrawKind draw(kind_);
+    loadTextureForSprite(field<engine::Sprite>("ImageIcon"), draw.itemIcon());
+    setStringForLabel("TextNum", "x" + std::to_string(draw.consumed()));
+    setStringForLabel("TextHave",
+                      getlocal("own") + " " + engine::numberText(static_cast<double>(draw.held())));
+}
+
+void ShopDrawResultDialog::StepButtonClick() {
+    std::weak_ptr<engine::Node> weak = weak_from_this();
+    ShopDrawRequest::send(*this, kind_, [weak](std::vector<ShopDrawResult> results) {
+        auto self = std::static_pointer_cast<ShopDrawResultDialog>(weak.lock());
+        if (!self) return;
+        self->results_ = std::move(results);
+        self->showCost();
+        self->showResults();
+    });
+}
+
+void ShopDrawResultDialog::leaveStore() {
+    auto store = BaseDialog::getDialogForName(kStore);
+    if (!store) {
+        close();
+        return;
+    }
+    // One close lets the guide go on: the store's, which its last step points at.
+    closeNoLead();
+    store->close();
+}

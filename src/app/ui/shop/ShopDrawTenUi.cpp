@@ -1,0 +1,63 @@
+#include "app/ui/shop/ShopDrawTenUi.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/config/gameConfig/GameTable.h"
+#include "app/core/ui/NodeUtils.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
+#include "engine/core/Log.h"
+#include "engine/ui/StandIn.h"
+
+namespace {
+
+constexpr const char* kStandIn = "shipStandIn";
+
+// Made by name from [kind, the reward string of the drawn ships].
+const engine::ClassRegistrar<BaseUi> registrar{
+    "ShopDrawTenUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
+        const auto kind = engine::wholeOf(listAt(args, 1), "kind");
+        if (!kind) return nullptr;
+        return BaseUi::make<ShopDrawTenUi>(static_cast<int>(*kind),
+                                           ShopDrawResult::fromRewards(engine::textOr(listAt(args, 2))));
+    }};
+
+}  // namespace
+
+ShopDrawTenUi::ShopDrawTenUi(int kind, std::vector<ShopDrawResult> results)
+    : ShopDrawResultDialog(uiPath("shop", "ShopDrawTenUi"), kind, std::move(results)) {
+    setHandler("BackButtonClick", &ShopDrawTenUi::BackButtonClick);
+}
+
+const ShopDrawResult* ShopDrawTenUi::resultInSlot(int slot) const {
+    if (slot < 1 || slot > kSlots || static_cast<std::size_t>(slot) > results().size()) return nullptr;
+    return &results()[static_cast<std::size_t>(slot) - 1];
+}
+
+void ShopDrawTenUi::showResults() {
+    if (results().size() > kSlots)
+        engine::log("ShopDrawTenUi: the draw reported ", results().size(),
+                    " ships; the ring shows the first ", kSlots);
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        auto* panel = field("cellPanel" + std::to_string(slot));
+        const ShopDrawResult* result = resultInSlot(slot);
+        setShown(panel, result != nullptr);
+        if (!panel) continue;
+        // The result cell (`ShopTankCellUi`) has no way yet to take a ship: a stand-in of its size names
+        // the ship the slot holds.
+        if (auto* old = panel->getChildByName(kStandIn)) old->removeFromParent();
+        if (!result) continue;
+        auto standIn = engine::StandIn::create("ShopTankCellUi " + result->name, panel->contentSize());
+        standIn->setName(kStandIn);
+        panel->addChild(standIn);
+    }
+    if (!results().empty()) engine::log("ShopDrawTenUi: the result cells cannot show the drawn ships yet");
+}
+
+void ShopDrawTenUi::BackButtonClick() {
+    close();
+}
+
+void ShopDrawTenUi::closeButtonClick() {
+    leaveStore();
+}
