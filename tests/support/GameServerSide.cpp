@@ -24,6 +24,20 @@ void answerLastRequest(const nlohmann::json& data, int ret) {
     SocketHelper::instance().tick();
 }
 
+std::vector<nlohmann::json> sentRequests() {
+    std::vector<nlohmann::json> requests;
+    for (const auto& request : fakes().socket->requests())
+        requests.push_back(nlohmann::json::parse(request.text));
+    return requests;
+}
+
+std::vector<std::string> sentCommands() {
+    std::vector<std::string> names;
+    for (const auto& request : sentRequests())
+        names.push_back(request.value("cmd", ""));
+    return names;
+}
+
 std::vector<std::string> toastsNewestFirst() {
     std::vector<std::string> texts;
     for (const auto& toast : CommonDialogTool::tipsList())

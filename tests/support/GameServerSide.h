@@ -15,6 +15,10 @@ namespace testing_support {
 // `rnum` copied, and hands the reply to its callback at once. A failure of the test when nothing was sent.
 void answerLastRequest(const nlohmann::json& data = nlohmann::json::object(), int ret = 0);
 
+// The requests on the fake game socket as the server reads them, oldest first, and their commands.
+std::vector<nlohmann::json> sentRequests();
+std::vector<std::string> sentCommands();
+
 // The texts of the toasts on screen, oldest first.
 std::vector<std::string> toastsOldestFirst();
 // The same, newest first.

@@ -58,13 +58,7 @@ std::optional<CampTankChangePageUi::State> CampTankChangePageUi::stateOf(const s
 }
 
 void CampTankChangePageUi::bindLocalString() {
-    const std::pair<const char*, const char*> titles[] = {
-        {"typeTitleLabel", "type_str"},      {"qualityTitleLabel", "class"},
-        {"levelTitleLabel", "level"},        {"reformTitleLabel", "change"},
-        {"hpTitleLabel", "tech_target_t5"},  {"df1TitleLabel", "tech_target_t3"},
-        {"df2TitleLabel", "tech_target_t4"}, {"speedTitleLabel", "tech_target_t6"}};
-    for (const auto& [label, key] : titles)
-        setStringForLabel(label, getlocal(key) + ":");
+    bindAttributeTitles();
     setLocalStringForLabel("lbTitleUpLevel", "camp_change_tank_title");
     setStringForLabel("qualityRedLabel", "6");
     setStringForLabel("evolveTitleLabel", getlocal("evolve") + ":");

@@ -38,6 +38,16 @@ bool CampTankGrowthPageUi::attacksWithDm1() const {
     return tankCfg::number(type(), "atkType", 1) != 2;
 }
 
+void CampTankGrowthPageUi::bindAttributeTitles() {
+    const std::pair<const char*, const char*> titles[] = {
+        {"typeTitleLabel", "type_str"},      {"qualityTitleLabel", "class"},
+        {"levelTitleLabel", "level"},        {"reformTitleLabel", "change"},
+        {"hpTitleLabel", "tech_target_t5"},  {"df1TitleLabel", "tech_target_t3"},
+        {"df2TitleLabel", "tech_target_t4"}, {"speedTitleLabel", "tech_target_t6"}};
+    for (const auto& [label, key] : titles)
+        setStringForLabel(label, getlocal(key) + ":");
+}
+
 void CampTankGrowthPageUi::drawShipInfo(const std::string& attackSuffix) {
     const int quality = Tank::instance().getQualityByInstanceId(tankId_).value_or(1);
     const engine::Color3B rgb = getQualityColor(quality);

@@ -33,6 +33,8 @@ class CampTankGrowthPageUi : public BasePageViewCellUi {
 
     // The shared block; `attackSuffix` follows the attack title (":" or nothing).
     void drawShipInfo(const std::string& attackSuffix);
+    // The attribute titles that the upgrade and refit pages, which share one layout, both show.
+    void bindAttributeTitles();
     // The ship's tankCfg type and attack kind (1 or 2).
     std::string type() const;
     bool attacksWithDm1() const;

@@ -35,13 +35,7 @@ void CampTankUpgradePageUi::bindUiNode() {
 }
 
 void CampTankUpgradePageUi::bindLocalString() {
-    const std::pair<const char*, const char*> titles[] = {
-        {"typeTitleLabel", "type_str"},      {"qualityTitleLabel", "class"},
-        {"levelTitleLabel", "level"},        {"reformTitleLabel", "change"},
-        {"hpTitleLabel", "tech_target_t5"},  {"df1TitleLabel", "tech_target_t3"},
-        {"df2TitleLabel", "tech_target_t4"}, {"speedTitleLabel", "tech_target_t6"}};
-    for (const auto& [label, key] : titles)
-        setStringForLabel(label, getlocal(key) + ":");
+    bindAttributeTitles();
     setLocalStringForLabel("lbTitleUpLevel", "camp_upgrade_tank_title");
     setStringForLabel("evolveTitleLabel", "");
     setStringForLabel("evolveLabel", "");

@@ -98,18 +98,8 @@ class CountryBattleControllerTest : public testing_support::ScreenTest {
     static CountryBattleController& controller() { return CountryBattleController::instance(); }
     static void map(const json& part) { ModelCenter::instance().fill({{"countrybattle", part}}); }
 
-    std::vector<json> sent() const {
-        std::vector<json> requests;
-        for (const auto& request : socket->requests())
-            requests.push_back(json::parse(request.text));
-        return requests;
-    }
-    std::vector<std::string> commands() const {
-        std::vector<std::string> names;
-        for (const auto& request : sent())
-            names.push_back(request["cmd"]);
-        return names;
-    }
+    static std::vector<json> sent() { return testing_support::sentRequests(); }
+    static std::vector<std::string> commands() { return testing_support::sentCommands(); }
     void answer(const json& data = json::object(), int ret = 0) {
         testing_support::answerLastRequest(data, ret);
     }

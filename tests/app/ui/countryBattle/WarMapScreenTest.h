@@ -23,6 +23,7 @@
 #include "app/ui/countryBattle/controller/CountryBattleController.h"
 #include "engine/net/FakeSocketService.h"
 #include "support/FreshProcess.h"
+#include "support/GameServerSide.h"
 #include "support/ScreenTest.h"
 
 namespace testing_support {
@@ -64,32 +65,12 @@ class WarMapScreenTest : public ScreenTest {
         return record;
     }
 
-    std::vector<json> sent() const {
-        std::vector<json> requests;
-        for (const auto& request : socket->requests())
-            requests.push_back(json::parse(request.text));
-        return requests;
-    }
-    std::vector<std::string> commands() const {
-        std::vector<std::string> names;
-        for (const auto& request : sent())
-            names.push_back(request["cmd"]);
-        return names;
-    }
+    static std::vector<json> sent() { return testing_support::sentRequests(); }
+    static std::vector<std::string> commands() { return testing_support::sentCommands(); }
     void answer(const json& data = json::object(), int ret = 0) {
-        ASSERT_FALSE(socket->requests().empty());
-        const auto request = json::parse(socket->requests().back().text);
-        socket->reply(
-            json({{"ret", ret}, {"data", data}, {"cmd", request["cmd"]}, {"rnum", request["rnum"]}}).dump());
-        socket->poll();
-        SocketHelper::instance().tick();
+        testing_support::answerLastRequest(data, ret);
     }
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> texts;
-        for (const auto& toast : CommonDialogTool::tipsList())
-            texts.insert(texts.begin(), toast->tipsContent());
-        return texts;
-    }
+    static std::vector<std::string> toasts() { return testing_support::toastsOldestFirst(); }
 
     double now = 2'000'000;
     std::shared_ptr<engine::FakeSocketService> socket;
