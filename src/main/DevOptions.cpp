@@ -1,5 +1,6 @@
 #include "DevOptions.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "app/config/BuildConfig.h"
@@ -13,8 +14,8 @@ namespace {
 
 constexpr double kTapInterval = 1;
 
-// Adds the steps of one form's values to the driver; the reason when a value is refused.
-using AddSteps = std::string (*)(DevDriver& driver, const std::vector<std::string>& values);
+// Adds the steps of one value of a form to the driver; the reason when the value is refused.
+using AddSteps = std::string (*)(DevDriver& driver, const std::string& value);
 
 struct Form {
     const char* option;
@@ -26,29 +27,23 @@ struct Form {
     AddSteps add;
 };
 
-std::string addOpen(DevDriver& driver, const std::vector<std::string>& values) {
-    for (const auto& value : values) {
-        std::string error;
-        auto open = DevOpen::parse(value, error);
-        if (!open) return error;
-        driver.add("open " + value, open->step());
-    }
+std::string addOpen(DevDriver& driver, const std::string& value) {
+    std::string error;
+    auto open = DevOpen::parse(value, error);
+    if (!open) return error;
+    driver.add("open " + value, open->step());
     return {};
 }
 
-std::string addTaps(DevDriver& driver, const std::vector<std::string>& values) {
-    for (const auto& path : values)
-        if (std::string error = DevTap::check(path); !error.empty()) return error;
-    for (const auto& path : values) {
-        driver.add("wait a second", DevDriver::wait(kTapInterval));
-        driver.add("tap " + path, DevTap::step(path));
-    }
+std::string addTap(DevDriver& driver, const std::string& path) {
+    if (std::string error = DevTap::check(path); !error.empty()) return error;
+    driver.add("wait a second", DevDriver::wait(kTapInterval));
+    driver.add("tap " + path, DevTap::step(path));
     return {};
 }
 
 // The campaign screen's road to a stage until that screen exists: the campaign controller attacks it.
-std::string addAttackStage(DevDriver& driver, const std::vector<std::string>& values) {
-    const std::string& stage = values.front();
+std::string addAttackStage(DevDriver& driver, const std::string& stage) {
     if (stage.empty() || stage.find_first_not_of("0123456789") != std::string::npos)
         return "a stage id is digits, such as 100102";
     driver.add("attack stage " + stage, [stage](double, std::string&) {
@@ -58,7 +53,6 @@ std::string addAttackStage(DevDriver& driver, const std::vector<std::string>& va
     return {};
 }
 
-// In the order their steps run.
 const Form kForms[] = {
     {"--open", "CLASS[=ARG,...]",
      "Development builds: once the main scene is entered, open the screen class with these arguments", false,
@@ -66,7 +60,7 @@ const Form kForms[] = {
     {"--tap", "PATH",
      "Development builds: a second of game time after the step before, tap the field path "
      "(MainScene.FIELD... or CLASS.FIELD..., a number for a list's cell from 1); repeatable, in order",
-     true, true, &addTaps},
+     true, true, &addTap},
     {"--attack-stage", "ID",
      "Development builds: once the main scene is entered, attack the normal campaign stage ID as the "
      "campaign "
@@ -81,11 +75,21 @@ void DevOptions::addTo(CLI::App& cli) {
                  "Development builds: log in with the account panel's fields (the development account where "
                  "they are empty) once the login screen has its server list");
     values_.assign(std::size(kForms), {});
+    options_.clear();
     for (std::size_t i = 0; i < std::size(kForms); ++i) {
         const Form& form = kForms[i];
         CLI::Option* option =
             cli.add_option(form.option, values_[i], form.help)->type_name(form.valueName)->expected(1);
         if (form.repeatable) option->take_all();
+        options_.push_back(option);
+    }
+}
+
+void DevOptions::takeOrder(const CLI::App& cli) {
+    order_.clear();
+    for (const CLI::Option* given : cli.parse_order()) {
+        const auto form = std::find(options_.begin(), options_.end(), given);
+        if (form != options_.end()) order_.push_back(static_cast<std::size_t>(form - options_.begin()));
     }
 }
 
@@ -95,8 +99,10 @@ std::optional<int> DevOptions::start() {
         return 2;
     }
     bool inMainScene = false;
-    for (std::size_t i = 0; i < std::size(kForms); ++i) {
-        if (values_[i].empty()) continue;
+    std::vector<std::size_t> taken(std::size(kForms), 0);
+    for (const std::size_t i : order_) {
+        if (taken[i] >= values_[i].size()) continue;
+        const std::string& value = values_[i][taken[i]++];
         if (DEBUG == 0) {
             std::cerr << "fleet: " << kForms[i].option
                       << " is for development builds only (this one has DEBUG 0)\n";
@@ -107,7 +113,7 @@ std::optional<int> DevOptions::start() {
             driver_.add("wait for the main scene", DevDriver::waitForScene(MainScene::kName));
             inMainScene = true;
         }
-        if (std::string error = kForms[i].add(driver_, values_[i]); !error.empty()) {
+        if (std::string error = kForms[i].add(driver_, value); !error.empty()) {
             std::cerr << "fleet: " << kForms[i].option << ": " << error << "\n";
             return 2;
         }

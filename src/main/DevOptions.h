@@ -3,8 +3,10 @@
 // 0): --auto-login logs in with the account panel's fields (the development account where they are empty)
 // as soon as the login screen has its server list; --open CLASS[=ARG,...] opens a screen once the main
 // scene is entered, --tap PATH (repeatable) taps a field path one second of game time after the step
-// before. Each of these two is one row of the table in the .cpp that adds its steps to the driver, and
-// either implies --auto-login, since its steps wait for the main scene.
+// before, --attack-stage ID attacks a campaign stage. Each of these is one row of the table in the .cpp
+// that adds its steps to the driver, in the order the forms stand on the command line (so a tap can
+// press a button of the battle that an attack started), and each implies --auto-login, since its steps
+// wait for the main scene.
 
 #include <CLI/CLI.hpp>
 #include <optional>
@@ -16,6 +18,8 @@
 class DevOptions {
   public:
     void addTo(CLI::App& cli);
+    // After the command line is parsed: the order in which the driver's forms were given.
+    void takeOrder(const CLI::App& cli);
     // After the build's configuration is read: nothing when the run goes on (the driver's steps start with
     // the frames); 2, with the reason on the standard error, when a form was refused.
     std::optional<int> start();
@@ -26,5 +30,8 @@ class DevOptions {
   private:
     bool autoLogin_ = false;
     std::vector<std::vector<std::string>> values_;
+    std::vector<const CLI::Option*> options_;
+    // Indexes into the forms, one for each form given, in command-line order.
+    std::vector<std::size_t> order_;
     DevDriver driver_;
 };

@@ -127,6 +127,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options, Dev
     dev.addTo(cli);
     try {
         cli.parse(argc, argv);
+        dev.takeOrder(cli);
     } catch (const CLI::ParseError& e) {
         int code = cli.exit(e);
         return code == 0 ? 0 : 2;

@@ -22,8 +22,10 @@ std::string DevTap::check(std::string_view path) {
 
 DevDriver::Step DevTap::step(std::string path) {
     auto waited = std::make_shared<double>(0);
-    return [path = std::move(path), waited](double dt, std::string& error) {
+    auto shownFor = std::make_shared<double>(0);
+    return [path = std::move(path), waited, shownFor](double dt, std::string& error) {
         auto notYet = [&](std::string reason) {
+            *shownFor = 0;
             *waited += dt;
             if (*waited < kWaitSeconds) return DevDriver::Progress::Running;
             error = std::move(reason);
@@ -36,6 +38,10 @@ DevDriver::Step DevTap::step(std::string path) {
         engine::Node& node = *found.node;
         if (!node.isRunning() || !engine::isVisibleOnScreen(node))
             return notYet("the node " + path + " is not shown");
+        if (*waited > 0 && *shownFor < kSettleSeconds) {
+            *shownFor += dt;
+            return DevDriver::Progress::Running;
+        }
         const engine::Size size = node.contentSize();
         const engine::Vec2 centre = node.convertToWorldSpace({size.width / 2, size.height / 2});
         auto& touches = engine::TouchDispatcher::instance();

@@ -12,8 +12,11 @@
 class DevTap {
   public:
     // How long, in game time, the step waits for its path to lead to a shown node (a screen that opens
-    // after a reply or an animation) before it fails.
-    static constexpr double kWaitSeconds = 10;
+    // after a reply or an animation, such as a battle's result after its replay) before it fails.
+    static constexpr double kWaitSeconds = 60;
+    // A node that shows only while the step waits is tapped this long after it shows, as a player who
+    // sees it first would: screens drop presses in their first second.
+    static constexpr double kSettleSeconds = 1;
 
     // Nothing wrong with the path's form; the reason otherwise. Whether its nodes exist is known only when
     // the step runs.

@@ -1,5 +1,6 @@
 // The development driver inside the client: what --open and --tap make of their values, the hosts a screen
-// is shown in, the request an opener sends first, and taps by field path one second of game time apart.
+// is shown in, the request an opener sends first, and taps by field path one second of game time apart
+// (a node that shows only while its tap waits a second after it shows).
 
 #include <gtest/gtest.h>
 
@@ -186,6 +187,30 @@ TEST_F(DevDriverTest, TapsFollowOneASecondIntoAListCellAndFromTheMainScene) {
     EXPECT_EQ(heard, std::vector<std::string>{"cell 2"});
     runFrames(60);
     EXPECT_EQ(heard, (std::vector<std::string>{"cell 2", "scene"}));
+    EXPECT_TRUE(driver.finished()) << driver.status();
+}
+
+TEST_F(DevDriverTest, ANodeThatShowsWhileATapWaitsIsTappedASecondAfterItShows) {
+    scene->setClassName("MainScene");
+    auto button = engine::Button::create();
+    button->setName("laterButton");
+    button->ignoreContentAdaptWithSize(false);
+    button->setContentSize({100, 60});
+    button->setPosition({500, 900});
+    button->setVisible(false);
+    button->addClickEventListener([](engine::Widget&) { heard.push_back("later"); });
+    scene->addChild(button, 20);
+
+    driver.add("wait for the main scene", DevDriver::waitForScene("MainScene"));
+    tap("MainScene.laterButton");
+    driver.start();
+    runFor(20);  // a battle's replay, say, before its result shows
+    EXPECT_FALSE(driver.failed()) << driver.status();
+    button->setVisible(true);
+    runFrames(59);
+    EXPECT_TRUE(heard.empty()) << "screens drop presses in their first second";
+    runFrames(2);
+    EXPECT_EQ(heard, std::vector<std::string>{"later"});
     EXPECT_TRUE(driver.finished()) << driver.status();
 }
 

@@ -91,13 +91,13 @@ BattleChallengeLoseDialog::BattleChallengeLoseDialog(std::string battleData, nlo
     bid_ = static_cast<long long>(engine::numberOrTextOf(engine::member(battleParam_, "bid")).value_or(0));
     userSay_ = static_cast<int>(getRandomInt(6, 10));
     userSayCont_ = BattleResultCommon::tauntText(userSay_);
-    setHandler("replayButton", &BattleChallengeLoseDialog::replayButtonClick);
-    setHandler("redoButton", &BattleChallengeLoseDialog::redoButtonClick);
-    setHandler("closeDialogButton", &BattleChallengeLoseDialog::closeDialogButtonClick);
-    setHandler("upgradeButton", &BattleChallengeLoseDialog::upgradeButtonClick);
-    setHandler("trainButton", &BattleChallengeLoseDialog::trainButtonClick);
-    setHandler("arrayButton", &BattleChallengeLoseDialog::arrayButtonClick);
-    setHandler("nextCheckpointBtn", &BattleChallengeLoseDialog::nextCheckpointBtnClick);
+    setHandler("replayButtonClick", &BattleChallengeLoseDialog::replayButtonClick);
+    setHandler("redoButtonClick", &BattleChallengeLoseDialog::redoButtonClick);
+    setHandler("closeDialogButtonClick", &BattleChallengeLoseDialog::closeDialogButtonClick);
+    setHandler("upgradeButtonClick", &BattleChallengeLoseDialog::upgradeButtonClick);
+    setHandler("trainButtonClick", &BattleChallengeLoseDialog::trainButtonClick);
+    setHandler("arrayButtonClick", &BattleChallengeLoseDialog::arrayButtonClick);
+    setHandler("nextCheckpointBtnClick", &BattleChallengeLoseDialog::nextCheckpointBtnClick);
 }
 
 BattleChallengeLoseDialog::~BattleChallengeLoseDialog() = default;

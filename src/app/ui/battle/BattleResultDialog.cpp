@@ -138,10 +138,10 @@ BattleResultDialog::BattleResultDialog(std::string battleData, nlohmann::json ba
     bid_ = static_cast<long long>(engine::numberOrTextOf(engine::member(battleParam_, "bid")).value_or(0));
     userSay_ = static_cast<int>(getRandomInt(1, 5));
     userSayCont_ = BattleResultCommon::tauntText(userSay_);
-    setHandler("replayButton", &BattleResultDialog::replayButtonClick);
-    setHandler("redoButton", &BattleResultDialog::redoButtonClick);
-    setHandler("nextCheckpointBtn", &BattleResultDialog::nextCheckpointBtnClick);
-    setHandler("closeDialogButton", &BattleResultDialog::closeDialogButtonClick);
+    setHandler("replayButtonClick", &BattleResultDialog::replayButtonClick);
+    setHandler("redoButtonClick", &BattleResultDialog::redoButtonClick);
+    setHandler("nextCheckpointBtnClick", &BattleResultDialog::nextCheckpointBtnClick);
+    setHandler("closeDialogButtonClick", &BattleResultDialog::closeDialogButtonClick);
 }
 
 BattleResultDialog::~BattleResultDialog() = default;

@@ -18,6 +18,7 @@
 #include "app/models/Player.h"
 #include "app/network/SocketHelper.h"
 #include "app/platform/ShareManager.h"
+#include "app/ui/activationCode/ActivationCodeDialog.h"
 #include "app/ui/battle/BattleChallengeLoseDialog.h"
 #include "app/ui/battle/BattleResultCommon.h"
 #include "app/ui/battle/BattleResultDialog.h"
@@ -29,9 +30,11 @@
 #include "engine/net/FakeSocketService.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressTimer.h"
 #include "support/FreshProcess.h"
+#include "support/GameServerSide.h"
 
 namespace battle_test {
 namespace {
@@ -540,6 +543,56 @@ TEST_F(ResultDialogsTest, LoseRedoSendsTheStageAgainAndAFailedReplyLeavesTheDial
     nextSecond();
     dialog->redoButtonClick();
     EXPECT_EQ(socket.requests().size(), before + 2);
+}
+
+// The taunt is the drawn one unless the player wrote one in the editor that the gold mine's redo opens;
+// it goes out a second after the close, and a revenge (bid 3) sends none.
+TEST_F(ResultDialogsTest, TheGoldMineTauntGoesOutASecondAfterTheClose) {
+    auto& socket = *testing_support::fakes().socket;
+    struct Case {
+        const char* name;
+        int bid;
+        const char* written;
+    };
+    for (const Case c : {Case{"as drawn", 1, nullptr}, Case{"as written", 2, "See you at the mine"},
+                         Case{"a revenge", 3, nullptr}}) {
+        SCOPED_TRACE(c.name);
+        auto dialog = win({{"type", "goldmine"}, {"bid", c.bid}}, {{"flogkey", "7_1_55"}});
+        if (c.written) {
+            nextSecond();
+            dialog->redoButtonClick();
+            ActivationCodeDialog* editor = nullptr;
+            for (const auto& child : engine::Director::instance().runningScene()->children())
+                if (auto* found = dynamic_cast<ActivationCodeDialog*>(child.get())) editor = found;
+            ASSERT_NE(editor, nullptr) << "the redo opens the taunt editor";
+            editor->input()->setText(c.written);
+            editor->okButtonClick();
+        }
+        nextSecond();
+        const std::size_t before = socket.requests().size();
+        dialog->closeDialogButtonClick();
+        runGame(0.9);
+        EXPECT_EQ(socket.requests().size(), before);
+        runGame(0.2);
+        if (c.bid == 3) {
+            EXPECT_EQ(socket.requests().size(), before);
+            continue;
+        }
+        ASSERT_EQ(socket.requests().size(), before + 1);
+        const json sent = json::parse(socket.requests().back().text);
+        EXPECT_EQ(sent["cmd"], "minegold.updateminegoldfightlog");
+        EXPECT_EQ(sent["params"]["logKey"], "7_1_55");
+        const long long num = sent["params"].value("num", -1LL);
+        if (c.written) {
+            EXPECT_EQ(num, 0);
+            EXPECT_EQ(sent["params"]["content"], c.written);
+        } else {
+            EXPECT_GE(num, 1);
+            EXPECT_LE(num, 5);
+            EXPECT_EQ(sent["params"]["content"], BattleResultCommon::tauntText(num));
+        }
+        testing_support::answerLastRequest();
+    }
 }
 
 TEST_F(ResultDialogsTest, ArenaWinIntoAHigherSectionOpensThePromotion) {
