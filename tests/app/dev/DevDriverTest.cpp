@@ -103,6 +103,17 @@ class DevDriverTest : public testing_support::ScreenTest {
         driver.add("wait for the main scene", DevDriver::waitForScene("MainScene"));
         driver.add("open " + value, parsed->step());
     }
+    // A button on the running scene that adds `heardAs` to what was heard when tapped.
+    engine::Button* addSceneButton(const std::string& name, const std::string& heardAs) {
+        auto button = engine::Button::create();
+        button->setName(name);
+        button->ignoreContentAdaptWithSize(false);
+        button->setContentSize({100, 60});
+        button->setPosition({500, 900});
+        button->addClickEventListener([heardAs](engine::Widget&) { heard.push_back(heardAs); });
+        scene->addChild(button, 20);
+        return button.get();
+    }
     void tap(const std::string& path) {
         ASSERT_EQ(DevTap::check(path), "");
         driver.add("wait a second", DevDriver::wait(1));
@@ -168,13 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DevDriverTest, TapsFollowOneASecondIntoAListCellAndFromTheMainScene) {
     scene->setClassName("MainScene");
-    auto button = engine::Button::create();
-    button->setName("sceneButton");
-    button->ignoreContentAdaptWithSize(false);
-    button->setContentSize({100, 60});
-    button->setPosition({500, 900});
-    button->addClickEventListener([](engine::Widget&) { heard.push_back("scene"); });
-    scene->addChild(button, 20);
+    addSceneButton("sceneButton", "scene");
 
     open("ProbePanelUi=medal");
     tap("ProbePanelUi.allCells.2.buyButton");
@@ -192,14 +197,8 @@ TEST_F(DevDriverTest, TapsFollowOneASecondIntoAListCellAndFromTheMainScene) {
 
 TEST_F(DevDriverTest, ANodeThatShowsWhileATapWaitsIsTappedASecondAfterItShows) {
     scene->setClassName("MainScene");
-    auto button = engine::Button::create();
-    button->setName("laterButton");
-    button->ignoreContentAdaptWithSize(false);
-    button->setContentSize({100, 60});
-    button->setPosition({500, 900});
+    auto* button = addSceneButton("laterButton", "later");
     button->setVisible(false);
-    button->addClickEventListener([](engine::Widget&) { heard.push_back("later"); });
-    scene->addChild(button, 20);
 
     driver.add("wait for the main scene", DevDriver::waitForScene("MainScene"));
     tap("MainScene.laterButton");
