@@ -91,6 +91,7 @@ ChallengeNewBigChallengeDialog::ChallengeNewBigChallengeDialog(int chapter, int 
     setHandler("sweepButtonClick", &ChallengeNewBigChallengeDialog::sweepButtonClick);
     setHandler("changeCampClick", &ChallengeNewBigChallengeDialog::changeCampClick);
     setHandler("homeButtonClick", &ChallengeNewBigChallengeDialog::homeButtonClick);
+    setHandler("sweepFiveButtonClick", &ChallengeNewBigChallengeDialog::sweepFiveButtonClick);
 }
 
 void ChallengeNewBigChallengeDialog::init() {
@@ -434,7 +435,6 @@ void ChallengeNewBigChallengeDialog::changeCampClick() {
 }
 
 void ChallengeNewBigChallengeDialog::homeButtonClick() {
-    auto keep = shared_from_this();
     close();
     if (auto campaign = BaseDialog::getDialogForName("ChallengeDialog")) campaign->close();
 }

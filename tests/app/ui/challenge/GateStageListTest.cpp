@@ -167,7 +167,8 @@ TEST_F(GateTest, ACardShowsItsPictureNameTypeStarsAndCover) {
         EXPECT_EQ(cell->field<engine::Sprite>("tankSprite")->pictureName(),
                   "ccs/BigImages/background/battleChallenge_img_" + c.picture + ".webp");
         EXPECT_EQ(text(*cell, "challengeName"), c.name + getlocal("challenge_" + c.stage));
-        EXPECT_EQ(cell->field<engine::ImageView>("kuangBg")->pictureName(), "ccs/UiImages/battle/" + c.frame + ".webp");
+        EXPECT_EQ(cell->field<engine::ImageView>("kuangBg")->pictureName(),
+                  "ccs/UiImages/battle/" + c.frame + ".webp");
         EXPECT_EQ(cell->field("bossSprite")->isVisible(), c.badge);
         int filled = 0;
         for (int slot = 1; slot <= 3; ++slot) {
@@ -405,6 +406,22 @@ TEST_F(GateTest, TheSweepAsksForLevelTwentyAndThreeStarsThenOffersTheAttacksLeft
     ASSERT_TRUE(tap(*dialog, "changeCamp"));
     EXPECT_EQ(opened, std::vector<std::string>{"CampDialog"});
     EXPECT_EQ(clicks(4), 1);
+}
+
+TEST_F(GateTest, TheHiddenHomeClosesTheCampaignTooAndTheDirectSweepTakesUpToFive) {
+    auto dialog = open(1, 1);
+    Misc::instance().setLastAttackChallengeId("100102");
+    backFromBattle(dialog);
+    dialog->sweepFiveButtonClick();
+    EXPECT_EQ(lastRequest()["params"], (json{{"cid", "100102"}, {"num", 5}}));
+    answer({}, -1);
+
+    auto campaign = BaseUi::make<testing_support::NamedDialog>("ChallengeDialog");
+    campaign->show();
+    runFrames(1);
+    dialog->homeButtonClick();
+    EXPECT_EQ(dialog->parent(), nullptr);
+    EXPECT_EQ(campaign->parent(), nullptr);
 }
 
 }  // namespace
