@@ -424,5 +424,32 @@ TEST_F(GateTest, TheHiddenHomeClosesTheCampaignTooAndTheDirectSweepTakesUpToFive
     EXPECT_EQ(campaign->parent(), nullptr);
 }
 
+TEST_F(GateTest, AGateWithoutStagesJumpsNowhereAndAClosedListIgnoresItsJump) {
+    auto empty = open(1, 99);
+    EXPECT_EQ(empty->challengeNum(), 0);
+    EXPECT_EQ(empty->checkModel()->size(), 0);
+    EXPECT_EQ(text(*empty, "challengePro"), "0/0");
+    empty->close();
+
+    auto dialog = BaseUi::make<ChallengeNewBigChallengeDialog>(1, 1);
+    dialog->show();
+    const engine::Vec2 top = dialog->listView()->innerContainerPosition();
+    dialog->close();
+    runFrames(2);
+    EXPECT_EQ(dialog->listView()->innerContainerPosition().y, top.y) << "no jump after the close";
+}
+
+TEST_F(GateTest, ACardOutsideTheSelectionModelSelectsNothing) {
+    auto model = std::make_shared<ChallengeCheckModel>(std::vector<int>{0, 1});
+    int selected = 0;
+    auto cell = show<ChallengeNewBigChallengeCellUi>(
+        3, 1, std::nullopt, "100103", [&] { ++selected; }, model, nullptr);
+    runFrames(1);
+    ASSERT_TRUE(touch.tap(cell->field("clickButton")));
+    EXPECT_EQ(selected, 1) << "the list still hears the touch";
+    EXPECT_TRUE(model->isSelected(2)) << "the shared model keeps its selection";
+    EXPECT_FALSE(cell->field("selectPanel")->isVisible());
+}
+
 }  // namespace
 }  // namespace gate_test
