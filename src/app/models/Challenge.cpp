@@ -205,6 +205,17 @@ long long Challenge::getDayAtkCount(const std::string& stageId, bool isElite) co
     return (isElite ? spechallengeCfg::dayAtkCount(stageId) : challengeCfg::dayAtkCount(stageId)).value_or(0);
 }
 
+long long Challenge::getAttacksLeft(const std::string& stageId, bool isElite) const {
+    return std::max(0LL, getDayAtkCount(stageId, isElite) - getAttackedNum(stageId, isElite));
+}
+
+int Challenge::getGateNumber(const std::string& stageId) {
+    if (stageId.size() < 4) return 0;
+    const char tens = stageId[2], ones = stageId[3];
+    if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return 0;
+    return (tens - '0') * 10 + (ones - '0');
+}
+
 std::string Challenge::eliteStageId(long long number) {
     return "1000" + twoDigits(number);
 }

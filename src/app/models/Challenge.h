@@ -76,6 +76,12 @@ class Challenge {
     static int getGeneralBigChapter(const std::string& stageId);
     // The attacks the stage allows a day (`dayAtkCount` of its stage row); 0 when the table has no row.
     long long getDayAtkCount(const std::string& stageId, bool isElite) const;
+    // The attacks left today: the day's attacks less those made, never below 0 (a server that counted
+    // more attacks than the table allows leaves none).
+    long long getAttacksLeft(const std::string& stageId, bool isElite = false) const;
+    // The gate of a normal stage, counted over the whole campaign: digits 3-4 of its id (0 for an id
+    // without them).
+    static int getGateNumber(const std::string& stageId);
 
     // "1000" and the elite stage number in two digits.
     static std::string eliteStageId(long long number);

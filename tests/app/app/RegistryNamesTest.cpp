@@ -32,12 +32,11 @@ const std::set<std::string> kClassesToCome = {
     // The war map's heads-up bar, node information and camp allotment notice.
     "CountryBattleFeelingTopUi", "CountryBattleBattleInfoDialog", "ContestAllotCampDialog",
     // The campaign's gate dialogs, elite stage page and star rewards, which the campaign screen opens.
-    "ChallengeSeniorChallengeDialog", "ChallengeNewBigChallengeDialog", "ChallengeBigChallengeDialog",
-    "ChallengeRewardDialog",
+    "ChallengeSeniorChallengeDialog", "ChallengeBigChallengeDialog", "ChallengeRewardDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
-    // The country battle's fight summary and the campaign's sweep rewards, which the fight starters open.
-    "CountryBattleBattleShowDialog", "ChallengeSweepRewardDialog",
+    // The country battle's fight summary, which its fight starter opens.
+    "CountryBattleBattleShowDialog",
     // The store's purchase row and the lucky turn's bonus row, which the shared dialogs make by name.
     "ShopNewCellUi", "LucktoturnRewardCellUi",
     // The screens of other areas that the fleet camp makes by name.

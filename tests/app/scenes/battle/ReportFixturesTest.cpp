@@ -108,9 +108,10 @@ TEST_P(ReportFixtureTest, KeepsTheOrderOfFireAndIsWon) {
         }
     }
     EXPECT_EQ(next, steps.size()) << "every step has a shooter";
-    // Only the defeat scenario's fights are lost.
+    // Only the defeat scenario's fights are lost, and the last of the default campaign stage's sequence.
     const bool lost = battle["success"] == -1;
-    EXPECT_EQ(lost, GetParam().name.find("defeat") != std::string::npos);
+    EXPECT_EQ(lost, GetParam().name.find("defeat") != std::string::npos ||
+                        GetParam().name.find("challenge.attacknpc/3.json") != std::string::npos);
     EXPECT_GT(hits[1], 0);
     EXPECT_GT(hits[2], 0) << "both fleets fire";
 

@@ -1,0 +1,19 @@
+#include "app/ui/challenge/ChallengeChallengeTextCellUi.h"
+
+#include "app/config/GlobalFunctions.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/ui/Label.h"
+
+REGISTER_CLASS(BaseUi, ChallengeChallengeTextCellUi, int, int);
+
+ChallengeChallengeTextCellUi::ChallengeChallengeTextCellUi(int chapter, int index)
+    : BaseListViewCellUi(uiPath("challenge", "ChallengeChallengeTextCellUi")),
+      chapter_(chapter),
+      index_(index) {}
+
+void ChallengeChallengeTextCellUi::bindUiNode() {
+    auto* text = field<engine::Label>("challengeText");
+    if (!text) return;
+    text->setString(getlocal("challenge_chapter_" + std::to_string(chapter_) + "_" + std::to_string(index_)));
+    text->disableShadow();
+}
