@@ -1,12 +1,21 @@
 #include "app/ui/alliance/AllianceJoinDialog.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/config/GlobalFunctions.h"
+#include "app/dev/DevOpener.h"
+#include "app/network/GameRequests.h"
 #include "app/ui/alliance/AllianceCreateCardUi.h"
 #include "app/ui/alliance/AllianceDialogFrame.h"
 #include "app/ui/alliance/AllianceJoinCardUi.h"
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, AllianceJoinDialog);
+// The dialog lists the alliances that the state fetch brings.
+static const DevOpener devOpener{
+    "AllianceJoinDialog", {.request = [](const nlohmann::json&, DevOpener::Ready ready) {
+        GameRequests::unguarded().initAlliance(DevOpener::whenAnswered(std::move(ready)));
+    }}};
 
 AllianceJoinDialog::AllianceJoinDialog() : BaseDialog(uiPath("alliance", "AllianceJoinDialog")) {
     setHandler("infoButtonClick", &AllianceJoinDialog::infoButtonClick);

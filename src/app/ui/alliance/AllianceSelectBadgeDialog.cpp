@@ -1,5 +1,6 @@
 #include "app/ui/alliance/AllianceSelectBadgeDialog.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
@@ -23,7 +24,9 @@ namespace {
 int wholeArgument(const nlohmann::json& args, std::size_t place) {
     if (!args.is_array() || args.size() <= place) return 0;
     const std::optional<long long> value = engine::wholeOf(args[place]);
-    return value && *value >= 0 && *value <= 1000 ? static_cast<int>(*value) : 0;
+    return value && *value >= std::numeric_limits<int>::min() && *value <= std::numeric_limits<int>::max()
+               ? static_cast<int>(*value)
+               : 0;
 }
 
 double price() {
