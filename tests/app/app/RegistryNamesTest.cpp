@@ -19,8 +19,8 @@ const std::set<std::string> kClassesToCome = {
     "PartsDialog", "PaperDialog",
     // The screens the main screen's bars open.
     "CountryBattleNotOpenDialog", "ContestDialog", "ArenaDialog", "CommandCenterDialog", "StorageDialog",
-    "AwardCenterDialog", "AllianceJoinDialog", "TasksDialog", "OptionDialog", "OfficerInfoDialog",
-    "PaintingDialog", "MedalDialog", "TechDialog",
+    "AwardCenterDialog", "TasksDialog", "OptionDialog", "OfficerInfoDialog", "PaintingDialog", "MedalDialog",
+    "TechDialog",
     // The activity hub, which the harbour bar opens.
     "ActiveDialog",
     // The battle's boss reward box and the arena section promotion that the win dialog opens.

@@ -231,4 +231,23 @@ TEST(AllianceFixtures, EachOwnAllianceRecordIsEmptyOrWhole) {
     EXPECT_GT(records, 0);
 }
 
+// The scenario of a player without an alliance logs in as the default player but for the alliance id.
+TEST(AllianceFixtures, TheNoAllianceLoginDiffersFromTheDefaultOnlyInTheAllianceId) {
+    const std::regex placeholder(R"(\$\{[^}]*\})");
+    auto read = [&placeholder](const char* scenario) {
+        std::ifstream in(std::string(FLEET_SOURCE_DIR "/res/testserver/") + scenario +
+                         "/game/user.login.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        return json::parse(std::regex_replace(text.str(), placeholder, "0"), nullptr, false);
+    };
+    json noAlliance = read("noalliance");
+    const json standard = read("default");
+    ASSERT_TRUE(standard.is_object());
+    ASSERT_TRUE(noAlliance.is_object());
+    EXPECT_EQ(noAlliance["data"]["user"]["mygid"], 0);
+    noAlliance["data"]["user"]["mygid"] = standard["data"]["user"]["mygid"];
+    EXPECT_EQ(noAlliance, standard);
+}
+
 }  // namespace

@@ -3,7 +3,11 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "app/core/ui/NodeUtils.h"
+#include "app/core/ui/layout/LayoutResHelper.h"
 #include "app/models/Alliance.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ImageView.h"
 
 namespace AllianceBadgeArt {
 
@@ -21,6 +25,20 @@ std::optional<std::string> badgeGlow(const nlohmann::json& pic) {
     static const char* const glows[] = {"ccs/Particle/red.plist", "ccs/Particle/green.plist",
                                         "ccs/Particle/blue.plist"};
     return glows[(*id - 1) / 5];
+}
+
+void showBadge(engine::Sprite* sprite, const nlohmann::json& pic) {
+    if (const std::optional<std::string> picture = badgePicture(pic)) showPicture(sprite, *picture);
+}
+
+void showPicture(engine::Node* node, const std::string& picture) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
+        const engine::Size design = sprite->contentSize();
+        loadTextureForSprite(sprite, picture);
+        LayoutResHelper::sizeMissingPicture(*sprite, *sprite, design);
+    } else if (auto* image = dynamic_cast<engine::ImageView*>(node)) {
+        loadTextureForImage(image, picture);
+    }
 }
 
 }  // namespace AllianceBadgeArt

@@ -2,13 +2,11 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
-#include "app/core/ui/layout/LayoutResHelper.h"
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/models/Alliance.h"
 #include "app/models/SwitchRecord.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
-#include "app/platform/PlatformManager.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/alliance/AllianceBadgeArt.h"
 #include "app/ui/alliance/AllianceLogText.h"
@@ -128,12 +126,7 @@ void AllianceMyAllianceCardUi::fastTick(double) {
             setStringForLabel("allianceDescLabel", *text);
     }
     onValueChange("pic", engine::member(me, "pic"), [this, &me] {
-        auto* badge = field<engine::Sprite>("legionSprite");
-        const std::optional<std::string> picture = AllianceBadgeArt::badgePicture(engine::member(me, "pic"));
-        if (!badge || !picture) return;
-        const engine::Size design = badge->contentSize();
-        PlatformManager::instance().loadTextureForSprite(*badge, *picture);
-        LayoutResHelper::sizeMissingPicture(*badge, *badge, design);
+        AllianceBadgeArt::showBadge(field<engine::Sprite>("legionSprite"), engine::member(me, "pic"));
     });
 }
 

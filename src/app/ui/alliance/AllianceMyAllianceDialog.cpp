@@ -6,16 +6,13 @@
 #include "app/dev/DevOpener.h"
 #include "app/models/Alliance.h"
 #include "app/network/GameRequests.h"
+#include "app/ui/alliance/AllianceDialogFrame.h"
 #include "app/ui/alliance/AllianceMyAllianceCardUi.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
-#include "app/ui/commonDialog/CommonMsgBoxDialog.h"
-#include "app/ui/commonDialog/CommonNewUi.h"
-#include "app/ui/lineupExchange/CommonExplainUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, AllianceMyAllianceDialog);
 // The dialog reads the alliance state that the state fetch brings.
@@ -45,10 +42,7 @@ AllianceMyAllianceDialog::AllianceMyAllianceDialog()
 
 void AllianceMyAllianceDialog::bindLocalString() {
     setLocalStringForButton("infoButton", "description");
-    if (auto* info = field<engine::Button>("infoButton")) {
-        const engine::Size title = info->titleLabel().contentSize();
-        info->setContentSize({title.width + 10, title.height + 5});
-    }
+    AllianceDialogFrame::fitLink(field<engine::Button>("infoButton"));
     setLocalStringForButton(kInfoTab, "alliance_myTabName1");
     setLocalStringForButton(kMembersTab, "alliance_myTabName2");
     setLocalStringForButton(kAuditTab, "alliance_myTabName3");
@@ -57,13 +51,7 @@ void AllianceMyAllianceDialog::bindLocalString() {
 
 void AllianceMyAllianceDialog::init() {
     BaseDialog::init();
-    if (auto* frame = dynamic_cast<CommonNewUi*>(findField("commonNewUi"))) {
-        frame->setTitle(getlocal("alliance"));
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<AllianceMyAllianceDialog>(weak.lock())) self->close();
-        });
-    }
+    AllianceDialogFrame::setUp(*this, dynamic_cast<BaseUi*>(findField("commonNewUi")));
     const long long po =
         engine::wholeOr(engine::member(Alliance::instance().getMyguildList(), "po"), 0, "po");
     auto* tabs = field("tabPanel");
@@ -90,9 +78,5 @@ void AllianceMyAllianceDialog::init() {
 }
 
 void AllianceMyAllianceDialog::infoButtonClick() {
-    auto explanation =
-        BaseUi::make<CommonExplainUi>(getlocal("explainTitle_Army"), getlocal("explainDesc_Army"));
-    BaseUi::make<CommonMsgBoxDialog>(getlocal("explainTitle_Army"), std::vector<CommonMsgBoxDialog::Button>{},
-                                     CommonMsgBoxDialog::Content{std::shared_ptr<engine::Node>(explanation)})
-        ->show();
+    AllianceDialogFrame::showExplanation();
 }

@@ -10,6 +10,7 @@
 #include "app/models/SwitchRecord.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
+#include "app/scenes/SceneDialogs.h"
 #include "app/ui/alliance/controller/AllianceRefreshTarget.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/core/ClassRegistry.h"
@@ -101,6 +102,12 @@ void AllianceController::initAlliance(Callback successCallback) {
                                            engine::boolOr(engine::member(data, "aredflag"), false));
             run(callback);
         });
+}
+
+void AllianceController::enterOwnAlliance() {
+    initAlliance([] {
+        if (!Alliance::instance().getAlianceMe().empty()) SceneDialogs::open("AllianceMyAllianceDialog");
+    });
 }
 
 void AllianceController::searchAlliance(const std::string& search, ReplyCallback successCallback) {

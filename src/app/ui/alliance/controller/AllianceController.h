@@ -34,6 +34,10 @@ class AllianceController {
     // switch "funABoss" is present and not 1) and REDPOINT_ALLIANCE_IMPEACH from the reply's `redflag` and
     // `aredflag`, then runs the callback; a refused reply runs nothing.
     void initAlliance(Callback successCallback);
+    // What follows an admission or a founding: the state fetch, then the own-alliance dialog when the
+    // player now belongs to an alliance (nothing on a refused fetch). It belongs to no screen, since the
+    // reply that admits or founds closes the join dialog before its callers hear of it.
+    void enterOwnAlliance();
     // An empty search text sends nothing; a successful reply hands the reply to the callback.
     void searchAlliance(const std::string& search, ReplyCallback successCallback);
     void applyAlliance(const nlohmann::json& allianceId, Callback successCallback);
