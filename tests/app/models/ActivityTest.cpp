@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
 #include "app/models/ModelCenter.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/models/Buff.h"
 #include "app/models/ModelCenter.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

@@ -5,13 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/config/gameConfig/pirateCfg.h"
 #include "app/models/Arena.h"
 #include "app/models/Buff.h"
 #include "app/models/CommandCenter.h"
 #include "app/models/Expendition.h"
 #include "app/models/ModelCenter.h"
+#include "support/ModelsFixture.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/models/FeatureGate.h"
 #include "app/models/Player.h"
 #include "app/models/SwitchRecord.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 using Outcome = GateResult::Outcome;

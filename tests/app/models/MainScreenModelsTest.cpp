@@ -5,13 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/models/Alliance.h"
 #include "app/models/CountryBattle.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/ServerBattle.h"
 #include "app/models/SystemReward.h"
 #include "app/ui/chat/controller/ChatController.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

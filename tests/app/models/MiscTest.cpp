@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/models/Misc.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/models/Misc.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/Player.h"
 #include "app/models/Setting.h"
 #include "app/models/SwitchRecord.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

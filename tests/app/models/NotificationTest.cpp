@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/ModelServices.h"
@@ -10,6 +9,7 @@
 #include "app/models/OfflineTask.h"
 #include "app/models/Player.h"
 #include "app/models/Storage.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/models/ModelServices.h"
@@ -10,6 +9,7 @@
 #include "app/models/Player.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "support/ModelsFixture.h"
 #include "support/OutOfRange.h"
 
 using nlohmann::json;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "ModelsFixture.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/WzCfg.h"
 #include "app/config/commonCfg.h"
 #include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/RewardKinds.h"
+#include "support/ModelsFixture.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/Player.h"
 #include "app/models/Shop.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

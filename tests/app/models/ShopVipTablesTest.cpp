@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/buyOilCfg.h"
 #include "app/config/gameConfig/centerCfg.h"
@@ -10,6 +9,7 @@
 #include "app/config/gameConfig/officerSpyCfg.h"
 #include "app/config/gameConfig/shopCfg.h"
 #include "app/config/gameConfig/vipCfg.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/WzCfg.h"
 #include "app/config/gameConfig/GameConfigStore.h"
@@ -12,6 +11,7 @@
 #include "app/models/ModelCenter.h"
 #include "app/models/Player.h"
 #include "app/models/Storage.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/models/Setting.h"
 #include "app/models/SwitchRecord.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

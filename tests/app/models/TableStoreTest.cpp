@@ -4,7 +4,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/gameCfg.h"
@@ -13,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/FileUtils.h"
 #include "support/FreshProcess.h"
+#include "support/ModelsFixture.h"
 #include "support/OutOfRange.h"
 #include "support/TempDir.h"
 

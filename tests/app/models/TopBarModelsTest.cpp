@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/config/gameConfig/vipCfg.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/Activity.h"
@@ -18,6 +17,7 @@
 #include "app/models/SystemReward.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Director.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

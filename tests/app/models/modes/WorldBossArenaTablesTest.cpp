@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/config/gameConfig/arenaNpcCfg.h"
 #include "app/config/gameConfig/worldBaseCfg.h"
 #include "app/config/gameConfig/worldSkillCfg.h"
+#include "support/ModelsFixture.h"
 
 TEST_F(ModelsTest, AWorldBossSkillStrengthensOrWeakensTheFirstOfItsClassesThatMatches) {
     struct Case {

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/Misc.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/PartPiece.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

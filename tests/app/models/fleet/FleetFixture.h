@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "ModelsFixture.h"
+#include "support/ModelsFixture.h"
 
 class FleetTest : public ModelsTest {
   protected:

@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/Player.h"
 #include "app/models/TankPaper.h"
 #include "engine/scene/Director.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "ModelsFixture.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/Reward.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

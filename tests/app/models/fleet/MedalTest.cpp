@@ -4,13 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "FleetFixture.h"
-#include "ModelsFixture.h"
 #include "app/config/gameConfig/medalBookCfg.h"
 #include "app/config/gameConfig/medalCfg.h"
 #include "app/config/gameConfig/medalExpLineCfg.h"
 #include "app/models/Medal.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/Player.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/Painting.h"
 #include "app/models/PaintingPiece.h"
 #include "app/models/Tank.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

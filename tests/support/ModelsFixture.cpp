@@ -1,4 +1,4 @@
-#include "ModelsFixture.h"
+#include "support/ModelsFixture.h"
 
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/models/ModelServices.h"

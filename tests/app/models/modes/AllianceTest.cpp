@@ -9,7 +9,6 @@
 #include <regex>
 #include <sstream>
 
-#include "ModelsFixture.h"
 #include "app/config/gameConfig/allianceBaseCfg.h"
 #include "app/config/gameConfig/allianceCfg.h"
 #include "app/config/gameConfig/allianceDonateCfg.h"
@@ -20,6 +19,7 @@
 #include "app/models/SwitchRecord.h"
 #include "engine/net/FakeSocketService.h"
 #include "support/FreshProcess.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "FleetFixture.h"
-#include "ModelsFixture.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/crewCfg.h"
 #include "app/config/gameConfig/crewLevelCfg.h"
@@ -14,6 +13,7 @@
 #include "app/models/Player.h"
 #include "app/models/SwitchRecord.h"
 #include "engine/scene/Director.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

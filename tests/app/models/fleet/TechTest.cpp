@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/TankPaper.h"
 #include "app/models/Tech.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

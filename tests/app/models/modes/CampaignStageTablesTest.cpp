@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/challengeCfg.h"
 #include "app/config/gameConfig/challengeRewardCfg.h"
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/config/gameConfig/spechallengeCfg.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

@@ -9,12 +9,12 @@
 #include <optional>
 #include <string>
 
-#include "ModelsFixture.h"
 #include "app/models/CountryBattle.h"
 #include "app/models/Misc.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/ModelServices.h"
 #include "app/models/ServerBattle.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "FleetFixture.h"
-#include "ModelsFixture.h"
 #include "app/config/gameConfig/officerBookCfg.h"
 #include "app/config/gameConfig/officerCfg.h"
 #include "app/config/gameConfig/officerChargeCfg.h"
@@ -15,6 +14,7 @@
 #include "app/models/Officer.h"
 #include "app/models/Player.h"
 #include "engine/scene/Node.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/models/Challenge.h"
 #include "app/models/ModelCenter.h"
 #include "engine/storage/FileUtils.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

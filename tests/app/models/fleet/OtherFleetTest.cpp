@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/models/Formation.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/OtherFormation.h"
@@ -12,6 +11,7 @@
 #include "app/models/OtherTankPart.h"
 #include "app/models/Tank.h"
 #include "app/models/TankPart.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

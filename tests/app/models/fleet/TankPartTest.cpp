@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/models/Formation.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/TankPart.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

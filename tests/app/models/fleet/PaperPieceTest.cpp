@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/PaperPiece.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 

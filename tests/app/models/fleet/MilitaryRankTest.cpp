@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/militaryRankCfg.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
@@ -10,6 +9,7 @@
 #include "app/models/ModelCenter.h"
 #include "app/models/SwitchRecord.h"
 #include "engine/scene/Node.h"
+#include "support/ModelsFixture.h"
 
 using nlohmann::json;
 
