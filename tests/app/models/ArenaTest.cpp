@@ -74,7 +74,8 @@ TEST_F(ModelsTest, TheNextChangeOfRivalsCostsTheEntryAfterTheChangesMade) {
 }
 
 TEST_F(ModelsTest, TheScoreShopWaitsWithARankRewardTheOwnRankMeetsAndHasNotTaken) {
-    const json allTakenFrom150 = {{"3", 1}, {"4", 1}, {"5", 1}, {"6", 0}};
+    // The once-only rows whose rank bound 150 meets: ids 3, 4 and 5 (bounds 1000, 500 and 200).
+    const json allTakenFrom150 = {{"3", 1}, {"4", 0}, {"5", 1}};
     struct Case {
         long long rank;
         json bought;
@@ -83,7 +84,7 @@ TEST_F(ModelsTest, TheScoreShopWaitsWithARankRewardTheOwnRankMeetsAndHasNotTaken
     const Case cases[] = {
         {150, json::object(), true},
         {150, allTakenFrom150, false},
-        {150, json{{"3", 1}, {"4", 1}, {"5", 1}}, true},
+        {150, json{{"3", 1}, {"4", 1}}, true},
         {10, allTakenFrom150, true},
         {1500, json::object(), false},
         {1000, json::object(), true},
