@@ -258,6 +258,10 @@ void resCfg::registerFormat(const std::string& key, PixelFormat fmt) {
         engine::log("resCfg: no sheet group ", key);
 }
 
+void resCfg::removeSpritesPlist(const std::string& key) {
+    freeSheet(key);
+}
+
 void resCfg::addSheet(const std::string& key) {
     if (auto g = group(key))
         ResourceCache::current().addSpriteFrames(g->plist, g->texture);

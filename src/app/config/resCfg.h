@@ -80,6 +80,8 @@ class resCfg {
     void addSpritesPlist(const std::string& key, std::optional<PixelFormat> fmt = {});
     void addSingleSprite(const std::string& path, std::optional<PixelFormat> fmt = {});
     void addSingleSpriteWebp(const std::string& path, std::optional<PixelFormat> fmt = {});
+    // Frees the sheet of a "RES_" key and its texture.
+    void removeSpritesPlist(const std::string& key);
     void loadUpdatePlist();
 
     // Loading by area.

@@ -11,9 +11,7 @@
 #include "engine/core/JsonRead.h"
 #include "engine/core/ResetRegistry.h"
 
-namespace {
-// A rank arrives as a number or as its decimal text.
-std::optional<long long> rankOf(const nlohmann::json& value) {
+std::optional<long long> Arena::rankValue(const nlohmann::json& value) {
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();
         char* end = nullptr;
@@ -23,7 +21,6 @@ std::optional<long long> rankOf(const nlohmann::json& value) {
     }
     return engine::wholeOf(value, "arena rank");
 }
-}  // namespace
 
 Arena& Arena::instance() {
     static Arena arena;
@@ -45,16 +42,16 @@ void Arena::updateRankDiff(const nlohmann::json& newRank) {
         rankDiff_ = 0;
         return;
     }
-    rankDiff_ = rankOf(engine::member(info, "rank")).value_or(0) - rankOf(newRank).value_or(0);
+    rankDiff_ = rankValue(engine::member(info, "rank")).value_or(0) - rankValue(newRank).value_or(0);
 }
 
 long long Arena::getMyRank() const {
     if (arena_.empty()) return 0;
-    return rankOf(engine::member(engine::member(arena_, "info"), "rank")).value_or(0);
+    return rankValue(engine::member(engine::member(arena_, "info"), "rank")).value_or(0);
 }
 
 long long Arena::getMyScore() const {
-    if (arena_.empty()) return 0;
+    if (arena_.empty() || getMyRank() <= 0) return 0;
     const double paid = arenaScoreCfg::score(getMyRank()).value_or(0);
     double score = paid;
     const nlohmann::json& bonus = Buff::instance().getcountryBattle2();
@@ -64,6 +61,10 @@ long long Arena::getMyScore() const {
     if (start && end && *start <= now && now <= *end)
         score += paid * engine::numberOf(engine::member(bonus, "v")).value_or(0);
     return static_cast<long long>(std::floor(score));
+}
+
+std::vector<ArenaRival> Arena::getRivals() const {
+    return ArenaRival::listOf(engine::member(jinjilist_, "list"));
 }
 
 int Arena::getSectionIndex(double rank) {
@@ -85,6 +86,8 @@ const ModelCenter::Registration kTable({
     .name = "Arena",
     .dataKey = "arena",
     .update = [](const nlohmann::json& part) { Arena::instance().updateArena(part); },
+    // The ladder is the account's own: the next account never sees this one's rank or rivals.
+    .accountReset = [] { Arena::instance().reset(); },
 });
 const ModelCenter::Registration kRivals({
     .name = "ArenaJinjilist",

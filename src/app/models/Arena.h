@@ -5,6 +5,10 @@
 // both are empty records and every figure reads 0.
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+#include "app/models/ArenaRival.h"
 
 class Arena {
   public:
@@ -22,10 +26,15 @@ class Arena {
     // `info.rank` (a number or its decimal text), 0 when the table is empty.
     long long getMyRank() const;
     // The arena score that the own rank pays (`arenaScoreCfg`), raised by the country-battle arena buff's
-    // fraction while the buff runs (its start and end included), rounded down; 0 when the table is empty.
+    // fraction while the buff runs (its start and end included), rounded down; 0 when the table is empty
+    // and for an unranked player (rank 0 or below), who is paid nothing.
     long long getMyScore() const;
     // The section 1 to 4 of `gameCfg.arenarankcfg` holding the rank; 0 when none does.
     static int getSectionIndex(double rank);
+    // A rank as the server sends it, a number or its decimal text; nothing for anything else.
+    static std::optional<long long> rankValue(const nlohmann::json& value);
+    // The rival list's entries that can be read (ArenaRival), in the server's order.
+    std::vector<ArenaRival> getRivals() const;
 
     // Both parts empty again; `rankDiff` stays until the next table.
     void clear();

@@ -18,7 +18,7 @@ const std::set<std::string> kClassesToCome = {
     // The main scene's screens, overlay and after-battle screens.
     "PartsDialog", "PaperDialog",
     // The screens the main screen's bars open.
-    "CountryBattleNotOpenDialog", "ContestDialog", "ArenaDialog", "CommandCenterDialog", "StorageDialog",
+    "CountryBattleNotOpenDialog", "ContestDialog", "CommandCenterDialog", "StorageDialog",
     "AwardCenterDialog", "TasksDialog", "OptionDialog", "OfficerInfoDialog", "PaintingDialog", "MedalDialog",
     "TechDialog",
     // The activity hub, which the harbour bar opens.
@@ -29,6 +29,8 @@ const std::set<std::string> kClassesToCome = {
     "ShopNewUiDialog", "ShopDialog", "WorldNpcDialog", "StrongerDialog", "HandBookDialog",
     "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog", "ShipExchangeDialog",
     "ArenaExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
+    // The arena's fight log, which the arena screen opens by name.
+    "ArenaFightLogDialog",
     // The war map's heads-up bar, node information and camp allotment notice.
     "CountryBattleFeelingTopUi", "CountryBattleBattleInfoDialog", "ContestAllotCampDialog",
     // The campaign's gate dialogs, elite stage page and star rewards, which the campaign screen opens.

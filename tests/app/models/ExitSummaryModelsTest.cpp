@@ -54,8 +54,13 @@ TEST_F(ModelsTest, TheArenaScoreIsThatOfTheRankOrTheNextRowRaisedByTheRunningBuf
         {26, json::object(), 45576},
         {39, json::object(), 45264},
         {41, json::object(), 45216},
-        // Past the table's last row: the last row's score.
-        {5000, json::object(), 45216},
+        // A rank between two rows is paid by the nearer higher-numbered one; past the last row (99999)
+        // the last row's score stands.
+        {4000, json::object(), 26400},
+        {100000, json::object(), 7200},
+        // An unranked player is paid nothing, not rank 1's score.
+        {0, json::object(), 0},
+        {-3, {{"v", 0.1}, {"st", now - 100}, {"et", now + 100}}, 0},
         {3, {{"v", 0.1}, {"st", now - 100}, {"et", now + 100}}, 71280},
         {3, {{"v", 0.1}, {"st", now - 100}, {"et", now}}, 71280},
         {3, {{"v", 0.1}, {"st", now + 1}, {"et", now + 100}}, 64800},

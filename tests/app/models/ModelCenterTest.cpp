@@ -135,13 +135,13 @@ TEST_F(ModelsTest, TheClientsModelsReadNoCircleAndTheLogoutClearsThemInItsOrder)
     // and VIP level they read, the ships and parts before the line-up.
     EXPECT_EQ(center.logoutOrder(),
               (std::vector<std::string>{
-                  "Activity",        "Alliance",      "Buff",          "Challenge",     "ChatInfo",
-                  "ChatController",  "CommandCenter", "CountryBattle", "Crew",          "DailyTasks",
-                  "EventNewComment", "GameEvent",     "Medal",         "MilitaryRank",  "Notification",
-                  "Officer",         "OfflineTask",   "Painting",      "PaintingPiece", "PaperPiece",
-                  "PartPiece",       "ServerBattle",  "Misc",          "Setting",       "Shop",
-                  "Storage",         "SwitchRecord",  "SystemReward",  "Tank",          "TankPaper",
-                  "Player",          "TankPart",      "Formation",     "Tech"}));
+                  "Activity",     "Alliance",        "Arena",         "Buff",          "Challenge",
+                  "ChatInfo",     "ChatController",  "CommandCenter", "CountryBattle", "Crew",
+                  "DailyTasks",   "EventNewComment", "GameEvent",     "Medal",         "MilitaryRank",
+                  "Notification", "Officer",         "OfflineTask",   "Painting",      "PaintingPiece",
+                  "PaperPiece",   "PartPiece",       "ServerBattle",  "Misc",          "Setting",
+                  "Shop",         "Storage",         "SwitchRecord",  "SystemReward",  "Tank",
+                  "TankPaper",    "Player",          "TankPart",      "Formation",     "Tech"}));
     Player::instance().update({{"level", 3}});
     SwitchRecord::instance().update({{"funCountry", 1}});
     Setting::instance().update(json::parse(R"({"info": {"music": 1}})"));

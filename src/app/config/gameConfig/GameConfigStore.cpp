@@ -62,9 +62,13 @@ const std::vector<std::string>& clientTables() {
         "offlinerewardconfigcfg",
         "offlinerewardlvcfg",
         "offlinerewardrandomcfg",
-        // The arena's computer rivals and the score each rank pays.
+        // The arena's computer rivals and their ships, the score each rank pays, the price of a change of
+        // rivals and the score shop.
         "arenaNpcCfg",
+        "npcCfg",
         "arenaScoreCfg",
+        "arenaFreshCfg",
+        "arenaExchangeCfg",
         // The campaign's normal and elite stages, their star rewards, the gates' countries and a fixed
         // battle report (the last two as data without a reader).
         "challengeCfg",

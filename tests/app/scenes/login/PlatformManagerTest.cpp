@@ -218,13 +218,13 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
     const auto models = ModelCenter::instance().logoutOrder();
     ASSERT_EQ(models,
               (std::vector<std::string>{
-                  "Activity",        "Alliance",      "Buff",          "Challenge",     "ChatInfo",
-                  "ChatController",  "CommandCenter", "CountryBattle", "Crew",          "DailyTasks",
-                  "EventNewComment", "GameEvent",     "Medal",         "MilitaryRank",  "Notification",
-                  "Officer",         "OfflineTask",   "Painting",      "PaintingPiece", "PaperPiece",
-                  "PartPiece",       "ServerBattle",  "Misc",          "Setting",       "Shop",
-                  "Storage",         "SwitchRecord",  "SystemReward",  "Tank",          "TankPaper",
-                  "Player",          "TankPart",      "Formation",     "Tech"}));
+                  "Activity",     "Alliance",        "Arena",         "Buff",          "Challenge",
+                  "ChatInfo",     "ChatController",  "CommandCenter", "CountryBattle", "Crew",
+                  "DailyTasks",   "EventNewComment", "GameEvent",     "Medal",         "MilitaryRank",
+                  "Notification", "Officer",         "OfflineTask",   "Painting",      "PaintingPiece",
+                  "PaperPiece",   "PartPiece",       "ServerBattle",  "Misc",          "Setting",
+                  "Shop",         "Storage",         "SwitchRecord",  "SystemReward",  "Tank",
+                  "TankPaper",    "Player",          "TankPart",      "Formation",     "Tech"}));
     bool modelCleared = false;
     std::string lastCleared;
     for (const auto& name : models)

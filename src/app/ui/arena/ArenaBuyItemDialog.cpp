@@ -1,0 +1,89 @@
+#include "app/ui/arena/ArenaBuyItemDialog.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/Reward.h"
+#include "app/config/gameConfig/shopCfg.h"
+#include "app/models/Player.h"
+#include "app/models/Storage.h"
+#include "app/network/GameRequests.h"
+#include "app/network/base.h"
+#include "app/ui/commonDialog/CommonDialogTool.h"
+#include "app/ui/commonDialog/CommonItemCellIconUi.h"
+#include "app/ui/commonDialog/CommonMsgBoxDialog.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
+#include "engine/ui/Label.h"
+
+REGISTER_CLASS(BaseUi, ArenaBuyItemDialog);
+
+ArenaBuyItemDialog::ArenaBuyItemDialog() : BaseDialog(uiPath("storage", "StorageUseOneDialog")) {
+    setHandler("btnAgainClick", &ArenaBuyItemDialog::btnAgainClick);
+    setHandler("btnOkClick", &ArenaBuyItemDialog::btnOkClick);
+    setHandler("btnCloseClick", &ArenaBuyItemDialog::btnCloseClick);
+    held_ = Storage::instance().getItemNumById(kToken);
+}
+
+long long ArenaBuyItemDialog::tokenPrice() {
+    return engine::wholeOr(engine::member(shopCfg::get(kToken), "saleValue"), kDefaultPrice, "saleValue");
+}
+
+void ArenaBuyItemDialog::bindUiNode() {
+    setStringForLabel("dialogTitleLabel", getlocal("arena_buy_item_title"));
+    setStringForLabel("lbDesc", getlocal("arena_buy_item_desc"));
+    setStringForButton("btnAgain", getlocal("use"));
+    setStringForButton("btnOk", getlocal("buy"));
+    setStringForLabel("needZanshiTitle", getlocal("cost"));
+    setStringForLabel("needZanshiLabel", std::to_string(tokenPrice()));
+    if (auto* strip = findField("needPanel")) strip->setVisible(true);
+    if (auto* close = findField("btnClose")) close->setVisible(true);
+
+    const RewardList rewards = parseReward(std::string("1_1_") + kToken);
+    if (rewards.empty()) return;
+    const RewardRecord& token = rewards.front();
+    if (auto* icon = dynamic_cast<CommonItemCellIconUi*>(findField("commonItemCellIconUi"))) {
+        icon->setNameLabel(field<engine::Label>("itemName"));
+        icon->setFromRewardData(token);
+    }
+    setStringForLabel("itemDesc", token.desc);
+    setStringForLabel("itemCount", getlocal("arena_current_item_count", {held_}));
+}
+
+void ArenaBuyItemDialog::btnAgainClick() {
+    if (held_ > 0) {
+        // The reply may come after the dialog closed: it touches only the toast.
+        GameRequests::unguarded().storageUseItem(kToken, [](const engine::Reply& reply) {
+            if (base().checkServerData(reply).first)
+                CommonDialogTool::tips(getlocal("storage_open_box_success"));
+        });
+    } else {
+        CommonDialogTool::tips(getlocal("storage_getreward_fail"));
+    }
+    close();
+}
+
+void ArenaBuyItemDialog::btnOkClick() {
+    const long long price = tokenPrice();
+    if (engine::wholeOr(Player::instance().get("gem"), 0, "gem") < price) {
+        auto box = BaseUi::make<CommonMsgBoxDialog>(
+            getlocal("explainBuyTipTitle"),
+            std::vector<CommonMsgBoxDialog::Button>{
+                {.color = "red", .title = getlocal("cancel"), .index = 1, .pos = 0.3},
+                {.color = "blue", .title = getlocal("confirm"), .index = 2, .pos = 0.7}},
+            getlocal("explainBuyTipDescGem"), [](engine::Button&, int place) {
+                if (place == 2) BaseDialog::openDialogUi("ChargeDialog");
+            });
+        box->show();
+    } else {
+        GameRequests::unguarded().shopByItem(kToken, 1, [](const engine::Reply& reply) {
+            CommonDialogTool::tips(
+                getlocal(base().checkServerData(reply).first ? "shop_buySuccess" : "shop_buyFail"));
+        });
+    }
+    close();
+}
+
+void ArenaBuyItemDialog::btnCloseClick() {
+    close();
+}
