@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ModelsFixture.h"
 #include "app/config/gameConfig/arenaExchangeCfg.h"
 #include "app/config/gameConfig/arenaFreshCfg.h"
 #include "app/config/gameConfig/npcCfg.h"
 #include "app/models/Arena.h"
 #include "app/models/ModelCenter.h"
+#include "support/ModelsFixture.h"
 
 namespace {
 
@@ -82,15 +82,9 @@ TEST_F(ModelsTest, TheScoreShopWaitsWithARankRewardTheOwnRankMeetsAndHasNotTaken
         bool waiting;
     };
     const Case cases[] = {
-        {150, json::object(), true},
-        {150, allTakenFrom150, false},
-        {150, json{{"3", 1}, {"4", 1}}, true},
-        {10, allTakenFrom150, true},
-        {1500, json::object(), false},
-        {1000, json::object(), true},
-        {0, json::object(), false},
-        {-1, json::object(), false},
-        {150, nullptr, true},
+        {150, json::object(), true}, {150, allTakenFrom150, false}, {150, json{{"3", 1}, {"4", 1}}, true},
+        {10, allTakenFrom150, true}, {1500, json::object(), false}, {1000, json::object(), true},
+        {0, json::object(), false},  {-1, json::object(), false},   {150, nullptr, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(arenaExchangeCfg::hasRewardWaiting(c.rank, c.bought), c.waiting)
