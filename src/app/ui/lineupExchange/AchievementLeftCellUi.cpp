@@ -15,7 +15,7 @@ REGISTER_CLASS(BaseUi, AchievementLeftCellUi, int, std::optional<int>, std::opti
 
 AchievementLeftCellUi::AchievementLeftCellUi(int cellType, std::optional<int> achievementType,
                                              std::optional<std::string> getTheTitle)
-    : BaseListViewCellUi(filePath),
+    : BaseListViewCellUi(uiPath("lineupExchange", "AchievementLeftCellUi")),
       cellType_(cellType),
       achievementType_(achievementType),
       getTheTitle_(std::move(getTheTitle)) {}

@@ -11,7 +11,6 @@
 class AchievementLeftCellUi : public BaseListViewCellUi {
   public:
     enum CellType { kHeading = 0, kReached = 1, kUnreached = 2 };
-    static constexpr const char* filePath = "ccs/ui/lineupExchange/AchievementLeftCellUi.json";
     static constexpr const char* kReachedPlate = "ccs/UiImages/commonBg/common_img_dibanliang.png";
     static constexpr const char* kUnreachedPlate = "ccs/UiImages/commonBg/common_img_ditiao.png";
     static constexpr double kConditionMargin = 30;

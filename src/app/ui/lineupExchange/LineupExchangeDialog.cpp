@@ -108,7 +108,7 @@ bool LineupExchangeDialog::leadMessageDue() {
 
 engine::Node* LineupExchangeDialog::leadMessage() const {
     auto* root = findField("rootPanel");
-    return root ? root->getChildByTag(kMessageTag) : nullptr;
+    return root ? root->getChildByTag(CampGuideMarks::kTalkPanelTag) : nullptr;
 }
 
 void LineupExchangeDialog::setLeadUi() {
@@ -122,8 +122,7 @@ void LineupExchangeDialog::setLeadUi() {
                 self->dismissLeadMessage();
         },
         0);
-    panel->setTag(kMessageTag);
-    root->addChild(panel, kMessageOrder);
+    root->addChild(panel, CampGuideMarks::kTalkPanelOrder);
 }
 
 void LineupExchangeDialog::dismissLeadMessage() {

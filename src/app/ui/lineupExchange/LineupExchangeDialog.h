@@ -18,8 +18,6 @@ class LineupExchangeDialog : public LineupExchangeBoardDialog {
   public:
     static constexpr double kCardRaise = 50;
     static constexpr int kGuide = 14;
-    static constexpr int kMessageOrder = 1000;
-    static constexpr int kMessageTag = 214;
     static constexpr const char* kSeaPicture = "ccs/UiImages/battleBgRes/sunny_weather_001.png";
     static constexpr const char* kSeaFrames = "ccs/UiImages/battleBgRes/sunny_weather_%03d.png";
     static constexpr int kSeaFrameCount = 8;

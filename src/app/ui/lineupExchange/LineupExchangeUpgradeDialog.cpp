@@ -80,8 +80,8 @@ void LineupExchangeUpgradeDialog::init() {
     BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonDialogFrame1Ui*>(frameUi())) frame->setBackGroundVisible(true);
     if (auto* panel = field("skillListPanel")) {
-        const engine::Size cell = BaseUi::getStaticSize("LineupExchangeUpgradeLeftCellUi",
-                                                        LineupExchangeUpgradeLeftCellUi::filePath);
+        const engine::Size cell = BaseUi::getStaticSize(
+            "LineupExchangeUpgradeLeftCellUi", uiPath("lineupExchange", "LineupExchangeUpgradeLeftCellUi"));
         listView_ = ListView::create(*panel, cell.width, cell.height, 2);
         listView_->setName("listView");
         setUserField("listView", std::weak_ptr<engine::Node>(listView_));

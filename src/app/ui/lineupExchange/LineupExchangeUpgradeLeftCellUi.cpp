@@ -14,7 +14,7 @@ const engine::ClassRegistrar<BaseUi> registrar{"LineupExchangeUpgradeLeftCellUi"
 
 LineupExchangeUpgradeLeftCellUi::LineupExchangeUpgradeLeftCellUi(std::string key, Callback callback)
     // Only a formation key reaches a picture path.
-    : BaseListViewCellUi(filePath),
+    : BaseListViewCellUi(uiPath("lineupExchange", "LineupExchangeUpgradeLeftCellUi")),
       MatrixType_(Matrix::rowOf(key) ? std::move(key) : "m1"),
       callback_(std::move(callback)) {
     setHandler("upgradeLeftCellButtonClick", &LineupExchangeUpgradeLeftCellUi::upgradeLeftCellButtonClick);

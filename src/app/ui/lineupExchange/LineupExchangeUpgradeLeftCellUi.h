@@ -12,7 +12,6 @@
 class LineupExchangeUpgradeLeftCellUi : public BaseListViewCellUi {
   public:
     using Callback = std::function<void(const std::string& key)>;
-    static constexpr const char* filePath = "ccs/ui/lineupExchange/LineupExchangeUpgradeLeftCellUi.json";
 
     LineupExchangeUpgradeLeftCellUi(std::string key, Callback callback);
 
