@@ -13,8 +13,6 @@
 namespace MatrixFunc {
 
 namespace {
-constexpr int kStarSteps = 10;
-
 double entry(int formation, const char* field, int bonus) {
     return engine::numberOr(listAt(engine::member(manualCfg::row(formation), field), bonus), 0);
 }
@@ -59,9 +57,17 @@ std::optional<std::string> levelUpRefusal(double playerLevel, std::optional<long
     return std::nullopt;
 }
 
+int starSteps() {
+    int rows = 0;
+    while (!manualStarCfg::row(rows + 1).is_null())
+        ++rows;
+    return rows;
+}
+
 std::map<int, double> starTotals(int reached) {
+    const int steps = starSteps();
     std::map<int, double> totals;
-    for (int step = 1; step <= reached && step <= kStarSteps; ++step) {
+    for (int step = 1; step <= reached && step <= steps; ++step) {
         const auto& row = manualStarCfg::row(step);
         auto type = engine::wholeOf(engine::member(row, "type"), "type");
         if (type) totals[static_cast<int>(*type)] += engine::numberOr(engine::member(row, "value"), 0);
@@ -74,15 +80,16 @@ std::string starTotalText(double total) {
 }
 
 std::vector<ListEntry> achievementList(int reached) {
+    const int steps = starSteps();
     std::vector<ListEntry> list;
-    if (reached < kStarSteps) {
+    if (reached < steps) {
         list.push_back({"maintask_achievement_no"});
-        for (int step = std::max(reached, 0) + 1; step <= kStarSteps; ++step)
+        for (int step = std::max(reached, 0) + 1; step <= steps; ++step)
             list.push_back({"", step});
     }
     if (reached > 0) {
         list.push_back({"maintask_achievement_have"});
-        for (int step = 1; step <= std::min(reached, kStarSteps); ++step)
+        for (int step = 1; step <= std::min(reached, steps); ++step)
             list.push_back({"", step});
     }
     return list;

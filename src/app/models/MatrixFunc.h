@@ -31,6 +31,8 @@ std::optional<Cost> levelUpCost(std::optional<long long> level);
 std::optional<std::string> levelUpRefusal(double playerLevel, std::optional<long long> level,
                                           double manualsHeld, double gold);
 
+// The number of star steps: the rows of the step table.
+int starSteps();
 // Attribute type -> summed bonus of the star steps 1 to `reached`.
 std::map<int, double> starTotals(int reached);
 // "+" and the total over 100 and "%".

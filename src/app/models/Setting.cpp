@@ -68,6 +68,12 @@ const nlohmann::json& Setting::getGuild() const {
     return it != state_->settingData.end() && it->is_object() ? *it : empty;
 }
 
+void Setting::setGuildFlag(const std::string& key) {
+    nlohmann::json& flags = state_->settingData["guild"];
+    if (!flags.is_object()) flags = nlohmann::json::object();
+    flags[key] = true;
+}
+
 double Setting::getNoticeState() const {
     auto notice = state_->settingData.find("notice");
     if (notice == state_->settingData.end() || !notice->is_object()) return 0;

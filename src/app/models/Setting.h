@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 class Setting {
   public:
@@ -27,6 +28,8 @@ class Setting {
     double getBanet() const;
     // The guide marks ("lead1" ..., "tankChangeButtonActived", ...), an empty record when absent.
     const nlohmann::json& getGuild() const;
+    // Marks the guide done in the local copy, as the server marks it on "setting.setguild".
+    void setGuildFlag(const std::string& key);
     // `f` of `notice`, 0 when absent.
     double getNoticeState() const;
 

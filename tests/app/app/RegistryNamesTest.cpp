@@ -43,7 +43,7 @@ const std::set<std::string> kClassesToCome = {
     "ShopNewCellUi", "LucktoturnRewardCellUi",
     // The screens of other areas that the fleet camp makes by name.
     "CampPartSelectDialog", "CampPartDetailDialog", "OfficerBigHeadUi", "OfficerDetailedDialog",
-    "OfficerLineupDialog", "MedalCampUi", "PaintingShow", "LineupExchangeNewDialog",
+    "OfficerLineupDialog", "MedalCampUi", "PaintingShow",
     // The ten-ship draw result's cells and particle effect, which its layout nests.
     "ShopTankCellUi", "ShopParticleUi",
     // The bond list, which the ship detail makes by name.

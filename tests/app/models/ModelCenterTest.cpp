@@ -133,15 +133,18 @@ TEST_F(ModelsTest, TheClientsModelsReadNoCircleAndTheLogoutClearsThemInItsOrder)
     // The logout's own order where it names one; the models of the account's own data go back to their
     // start too, each before the models it reads: the store and the blueprints before the player whose level
     // and VIP level they read, the ships and parts before the line-up.
+    // clang-format off
     EXPECT_EQ(center.logoutOrder(),
               (std::vector<std::string>{
-                  "Activity",     "Alliance",        "Arena",         "Buff",          "Challenge",
-                  "ChatInfo",     "ChatController",  "CommandCenter", "CountryBattle", "Crew",
-                  "DailyTasks",   "EventNewComment", "GameEvent",     "Medal",         "MilitaryRank",
-                  "Notification", "Officer",         "OfflineTask",   "Painting",      "PaintingPiece",
-                  "PaperPiece",   "PartPiece",       "ServerBattle",  "Misc",          "Setting",
-                  "Shop",         "Storage",         "SwitchRecord",  "SystemReward",  "Tank",
-                  "TankPaper",    "Player",          "TankPart",      "Formation",     "Tech"}));
+                  "Activity",      "Alliance",        "Arena",         "Buff",          "Challenge",
+                  "ChatInfo",      "ChatController",  "CommandCenter", "CountryBattle", "Crew",
+                  "DailyTasks",    "EventNewComment", "GameEvent",     "Matrix",        "Medal",
+                  "MilitaryRank",  "Notification",    "Officer",       "OfflineTask",   "Painting",
+                  "PaintingPiece", "PaperPiece",      "PartPiece",     "ServerBattle",  "Misc",
+                  "Setting",       "Shop",            "Storage",       "SwitchRecord",  "SystemReward",
+                  "Tank",          "TankPaper",       "Player",        "TankPart",      "Formation",
+                  "Tech"}));
+    // clang-format on
     Player::instance().update({{"level", 3}});
     SwitchRecord::instance().update({{"funCountry", 1}});
     Setting::instance().update(json::parse(R"({"info": {"music": 1}})"));

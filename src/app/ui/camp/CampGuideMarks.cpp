@@ -10,7 +10,6 @@
 namespace CampGuideMarks {
 namespace {
 
-constexpr double kBoxHeight = 400;
 constexpr double kFigureShift = -30;
 constexpr double kContinueDrop = 11;
 constexpr double kContinueSeconds = 0.6;
@@ -56,7 +55,7 @@ bool hasButtonGuide(const engine::Node& button) {
 }
 
 std::shared_ptr<engine::Widget> makeTalkPanel(engine::Size screen, const std::string& text,
-                                              std::function<void()> onDismiss) {
+                                              std::function<void()> onDismiss, double boxBottom) {
     auto panel = engine::Panel::create(screen);
     panel->setName("talkPanel");
     panel->setTag(kTalkPanelTag);
@@ -72,7 +71,7 @@ std::shared_ptr<engine::Widget> makeTalkPanel(engine::Size screen, const std::st
 
     auto box = engine::Sprite::create(LeadMarks::kBoxPicture);
     box->setAnchorPoint({0, 0});
-    box->setPosition(0, kBoxHeight);
+    box->setPosition(0, boxBottom);
     layer->addChild(box);
     const engine::Size boxSize = box->contentSize();
     auto figure = engine::Sprite::create(LeadMarks::leaderHeadPicture());

@@ -33,9 +33,12 @@ void removeButtonGuide(engine::Node* button);
 bool hasButtonGuide(const engine::Node& button);
 
 // The talk panel of a screen of `screen` size, with the text; it swallows every touch, and a touch that
-// ends on it runs `onDismiss`, which removes it.
+// ends on it runs `onDismiss`, which removes it. The dialogue plate's bottom edge stands `boxBottom` above
+// the screen's bottom.
+inline constexpr double kTalkBoxBottom = 400;
 std::shared_ptr<engine::Widget> makeTalkPanel(engine::Size screen, const std::string& text,
-                                              std::function<void()> onDismiss);
+                                              std::function<void()> onDismiss,
+                                              double boxBottom = kTalkBoxBottom);
 
 // The guide around the paint-scheme portrait, built in the portrait's own coordinates from the origin
 // node's place; each part is kept by the screen so that it can take them away.

@@ -216,15 +216,18 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
     // The central object's session goes before the first model is cleared.
     base().logdt = 77;
     const auto models = ModelCenter::instance().logoutOrder();
+    // clang-format off
     ASSERT_EQ(models,
               (std::vector<std::string>{
-                  "Activity",     "Alliance",        "Arena",         "Buff",          "Challenge",
-                  "ChatInfo",     "ChatController",  "CommandCenter", "CountryBattle", "Crew",
-                  "DailyTasks",   "EventNewComment", "GameEvent",     "Medal",         "MilitaryRank",
-                  "Notification", "Officer",         "OfflineTask",   "Painting",      "PaintingPiece",
-                  "PaperPiece",   "PartPiece",       "ServerBattle",  "Misc",          "Setting",
-                  "Shop",         "Storage",         "SwitchRecord",  "SystemReward",  "Tank",
-                  "TankPaper",    "Player",          "TankPart",      "Formation",     "Tech"}));
+                  "Activity",      "Alliance",        "Arena",         "Buff",          "Challenge",
+                  "ChatInfo",      "ChatController",  "CommandCenter", "CountryBattle", "Crew",
+                  "DailyTasks",    "EventNewComment", "GameEvent",     "Matrix",        "Medal",
+                  "MilitaryRank",  "Notification",    "Officer",       "OfflineTask",   "Painting",
+                  "PaintingPiece", "PaperPiece",      "PartPiece",     "ServerBattle",  "Misc",
+                  "Setting",       "Shop",            "Storage",       "SwitchRecord",  "SystemReward",
+                  "Tank",          "TankPaper",       "Player",        "TankPart",      "Formation",
+                  "Tech"}));
+    // clang-format on
     bool modelCleared = false;
     std::string lastCleared;
     for (const auto& name : models)
