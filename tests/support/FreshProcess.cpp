@@ -1,6 +1,7 @@
 #include "support/FreshProcess.h"
 
 #include "app/app/LayerWiring.h"
+#include "app/models/Activity.h"
 #include "engine/core/ResetRegistry.h"
 
 namespace testing_support {
@@ -17,6 +18,9 @@ void startFresh() {
     engine::ResetRegistry::resetAll();
     // The lower layers are connected as the client connects them at its start.
     connectLayers();
+    // Each test sends only what it means to: the activity configuration request, which any activity
+    // block with a new key would queue ahead of the test's own requests, is put back by its own tests.
+    Activity::setConfigRequest({});
     Fakes& f = installed();
     f.clock = std::make_shared<engine::VirtualClock>(Fakes::kClockStart);
     f.random = std::make_shared<engine::Random>(7);

@@ -10,10 +10,12 @@
 #include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
+#include "app/models/Activity.h"
 #include "app/models/Misc.h"
 #include "app/models/ModelServices.h"
 #include "app/network/CatalogueRules.h"
 #include "app/network/ChatServerHandlers.h"
+#include "app/network/GameRequests.h"
 #include "app/network/NetworkToast.h"
 #include "app/network/base.h"
 #include "app/platform/LoginUserRecord.h"
@@ -75,6 +77,14 @@ PlatformManager::DefaultModule accountModule(std::function<void()> logout) {
 }
 }  // namespace
 
+void connectActivityConfigRequest() {
+    // The reply's configuration block reaches ActivityCfg through the fill.
+    Activity::setConfigRequest([] {
+        GameRequests::unguarded().getactivecfg(
+            [](const engine::Reply& reply) { base().checkServerData(reply); });
+    });
+}
+
 void connectLayers() {
     auto& link = SessionLink::instance();
     link.serverTime = [] { return base().serverTime; };
@@ -93,6 +103,7 @@ void connectLayers() {
             RedPointCenter::instance().set(key, on);
     });
     ModelServices::setUserReport([](const std::string& logType) { setLoginUserInfo(logType); });
+    connectActivityConfigRequest();
     CatalogueRules::setPendingStepReader([] { return Misc::instance().getLeadData(); });
     // One toast for the whole client: the network layer's refusals and the models' gates show as the
     // shared dialogs' toasts.

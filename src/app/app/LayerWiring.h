@@ -7,3 +7,8 @@
 // test programs and the benchmarks start with it.
 
 void connectLayers();
+
+// The activity model's request for the configurations (sent when an activity block brings a key not seen
+// before), as `connectLayers` installs it; the test programs' fresh start takes it away again, since a
+// fake server answers only what a test sends, and a test of the request puts it back with this.
+void connectActivityConfigRequest();

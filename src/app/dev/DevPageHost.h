@@ -3,7 +3,7 @@
 // key-to-page table), registered so that the development driver shows a page class that its table names
 // there. The hub registers itself in its own source file:
 //
-//   static const DevPageHost devPageHost{"ActivityDialog", &pageClassNames, &showPage};
+//   static const DevPageHost devPageHost{"ActiveDialog", &pageClassNames, &showPage};
 //
 // `pages` gives the class names of its table; `show` opens the host with the page made by the driver in
 // its content area, in place of the page shown before, and is false when it cannot. An object that goes

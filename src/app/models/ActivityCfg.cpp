@@ -1,5 +1,6 @@
 #include "app/models/ActivityCfg.h"
 
+#include "app/models/Activity.h"
 #include "app/models/ModelCenter.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/ResetRegistry.h"
@@ -11,6 +12,13 @@ ActivityCfg& ActivityCfg::instance() {
 
 void ActivityCfg::update(const nlohmann::json& block) {
     ActivityCfgData_ = block.is_object() ? block : nlohmann::json::object();
+    checkredpoint();
+}
+
+void ActivityCfg::checkredpoint() const {
+    Activity::sevenChargeBadge();
+    // As in the activity pass, a due special reward of the new seven-day recharge ends the pass.
+    if (Activity::newSevenChargeBadge()) return;
 }
 
 void ActivityCfg::clear() {

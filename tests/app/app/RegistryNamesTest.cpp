@@ -21,8 +21,6 @@ const std::set<std::string> kClassesToCome = {
     "CountryBattleNotOpenDialog", "ContestDialog", "CommandCenterDialog", "StorageDialog",
     "AwardCenterDialog", "TasksDialog", "OptionDialog", "OfficerInfoDialog", "PaintingDialog", "MedalDialog",
     "TechDialog",
-    // The activity hub, which the harbour bar opens.
-    "ActiveDialog",
     // The battle's boss reward box and the arena section promotion that the win dialog opens.
     "WorldNpcGetRewardDialog", "ArenaSectionUpDialog",
     // The dialogs that other screens open by name.

@@ -49,6 +49,9 @@ const std::vector<std::string>& clientTables() {
         "centerCfg",
         "vipCfg",
         "gemCfg",
+        // The recharge activities: the rebate rate and the one-yuan pack's contents (without a reader).
+        "activeArmyDayChargeCfg",
+        "activeonermbgiftcfg",
         "codeCfg",
         "officerSpyCfg",
         "officerSpyRndCfg",

@@ -118,9 +118,11 @@ TEST(EndToEnd, ANewcomerLogsInOverLoopbackAndLeavesTheLoginForTheMainScene) {
                              {"version", "1.0.0"}}));
 
     const auto game = onChannel(requests, "game");
-    ASSERT_EQ(game.size(), 2u);
+    // The login's activity block brings keys not seen before, which ask for the activity configurations.
+    ASSERT_EQ(game.size(), 3u);
     const json& check = game[0]["request"];
     const json& login = game[1]["request"];
+    EXPECT_EQ(game[2]["request"]["cmd"], "limactive.getactivecfg");
     EXPECT_EQ(check["cmd"], "user.check");
     EXPECT_EQ(check["params"], (json{{"username", ""}, {"pfuser", ""}}));
     EXPECT_EQ(login["cmd"], "user.login");

@@ -1,0 +1,37 @@
+#include "app/ui/active/RestFirstChargeUi.h"
+
+#include "app/config/GlobalFunctions.h"
+#include "app/core/ui/text/RichTextNode.h"
+#include "app/models/Activity.h"
+#include "app/ui/active/ActivityPage.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+
+REGISTER_CLASS(BaseUi, RestFirstChargeUi, std::optional<std::string>);
+
+RestFirstChargeUi::RestFirstChargeUi(std::optional<std::string>)
+    : BaseUi(uiPath("active", "RestFirstChargeUi")) {
+    setHandler("rechargeButtonClick", &RestFirstChargeUi::rechargeButtonClick);
+}
+
+void RestFirstChargeUi::bindUiNode() {
+    activityPage::titleInPlaceOf(*this, "activetitleLabel", "limActivity_resetcharge");
+}
+
+void RestFirstChargeUi::bindLocalString() {
+    setLocalStringForLabel("active_timeTitle", "accchargetimelab");
+    setLocalStringForLabel("active_content", "active_info");
+    setLocalStringForLabel("activityDescLabel", "restfirstDes");
+    changeLabel2Rich(field<engine::Label>("activityDescLabel"));
+    setLocalStringForLabel("alltimeLableTitle", "limtankalltime");
+    setLocalStringForButton("rechargeButton", "GrowthPlanGoToChage");
+}
+
+void RestFirstChargeUi::fastTick(double) {
+    activityPage::refreshHeader(*this, Activity::instance().getActivityDataByKey(kKey), true);
+}
+
+void RestFirstChargeUi::rechargeButtonClick() {
+    activityPage::openRecharge();
+}

@@ -1,0 +1,16 @@
+#include "app/ui/active/SevenchargeNewCellUi.h"
+
+#include <utility>
+
+#include "app/network/GameRequests.h"
+#include "engine/core/ClassRegistry.h"
+
+REGISTER_CLASS(BaseUi, SevenchargeNewCellUi, std::string);
+
+SevenchargeNewCellUi::SevenchargeNewCellUi(std::string key, Callback callback)
+    : SevenchargeCellUi(uiPath("active", "SevenchargeNewCellUi"), "newsevencharge", std::move(key),
+                        std::move(callback)) {}
+
+void SevenchargeNewCellUi::sendClaim(engine::ReplyCallback done) {
+    GameRequests::unguarded().getNewSevenChargeReward(key(), 0, std::move(done));
+}
