@@ -26,9 +26,9 @@ const std::set<std::string> kClassesToCome = {
     // The battle's boss reward box and the arena section promotion that the win dialog opens.
     "WorldNpcGetRewardDialog", "ArenaSectionUpDialog",
     // The dialogs that other screens open by name.
-    "ShopNewUiDialog", "ShopDialog", "WorldNpcDialog", "StrongerDialog", "HandBookDialog",
-    "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog", "ShipExchangeDialog",
-    "ArenaExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
+    "WorldNpcDialog", "StrongerDialog", "HandBookDialog", "ActiveAllianceBossInfoDialog",
+    "LuckplateRewardDialog", "LongMarchDialog", "ShipExchangeDialog", "ArenaExchangeDialog",
+    "DefenseOilDialog", "TomorrowRewardsDialog",
     // The war map's heads-up bar, node information and camp allotment notice.
     "CountryBattleFeelingTopUi", "CountryBattleBattleInfoDialog", "ContestAllotCampDialog",
     // The campaign's gate dialogs, elite stage page and star rewards, which the campaign screen opens.
@@ -38,8 +38,10 @@ const std::set<std::string> kClassesToCome = {
     "RobPieceUseItemDialog",
     // The country battle's fight summary and the campaign's sweep rewards, which the fight starters open.
     "CountryBattleBattleShowDialog", "ChallengeSweepRewardDialog",
-    // The store's purchase row and the lucky turn's bonus row, which the shared dialogs make by name.
-    "ShopNewCellUi", "LucktoturnRewardCellUi",
+    // The lucky turn's bonus row, which the shared dialogs make by name.
+    "LucktoturnRewardCellUi",
+    // The store's medal draw page, which the store makes for its medal tab.
+    "ShopMedalUi",
     // The screens of other areas that the fleet camp makes by name.
     "CampPartSelectDialog", "CampPartDetailDialog", "OfficerBigHeadUi", "OfficerDetailedDialog",
     "OfficerLineupDialog", "MedalCampUi", "PaintingShow", "LineupExchangeNewDialog",
