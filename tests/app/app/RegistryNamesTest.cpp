@@ -40,8 +40,6 @@ const std::set<std::string> kClassesToCome = {
     "CountryBattleBattleShowDialog", "ChallengeSweepRewardDialog",
     // The lucky turn's bonus row, which the shared dialogs make by name.
     "LucktoturnRewardCellUi",
-    // The store's medal draw page, which the store makes for its medal tab.
-    "ShopMedalUi",
     // The screens of other areas that the fleet camp makes by name.
     "CampPartSelectDialog", "CampPartDetailDialog", "OfficerBigHeadUi", "OfficerDetailedDialog",
     "OfficerLineupDialog", "MedalCampUi", "PaintingShow", "LineupExchangeNewDialog",
