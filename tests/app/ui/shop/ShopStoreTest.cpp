@@ -256,6 +256,7 @@ TEST_F(StoreTest, TheFrameFollowsTheGoldAndGemsAndItsCloseClearsToastsAndClosesT
     auto dialog = store();
     auto* frame = dialog->frame();
     ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(dialog->actionType(), BaseDialog::kSlideAction) << "the framed store slides in";
     EXPECT_EQ(text(*frame, "diamondLable"), "5000");
     EXPECT_EQ(text(*frame, "moneyLable"), "120000");
     EXPECT_FALSE(shown(*frame, "bgImage")) << "the sky shows through the frame";
