@@ -51,3 +51,21 @@ bool FeatureGate::enter(const Gate& gate) {
     }
     return result.open();
 }
+
+Gate FeatureGate::medalEntry() {
+    Gate gate;
+    gate.levelKey = "medalNeedLevel";
+    gate.levelRefusal = "buildingOpenlevelUnlock";
+    gate.switchKey = "funMedal";
+    gate.absentSwitchIsOn = true;
+    return gate;
+}
+
+Gate FeatureGate::officerEntry() {
+    Gate gate;
+    gate.levelKey = "officerNeedLevel";
+    gate.levelRefusal = "buildingOpenlevelUnlock";
+    gate.switchKey = "funOfficer";
+    gate.switchRefusal = "unopened2";
+    return gate;
+}

@@ -40,4 +40,10 @@ class FeatureGate {
     static GateResult check(const Gate& gate);
     // `check`, raising the refusal toast; true when the feature opens.
     static bool enter(const Gate& gate);
+
+    // The medal and officer screens as the main bar and the store's tabs enter them: the switch first
+    // ("funMedal", read as on while absent, else "unopened"; "funOfficer", on only at 1, else
+    // "unopened2"), then the level, refused with "buildingOpenlevelUnlock".
+    static Gate medalEntry();
+    static Gate officerEntry();
 };

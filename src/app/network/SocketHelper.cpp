@@ -51,8 +51,7 @@ void SocketHelper::sendRequest(RequestRecord record, Callback callback, std::opt
     std::string command = cmd && cmd->is_string() ? cmd->get<std::string>() : std::string();
     const bool waits = wait.value_or(true);
     if (waits) base().setWait();
-    if (std::any_of(requestArr_.begin(), requestArr_.end(),
-                    [&](const Entry& entry) { return entry.command == command; })) {
+    if (isQueued(command)) {
         engine::log("request \"", command, "\" is already queued; the new one is dropped");
         return;
     }
@@ -130,6 +129,11 @@ void SocketHelper::deliverPush(const engine::Reply& push) {
 
 bool SocketHelper::awaitsReply() const {
     return std::any_of(requestArr_.begin(), requestArr_.end(), [](const Entry& entry) { return entry.wait; });
+}
+
+bool SocketHelper::isQueued(std::string_view command) const {
+    return std::any_of(requestArr_.begin(), requestArr_.end(),
+                       [command](const Entry& entry) { return entry.command == command; });
 }
 
 bool SocketHelper::headWaits() const {

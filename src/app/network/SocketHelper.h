@@ -32,6 +32,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/network/RequestRecord.h"
 #include "engine/net/SocketService.h"
@@ -96,6 +97,8 @@ class SocketHelper {
     long long requestID() const { return requestID_; }
     bool isSending() const { return isSending_; }
     std::size_t queueLength() const { return requestArr_.size(); }
+    // Whether a request of `command` is queued or in flight: another one now would be dropped.
+    bool isQueued(std::string_view command) const;
     // Whether a queued request, or the head, raised the wait layer. The layer goes when the reply or
     // the network error of a request that raised it leaves no such request in the queue.
     bool awaitsReply() const;

@@ -24,9 +24,9 @@ const std::set<std::string> kClassesToCome = {
     // The battle's boss reward box and the arena section promotion that the win dialog opens.
     "WorldNpcGetRewardDialog", "ArenaSectionUpDialog",
     // The dialogs that other screens open by name.
-    "ShopNewUiDialog", "ShopDialog", "WorldNpcDialog", "StrongerDialog", "HandBookDialog",
-    "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog", "ShipExchangeDialog",
-    "ArenaExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
+    "WorldNpcDialog", "StrongerDialog", "HandBookDialog", "ActiveAllianceBossInfoDialog",
+    "LuckplateRewardDialog", "LongMarchDialog", "ShipExchangeDialog", "ArenaExchangeDialog",
+    "DefenseOilDialog", "TomorrowRewardsDialog",
     // The arena's fight log, which the arena screen opens by name.
     "ArenaFightLogDialog",
     // The war map's heads-up bar, node information and camp allotment notice.
@@ -37,8 +37,8 @@ const std::set<std::string> kClassesToCome = {
     "RobPieceUseItemDialog",
     // The country battle's fight summary, which its fight starter opens.
     "CountryBattleBattleShowDialog",
-    // The store's purchase row and the lucky turn's bonus row, which the shared dialogs make by name.
-    "ShopNewCellUi", "LucktoturnRewardCellUi",
+    // The lucky turn's bonus row, which the shared dialogs make by name.
+    "LucktoturnRewardCellUi",
     // The screens of other areas that the fleet camp makes by name.
     "CampPartSelectDialog", "CampPartDetailDialog", "OfficerBigHeadUi", "OfficerDetailedDialog",
     "OfficerLineupDialog", "MedalCampUi", "PaintingShow",

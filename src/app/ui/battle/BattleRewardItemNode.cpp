@@ -110,13 +110,5 @@ void BattleRewardItemNode::setClipPic(const std::string& shipId) {
 
 void BattleRewardItemNode::mainIconBtnClick() {
     if (isEmpty()) return;
-    // The item-detail content lives with the event screens: made by name.
-    auto content = engine::ClassRegistry::instance().create<BaseUi>("MothSignMsgBoxContentUi",
-                                                                    nlohmann::json::array({_rewardId}));
-    if (!content) return;
-    std::vector<CommonMsgBoxDialog::Button> buttons{
-        {.color = "red", .title = getlocal("confirm"), .index = 1, .pos = 0.5}};
-    auto box = BaseUi::make<CommonMsgBoxDialog>(getlocal("storage_prop_information"), std::move(buttons),
-                                                std::static_pointer_cast<engine::Node>(content));
-    box->show();
+    CommonMsgBoxDialog::showRewardDetail(_rewardId);
 }

@@ -141,15 +141,7 @@ void CommonItemCellUi::labelBumberClick(const std::optional<std::string>& text) 
 
 void CommonItemCellUi::mainButtonClick() {
     if (!tipsTrue_) return;
-    // The item-detail content lives with the event screens, which build on these cells: made by name.
-    auto content = engine::ClassRegistry::instance().create<BaseUi>("MothSignMsgBoxContentUi",
-                                                                    nlohmann::json::array({rewardId_}));
-    if (!content) return;
-    std::vector<CommonMsgBoxDialog::Button> buttons{
-        {.color = "red", .title = getlocal("confirm"), .index = 1, .pos = 0.5}};
-    auto box = BaseUi::make<CommonMsgBoxDialog>(getlocal("storage_prop_information"), std::move(buttons),
-                                                std::static_pointer_cast<engine::Node>(content));
-    box->show();
+    CommonMsgBoxDialog::showRewardDetail(rewardId_);
 }
 
 void CommonItemCellUi::createOneAnimate() {

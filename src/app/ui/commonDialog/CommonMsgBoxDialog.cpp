@@ -6,6 +6,7 @@
 #include "app/config/commonCfg.h"
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/ui/commonDialog/MsgBoxContent.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
@@ -112,4 +113,15 @@ void CommonMsgBoxDialog::buttonTapped(std::size_t place) {
     auto button = made_[place].lock();
     if (callback_ && button) callback_(*button, static_cast<int>(place) + 1);
     close();
+}
+
+void CommonMsgBoxDialog::showRewardDetail(const std::string& rewardId) {
+    // The detail panel lives with the event screens, which build on the shared dialogs: made by name.
+    auto content = engine::ClassRegistry::instance().create<BaseUi>("MothSignMsgBoxContentUi",
+                                                                    nlohmann::json::array({rewardId}));
+    if (!content) return;
+    std::vector<Button> buttons{{.color = "red", .title = getlocal("confirm"), .index = 1, .pos = 0.5}};
+    BaseUi::make<CommonMsgBoxDialog>(getlocal("storage_prop_information"), std::move(buttons),
+                                     std::static_pointer_cast<engine::Node>(content))
+        ->show();
 }

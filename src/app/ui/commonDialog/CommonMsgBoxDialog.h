@@ -46,6 +46,9 @@ class CommonMsgBoxDialog : public BaseDialog {
                        Callback callback = {});
 
     std::string className() const override { return "CommonMsgBoxDialog"; }
+    // The item-detail box of one reward ("1_1_1101"): titled "storage_prop_information", its content the
+    // reward's detail panel, one "confirm" button. Nothing while the detail panel is not registered.
+    static void showRewardDetail(const std::string& rewardId);
     // The button made for the description with that `index` (or list place), or nullptr.
     engine::Button* getButtonByIndex(int index) const;
 

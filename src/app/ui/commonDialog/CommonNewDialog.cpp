@@ -75,13 +75,8 @@ void CommonNewDialog::showRows(int kind, int rows, const char* titleKey) {
         if (auto* node = field(name)) node->setVisible(false);
     auto* panel = field("shopListViewPanel");
     if (!panel) return;
-    auto& registry = engine::ClassRegistry::instance();
-    if (!registry.has<BaseUi>("ShopNewCellUi")) {
-        engine::log("CommonNewDialog: the store's purchase rows (ShopNewCellUi) are not registered yet");
-        return;
-    }
     // The row's size is measured on a row made without arguments.
-    auto measure = registry.create<BaseUi>("ShopNewCellUi");
+    auto measure = engine::ClassRegistry::instance().create<BaseUi>("ShopNewCellUi");
     const engine::Size cell = measure ? measure->contentSize() : engine::Size{470, 134};
     auto list = ListView::create(*panel, cell.width, cell.height, 1);
     listView_ = list.get();

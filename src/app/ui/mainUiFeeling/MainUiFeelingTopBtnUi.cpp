@@ -620,10 +620,7 @@ void MainUiFeelingTopBtnUi::shopButtonClick() {
 }
 
 void MainUiFeelingTopBtnUi::officerButtonClick() {
-    Gate gate = levelGate("officerNeedLevel");
-    gate.switchKey = "funOfficer";
-    gate.switchRefusal = "unopened2";
-    if (!FeatureGate::enter(gate)) return;
+    if (!FeatureGate::enter(FeatureGate::officerEntry())) return;
     SceneDialogs::open("OfficerInfoDialog");
     setNextUserLead();
 }
@@ -635,10 +632,7 @@ void MainUiFeelingTopBtnUi::paintingButtonClick() {
 }
 
 void MainUiFeelingTopBtnUi::medalButtonClick() {
-    Gate gate = levelGate("medalNeedLevel");
-    gate.switchKey = "funMedal";
-    gate.absentSwitchIsOn = true;
-    if (!FeatureGate::enter(gate)) return;
+    if (!FeatureGate::enter(FeatureGate::medalEntry())) return;
     SceneDialogs::open("MedalDialog");
     setNextUserLead();
 }

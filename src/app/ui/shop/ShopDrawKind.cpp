@@ -1,6 +1,7 @@
 #include "app/ui/shop/ShopDrawKind.h"
 
 #include <algorithm>
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -113,11 +114,17 @@ std::string ShopDrawKind::qualityText(const std::string& fallback) const {
     return std::to_string(range->first) + "~" + std::to_string(range->second);
 }
 
-bool ShopDrawKind::hasOffer() const {
+std::vector<int> ShopDrawKind::offers() const {
+    std::vector<int> packs;
     const std::string id = itemId();
-    const auto& offers = spyItemCfg::table().data();
-    if (id.empty() || !offers.is_object()) return false;
-    for (const auto& [key, offer] : offers.items())
-        if (key.front() != '_' && engine::valueText(engine::member(offer, "itemId")) == id) return true;
-    return false;
+    const auto& table = spyItemCfg::table().data();
+    if (id.empty() || !table.is_object()) return packs;
+    for (const auto& [key, offer] : table.items()) {
+        int pack = 0;
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), pack);
+        if (error != std::errc() || end != key.data() + key.size() || pack < 1) continue;
+        if (engine::valueText(engine::member(offer, "itemId")) == id) packs.push_back(pack);
+    }
+    std::sort(packs.begin(), packs.end());
+    return packs;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class ShopDrawKind {
   public:
@@ -28,8 +29,10 @@ class ShopDrawKind {
     std::optional<std::pair<int, int>> qualityRange() const;
     // "1~4"-style text of the range; `fallback` without one.
     std::string qualityText(const std::string& fallback) const;
-    // Whether the gem store sells the kind's token (`spyItemCfg`).
-    bool hasOffer() const;
+    // The packs of the kind's token that the gem store sells, their `spyItemCfg` rows in ascending order
+    // (kinds 2 and 7: pack 1; 3 and 5: packs 2 and 3; none for the others).
+    std::vector<int> offers() const;
+    bool hasOffer() const { return !offers().empty(); }
 
   private:
     int kind_;

@@ -176,11 +176,6 @@ TEST_F(PurchaseDialogsTest, TheNoteOpensTheRechargeScreenAndTheRowTypesMakeTheir
     EXPECT_EQ(made, std::vector<std::string>{"ChargeDialog"});
     EXPECT_FALSE(note->isRunning());
 
-    auto none = open<CommonNewDialog>(3, json{{"itemId", "1014"}});
-    EXPECT_EQ(none->listView(), nullptr);
-    EXPECT_TRUE(loggedLineWith("ShopNewCellUi) are not registered yet"));
-    none->close();
-
     std::vector<json> rows;
     engine::ClassRegistry::instance().add<BaseUi>("ShopNewCellUi", [&rows](const json& args) {
         if (!args.empty()) rows.push_back(args);
