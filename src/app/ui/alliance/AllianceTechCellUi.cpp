@@ -167,7 +167,8 @@ void AllianceTechCellUi::fastTick(double) {
     shownLevel_ = level;
     if (auto* description = field<engine::Label>("techDescriptionLabel")) {
         description->setString(bonusText(key_, level));
-        changeLabel2Rich(description, kBonusFontSize);
+        // The label stays hidden; its rich text, which takes the label's hidden state, shows instead.
+        if (auto rich = changeLabel2Rich(description, kBonusFontSize)) rich->setVisible(true);
     }
 }
 

@@ -203,6 +203,8 @@ TEST_F(AllianceTechTest, TheBonusTextIsLaidOutOnlyWhenTheLevelChanges) {
     EXPECT_EQ(bonus(*cell), getlocal("alliance_Tech_PrivilegeInfo_s1", {"0"}) + "%");
     auto* label = cell->field<engine::Label>("techDescriptionLabel");
     const auto first = labelRich(*label);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(label->isVisible());
     runFrames(3);
     EXPECT_EQ(labelRich(*label), first) << "a still level keeps its text node";
     setAlliance(2, 12, 50000, {{"s1", 4}});
