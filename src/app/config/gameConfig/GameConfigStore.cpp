@@ -91,11 +91,12 @@ const std::vector<std::string>& clientTables() {
         "globalCountryMapActiveCfg",
         // The alliance battles.
         "allianceBattleCfg",
-        // The alliances: constants, levels, sciences and donations.
+        // The alliances: constants, levels, sciences, donations and the shop.
         "allianceBaseCfg",
         "allianceCfg",
         "allianceScienceCfg",
         "allianceDonateCfg",
+        "allianceShopCfg",
         // Officers, medals, crew and military rank.
         "officerCfg",
         "officerUpgradeCfg",

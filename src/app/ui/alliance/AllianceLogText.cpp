@@ -32,12 +32,12 @@ std::string rankName(const nlohmann::json& entry, std::size_t index) {
 }
 
 // The construction a donation gained: the entry's own figure, else its kind's in the donation table.
-std::string donationGain(const nlohmann::json& entry) {
-    if (!at(entry, 4).is_null()) return value(entry, 4);
-    const std::optional<long long> kind = engine::wholeOf(at(entry, 3), "donation kind");
+std::string donationGain(const nlohmann::json& entry, std::size_t kindIndex = 3, std::size_t gainIndex = 4) {
+    if (!at(entry, gainIndex).is_null()) return value(entry, gainIndex);
+    const std::optional<long long> kind = engine::wholeOf(at(entry, kindIndex), "donation kind");
     const std::optional<long long> gain = kind ? allianceDonateCfg::addGuildExp(*kind) : std::nullopt;
     if (!gain) {
-        engine::log("alliance log: a donation of the unknown kind ", engine::valueText(at(entry, 3)));
+        engine::log("alliance log: a donation of the unknown kind ", engine::valueText(at(entry, kindIndex)));
         return {};
     }
     return std::to_string(*gain);
@@ -103,6 +103,13 @@ std::string line(const nlohmann::json& entry) {
             break;
     }
     return getlocal(key, std::vector<LocalValue>(texts.begin(), texts.end()));
+}
+
+std::string donationLine(const nlohmann::json& entry) {
+    if (!entry.is_array()) return {};
+    std::vector<std::string> texts = timeValues(engine::wholeOr(at(entry, 1), 0, "donation time"));
+    texts.insert(texts.end(), {value(entry, 0), donationGain(entry, 2, 4)});
+    return getlocal("alliance_donationLog", std::vector<LocalValue>(texts.begin(), texts.end()));
 }
 
 }  // namespace AllianceLogText

@@ -15,5 +15,9 @@ namespace AllianceLogText {
 // Month, day, hour and minute of a server time in local time, each in two digits.
 std::vector<std::string> timeValues(long long seconds);
 std::string line(const nlohmann::json& entry);
+// One entry of the donation log, [name, time, kind, -, construction]: "alliance_donationLog" with the
+// time's four values, the donor's name (escaped) and the construction gained (the fifth element when
+// present, else the kind's in the donation table; empty for a kind the table lacks).
+std::string donationLine(const nlohmann::json& entry);
 
 }  // namespace AllianceLogText

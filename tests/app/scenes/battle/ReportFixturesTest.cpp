@@ -45,7 +45,9 @@ std::vector<ReportFile> reportFiles() {
         std::stringstream text;
         text << in.rdbuf();
         const auto reply = json::parse(withTimes(text.str()), nullptr, false);
-        if (!reply.is_object() || !reply["data"].is_object() || !reply["data"].contains("battle")) continue;
+        if (!reply.is_object() || !reply.contains("data") || !reply["data"].is_object() ||
+            !reply["data"].contains("battle"))
+            continue;
         files.push_back({std::filesystem::relative(path, root).string(), withTimes(text.str())});
     }
     return files;
