@@ -16,8 +16,10 @@
 #include "app/ui/camp/CampFixture.h"
 #include "app/ui/camp/CampPartUpgradeDialog.h"
 #include "app/ui/camp/CampPartUpgradePageUi.h"
+#include "app/ui/camp/controller/CampController.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
 #include "engine/core/JsonText.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
 namespace camp_test {
@@ -118,6 +120,47 @@ TEST_F(CampPartUpgradeDialogTest, TheAutomaticUpgradeOpensAtLevel35OrVip3) {
         dialog->closeNoLead();
         runFor(0.5);
     }
+}
+
+TEST_F(CampPartUpgradeDialogTest, TheOtherAutomaticModesReplayTheGainsOrRepeatUntilStopped) {
+    json data = partsFleet();
+    data["user"]["vip"] = 3;
+    fill(data);
+    CampPartUpgradeDialog::autoUpgradeType = 1;
+    auto replay = open("501", CampPartText::Paging::WearerSlots);
+    ASSERT_TRUE(tap(*replay, "autoUpgradeButton"));
+    json parts = partsFleet()["parts"];
+    parts["info"]["501"]["level"] = 7;
+    const std::size_t before = toasts().size();
+    answer({{"parts", parts}, {"uplevels", {1, 3}}});
+    EXPECT_TRUE(replay->isAutoUpgrading());
+    EXPECT_EQ(replay->currentShowLevel(), 4);
+    EXPECT_EQ(toasts().size(), before + 1) << "the first gain at once";
+    EXPECT_EQ(toasts().back(), getlocal("upgrade_success"));
+    runFor(1.1);
+    EXPECT_EQ(toasts().back(), getlocal("upgrade_success_bomb", {3}));
+    EXPECT_EQ(replay->currentShowLevel(), 7);
+    EXPECT_FALSE(replay->isAutoUpgrading());
+    replay->closeNoLead();
+    runFor(0.5);
+
+    CampPartUpgradeDialog::autoUpgradeType = 2;
+    auto repeat = open("501", CampPartText::Paging::WearerSlots);
+    auto title = [&repeat] { return repeat->field<engine::Button>("autoUpgradeButton")->titleText(); };
+    ASSERT_TRUE(tap(*repeat, "autoUpgradeButton"));
+    EXPECT_EQ(title(), getlocal("cancel"));
+    EXPECT_EQ(lastRequest()["params"]["auto"], false);
+    answer({{"parts", parts}, {"uplevels", {1}}});
+    EXPECT_TRUE(CampController::instance().hasPendingPartRepeat());
+    ASSERT_TRUE(tap(*repeat, "autoUpgradeButton"));
+    EXPECT_EQ(title(), getlocal("autoUpgrade"));
+    EXPECT_FALSE(CampController::instance().hasPendingPartRepeat());
+
+    ASSERT_TRUE(tap(*repeat, "autoUpgradeButton"));
+    answer({{"parts", parts}, {"uplevels", {1}}});
+    repeat->closeNoLead();
+    runFor(0.5);
+    EXPECT_FALSE(CampController::instance().hasPendingPartRepeat()) << "leaving ends the run";
 }
 
 TEST_F(CampPartUpgradeDialogTest, PagesStepThroughTheWearersSlotsOrAllParts) {
