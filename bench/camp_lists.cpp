@@ -1,7 +1,9 @@
 // The ship selection over a fleet of 300 ships off the line-up: opening it (the list's 301 holders, and
 // the rows of one screen built once the list runs), a frame of scrolling (the rows that come into view
 // built, at most one screen of them), and a still frame of the dialog (one compare of the fleet order's
-// generation, no rebuild). The counters give the rows built.
+// generation, no rebuild). The part selection over 300 parts that all fit its slot: opening it (one pass
+// over the parts, 301 holders, one screen of rows) and a frame of scrolling. The counters give the rows
+// built.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,7 @@
 #include "app/core/ui/lists/ListView.h"
 #include "app/models/ModelCenter.h"
 #include "app/network/base.h"
+#include "app/ui/camp/CampPartSelectDialog.h"
 #include "app/ui/camp/CampTankSelectDialog.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -26,6 +29,7 @@
 namespace {
 
 constexpr int kShips = 300;
+constexpr int kParts = 300;
 constexpr double kFrame = 1.0 / 60;
 // Pixels the list moves a frame: a brisk fling, a new row every few frames.
 constexpr double kScrollPerFrame = 24;
@@ -45,9 +49,16 @@ void startGame() {
     nlohmann::json lineup = nlohmann::json::array();
     for (int i = 0; i < 8; ++i)
         lineup.push_back(nlohmann::json::object());
+    // Slot-1 parts for ships of attack type 1, of three qualities.
+    nlohmann::json parts = nlohmann::json::object();
+    const char* partTypes[] = {"1", "6", "7"};
+    for (int i = 0; i < kParts; ++i)
+        parts[std::to_string(5000 + i)] = {
+            {"parttype", partTypes[i % 3]}, {"level", 1 + i % 40}, {"change", i % 4}};
     ModelCenter::instance().fill({{"user", {{"uid", 1}, {"level", 60}, {"tutorial", 10}}},
                                   {"lineup", {{"info", lineup}}},
-                                  {"tank", {{"info", ships}}}});
+                                  {"tank", {{"info", ships}}},
+                                  {"parts", {{"info", parts}}}});
 }
 
 // The selection on the scene with its list running and its first screen of rows built.
@@ -59,7 +70,26 @@ std::shared_ptr<CampTankSelectDialog> openSelection() {
     return dialog;
 }
 
-void close(const std::shared_ptr<CampTankSelectDialog>& dialog) {
+std::shared_ptr<CampPartSelectDialog> openPartSelection() {
+    auto dialog =
+        BaseUi::make<CampPartSelectDialog>(nlohmann::json(1), 1, std::nullopt, [](const std::string&) {});
+    dialog->show();
+    for (int i = 0; i < 20; ++i)
+        engine::Director::instance().mainLoop(kFrame);
+    return dialog;
+}
+
+// One frame of a brisk fling down the list, back to the top from the bottom.
+void scrollAFrame(ListView& list) {
+    const engine::Vec2 at = list.innerContainerPosition();
+    if (at.y >= 0)
+        list.jumpToBottom();
+    else
+        list.setInnerContainerPosition({at.x, std::min(at.y + kScrollPerFrame, 0.0)});
+    engine::Director::instance().mainLoop(kFrame);
+}
+
+void close(const std::shared_ptr<BaseDialog>& dialog) {
     dialog->closeNoLead();
     engine::Director::instance().mainLoop(kFrame);
 }
@@ -87,12 +117,7 @@ void BM_AScrollingFrame(benchmark::State& state) {
     std::size_t most = 0;
     for (auto _ : state) {
         const std::size_t before = dialog->tankCells().size();
-        const engine::Vec2 at = list.innerContainerPosition();
-        if (at.y >= 0)
-            list.jumpToBottom();
-        else
-            list.setInnerContainerPosition({at.x, std::min(at.y + kScrollPerFrame, 0.0)});
-        engine::Director::instance().mainLoop(kFrame);
+        scrollAFrame(list);
         most = std::max(most, dialog->tankCells().size() - before);
     }
     state.counters["most new rows a frame"] = static_cast<double>(most);
@@ -111,6 +136,38 @@ void BM_AStillFrameOfTheDialog(benchmark::State& state) {
     close(dialog);
 }
 BENCHMARK(BM_AStillFrameOfTheDialog);
+
+void BM_OpenThePartSelection(benchmark::State& state) {
+    startGame();
+    std::size_t rows = 0, holders = 0;
+    for (auto _ : state) {
+        auto dialog = openPartSelection();
+        rows = dialog->allCells().size();
+        holders = dialog->listView()->cells().size();
+        state.PauseTiming();
+        close(dialog);
+        state.ResumeTiming();
+    }
+    state.counters["rows built"] = static_cast<double>(rows);
+    state.counters["holders"] = static_cast<double>(holders);
+}
+BENCHMARK(BM_OpenThePartSelection)->Unit(benchmark::kMillisecond);
+
+void BM_APartScrollingFrame(benchmark::State& state) {
+    startGame();
+    auto dialog = openPartSelection();
+    ListView& list = *dialog->listView();
+    std::size_t most = 0;
+    for (auto _ : state) {
+        const std::size_t before = dialog->allCells().size();
+        scrollAFrame(list);
+        most = std::max(most, dialog->allCells().size() - before);
+    }
+    state.counters["most new rows a frame"] = static_cast<double>(most);
+    state.counters["a screen of rows"] = static_cast<double>(list.aScreenCellCount());
+    close(dialog);
+}
+BENCHMARK(BM_APartScrollingFrame);
 
 }  // namespace
 

@@ -2,11 +2,12 @@
 """Writes res/config/gameConfig/partUpgradeCfg.json, the gold of a part level-up: row L holds, per
 quality column upGold1 .. upGold6, the gold of the four part kinds to go from level L to L + 1.
 
-Row 1 is the designer's whole; of row 11 the columns of qualities 1, 2, 5 and 6. Qualities 1 and 2 cost
-the same, as do 5 and 6. The other values are written for this client and marked as placeholders: row 11
-of qualities 3 and 4 lies between the known columns as it does in row 1, and every column grows by the
-same step each level from row 1 through row 11, up to the last level-up below the part level cap (300,
-the partLv of the top player level).
+Row 1 is the designer's whole; of row 10 the columns of qualities 5 and 6, of row 11 the columns of
+qualities 1, 2, 5 and 6. Qualities 1 and 2 cost the same, as do 5 and 6. The other values are written for
+this client and marked as placeholders: row 11 of qualities 3 and 4 lies between the known columns as it
+does in row 1, and every column grows by the same step each level from row 1 through row 11, up to the
+row of the part level cap (300, the partLv of the top player level), whose cost the upgrade page shows
+at the top.
 
     tools/gamedata/gen_partUpgradeCfg.py           rewrite the file
     tools/gamedata/gen_partUpgradeCfg.py --check   fail when the checked-in file differs
@@ -15,6 +16,7 @@ from tablefile import check, table_text, write_or_check
 
 PART_LEVEL_CAP = 300
 ROW1 = {1: [22, 12, 12, 17], 3: [25, 13, 13, 19], 4: [30, 14, 14, 22], 5: [37, 15, 15, 26]}
+ROW10 = {5: [289, 65, 65, 177]}
 ROW11 = {1: [147, 37, 37, 92], 5: [316, 71, 71, 194]}
 
 
@@ -31,6 +33,8 @@ def row11(quality):
 
 
 def gold(quality, kind, level):
+    if level == 10 and quality in ROW10:
+        return ROW10[quality][kind]
     first, eleventh = ROW1[quality][kind], row11(quality)[kind]
     return round(first + (eleventh - first) * (level - 1) / 10)
 
@@ -41,14 +45,16 @@ def column(quality):
 
 def build():
     rows = {}
-    for level in range(1, PART_LEVEL_CAP):
+    for level in range(1, PART_LEVEL_CAP + 1):
         rows[str(level)] = {f"upGold{q}": [gold(column(q), k, level) for k in range(4)] for q in range(1, 7)}
     for quality, known in ROW1.items():
         check(rows["1"][f"upGold{quality}"] == known, f"partUpgradeCfg row 1 upGold{quality}")
+    for quality, known in ROW10.items():
+        check(rows["10"][f"upGold{quality}"] == known, f"partUpgradeCfg row 10 upGold{quality}")
     for quality, known in ROW11.items():
         check(rows["11"][f"upGold{quality}"] == known, f"partUpgradeCfg row 11 upGold{quality}")
-    placeholders = ["/11/upGold3", "/11/upGold4"]
-    placeholders += [f"/{level}" for level in range(2, PART_LEVEL_CAP) if level != 11]
+    placeholders = ["/10/upGold1", "/10/upGold2", "/10/upGold3", "/10/upGold4", "/11/upGold3", "/11/upGold4"]
+    placeholders += [f"/{level}" for level in range(2, PART_LEVEL_CAP + 1) if level not in (10, 11)]
     table = {
         "_note": "Gold per part level-up. Written by tools/gamedata/gen_partUpgradeCfg.py; the values that "
         "_placeholders points at were written for this client.",

@@ -40,8 +40,7 @@ const std::set<std::string> kClassesToCome = {
     // The lucky turn's bonus row, which the shared dialogs make by name.
     "LucktoturnRewardCellUi",
     // The screens of other areas that the fleet camp makes by name.
-    "CampPartSelectDialog", "CampPartDetailDialog", "OfficerBigHeadUi", "OfficerDetailedDialog",
-    "OfficerLineupDialog", "MedalCampUi", "PaintingShow",
+    "OfficerBigHeadUi", "OfficerDetailedDialog", "OfficerLineupDialog", "MedalCampUi", "PaintingShow",
     // The ten-ship draw result's cells and particle effect, which its layout nests.
     "ShopTankCellUi", "ShopParticleUi",
     // The bond list, which the ship detail makes by name.

@@ -250,11 +250,13 @@ TEST_F(LoopbackLogin, TheDefaultPlayersPartsBlueprintsAndPaintingsThenAViewedFle
     ASSERT_NO_FATAL_FAILURE(logIn(server));
 
     auto& parts = TankPart::instance();
-    EXPECT_EQ(parts.getAllParts().size(), 9u);
-    EXPECT_EQ(parts.getAllPartsIdsForPartsSort().front(), "9004") << "the worn quality-5 part first";
+    EXPECT_EQ(parts.getAllParts().size(), 12u);
+    EXPECT_EQ(parts.getAllPartsIdsForPartsSort().front(), "9001")
+        << "the worn quality-4 part of kind 1 first";
     EXPECT_EQ(parts.getAllUnusedPartsIdForPartsSort(),
-              (std::vector<std::string>{"9011", "9015", "9014", "9013"}));
-    EXPECT_EQ(parts.getAllUnusedAndReductionPartsIdForPartsSort(), (std::vector<std::string>{"9013"}));
+              (std::vector<std::string>{"9011", "9004", "9015", "9018", "9014", "9013"}));
+    EXPECT_EQ(parts.getAllUnusedAndReductionPartsIdForPartsSort(),
+              (std::vector<std::string>{"9004", "9018", "9013"}));
     EXPECT_EQ(parts.getLoadForByPartsId("9002"), "2001");
     EXPECT_TRUE(parts.checkBetterPartForPartInstanceId("9012").value())
         << "an unworn quality-4 part above it";
@@ -287,7 +289,7 @@ TEST_F(LoopbackLogin, TheDefaultPlayersPartsBlueprintsAndPaintingsThenAViewedFle
     EXPECT_EQ(OtherTankPart::instance().getLoadForByPartsId("op4"), "o2");
     EXPECT_EQ(OtherTank::instance().getTankPicById("o1"), "ccs/BigImages/userHead/userHead_img_1010001.png");
     EXPECT_EQ(parts.getAllPartsIdsForPartsSort(), ownOrder) << "the own parts stay as they were";
-    EXPECT_EQ(parts.getAllParts().size(), 9u);
+    EXPECT_EQ(parts.getAllParts().size(), 12u);
 
     auto& viewedOfficers = OtherOfficer::instance();
     EXPECT_EQ(viewedOfficers.getSortTb(), (std::vector<std::string>{"1002", "3001"}))

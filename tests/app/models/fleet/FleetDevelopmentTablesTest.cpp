@@ -28,7 +28,10 @@ TEST_F(ModelsTest, TheShippedPartPaperPaintingAndSpyTablesHoldTheirGivenRows) {
         std::string channel, table, pointer;
         json expected;
     } cases[] = {
+        {"", "partsCfg", "/1/basicValue", 88},
         {"", "partsCfg", "/1/upgradeValue", 4.4},
+        {"", "partsCfg", "/1/remouldValue", {100, 150, 225, 300, 375, 450, 525, 600, 675, 750}},
+        {"", "partsCfg", "/1/remouldCost", {60, 120, 240, 480, 960, 1920, 3840, 7680, 15360, 30720}},
         {"", "partsCfg", "/1/icon", "gaobaoliudan_su.png"},
         {"", "partsCfg", "/2/equipfor", 2},
         {"", "partsCfg", "/3/upgradeValue", 1.76},
@@ -43,6 +46,8 @@ TEST_F(ModelsTest, TheShippedPartPaperPaintingAndSpyTablesHoldTheirGivenRows) {
         {"", "partsPiecesCfg", "/101004/part_id", "10"},
         {"", "partUpgradeCfg", "/1/upGold4", {30, 14, 14, 22}},
         {"", "partUpgradeCfg", "/1/upGold6", {37, 15, 15, 26}},
+        {"", "partUpgradeCfg", "/10/upGold5", {289, 65, 65, 177}},
+        {"", "partUpgradeCfg", "/10/upGold6", {289, 65, 65, 177}},
         {"", "partUpgradeCfg", "/11/upGold2", {147, 37, 37, 92}},
         {"", "partUpgradeCfg", "/11/upGold6", {316, 71, 71, 194}},
         {"", "partUpgradeCriCfg", "/0/upgradeRnd", {13, 10}},

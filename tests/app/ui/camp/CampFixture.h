@@ -57,6 +57,25 @@ inline nlohmann::json fleet() {
     })");
 }
 
+// `fleet()` with parts for the part screens: 101 (attack type 1) wears 501 (type "1", slot 1) and 507 (type
+// "4", slot 3); 102 (attack type 1) wears 504 (type "7", quality 4, slot 1). Free: 502 (type "2", slot 1,
+// attack type 2), 503 (type "6", slot 1, quality 3, better than 501), 505 (type "3", slot 2, any ship),
+// 508 (type "12", slot 1, attack type 2, quality 5). Nothing fits slot 4.
+inline nlohmann::json partsFleet() {
+    nlohmann::json data = fleet();
+    data["lineup"]["info"][0]["parts"] = {"501", "", "507", ""};
+    data["lineup"]["info"][1]["parts"] = {"504", "", "", ""};
+    data["parts"]["info"] = nlohmann::json::parse(R"({
+      "501": {"parttype": "1", "level": 3, "change": 0},
+      "502": {"parttype": "2", "level": 1, "change": 0},
+      "503": {"parttype": "6", "level": 1, "change": 0},
+      "504": {"parttype": "7", "level": 2, "change": 1},
+      "505": {"parttype": "3", "level": 1, "change": 0},
+      "507": {"parttype": "4", "level": 1, "change": 3},
+      "508": {"parttype": "12", "level": 1, "change": 0}})");
+    return data;
+}
+
 class CampTest : public testing_support::ScreenTest {
   protected:
     void SetUp() override {

@@ -115,8 +115,7 @@ bool canUpgradePart(const nlohmann::json& part) {
     const nlohmann::json& row = partsCfg::get(engine::valueText(engine::member(part, "parttype")));
     const long long quality = engine::wholeOr(engine::member(row, "quality"), 0, "quality");
     const long long slot = engine::wholeOr(engine::member(row, "type"), 0, "type");
-    const auto cost = engine::numberOf(
-        listAt(engine::member(partUpgradeCfg::row(level), "upGold" + std::to_string(quality)), slot));
+    const auto cost = partUpgradeCfg::upgradeGold(quality, slot, level);
     if (!cost) {
         tips("camp_lineup_partUpgrade_max_level");
         return false;
