@@ -10,11 +10,11 @@
 #include "app/core/ui/lists/ListView.h"
 #include "app/models/Player.h"
 #include "app/ui/alliance/AllianceBadgeArt.h"
-#include "app/ui/alliance/AllianceRechargeOffer.h"
 #include "app/ui/alliance/AllianceSelectBadgeCellUi.h"
 #include "app/ui/alliance/AllianceSelectBadgeDialog.h"
 #include "app/ui/alliance/controller/AllianceController.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
+#include "app/ui/commonDialog/RechargeOffer.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -133,7 +133,7 @@ void AllianceCreateCardUi::createButtonClick() {
         return;
     }
     if (playerNumber("gem") < engine::numberOr(allianceBaseCfg::get("createNeedGem"), 0)) {
-        AllianceRechargeOffer::show();
+        RechargeOffer::show();
         return;
     }
     // Founding closes the join dialog, and this tab with it, before the callback runs; the callback holds

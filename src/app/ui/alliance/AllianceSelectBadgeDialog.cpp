@@ -12,10 +12,10 @@
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
-#include "app/ui/alliance/AllianceRechargeOffer.h"
 #include "app/ui/alliance/AllianceSelectBadgeCellUi.h"
 #include "app/ui/commonDialog/CommonDialog.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
+#include "app/ui/commonDialog/RechargeOffer.h"
 #include "engine/core/JsonRead.h"
 #include "engine/ui/Label.h"
 
@@ -113,7 +113,7 @@ void AllianceSelectBadgeDialog::touchSelectBannerCell(int id) {
 void AllianceSelectBadgeDialog::okButtonClick() {
     if (isChangeMode() && pSelectId_ != pOldId_) {
         if (gemsShort()) {
-            AllianceRechargeOffer::show();
+            RechargeOffer::show();
             return;
         }
         std::weak_ptr<engine::Node> weak = weak_from_this();

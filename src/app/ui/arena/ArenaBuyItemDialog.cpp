@@ -11,7 +11,7 @@
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
-#include "app/ui/commonDialog/CommonMsgBoxDialog.h"
+#include "app/ui/commonDialog/RechargeOffer.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/ui/Label.h"
@@ -66,15 +66,7 @@ void ArenaBuyItemDialog::btnAgainClick() {
 void ArenaBuyItemDialog::btnOkClick() {
     const long long price = tokenPrice();
     if (engine::wholeOr(Player::instance().get("gem"), 0, "gem") < price) {
-        auto box = BaseUi::make<CommonMsgBoxDialog>(
-            getlocal("explainBuyTipTitle"),
-            std::vector<CommonMsgBoxDialog::Button>{
-                {.color = "red", .title = getlocal("cancel"), .index = 1, .pos = 0.3},
-                {.color = "blue", .title = getlocal("confirm"), .index = 2, .pos = 0.7}},
-            getlocal("explainBuyTipDescGem"), [](engine::Button&, int place) {
-                if (place == 2) BaseDialog::openDialogUi("ChargeDialog");
-            });
-        box->show();
+        RechargeOffer::show();
     } else {
         GameRequests::unguarded().shopByItem(kToken, 1, [](const engine::Reply& reply) {
             CommonDialogTool::tips(

@@ -27,7 +27,7 @@
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
-#include "app/ui/commonDialog/CommonMsgBoxDialog.h"
+#include "app/ui/commonDialog/RechargeOffer.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
@@ -405,15 +405,7 @@ void CampController::train(const engine::Lifetime& caller, const std::string& ta
     }
     const double gems = engine::numberOr(engine::member(mode, "gem"), 0) * times;
     if (static_cast<double>(playerValue("gem")) < gems) {
-        auto box = BaseUi::make<CommonMsgBoxDialog>(
-            getlocal("explainBuyTipTitle"),
-            std::vector<CommonMsgBoxDialog::Button>{
-                {.color = "red", .title = getlocal("cancel"), .index = 1, .pos = 0.3},
-                {.color = "blue", .title = getlocal("confirm"), .index = 2, .pos = 0.7}},
-            getlocal("explainBuyTipDescGem"), [](engine::Button&, int place) {
-                if (place == 2) BaseDialog::openDialogUi("ChargeDialog");
-            });
-        box->show();
+        RechargeOffer::show();
         return;
     }
     if (static_cast<double>(playerValue("gold")) <

@@ -1,4 +1,4 @@
-#include "app/ui/alliance/AllianceRechargeOffer.h"
+#include "app/ui/commonDialog/RechargeOffer.h"
 
 #include <vector>
 
@@ -6,7 +6,7 @@
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/ui/commonDialog/CommonMsgBoxDialog.h"
 
-namespace AllianceRechargeOffer {
+namespace RechargeOffer {
 
 void show() {
     BaseUi::make<CommonMsgBoxDialog>(
@@ -21,4 +21,4 @@ void show() {
         ->show();
 }
 
-}  // namespace AllianceRechargeOffer
+}  // namespace RechargeOffer
