@@ -47,8 +47,8 @@ const std::set<std::string> kClassesToCome = {
     "EntanglementDialog",
     // The command centre's supply panel, which the shop frame's gold counter opens by name.
     "CommandCenterUi",
-    // The alliance's screens that its information tab opens by name, and the ranking board.
-    "AllianceManageDialog", "RankDialog"};
+    // The ranking board.
+    "RankDialog"};
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;

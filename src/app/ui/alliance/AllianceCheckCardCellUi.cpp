@@ -1,0 +1,49 @@
+#include "app/ui/alliance/AllianceCheckCardCellUi.h"
+
+#include "app/config/GlobalFunctions.h"
+#include "app/models/Alliance.h"
+#include "app/models/MilitaryRank.h"
+#include "app/models/Player.h"
+#include "app/ui/alliance/AllianceBadgeArt.h"
+#include "app/ui/alliance/controller/AllianceController.h"
+#include "app/ui/commonDialog/CommonDialogTool.h"
+#include "engine/core/JsonRead.h"
+
+REGISTER_CLASS(BaseUi, AllianceCheckCardCellUi, int, nlohmann::json);
+
+AllianceCheckCardCellUi::AllianceCheckCardCellUi(int index, nlohmann::json data)
+    : BaseListViewCellUi(uiPath("alliance", "AllianceCheckCardCellUi")),
+      index_(index),
+      data_(std::move(data)) {
+    setHandler("refuseButtonClick", &AllianceCheckCardCellUi::refuseButtonClick);
+    setHandler("passButtonClick", &AllianceCheckCardCellUi::passButtonClick);
+}
+
+void AllianceCheckCardCellUi::bindLocalString() {
+    setStringForLabel("fightingTitleLabel", getlocal("alliance_fighting") + ":");
+    setLocalStringForButton("refuseButton", "alliance_check_refuse");
+    setLocalStringForButton("passButton", "alliance_check_agree");
+    AllianceBadgeArt::showPicture(field("memberImage"),
+                                  Player::instance().getIcon(engine::member(data_, "pic"), true));
+    AllianceBadgeArt::showPicture(field("mililevelImg"),
+                                  getMilitaryRankIconByKey(engine::member(data_, "mililevel")));
+}
+
+void AllianceCheckCardCellUi::fastTick(double) {
+    setStringForLabel("memberNameLabel", engine::valueText(engine::member(data_, "name")));
+    setStringForLabel("fightingNumLabel", engine::valueText(engine::member(data_, "warpoint")));
+    setStringForLabel("memberLevelLabel", engine::valueText(engine::member(data_, "level")));
+}
+
+void AllianceCheckCardCellUi::refuseButtonClick() {
+    AllianceController::instance().resuseAlliance(engine::member(data_, "uid"), {});
+}
+
+void AllianceCheckCardCellUi::passButtonClick() {
+    const nlohmann::json& me = Alliance::instance().getAlianceMe();
+    if (engine::numberOr(engine::member(me, "mn"), 0) >= engine::numberOr(engine::member(me, "maxmn"), 0)) {
+        CommonDialogTool::tips(getlocal("alliance_apply_limit_num"));
+        return;
+    }
+    AllianceController::instance().agreeAlliance(engine::member(data_, "uid"), {});
+}
