@@ -19,6 +19,7 @@ const std::string kPlatformFormat = "webp";
 const std::map<std::string, std::string>& sheetNames() {
     static const std::map<std::string, std::string> names = {
         {"RES_Challenge", "battle"},
+        {"RES_ArenaSectionEffect", "effectArenaSection"},
         {"RES_Weather0", "sunny_weather0"},
         {"RES_Weather1", "sunny_weather1"},
         {"RES_Weather2", "sunny_weather2"},

@@ -21,14 +21,12 @@ const std::set<std::string> kClassesToCome = {
     "CountryBattleNotOpenDialog", "ContestDialog", "CommandCenterDialog", "StorageDialog",
     "AwardCenterDialog", "TasksDialog", "OptionDialog", "OfficerInfoDialog", "PaintingDialog", "MedalDialog",
     "TechDialog",
-    // The battle's boss reward box and the arena section promotion that the win dialog opens.
-    "WorldNpcGetRewardDialog", "ArenaSectionUpDialog",
+    // The battle's boss reward box.
+    "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
     "WorldNpcDialog", "StrongerDialog", "HandBookDialog", "ActiveAllianceBossInfoDialog",
-    "LuckplateRewardDialog", "LongMarchDialog", "ShipExchangeDialog", "ArenaExchangeDialog",
-    "DefenseOilDialog", "TomorrowRewardsDialog",
-    // The arena's fight log, which the arena screen opens by name.
-    "ArenaFightLogDialog",
+    "LuckplateRewardDialog", "LongMarchDialog", "ShipExchangeDialog", "DefenseOilDialog",
+    "TomorrowRewardsDialog",
     // The war map's heads-up bar, node information and camp allotment notice.
     "CountryBattleFeelingTopUi", "CountryBattleBattleInfoDialog", "ContestAllotCampDialog",
     // The campaign's gate dialogs, elite stage page and star rewards, which the campaign screen opens.

@@ -72,6 +72,7 @@ const std::vector<std::string>& clientTables() {
         "arenaScoreCfg",
         "arenaFreshCfg",
         "arenaExchangeCfg",
+        "honourExchangeCfg",
         // The campaign's normal and elite stages, their star rewards, the gates' countries and a fixed
         // battle report (the last two as data without a reader).
         "challengeCfg",

@@ -429,6 +429,14 @@ void AttackController::TopAbattleattackLog(const nlohmann::json& fightKey) {
     });
 }
 
+void AttackController::gethaixuanfightlog(const nlohmann::json& fightKey) {
+    GameRequests::unguarded().gethaixuanfightlog(fightKey, [](const engine::Reply& reply) {
+        auto [ok, envelope] = base().checkServerData(reply);
+        if (!ok) return;
+        instance().succeed(reply.text, envelope, std::pair{8, std::string(kAwayMark)}, {}, param("craft", 2));
+    });
+}
+
 void AttackController::attackServerArenaRank(const nlohmann::json& decoded, const std::string& replyText) {
     succeed(replyText, decoded, std::pair{8, std::string(kAwayMark)}, {}, param("serverArena", 1));
 }

@@ -113,6 +113,8 @@ class AttackController {
                           const nlohmann::json& allianceId, const nlohmann::json& lookId);
     // "topalliancebattle.getmyabattlevideo"; mark 8; "allianceContest", 2.
     void TopAbattleattackLog(const nlohmann::json& fightKey);
+    // "craft.gethaixuanfightlog"; mark 8; "craft", 2.
+    void gethaixuanfightlog(const nlohmann::json& fightKey);
     // The success steps at once on a reply the caller fetched; mark 8; "serverArena", 1.
     void attackServerArenaRank(const nlohmann::json& decoded, const std::string& replyText);
 

@@ -1,0 +1,64 @@
+#include "app/ui/arena/ArenaFightLogDialog.h"
+
+#include "app/config/GlobalFunctions.h"
+#include "app/core/ui/lists/ListView.h"
+#include "app/ui/arena/ArenaFightLogCellUi.h"
+#include "app/ui/commonDialog/CommonNewUi.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
+
+REGISTER_CLASS(BaseUi, ArenaFightLogDialog, int, std::string, nlohmann::json);
+
+namespace {
+
+constexpr int kCountryBattle = 3;
+constexpr int kPeakWar = 4;
+
+}  // namespace
+
+ArenaFightLogDialog::ArenaFightLogDialog(int type, std::string title, nlohmann::json content)
+    : BaseDialog(uiPath("arena", "ArenaFightLogDialog")),
+      type_(type),
+      title_(std::move(title)),
+      content_(std::move(content)) {}
+
+ArenaFightLogDialog::~ArenaFightLogDialog() = default;
+
+const nlohmann::json& ArenaFightLogDialog::entries() const {
+    static const nlohmann::json none = nlohmann::json::array();
+    const nlohmann::json& list =
+        type_ == kCountryBattle || type_ == kPeakWar ? content_ : engine::member(content_, "log");
+    return list.is_array() ? list : none;
+}
+
+void ArenaFightLogDialog::init() {
+    BaseDialog::init();
+    if (auto* frame = dynamic_cast<CommonNewUi*>(findField("commonNewUi"))) {
+        frame->setTitle(title_);
+        std::weak_ptr<engine::Node> weak = weak_from_this();
+        frame->setCloseCallback([weak] {
+            if (auto self = std::static_pointer_cast<ArenaFightLogDialog>(weak.lock())) self->close();
+        });
+    }
+    auto* panel = field("listviewPanel");
+    if (!panel) return;
+    const engine::Size row =
+        BaseUi::getStaticSize("ArenaFightLogCellUi", uiPath("arena", "ArenaFightLogCellUi"));
+    listView_ = ListView::create(*panel, row.width, row.height, 1);
+    listView_->setEmptyMessage(getlocal("empty_message_fight_log"));
+    std::weak_ptr<engine::Node> weak = weak_from_this();
+    const int type = type_;
+    int place = 0;
+    for (const nlohmann::json& entry : entries()) {
+        ++place;
+        listView_->addCell([weak, type, entry, place]() -> std::shared_ptr<engine::Node> {
+            auto self = std::static_pointer_cast<ArenaFightLogDialog>(weak.lock());
+            if (!self) return nullptr;
+            auto cell = BaseUi::make<ArenaFightLogCellUi>(type, entry);
+            self->cells_[place] = cell;
+            self->setUserField(kCellsField, self->cells_);
+            return cell;
+        });
+    }
+    listView_->doLayout();
+}
