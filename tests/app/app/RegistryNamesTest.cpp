@@ -31,8 +31,6 @@ const std::set<std::string> kClassesToCome = {
     "ArenaExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
     // The war map's heads-up bar, node information and camp allotment notice.
     "CountryBattleFeelingTopUi", "CountryBattleBattleInfoDialog", "ContestAllotCampDialog",
-    // The campaign's star rewards, which the campaign screen opens.
-    "ChallengeRewardDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
     // The country battle's fight summary, which its fight starter opens.
