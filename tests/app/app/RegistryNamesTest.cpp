@@ -29,8 +29,6 @@ const std::set<std::string> kClassesToCome = {
     "TomorrowRewardsDialog",
     // The war map's heads-up bar, node information and camp allotment notice.
     "CountryBattleFeelingTopUi", "CountryBattleBattleInfoDialog", "ContestAllotCampDialog",
-    // The campaign's gate dialogs, elite stage page and star rewards, which the campaign screen opens.
-    "ChallengeSeniorChallengeDialog", "ChallengeBigChallengeDialog", "ChallengeRewardDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
     // The country battle's fight summary, which its fight starter opens.
