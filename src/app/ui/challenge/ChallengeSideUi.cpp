@@ -23,7 +23,7 @@
 #include "app/ui/commonDialog/CommonDialog.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonItemCell.h"
-#include "app/ui/commonDialog/CommonMsgBoxDialog.h"
+#include "app/ui/commonDialog/RechargeOffer.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Clock.h"
 #include "engine/core/JsonRead.h"
@@ -175,15 +175,7 @@ void ChallengeSideUi::openResetBox(const std::string& stageId, long long price) 
             }
             if (engine::wholeOr(Player::instance().get("gem"), 0, "gem") < price) {
                 box.close();
-                auto shortage = BaseUi::make<CommonMsgBoxDialog>(
-                    getlocal("explainBuyTipTitle"),
-                    std::vector<CommonMsgBoxDialog::Button>{
-                        {.color = "red", .title = getlocal("cancel"), .index = 1, .pos = 0.3},
-                        {.color = "blue", .title = getlocal("confirm"), .index = 2, .pos = 0.7}},
-                    getlocal("explainBuyTipDescGem"), [](engine::Button&, int place) {
-                        if (place == 2) BaseDialog::openDialogUi("ChargeDialog");
-                    });
-                shortage->show();
+                RechargeOffer::show();
                 return;
             }
             std::weak_ptr<engine::Node> weakBox = box.shared_from_this();
