@@ -78,8 +78,6 @@ class resCfg {
 
     // The basic loaders.
     void addSpritesPlist(const std::string& key, std::optional<PixelFormat> fmt = {});
-    // Frees the sheet of a "RES_" key and its texture.
-    void removeSpritesPlist(const std::string& key) { freeSheet(key); }
     void addSingleSprite(const std::string& path, std::optional<PixelFormat> fmt = {});
     void addSingleSpriteWebp(const std::string& path, std::optional<PixelFormat> fmt = {});
     // Frees the sheet of a "RES_" key and its texture.
