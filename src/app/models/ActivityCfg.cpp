@@ -1,6 +1,8 @@
 #include "app/models/ActivityCfg.h"
 
-#include "app/models/Activity.h"
+#include "app/config/gameConfig/activeTankCollectCfg.h"
+#include "app/models/ActivityBadges.h"
+#include "app/models/LimActivity.h"
 #include "app/models/ModelCenter.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/ResetRegistry.h"
@@ -11,14 +13,13 @@ ActivityCfg& ActivityCfg::instance() {
 }
 
 void ActivityCfg::update(const nlohmann::json& block) {
-    ActivityCfgData_ = block.is_object() ? block : nlohmann::json::object();
+    ActivityCfgData_ = engine::objectOr(block);
+    LimActivity::instance().checkredpoint();
     checkredpoint();
 }
 
 void ActivityCfg::checkredpoint() const {
-    Activity::sevenChargeBadge();
-    // As in the activity pass, a due special reward of the new seven-day recharge ends the pass.
-    if (Activity::newSevenChargeBadge()) return;
+    ActivityBadges::check();
 }
 
 void ActivityCfg::clear() {
@@ -26,6 +27,7 @@ void ActivityCfg::clear() {
 }
 
 const nlohmann::json& ActivityCfg::getCfgByKey(const std::string& key) const {
+    if (key == "tankcollect") return activeTankCollectCfg::table().data();
     return engine::member(ActivityCfgData_, key);
 }
 
@@ -34,6 +36,8 @@ const ModelCenter::Registration kModel({
     .name = "ActivityCfg",
     .dataKey = "activitycfg",
     .update = [](const nlohmann::json& part) { ActivityCfg::instance().update(part); },
+    .clear = [] { ActivityCfg::instance().clear(); },
+    .reads = {"Challenge", "LimActivity", "Player", "Storage"},
 });
 const engine::ResetRegistry::Entry kReset{"ActivityCfg", engine::ResetRegistry::Layer::Game,
                                           [] { ActivityCfg::instance().clear(); }};

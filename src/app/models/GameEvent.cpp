@@ -1,27 +1,60 @@
 #include "app/models/GameEvent.h"
 
+#include "app/config/gameConfig/eventMonthSignCfg.h"
 #include "app/models/ModelCenter.h"
+#include "app/models/ModelServices.h"
+#include "app/models/Player.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/ResetRegistry.h"
+
+namespace {
+
+// The days of a sign-in month.
+constexpr double kMonthDays = 25;
+
+double numberOr(const nlohmann::json& value, double fallback) {
+    return engine::numberOrTextOf(value).value_or(fallback);
+}
+
+}  // namespace
 
 GameEvent& GameEvent::instance() {
     static GameEvent events;
     return events;
 }
 
-void GameEvent::update(const nlohmann::json& part) {
-    for (const auto& [key, value] : engine::objectOr(part).items())
-        events_[key] = value;
+void GameEvent::update(const nlohmann::json& block) {
+    eventData_ = engine::objectOr(engine::member(block, "info"));
+    monthSignBadge();
+}
+
+void GameEvent::monthSignBadge() const {
+    const nlohmann::json& sign = getMonthsignData();
+    const double num = numberOr(engine::member(sign, "num"), 0);
+    const double flag = numberOr(engine::member(sign, "flag"), -1);
+    bool on = false;
+    if (flag == 0) {
+        // A month whose days are all signed has no sign-in left.
+        on = num < kMonthDays;
+    } else if (flag == 1 && numberOr(engine::member(sign, "vip"), -1) == 0) {
+        const auto monthNumber = engine::numberOrTextOf(engine::member(sign, "k"));
+        const auto month = monthNumber ? engine::wholeNumber(*monthNumber, "monthsign.k") : std::nullopt;
+        const auto day = engine::wholeNumber(num, "monthsign.num");
+        const double dayVip =
+            month && day ? numberOr(engine::member(eventMonthSignCfg::day(*month, *day), "vip"), 0) : 0;
+        on = dayVip > 0 && numberOr(Player::instance().get("vip"), 0) >= dayVip;
+    }
+    ModelServices::redPoint("REDPOINT_MONTHSIGN", on);
 }
 
 void GameEvent::clear() {
-    events_ = nlohmann::json::object();
+    eventData_ = nlohmann::json::object();
 }
 
-const nlohmann::json& GameEvent::getTomorrowData() const {
-    const auto& record = engine::member(events_, "tomorrow");
+const nlohmann::json& GameEvent::record(const std::string& key) const {
+    const auto& value = engine::member(eventData_, key);
     static const nlohmann::json none;
-    return record.is_object() ? record : none;
+    return value.is_object() ? value : none;
 }
 
 namespace {
@@ -30,6 +63,7 @@ const ModelCenter::Registration kModel({
     .dataKey = "gameevent",
     .update = [](const nlohmann::json& part) { GameEvent::instance().update(part); },
     .clear = [] { GameEvent::instance().clear(); },
+    .reads = {"Player"},
 });
 const engine::ResetRegistry::Entry kReset{"GameEvent", engine::ResetRegistry::Layer::Game,
                                           [] { GameEvent::instance().clear(); }};

@@ -136,9 +136,10 @@ TEST_F(ModelsTest, TheClientsModelsReadNoCircleAndTheLogoutClearsThemInItsOrder)
     // clang-format off
     EXPECT_EQ(center.logoutOrder(),
               (std::vector<std::string>{
-                  "Activity",      "Alliance",        "Arena",         "Buff",          "Challenge",
-                  "ChatInfo",      "ChatController",  "CommandCenter", "CountryBattle", "Crew",
-                  "DailyTasks",    "EventNewComment", "GameEvent",     "Matrix",        "Medal",
+                  "Activity",      "ActivityCfg",     "Alliance",      "Arena",         "Buff",
+                  "Challenge",     "ChatInfo",        "ChatController", "CommandCenter", "CountryBattle",
+                  "Crew",          "DailyTasks",      "EventNewComment", "GameEvent",    "LimActivity",
+                  "Matrix",        "Medal",
                   "MilitaryRank",  "Notification",    "Officer",       "OfflineTask",   "Painting",
                   "PaintingPiece", "PaperPiece",      "PartPiece",     "ServerBattle",  "Misc",
                   "Setting",       "Shop",            "Storage",       "SwitchRecord",  "SystemReward",

@@ -144,13 +144,17 @@ TEST_F(ModelsTest, TheLimitedTimeKeyListsRunBySeqWithoutThePermanentPages) {
     EXPECT_TRUE(activity.getLimactivityDatakeys().empty());
 }
 
-TEST_F(ModelsTest, TheNextDayGiftIsTheEventRecordsTomorrowKeptAcrossOtherParts) {
+TEST_F(ModelsTest, TheNextDayGiftIsTheEventBlocksTomorrowUntilTheNextBlock) {
     EXPECT_TRUE(GameEvent::instance().getTomorrowData().is_null());
-    ModelCenter::instance().fill({{"gameevent", {{"tomorrow", {{"flag", 0}, {"st", 10}, {"et", 20}}}}}});
-    ModelCenter::instance().fill({{"gameevent", {{"other", 1}}}});
+    ModelCenter::instance().fill(
+        {{"gameevent", {{"info", {{"tomorrow", {{"flag", 0}, {"st", 10}, {"et", 20}}}}}}}});
     EXPECT_EQ(GameEvent::instance().getTomorrowData()["et"], 20);
-    ModelCenter::instance().fill({{"gameevent", {{"tomorrow", "broken"}}}});
+    ModelCenter::instance().fill({{"gameevent", {{"info", {{"tomorrow", "broken"}}}}}});
     EXPECT_TRUE(GameEvent::instance().getTomorrowData().is_null());
+    ModelCenter::instance().fill({{"gameevent", {{"info", {{"tomorrow", {{"et", 30}}}}}}}});
+    ModelCenter::instance().fill({{"gameevent", {{"info", {{"oil", json::object()}}}}}});
+    EXPECT_TRUE(GameEvent::instance().getTomorrowData().is_null()) << "each block replaces the records whole";
+    ModelCenter::instance().fill({{"gameevent", {{"info", {{"tomorrow", {{"et", 30}}}}}}}});
     ModelCenter::instance().clearForLogout();
     EXPECT_TRUE(GameEvent::instance().getTomorrowData().is_null());
 }

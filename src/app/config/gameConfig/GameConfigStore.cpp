@@ -52,6 +52,18 @@ const std::vector<std::string>& clientTables() {
         // The recharge activities: the rebate rate and the one-yuan pack's contents (without a reader).
         "activeArmyDayChargeCfg",
         "activeonermbgiftcfg",
+        // The permanent events and the milestones the activity badges read; the store review, the oil
+        // windows and the seven-day sign-in as data without a reader.
+        "eventGrowCfg",
+        "eventLevelCfg",
+        "openServiceCfg",
+        "eventSevenCfg",
+        "activelimlevelcfg",
+        "activeTankCollectCfg",
+        "eventMonthSignCfg",
+        "eventNewCommentCfg",
+        "eventOilCfg",
+        "eventSignCfg",
         "codeCfg",
         "officerSpyCfg",
         "officerSpyRndCfg",
@@ -135,6 +147,15 @@ const std::vector<std::string>& clientTables() {
     return names;
 }
 
+// The tables read from a file of another name.
+const std::map<std::string, std::string>& modulesByTable() {
+    static const std::map<std::string, std::string> modules = {
+        {"openServiceCfg", "eventOpenserviceCfg"},
+        {"activeTankCollectCfg", "activetankcollectcfg"},
+    };
+    return modules;
+}
+
 // The note key of a channel copy that is a row set of its own: it replaces the main table, since a key-by-key
 // merge would mix two row sets.
 constexpr const char* kReplaceWhole = "_replaceWhole";
@@ -184,8 +205,10 @@ void GameConfigStore::reset() {
     tables_.clear();
     reportedMissing_.clear();
     pending_.clear();
-    for (const auto& name : clientTables())
-        pending_.emplace_back(name, name);
+    for (const auto& name : clientTables()) {
+        const auto module = modulesByTable().find(name);
+        pending_.emplace_back(name, module == modulesByTable().end() ? name : module->second);
+    }
     ++generation_;
 }
 

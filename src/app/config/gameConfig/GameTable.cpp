@@ -54,6 +54,15 @@ const nlohmann::json& listAt(const nlohmann::json& list, long long index) {
     return list[static_cast<std::size_t>(index - 1)];
 }
 
+long long walkedCount(const nlohmann::json& record) {
+    if (!record.is_object()) return 0;
+    long long count = 0;
+    // A record of n entries has at most n keys, which bounds the walk.
+    while (count < static_cast<long long>(record.size()) && record.contains(std::to_string(count + 1)))
+        ++count;
+    return count;
+}
+
 std::optional<std::string> idText(const nlohmann::json& value) {
     if (value.is_string()) return value.get<std::string>();
     auto number = engine::numberOf(value);

@@ -35,6 +35,10 @@ class GameTable {
 // Entry `index` of a list that the data counts from 1, or null when there is no such entry.
 const nlohmann::json& listAt(const nlohmann::json& list, long long index);
 
+// The number of entries of a record keyed "1", "2", ... counted up to the first key it lacks; readers that
+// walk such a record from 1 see exactly these.
+long long walkedCount(const nlohmann::json& record);
+
 // The text form of an id as the tables key it: texts stay as they are, whole numbers become their decimal
 // text; anything else gives nothing.
 std::optional<std::string> idText(const nlohmann::json& value);

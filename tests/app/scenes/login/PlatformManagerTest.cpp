@@ -219,9 +219,10 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
     // clang-format off
     ASSERT_EQ(models,
               (std::vector<std::string>{
-                  "Activity",      "Alliance",        "Arena",         "Buff",          "Challenge",
-                  "ChatInfo",      "ChatController",  "CommandCenter", "CountryBattle", "Crew",
-                  "DailyTasks",    "EventNewComment", "GameEvent",     "Matrix",        "Medal",
+                  "Activity",      "ActivityCfg",     "Alliance",      "Arena",         "Buff",
+                  "Challenge",     "ChatInfo",        "ChatController", "CommandCenter", "CountryBattle",
+                  "Crew",          "DailyTasks",      "EventNewComment", "GameEvent",    "LimActivity",
+                  "Matrix",        "Medal",
                   "MilitaryRank",  "Notification",    "Officer",       "OfflineTask",   "Painting",
                   "PaintingPiece", "PaperPiece",      "PartPiece",     "ServerBattle",  "Misc",
                   "Setting",       "Shop",            "Storage",       "SwitchRecord",  "SystemReward",

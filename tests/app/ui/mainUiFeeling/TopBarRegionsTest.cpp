@@ -301,7 +301,7 @@ TEST_F(TopBarRegionsTest, TheNextDayGiftCountsToItsStartThenToItsEnd) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gift.dump());
         GameEvent::instance().clear();
-        if (!c.gift.is_null()) GameEvent::instance().update({{"tomorrow", c.gift}});
+        if (!c.gift.is_null()) GameEvent::instance().update({{"info", {{"tomorrow", c.gift}}}});
         runFrames(1);
         EXPECT_EQ(entry(*bar, "tomorrowButton", "tomorrowTimeLabel"), c.shows);
         EXPECT_EQ(shown(*bar, "tomorrowParPanel"), std::string(c.shows) != "-");

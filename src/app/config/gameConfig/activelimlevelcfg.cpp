@@ -1,0 +1,9 @@
+#include "app/config/gameConfig/activelimlevelcfg.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/JsonRead.h"
+
+const nlohmann::json& activelimlevelcfg::packs() {
+    return engine::member(row(1), "reward");
+}
