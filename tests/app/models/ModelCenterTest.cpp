@@ -136,15 +136,14 @@ TEST_F(ModelsTest, TheClientsModelsReadNoCircleAndTheLogoutClearsThemInItsOrder)
     // clang-format off
     EXPECT_EQ(center.logoutOrder(),
               (std::vector<std::string>{
-                  "Activity",      "ActivityCfg",     "Alliance",      "Arena",         "Buff",
-                  "Challenge",     "ChatInfo",        "ChatController", "CommandCenter", "CountryBattle",
-                  "Crew",          "DailyTasks",      "EventNewComment", "GameEvent",    "LimActivity",
-                  "Matrix",        "Medal",
-                  "MilitaryRank",  "Notification",    "Officer",       "OfflineTask",   "Painting",
-                  "PaintingPiece", "PaperPiece",      "PartPiece",     "ServerBattle",  "Misc",
-                  "Setting",       "Shop",            "Storage",       "SwitchRecord",  "SystemReward",
-                  "Tank",          "TankPaper",       "Player",        "TankPart",      "Formation",
-                  "Tech"}));
+                  "Activity",     "ActivityCfg",  "Alliance",        "Arena",         "Buff",
+                  "Challenge",    "ChatInfo",     "ChatController",  "CommandCenter", "CountryBattle",
+                  "Crew",         "DailyTasks",   "EventNewComment", "GameEvent",     "LimActivity",
+                  "Matrix",       "Medal",        "MilitaryRank",    "Notification",  "Officer",
+                  "OfflineTask",  "Painting",     "PaintingPiece",   "PaperPiece",    "PartPiece",
+                  "ServerBattle", "Misc",         "Setting",         "Shop",          "Storage",
+                  "SwitchRecord", "SystemReward", "Tank",            "TankPaper",     "Player",
+                  "TankPart",     "Formation",    "Tech"}));
     // clang-format on
     Player::instance().update({{"level", 3}});
     SwitchRecord::instance().update({{"funCountry", 1}});

@@ -219,15 +219,14 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
     // clang-format off
     ASSERT_EQ(models,
               (std::vector<std::string>{
-                  "Activity",      "ActivityCfg",     "Alliance",      "Arena",         "Buff",
-                  "Challenge",     "ChatInfo",        "ChatController", "CommandCenter", "CountryBattle",
-                  "Crew",          "DailyTasks",      "EventNewComment", "GameEvent",    "LimActivity",
-                  "Matrix",        "Medal",
-                  "MilitaryRank",  "Notification",    "Officer",       "OfflineTask",   "Painting",
-                  "PaintingPiece", "PaperPiece",      "PartPiece",     "ServerBattle",  "Misc",
-                  "Setting",       "Shop",            "Storage",       "SwitchRecord",  "SystemReward",
-                  "Tank",          "TankPaper",       "Player",        "TankPart",      "Formation",
-                  "Tech"}));
+                  "Activity",     "ActivityCfg",  "Alliance",        "Arena",         "Buff",
+                  "Challenge",    "ChatInfo",     "ChatController",  "CommandCenter", "CountryBattle",
+                  "Crew",         "DailyTasks",   "EventNewComment", "GameEvent",     "LimActivity",
+                  "Matrix",       "Medal",        "MilitaryRank",    "Notification",  "Officer",
+                  "OfflineTask",  "Painting",     "PaintingPiece",   "PaperPiece",    "PartPiece",
+                  "ServerBattle", "Misc",         "Setting",         "Shop",          "Storage",
+                  "SwitchRecord", "SystemReward", "Tank",            "TankPaper",     "Player",
+                  "TankPart",     "Formation",    "Tech"}));
     // clang-format on
     bool modelCleared = false;
     std::string lastCleared;
