@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -35,6 +36,8 @@ void MilitaryRankUi::bindLocalString() {
 }
 
 void MilitaryRankUi::bindUiNode() {
+    if (auto* frame = dynamic_cast<CommonDialogFrame1Ui*>(findField("commonDialogFrame1Ui")))
+        frame->setTitle(getlocal("militaryRank_InfoTitle"));
     auto* panel = field("contentListPanel");
     if (!panel) return;
     const engine::Size row =

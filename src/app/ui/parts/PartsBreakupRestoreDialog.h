@@ -30,6 +30,10 @@ class PartsBreakupRestoreDialog : public BaseDialog {
     void bindLocalString() override;
 
   private:
+    // The canvas is scaled to the display's width; its dim and the portrait pop-up frame still cover the
+    // whole display.
+    void coverTheDisplay();
+
     Action action_;
     std::vector<std::string> ids_;
     std::string rewards_;
