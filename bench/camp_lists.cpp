@@ -2,8 +2,9 @@
 // the rows of one screen built once the list runs), a frame of scrolling (the rows that come into view
 // built, at most one screen of them), and a still frame of the dialog (one compare of the fleet order's
 // generation, no rebuild). The part selection over 300 parts that all fit its slot: opening it (one pass
-// over the parts, 301 holders, one screen of rows) and a frame of scrolling. The counters give the rows
-// built.
+// over the parts, 301 holders, one screen of rows) and a frame of scrolling. The parts inventory over the
+// same 300 parts: opening it on its parts page and a frame of scrolling that page. The counters give the
+// rows built.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,8 @@
 #include "app/network/base.h"
 #include "app/ui/camp/CampPartSelectDialog.h"
 #include "app/ui/camp/CampTankSelectDialog.h"
+#include "app/ui/parts/PartsDialog.h"
+#include "app/ui/parts/PartsListPage.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
@@ -77,6 +80,19 @@ std::shared_ptr<CampPartSelectDialog> openPartSelection() {
     for (int i = 0; i < 20; ++i)
         engine::Director::instance().mainLoop(kFrame);
     return dialog;
+}
+
+std::shared_ptr<PartsDialog> openInventory() {
+    auto dialog = BaseUi::make<PartsDialog>();
+    dialog->show();
+    for (int i = 0; i < 20; ++i)
+        engine::Director::instance().mainLoop(kFrame);
+    return dialog;
+}
+
+std::size_t builtRows(const PartsListPage& page) {
+    const auto* cells = page.userFieldAs<FieldPath::Cells>(PartsListPage::kCellsField);
+    return cells ? cells->size() : 0;
 }
 
 // One frame of a brisk fling down the list, back to the top from the bottom.
@@ -168,6 +184,39 @@ void BM_APartScrollingFrame(benchmark::State& state) {
     close(dialog);
 }
 BENCHMARK(BM_APartScrollingFrame);
+
+void BM_OpenTheInventory(benchmark::State& state) {
+    startGame();
+    std::size_t rows = 0, holders = 0;
+    for (auto _ : state) {
+        auto dialog = openInventory();
+        rows = builtRows(*dialog->currentPage());
+        holders = dialog->currentPage()->listView()->cells().size();
+        state.PauseTiming();
+        close(dialog);
+        state.ResumeTiming();
+    }
+    state.counters["rows built"] = static_cast<double>(rows);
+    state.counters["holders"] = static_cast<double>(holders);
+}
+BENCHMARK(BM_OpenTheInventory)->Unit(benchmark::kMillisecond);
+
+void BM_AnInventoryScrollingFrame(benchmark::State& state) {
+    startGame();
+    auto dialog = openInventory();
+    PartsListPage& page = *dialog->currentPage();
+    ListView& list = *page.listView();
+    std::size_t most = 0;
+    for (auto _ : state) {
+        const std::size_t before = builtRows(page);
+        scrollAFrame(list);
+        most = std::max(most, builtRows(page) - before);
+    }
+    state.counters["most new rows a frame"] = static_cast<double>(most);
+    state.counters["a screen of rows"] = static_cast<double>(list.aScreenCellCount());
+    close(dialog);
+}
+BENCHMARK(BM_AnInventoryScrollingFrame);
 
 }  // namespace
 

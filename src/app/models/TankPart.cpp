@@ -57,6 +57,7 @@ void TankPart::initUnusedParts() {
 }
 
 void TankPart::sort() {
+    ++sortGeneration_;
     allIds_ = records_.allIds();
     unusedIds_.clear();
     reductionIds_.clear();

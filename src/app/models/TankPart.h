@@ -32,6 +32,8 @@ class TankPart {
     const nlohmann::json& getAllParts() const { return records_.all(); }
     const nlohmann::json& getUnusedParts() const { return records_.unused(); }
     const std::vector<std::string>& getAllPartsIdsForPartsSort() const { return allIds_; }
+    // Changes with every new sort, so that a list built from the part order knows when to look again.
+    unsigned getSortGeneration() const { return sortGeneration_; }
     const std::vector<std::string>& getAllUnusedPartsIdForPartsSort() const { return unusedIds_; }
     const std::vector<std::string>& getAllUnusedAndReductionPartsIdForPartsSort() const {
         return reductionIds_;
@@ -64,6 +66,7 @@ class TankPart {
     TankPart();
     PartRecords records_;
     std::vector<std::string> allIds_;
+    unsigned sortGeneration_ = 0;
     std::vector<std::string> unusedIds_;
     std::vector<std::string> reductionIds_;
 };

@@ -235,7 +235,8 @@ TEST_F(LoopbackLogin, TheDefaultLoginFillsTheOfficersMedalsCrewAndRank) {
     EXPECT_TRUE(RedPointCenter::instance().get("REDPOINT_OFFICER_COMPOSE")) << "the pieces of 1002";
     EXPECT_EQ(MilitaryRank::instance().getMilitaryRankLV(), 3);
     EXPECT_TRUE(RedPointCenter::instance().get("REDPOINT_COMMANDCENTER_MILITARYRANK_PAY"));
-    EXPECT_FALSE(RedPointCenter::instance().get("REDPOINT_COMMANDCENTER_MILITARYRANK_ADVANCED"));
+    EXPECT_TRUE(RedPointCenter::instance().get("REDPOINT_COMMANDCENTER_MILITARYRANK_ADVANCED"))
+        << "the honour reaches rank 4";
     EXPECT_EQ(Medal::instance().getSortedMedalKeys(), (std::vector<std::string>{"m2", "m1", "m4", "m3"}));
     EXPECT_EQ(Medal::instance().getLoadForByMedalId("m1"), "2001");
     EXPECT_EQ(Crew::instance().getSortInfo(), (std::vector<std::string>{"c1", "c104", "c101"}));
