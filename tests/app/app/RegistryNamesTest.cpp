@@ -19,7 +19,7 @@ const std::set<std::string> kClassesToCome = {
     "PartsDialog", "PaperDialog",
     // The screens the main screen's bars open.
     "CountryBattleNotOpenDialog", "ContestDialog", "CommandCenterDialog", "StorageDialog",
-    "AwardCenterDialog", "TasksDialog", "OptionDialog", "OfficerInfoDialog", "PaintingDialog", "MedalDialog",
+    "AwardCenterDialog", "TasksDialog", "OptionDialog", "PaintingDialog", "MedalDialog",
     "TechDialog",
     // The battle's boss reward box and the arena section promotion that the win dialog opens.
     "WorldNpcGetRewardDialog", "ArenaSectionUpDialog",
@@ -40,7 +40,9 @@ const std::set<std::string> kClassesToCome = {
     // The lucky turn's bonus row, which the shared dialogs make by name.
     "LucktoturnRewardCellUi",
     // The screens of other areas that the fleet camp makes by name.
-    "OfficerBigHeadUi", "OfficerDetailedDialog", "OfficerLineupDialog", "MedalCampUi", "PaintingShow",
+    "OfficerLineupDialog", "MedalCampUi", "PaintingShow",
+    // The officer hub's compose, break-up and redeem pages, made by name when their tab opens.
+    "OfficerComposeUi", "OfficerDecomposeUi", "OfficerChangeUi",
     // The ten-ship draw result's cells and particle effect, which its layout nests.
     "ShopTankCellUi", "ShopParticleUi",
     // The bond list, which the ship detail makes by name.
