@@ -28,6 +28,8 @@ class OfficerBigHeadUi : public BaseUi {
 
     const std::optional<std::string>& officerId() const { return officerId_; }
     int showType() const { return showType_; }
+    // Whether promotion emitters are still to start on the timeline's coming events.
+    bool promotionBurstDue() const { return promotionStep_ != 0; }
 
   protected:
     void bindUiNode() override;

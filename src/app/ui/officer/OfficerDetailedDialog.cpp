@@ -72,6 +72,7 @@ void OfficerDetailedDialog::bindUiNode() {
     const auto size = body_->contentSize();
     auto list = ListView::create(*view, size.width, size.height, 1);
     list->addCell(body_);
+    list->jumpToTop();
 }
 
 void OfficerDetailedDialog::bindLocalString() {

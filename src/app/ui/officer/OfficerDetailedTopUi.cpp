@@ -19,7 +19,7 @@
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LoadingBar.h"
+#include "engine/ui/ProgressTimer.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ std::string bonusText(long long type, double value) {
 }  // namespace
 
 OfficerDetailedTopUi::OfficerDetailedTopUi(std::string officerId, int mode, int positionIndex)
-    : BaseUi(uiPath("officer", "OfficerDetailedTopUi")),
+    : BaseListViewCellUi(uiPath("officer", "OfficerDetailedTopUi")),
       officerId_(std::move(officerId)),
       mode_(mode),
       positionIndex_(positionIndex) {
@@ -103,7 +103,7 @@ void OfficerDetailedTopUi::fillHeader() {
     const double held = engine::numberOr(engine::member(model.getPinfo(), officerId_), 0);
     double percent = 100;
     if (!last && *cost > 0) percent = std::min(100.0, held / *cost * 100);
-    if (auto* bar = field<engine::LoadingBar>("rightTop5LoadingBar")) bar->setPercent(percent);
+    if (auto* bar = field<engine::ProgressTimer>("rightTop5LoadingBar")) bar->setPercentage(percent);
     setStringForLabel("rightTop5Percent", last ? getlocal("officer_max") : whole(held) + "/" + whole(*cost));
 }
 

@@ -2,14 +2,15 @@
 // The body of the officer detail: the head with its header rows (country, level against its cap, stars,
 // the classes it is good at, the pieces against the next promotion), the serving ship, the five fighting
 // attributes, the two specialties and the five promotions, lit where they hold. It reads the models each
-// time the dialog asks it to fill itself; in mode 0 the ship is the one on the dialog's position.
+// time the dialog asks it to fill itself; in mode 0 the ship is the one on the dialog's position. It is the
+// one cell of the dialog's scrolling list.
 
 #include <functional>
 #include <string>
 
-#include "app/core/ui/BaseUi.h"
+#include "app/core/ui/lists/BaseListViewCellUi.h"
 
-class OfficerDetailedTopUi : public BaseUi {
+class OfficerDetailedTopUi : public BaseListViewCellUi {
   public:
     OfficerDetailedTopUi(std::string officerId, int mode, int positionIndex);
 
