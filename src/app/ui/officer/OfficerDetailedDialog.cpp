@@ -75,9 +75,13 @@ void OfficerDetailedDialog::bindUiNode() {
     list->jumpToTop();
 }
 
-void OfficerDetailedDialog::bindLocalString() {
+void OfficerDetailedDialog::init() {
+    BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonDialogFrame1Ui*>(frameUi()))
         frame->setTitle(getlocal("officer_detail_title"));
+}
+
+void OfficerDetailedDialog::bindLocalString() {
     setLocalStringForButton("promoteButton", "officer_promote");
     setLocalStringForButton("upgradeButton", "upgrade");
     setLocalStringForButton("okButton", "officer_ok");

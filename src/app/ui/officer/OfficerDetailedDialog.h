@@ -27,6 +27,7 @@ class OfficerDetailedDialog : public BaseDialog {
     OfficerDetailedTopUi* body() const { return body_.get(); }
 
   protected:
+    void init() override;
     void bindUiNode() override;
     void bindLocalString() override;
 

@@ -52,9 +52,13 @@ void OfficerInfoDialog::bindUiNode() {
     tabViewComponent_->switchTab(kRosterTab);
 }
 
-void OfficerInfoDialog::bindLocalString() {
+void OfficerInfoDialog::init() {
+    BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonDialogFrame1Ui*>(frameUi()))
         frame->setTitle(getlocal("officer_title"));
+}
+
+void OfficerInfoDialog::bindLocalString() {
     for (const Tab& tab : kTabs)
         setLocalStringForButton(tab.button, tab.titleKey);
 }

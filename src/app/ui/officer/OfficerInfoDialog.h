@@ -18,6 +18,7 @@ class OfficerInfoDialog : public BaseDialog {
     TabViewComponent* tabViewComponent() const { return tabViewComponent_.get(); }
 
   protected:
+    void init() override;
     void bindUiNode() override;
     void bindLocalString() override;
 

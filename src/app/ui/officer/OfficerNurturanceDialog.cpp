@@ -109,10 +109,14 @@ void OfficerNurturanceDialog::bindUiNode() {
     redraw();
 }
 
-void OfficerNurturanceDialog::bindLocalString() {
+void OfficerNurturanceDialog::init() {
+    BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonDialogFrame1Ui*>(frameUi()))
         frame->setTitle(
             getlocal(page_ == kPromotionPage ? "officer_promote_title" : "officer_upgrade_title"));
+}
+
+void OfficerNurturanceDialog::bindLocalString() {
     const auto keys =
         commonCfg::isLoaded() ? commonCfg::instance().officerNurturance() : std::vector<std::string>{};
     for (std::size_t i = 0; i < keys.size() && i < 9; ++i)

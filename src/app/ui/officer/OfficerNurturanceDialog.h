@@ -22,6 +22,7 @@ class OfficerNurturanceDialog : public BaseDialog {
     int page() const { return page_; }
 
   protected:
+    void init() override;
     void bindUiNode() override;
     void bindLocalString() override;
     void fastTick(double dt) override;
