@@ -41,8 +41,6 @@ const std::set<std::string> kClassesToCome = {
     "LucktoturnRewardCellUi",
     // The screens of other areas that the fleet camp makes by name.
     "OfficerLineupDialog", "MedalCampUi", "PaintingShow",
-    // The officer hub's compose, break-up and redeem pages, made by name when their tab opens.
-    "OfficerComposeUi", "OfficerDecomposeUi", "OfficerChangeUi",
     // The ten-ship draw result's cells and particle effect, which its layout nests.
     "ShopTankCellUi", "ShopParticleUi",
     // The bond list, which the ship detail makes by name.
