@@ -19,7 +19,7 @@ const std::set<std::string> kClassesToCome = {
     "PaperDialog",
     // The screens the main screen's bars open.
     "CountryBattleNotOpenDialog", "ContestDialog", "CommandCenterDialog", "StorageDialog",
-    "AwardCenterDialog", "TasksDialog", "OptionDialog", "OfficerInfoDialog", "PaintingDialog", "MedalDialog",
+    "AwardCenterDialog", "TasksDialog", "OptionDialog", "PaintingDialog", "MedalDialog",
     // The battle's boss reward box.
     "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
@@ -35,7 +35,7 @@ const std::set<std::string> kClassesToCome = {
     // The lucky turn's bonus row, which the shared dialogs make by name.
     "LucktoturnRewardCellUi",
     // The screens of other areas that the fleet camp makes by name.
-    "OfficerBigHeadUi", "OfficerDetailedDialog", "OfficerLineupDialog", "MedalCampUi", "PaintingShow",
+    "OfficerLineupDialog", "MedalCampUi", "PaintingShow",
     // The ten-ship draw result's cells and particle effect, which its layout nests.
     "ShopTankCellUi", "ShopParticleUi",
     // The bond list, which the ship detail makes by name.

@@ -229,10 +229,12 @@ TEST_F(LoopbackLogin, TheDefaultLoginFillsTheOfficersMedalsCrewAndRank) {
     ASSERT_NO_FATAL_FAILURE(logIn(server));
 
     // The leader's slot seats 1001, wears m1 and m2 and is crewed by c1.
-    EXPECT_EQ(Officer::instance().getSortTb(), (std::vector<std::string>{"1001", "2001"}));
+    EXPECT_EQ(Officer::instance().getSortTb(),
+              (std::vector<std::string>{"1001", "5001", "5002", "4001", "4002", "3001", "3002", "2002",
+                                        "2001", "2003", "1002", "1003"}));
     EXPECT_EQ(Officer::instance().getLoadForByOfficerId("1001"), "2001");
     EXPECT_EQ(Officer::instance().getArt("1001").Hp, 1356);
-    EXPECT_TRUE(RedPointCenter::instance().get("REDPOINT_OFFICER_COMPOSE")) << "the pieces of 1002";
+    EXPECT_TRUE(RedPointCenter::instance().get("REDPOINT_OFFICER_COMPOSE")) << "the pieces of 1004";
     EXPECT_EQ(MilitaryRank::instance().getMilitaryRankLV(), 3);
     EXPECT_TRUE(RedPointCenter::instance().get("REDPOINT_COMMANDCENTER_MILITARYRANK_PAY"));
     EXPECT_TRUE(RedPointCenter::instance().get("REDPOINT_COMMANDCENTER_MILITARYRANK_ADVANCED"))
@@ -297,7 +299,7 @@ TEST_F(LoopbackLogin, TheDefaultPlayersPartsBlueprintsAndPaintingsThenAViewedFle
         << "the seated one first";
     EXPECT_EQ(viewedOfficers.getLoadForByOfficerId("1002"), "o1");
     EXPECT_EQ(viewedOfficers.getOfficerMaxLv(), 16) << "capped by the viewed level 48, not the own 55";
-    EXPECT_TRUE(Officer::instance().getById("1002").is_null()) << "the own officers stay as they were";
+    EXPECT_EQ(Officer::instance().getArt("1002").level, 4) << "the own officers stay as they were";
     auto& viewedMedals = OtherMedal::instance();
     EXPECT_EQ(viewedMedals.getLoadForByMedalId("om1"), "o1");
     EXPECT_EQ(viewedMedals.getSortedMedalKeys().front(), "om1");

@@ -39,6 +39,7 @@
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "app/ui/login/Fake3DEffect.h"
+#include "app/ui/officer/OfficerBigHeadUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
@@ -784,7 +785,14 @@ void CampDialog::refreshOfficer() {
     if (!onValueChange("tankIdForOfficerTick", *tankId_ + " " + (hasOfficer ? officer : std::string())))
         return;
     if (!officerIcon_) return;
-    // The head shows the officer once the officer area hands it over; the camp shows its badges.
+    if (auto* head = dynamic_cast<OfficerBigHeadUi*>(officerIcon_.get())) {
+        head->setOfficerId(hasOfficer ? std::optional<std::string>(officer) : std::nullopt, 1,
+                           isOtherLineup());
+        std::weak_ptr<engine::Node> weak = weak_from_this();
+        head->setClickCallback(engine::Lifetime::of(weak).guard([weak] {
+            if (auto self = std::dynamic_pointer_cast<CampDialog>(weak.lock())) self->onOfficerClick();
+        }));
+    }
     for (const char* name : {"militaryLabel", "levelLabel", "levelImage"})
         setShown(officerIcon_->findField(name), hasOfficer);
 }

@@ -52,8 +52,9 @@ void ShopGetOfficerCellUi::setResult(const OfficerResult& result) {
 
 void ShopGetOfficerCellUi::mainButtonClick() {
     if (officerCfg::get(result_.officerId).is_null()) return;
-    auto made = engine::ClassRegistry::instance().create<BaseUi>(
-        "OfficerDetailedDialog", nlohmann::json::array({result_.officerId, 1}));
+    auto made =
+        engine::ClassRegistry::instance().createWith<BaseUi, std::string, int, int, std::function<void()>>(
+            "OfficerDetailedDialog", result_.officerId, 1, 0, {});
     if (auto dialog = std::dynamic_pointer_cast<BaseDialog>(made)) {
         dialog->show();
         return;

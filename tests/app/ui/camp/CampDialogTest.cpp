@@ -35,6 +35,7 @@
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "app/ui/login/Fake3DEffect.h"
+#include "app/ui/officer/OfficerBigHeadUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
@@ -575,6 +576,40 @@ TEST_F(CampDialogTest, TheOfficerPanelAndItsGates) {
         }
         camp->closeNoLead();
     }
+}
+
+TEST_F(CampDialogTest, TheOfficerHeadShowsTheSlotsOfficerAndOpensItsDetailForThePosition) {
+    json data = fleet();
+    data["switch"]["funOfficer"] = 1;
+    data["user"]["level"] = 60;
+    data["lineup"]["info"][0]["officer"] = "1001";
+    data["officer"] = {{"info", {{"1001", {{"level", 10}, {"change", 2}}}}}};
+    fill(data);
+    std::vector<json> opened;
+    std::function<void()> changed;
+    engine::ClassRegistry::instance().addWith<BaseUi, std::string, int, int, std::function<void()>>(
+        "OfficerDetailedDialog", [&](std::string id, int mode, int position, std::function<void()> onChange) {
+            opened.push_back({id, mode, position});
+            changed = std::move(onChange);
+            return BaseUi::make<NamedDialog>("OfficerDetailedDialog");
+        });
+    auto camp = open();
+    runFrames(2);
+    auto* head = dynamic_cast<OfficerBigHeadUi*>(camp->officerIcon());
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->officerId(), std::optional<std::string>("1001"));
+    EXPECT_EQ(text(*head, "levelLabel"), "10");
+    EXPECT_TRUE(shown(*head, "militaryLabel"));
+    ASSERT_TRUE(tap(*head, "mainButton"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], (json{"1001", 0, 1}));
+
+    // A promotion made in the detail reaches the head through the change callback.
+    ModelCenter::instance().fill({{"officer", {{"info", {{"1001", {{"level", 10}, {"change", 3}}}}}}}});
+    ASSERT_TRUE(changed);
+    changed();
+    runFrames(2);
+    EXPECT_EQ(text(*head, "militaryLabel"), getlocal("officerMillitary3"));
 }
 
 TEST_F(CampDialogTest, TheScreensOfOtherAreasAreMadeByNameWithTheirArguments) {

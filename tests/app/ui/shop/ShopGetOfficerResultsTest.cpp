@@ -104,10 +104,11 @@ TEST_F(ResultsTest, WhatTheReplyListsIsReadAsTheServersWord) {
 
 TEST_F(ResultsTest, ACellOpensTheOfficerViewOnly) {
     json made;
-    engine::ClassRegistry::instance().add<BaseUi>("OfficerDetailedDialog", [&made](const json& args) {
-        made = args;
-        return BaseUi::make<BaseDialog>(BaseUi::uiPath("shop", "ShopGetOfficerShowOneDialog"));
-    });
+    engine::ClassRegistry::instance().addWith<BaseUi, std::string, int, int, std::function<void()>>(
+        "OfficerDetailedDialog", [&made](std::string id, int mode, int, std::function<void()>) {
+            made = json::array({id, mode});
+            return BaseUi::make<BaseDialog>(BaseUi::uiPath("shop", "ShopGetOfficerShowOneDialog"));
+        });
     auto one = open<ShopGetOfficerShowOneDialog>(2, "officer.buyofficer.json", 1);
     ASSERT_TRUE(tap(*one, "shopGetOfficerCellUi.mainButton"));
     EXPECT_EQ(made, json::array({"2003", 1}));

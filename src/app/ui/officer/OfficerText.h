@@ -1,0 +1,42 @@
+#pragma once
+// The texts and pictures the officer screens share: the name, its quality colour, the rank title, the
+// country flag, the five fighting attributes in the order the stats list them, and the colours of lit and
+// unlit lines.
+
+#include <array>
+#include <string>
+
+#include "app/models/OfficerRecord.h"
+#include "engine/core/Geometry.h"
+
+namespace officerText {
+
+// The officer kind has a row in `officerCfg`; only such ids reach pictures and texts.
+bool known(const std::string& id);
+std::string name(const std::string& id);
+long long quality(const std::string& id);
+long long country(const std::string& id);
+engine::Color3B qualityColour(long long quality);
+// The rank title of promotion level `change`.
+std::string rankTitle(long long change);
+// The flag of a country in the form the ship flags take.
+std::string flagImage(long long country);
+
+// One fighting attribute: its title key, its value in a stats record and its `officerCfg` columns.
+struct Attribute {
+    const char* titleKey;
+    double OfficerRecord::Stats::*value;
+    double OfficerRecord::Stats::*rate;
+    const char* baseColumn;
+    const char* rateColumn;
+};
+// Life, attack 1, defence 1, attack 2, defence 2: the order of the rows' titles 1 to 5.
+const std::array<Attribute, 5>& attributes();
+// The attribute's value for the kind `id` at `level` after `change` promotions; 0 past the columns.
+double valueAt(const std::string& id, const Attribute& attribute, long long level, long long change);
+
+// The green of lit lines and the grey of unlit ones.
+engine::Color3B litColour();
+constexpr engine::Color3B kUnlitColour{160, 160, 160};
+
+}  // namespace officerText
