@@ -68,14 +68,27 @@ long long Medal::playerLevel() const {
     return engine::wholeOr(Player::instance().get("level"), 0, "level");
 }
 
+void Medal::take(const nlohmann::json& part) {
+    update(part);
+    const nlohmann::json& scene = engine::member(part, "scene");
+    if (scene.is_null()) return;
+    const long long sent = engine::wholeOr(scene, 0, "scene");
+    scene_ = sent >= kFirstScene && sent <= kLastScene ? sent : kFirstScene;
+}
+
+void Medal::resetAll() {
+    reset();
+    scene_ = kFirstScene;
+}
+
 namespace {
 const ModelCenter::Registration kModel({
     .name = "Medal",
     .dataKey = "medal",
-    .update = [](const nlohmann::json& part) { Medal::instance().update(part); },
-    .accountReset = [] { Medal::instance().reset(); },
+    .update = [](const nlohmann::json& part) { Medal::instance().take(part); },
+    .accountReset = [] { Medal::instance().resetAll(); },
     .reads = {"Formation"},
 });
 const engine::ResetRegistry::Entry kReset{"Medal", engine::ResetRegistry::Layer::Game,
-                                          [] { Medal::instance().reset(); }};
+                                          [] { Medal::instance().resetAll(); }};
 }  // namespace

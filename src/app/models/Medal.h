@@ -2,6 +2,9 @@
 // The player's own medals, worn on the own line-up. Beside the shared read side it gives the medal limit
 // and the preview of a break-up or restore, one entry a medal. A per-account model: the logout returns it
 // to its start state.
+//
+// The part may also carry `scene`, the medal exploration's current scene (1 to 5), which the server
+// moves; a part without it keeps the last one.
 
 #include <string>
 #include <vector>
@@ -11,6 +14,16 @@
 class Medal : public MedalRecord {
   public:
     static Medal& instance();
+
+    static constexpr long long kFirstScene = 1;
+    static constexpr long long kLastScene = 5;
+
+    // Takes the part (`MedalRecord::update`) and its scene when it brings one.
+    void take(const nlohmann::json& part);
+    // The logout's and the start's state: the record's, and scene 1.
+    void resetAll();
+    // The current exploration scene: the last one sent when it was 1 to 5, else 1.
+    long long getScene() const { return scene_; }
 
     // `maxMedalNum` of `medalShopCfg`, 300 without it.
     static long long getMedalsUpperLimit();
@@ -30,4 +43,6 @@ class Medal : public MedalRecord {
 
   private:
     Medal() = default;
+
+    long long scene_ = kFirstScene;
 };

@@ -36,8 +36,6 @@ const std::set<std::string> kClassesToCome = {
     "LucktoturnRewardCellUi",
     // The screens of other areas that the fleet camp makes by name.
     "OfficerLineupDialog", "MedalCampUi", "PaintingShow",
-    // The ten-ship draw result's cells and particle effect, which its layout nests.
-    "ShopTankCellUi", "ShopParticleUi",
     // The bond list, which the ship detail makes by name.
     "EntanglementDialog",
     // The command centre's supply panel, which the shop frame's gold counter opens by name.

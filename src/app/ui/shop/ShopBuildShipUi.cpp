@@ -5,6 +5,7 @@
 #include "app/core/ui/lists/FieldPath.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/scenes/SceneDialogs.h"
+#include "app/ui/shop/ShopUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/ui/StandIn.h"
@@ -25,6 +26,7 @@ void ShopBuildShipUi::bindUiNode() {
     if (auto panel = engine::ClassRegistry::instance().create<BaseUi>(kDrawPanel)) {
         list->addCell(panel);
         cells[1] = panel;
+        drawPanel_ = panel;
     } else {
         engine::log("ShopBuildShipUi: no draw panel class ", kDrawPanel);
         list->addCell(engine::StandIn::create(kDrawPanel, {kCellWidth, kCellHeight}));
@@ -34,6 +36,10 @@ void ShopBuildShipUi::bindUiNode() {
 
 void ShopBuildShipUi::bindLocalString() {
     setLocalStringForLabel("desLabel", "shop_buildShipDesc");
+}
+
+void ShopBuildShipUi::onTabShow() {
+    if (auto panel = std::dynamic_pointer_cast<ShopUi>(drawPanel_.lock())) panel->playSlideIn();
 }
 
 void ShopBuildShipUi::atlasButtonClick() {

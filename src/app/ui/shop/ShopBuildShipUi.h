@@ -1,15 +1,17 @@
 #pragma once
 // The store's ship-build page: a list whose one cell is the draw panel (`ShopUi`, built at once so that
 // guide 1 finds it in `allCells`), above a bar with the catalogue, the blueprint exchange and a line of
-// text.
+// text. Each showing of its tab plays the draw panel's slide-in again.
 
+#include <memory>
 #include <string>
 
 #include "app/core/ui/BaseUi.h"
+#include "app/core/ui/TabViewComponent.h"
 
 class ListView;
 
-class ShopBuildShipUi : public BaseUi {
+class ShopBuildShipUi : public BaseUi, public TabViewHooks {
   public:
     static constexpr double kCellWidth = 640;
     static constexpr double kCellHeight = 900;
@@ -22,6 +24,7 @@ class ShopBuildShipUi : public BaseUi {
 
     void atlasButtonClick();
     void exchageButtonClick();
+    void onTabShow() override;
 
   protected:
     void bindUiNode() override;
@@ -29,4 +32,5 @@ class ShopBuildShipUi : public BaseUi {
 
   private:
     ListView* list_ = nullptr;
+    std::weak_ptr<BaseUi> drawPanel_;
 };

@@ -4,14 +4,12 @@
 
 #include "app/config/gameConfig/GameTable.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/ui/shop/ShopTankCellUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
-#include "engine/ui/StandIn.h"
 
 namespace {
-
-constexpr const char* kStandIn = "shipStandIn";
 
 // Made by name from [kind, the reward string of the drawn ships].
 const engine::ClassRegistrar<BaseUi> registrar{
@@ -39,19 +37,11 @@ void ShopDrawTenUi::showResults() {
         engine::log("ShopDrawTenUi: the draw reported ", results().size(),
                     " ships; the ring shows the first ", kSlots);
     for (int slot = 1; slot <= kSlots; ++slot) {
-        auto* panel = field("cellPanel" + std::to_string(slot));
         const ShopDrawResult* result = resultInSlot(slot);
-        setShown(panel, result != nullptr);
-        if (!panel) continue;
-        // The result cell (`ShopTankCellUi`) has no way yet to take a ship: a stand-in of its size names
-        // the ship the slot holds.
-        if (auto* old = panel->getChildByName(kStandIn)) old->removeFromParent();
+        setShown(field("cellPanel" + std::to_string(slot)), result != nullptr);
         if (!result) continue;
-        auto standIn = engine::StandIn::create("ShopTankCellUi " + result->name, panel->contentSize());
-        standIn->setName(kStandIn);
-        panel->addChild(standIn);
+        if (auto* cell = field<ShopTankCellUi>("shipCell" + std::to_string(slot))) cell->setShipData(*result);
     }
-    if (!results().empty()) engine::log("ShopDrawTenUi: the result cells cannot show the drawn ships yet");
 }
 
 void ShopDrawTenUi::BackButtonClick() {

@@ -127,6 +127,30 @@ TEST_F(MedalTest, NamesAndIcons) {
     EXPECT_EQ(Medal::getClvValue("20101", 11), "+0%") << "past the last remould level";
 }
 
+TEST_F(MedalTest, TheExplorationSceneIsTheLastOneSentAndOneOtherwise) {
+    struct Case {
+        json part;
+        long long scene;
+    };
+    const Case cases[] = {
+        {{{"info", json::object()}, {"scene", 4}}, 4},
+        {{{"info", json::object()}}, 4},  // a part without it keeps the last one
+        {{{"scene", 5}}, 5},
+        {{{"scene", 6}}, 1},
+        {{{"scene", 0}}, 1},
+        {{{"scene", "3"}}, 1},
+        {{{"scene", 2}}, 2},
+    };
+    EXPECT_EQ(medal().getScene(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part.dump());
+        ModelCenter::instance().fill({{"medal", c.part}});
+        EXPECT_EQ(medal().getScene(), c.scene);
+    }
+    ModelCenter::instance().clearForLogout();
+    EXPECT_EQ(medal().getScene(), 1) << "the next account starts in scene 1";
+}
+
 TEST_F(MedalTest, TheMedalTablesHoldTheirGivenRows) {
     const std::vector<std::pair<long long, std::vector<double>>> rows = {
         {1, {100, 200, 400, 800}},

@@ -1,0 +1,5 @@
+#include "app/ui/shop/ShopParticleUi.h"
+
+#include "engine/core/ClassRegistry.h"
+
+REGISTER_CLASS(BaseUi, ShopParticleUi);
