@@ -181,7 +181,7 @@ TEST_F(LoopbackLogin, TheDefaultPlayersItemsTasksAndNoticesFillTheModelsUntilThe
 
     const std::vector<std::pair<const char*, long long>> counts = {
         {"1006", 12}, {"1007", 10}, {"1008", 3}, {"1009", 1}, {"1010", 240}, {"1012", 18},
-        {"1013", 4},  {"1076", 6}, {"1121", 9}, {"1267", 7}, {"1272", 2},   {"1004", 0},
+        {"1013", 4},  {"1076", 6},  {"1121", 9}, {"1267", 7}, {"1272", 2},   {"1004", 0},
     };
     for (const auto& [item, count] : counts)
         EXPECT_EQ(Storage::instance().getItemNumById(item), count) << item;
