@@ -91,3 +91,5 @@ void BM_AScrollingFrameOfTheArenaFightLog(benchmark::State& state) {
 BENCHMARK(BM_AScrollingFrameOfTheArenaFightLog);
 
 }  // namespace
+
+BENCHMARK_MAIN();
