@@ -25,6 +25,7 @@
 #include "engine/net/FakeSocketService.h"
 #include "engine/ui/Label.h"
 #include "support/FreshProcess.h"
+#include "support/GameServerSide.h"
 #include "support/ScreenTest.h"
 
 namespace officer_test {
@@ -63,23 +64,13 @@ class OfficerTest : public testing_support::ScreenTest {
 
     std::vector<nlohmann::json> sent() const {
         std::vector<nlohmann::json> out;
-        for (const auto& request : socket->requests()) {
-            const auto value = nlohmann::json::parse(request.text);
+        for (const auto& value : testing_support::sentRequests())
             out.push_back(
                 {{"cmd", value["cmd"]}, {"params", value.value("params", nlohmann::json::object())}});
-        }
         return out;
     }
     // Answers the last request with `data` (or refuses it with `ret`), delivered at once.
-    void answer(const nlohmann::json& data, int ret = 0) {
-        ASSERT_FALSE(socket->requests().empty());
-        const auto request = nlohmann::json::parse(socket->requests().back().text);
-        nlohmann::json reply = {
-            {"ret", ret}, {"data", data}, {"cmd", request["cmd"]}, {"rnum", request["rnum"]}};
-        socket->reply(reply.dump());
-        socket->poll();
-        SocketHelper::instance().tick();
-    }
+    void answer(const nlohmann::json& data, int ret = 0) { testing_support::answerLastRequest(data, ret); }
     static std::vector<std::string> toasts() {
         std::vector<std::string> texts;
         for (const auto& toast : CommonDialogTool::tipsList())

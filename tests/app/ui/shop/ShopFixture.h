@@ -28,6 +28,7 @@
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/net/FakeSocketService.h"
 #include "support/FreshProcess.h"
+#include "support/GameServerSide.h"
 #include "support/ScreenTest.h"
 
 namespace shop_test {
@@ -64,23 +65,13 @@ class ShopTest : public testing_support::ScreenTest {
     // The command and params of each request on the wire, in order.
     std::vector<nlohmann::json> sent() const {
         std::vector<nlohmann::json> out;
-        for (const auto& request : socket->requests()) {
-            const auto value = nlohmann::json::parse(request.text);
+        for (const auto& value : testing_support::sentRequests())
             out.push_back(
                 {{"cmd", value["cmd"]}, {"params", value.value("params", nlohmann::json::object())}});
-        }
         return out;
     }
     // Answers the last request with `data` (or refuses it with `ret`), delivered at once.
-    void answer(const nlohmann::json& data, int ret = 0) {
-        ASSERT_FALSE(socket->requests().empty());
-        const auto request = nlohmann::json::parse(socket->requests().back().text);
-        nlohmann::json reply = {
-            {"ret", ret}, {"data", data}, {"cmd", request["cmd"]}, {"rnum", request["rnum"]}};
-        socket->reply(reply.dump());
-        socket->poll();
-        SocketHelper::instance().tick();
-    }
+    void answer(const nlohmann::json& data, int ret = 0) { testing_support::answerLastRequest(data, ret); }
     // The `data` of a reply of the test server's default folder, its times taken as now.
     static nlohmann::json fixture(const std::string& name) {
         std::ifstream in(FLEET_SOURCE_DIR "/res/testserver/default/game/" + name);
