@@ -128,9 +128,10 @@ class BaseUi : public engine::Panel, public Refreshable {
     void removeHandler(std::string_view name) { handlers_->remove(name); }
     bool hasHandler(std::string_view name) const { return handlers_->has(name); }
     const std::shared_ptr<ClickHandlers>& clickHandlers() const { return handlers_; }
-    // Set by the list views on the cell screens they hold.
+    // Set by the list views on the cell screens they hold. A plain screen shown in a list is never marked:
+    // its buttons take their touches, so the list never sees one begin and the mark would stop every tap.
     bool isListViewCell() const { return handlers_->isListViewCell; }
-    void setListViewCell(bool cell) { handlers_->isListViewCell = cell; }
+    void setListViewCell(bool cell) { handlers_->isListViewCell = cell && isCellScreen(); }
 
     // --- Requests
     // The game's requests on this screen's behalf: their callbacks run only while the screen lives, and a

@@ -8,6 +8,7 @@
 #include "LayoutTestSupport.h"
 #include "app/core/ui/BaseUi.h"
 #include "app/core/ui/layout/ListViewTouchFlags.h"
+#include "app/core/ui/lists/ListViewCell.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 
@@ -125,6 +126,15 @@ TEST_F(LayoutTapTest, AListCellsButtonCountsOnlyWhenTheTouchBeganOnTheList) {
     ASSERT_TRUE(tap(*stray, "buyButton"));
     EXPECT_EQ(stray->bought, 0);
     EXPECT_EQ(clickSounds(), 1);
+
+    // A plain screen that a list marks as its cell keeps its buttons' taps: they take the touch, so the list
+    // never sees it begin.
+    auto page = BaseUi::make<TapScreen>();
+    markListViewCell(*page);
+    EXPECT_FALSE(page->isListViewCell());
+    scene->addChild(page);
+    ASSERT_TRUE(tap(*page, "okButton"));
+    EXPECT_EQ(page->taps.size(), 1u);
 }
 
 TEST_F(LayoutTapTest, AHandlerThatThrowsIsLoggedAndTheScreenGoesOn) {
