@@ -107,8 +107,10 @@ std::shared_ptr<engine::Node> ShopNewUiDialog::makePage(const std::string& class
         return nullptr;
     }
     std::shared_ptr<BaseUi> made = registry.create<BaseUi>(className, nlohmann::json::array());
-    if (made && className == "ShopBuildShipUi")
-        setUserField("ShopBuildShipUi", std::weak_ptr<engine::Node>(made));
+    if (!made) return nullptr;
+    // Named after its class, so that a field path reaches each page the same way.
+    made->setName(className);
+    if (className == "ShopBuildShipUi") setUserField("ShopBuildShipUi", std::weak_ptr<engine::Node>(made));
     return made;
 }
 
