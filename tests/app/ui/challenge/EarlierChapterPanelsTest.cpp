@@ -167,6 +167,32 @@ TEST_F(EarlierChapterPanelsTest, AWinThatOpenedAGateGlidesToItOnceAndPlaysNewPas
     EXPECT_DOUBLE_EQ(map->offset(), target) << "centred at once again: no gate touched";
 }
 
+TEST_F(EarlierChapterPanelsTest, AutoOpenMarkTwoFadesTheLineInBeforeTheCurrentGateAndItsHintArrowAppear) {
+    setLevel(15);
+    currentGate(3);
+    Misc::instance().setAutoOpen(2, "1-100201");
+    auto map = showMap();
+    engine::Node* line = named(*map, "line3");
+    ASSERT_NE(line, nullptr);
+    EXPECT_LT(line->opacity(), 10);
+    EXPECT_EQ(named(*map, "gateButton3"), nullptr);
+    runFor(1.2);
+    EXPECT_EQ(line->opacity(), 255);
+    EXPECT_EQ(named(*map, "gateButton3"), nullptr) << "half a second after the fade";
+    runFor(0.4);
+    EXPECT_NE(named(*map, "gateButton3"), nullptr);
+    EXPECT_NE(named(*map, "gateLight"), nullptr);
+    EXPECT_NE(named(*map, "hintArrow"), nullptr) << "level 15, cleared past 100103";
+    EXPECT_TRUE(Misc::instance().getAutoOpen(2).is_null());
+    map->removeFromParent();
+
+    setLevel(16);
+    auto later = showMap();
+    EXPECT_EQ(named(*later, "line3")->opacity(), 100) << "no mark: at once";
+    EXPECT_NE(named(*later, "gateLight"), nullptr);
+    EXPECT_EQ(named(*later, "hintArrow"), nullptr) << "above level 15";
+}
+
 TEST_F(EarlierChapterPanelsTest, TheEliteMapLoadsAgainOnEveryEnteringAndShowsStars) {
     Challenge::instance().update({{"smaxid", "100004"}, {"sinfo", {{"100003", {2, 0}}}}});
     auto map = showMap(1);
