@@ -8,6 +8,9 @@
 // (0.3 s, shrinking to nothing about its lower-left corner), else it closes at once. No game screen opens
 // it; development builds reach it through the driver.
 
+#include <memory>
+#include <vector>
+
 #include "app/core/ui/dialogs/BaseDialog.h"
 
 namespace engine {
