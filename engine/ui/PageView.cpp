@@ -89,10 +89,11 @@ void PageView::handleRelease() {
     if (pages_.empty()) return;
     const double width = contentSize().width;
     const double travel = dragOffset().x;
+    const double turnAt = threshold_ > 0 ? threshold_ : width * kTurnFraction;
     std::size_t target = current_;
-    if (travel < -width * kTurnFraction && current_ + 1 < pages_.size()) {
+    if (travel < -turnAt && current_ + 1 < pages_.size()) {
         target = current_ + 1;
-    } else if (travel > width * kTurnFraction && current_ > 0) {
+    } else if (travel > turnAt && current_ > 0) {
         target = current_ - 1;
     } else if (width > 0) {
         const double shown = -innerContainerPosition().x / width;

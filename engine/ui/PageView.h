@@ -1,9 +1,10 @@
 #pragma once
 // The toolkit's page view: a horizontal scroll view of pages side by side, each in a slot of the view's
 // size (the page centred in it). A drag moves the pages with the finger; on release the view turns to the
-// next or previous page when the finger travelled more than a fifth of the view's width that way, and
-// otherwise settles on the page nearest the view. Turning takes 0.3 s; when the page shown changes, the
-// listeners hear Turning once it has arrived. Pages are counted from 0.
+// next or previous page when the finger travelled more than a fifth of the view's width that way (or more
+// than the custom threshold, when one is set), and otherwise settles on the page nearest the view. Turning
+// takes 0.3 s; when the page shown changes, the listeners hear Turning once it has arrived. Pages are counted
+// from 0.
 
 #include <cstddef>
 #include <functional>
@@ -44,6 +45,11 @@ class PageView : public ScrollView {
 
     void addEventListener(EventCallback callback) { eventCallback_ = std::move(callback); }
 
+    // The travel in points past which a release turns the page, in place of a fifth of the width; 0 or
+    // less goes back to the fifth.
+    void setCustomScrollThreshold(double threshold) { threshold_ = threshold; }
+    double customScrollThreshold() const { return threshold_; }
+
   protected:
     void handleRelease() override;
     void onSizeChanged() override;
@@ -54,6 +60,7 @@ class PageView : public ScrollView {
 
     std::vector<std::shared_ptr<Node>> pages_;
     std::size_t current_ = 0;
+    double threshold_ = 0;
     EventCallback eventCallback_;
 };
 

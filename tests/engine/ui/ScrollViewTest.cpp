@@ -246,7 +246,13 @@ TEST_F(ScrollViewTest, PageViewTurnsOnAFarEnoughSwipe) {
         EXPECT_EQ(turns, c.turns) << c.what;
         EXPECT_DOUBLE_EQ(p->innerContainerPosition().x, -300.0 * static_cast<double>(c.page)) << c.what;
     }
-    p->setCurrentPageIndex(0);
+    p->setCustomScrollThreshold(150);
+    touch.drag({200, 200}, {100, 200}, 4);
+    settle(*p);
+    EXPECT_EQ(p->currentPageIndex(), 1u) << "a fifth of the width no longer turns past the threshold";
+    touch.drag({200, 200}, {360, 200}, 4);
+    settle(*p);
+    EXPECT_EQ(p->currentPageIndex(), 0u) << "past the threshold";
     EXPECT_EQ(p->innerContainerPosition().x, 0);
     p->removePageAtIndex(0);
     EXPECT_EQ(p->pageCount(), 2u);

@@ -21,6 +21,7 @@
 #include "app/platform/PlatformManager.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneDialogs.h"
+#include "app/ui/challenge/SixteenBitTextures.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
@@ -115,15 +116,6 @@ constexpr int kLightIntroEnd = 40;
 constexpr int kLightLoopStart = 51;
 constexpr int kLightEnd = 140;
 
-// The 16-bit format for one chapter picture; the default comes back also when the picture is missing.
-class PixelFormatScope {
-  public:
-    PixelFormatScope() { useTexturePixelFormat("565"); }
-    ~PixelFormatScope() { useTexturePixelFormat("8888"); }
-    PixelFormatScope(const PixelFormatScope&) = delete;
-    PixelFormatScope& operator=(const PixelFormatScope&) = delete;
-};
-
 }  // namespace
 
 ChallengeJuniorUi::ChallengeJuniorUi(Callback callback, int gateType)
@@ -167,7 +159,8 @@ void ChallengeJuniorUi::createShowUI() {
     chapterDescLabel_->setDimensions({450, 150});
     chapterDescLabel_->setAnchorPoint({1, 1});
     chapterDescLabel_->setPosition(size.width - 16, 220);
-    addChild(chapterDescLabel_, kPageLayerOrder + 1);
+    chapterDescLabel_->setName("chapter_descLabel");
+    addChild(chapterDescLabel_, kPageLayerOrder + 1, kStoryTargetTag);
 
     const char* names[2] = {"lastPageButton", "nextPageButton"};
     const char* keys[2] = {"challenge_last_chapter", "challenge_next_chapter"};
@@ -305,7 +298,7 @@ bool ChallengeJuniorUi::setCurrentShowLayer(int page) {
 
     std::shared_ptr<engine::Sprite> picture;
     {
-        const PixelFormatScope sixteenBit;
+        const SixteenBitTextures sixteenBit;
         picture = PlatformManager::instance().createSprite("ccs/BigImages/background/stage_" +
                                                            std::to_string(pictureNumber(page)) + ".webp");
     }

@@ -11,7 +11,8 @@
 //
 // The map is built in code (no layout) and sends nothing; it reads `Challenge` and the campaign marks of
 // `Misc`. Its nodes carry names for the tutorial and the development driver: "gateButton" + gate number,
-// "lastPageButton", "nextPageButton". The normal map in the running scene is `instance()`.
+// "lastPageButton", "nextPageButton", and the story label "chapter_descLabel". The normal map in the running
+// scene is `instance()`.
 
 #include <functional>
 #include <memory>
@@ -35,6 +36,8 @@ class ChallengeJuniorUi : public BaseUi {
     static constexpr int kArrowMaxLevel = 15;
     static constexpr int kLeadLayerOrder = 1000;
     static constexpr const char* kLightLayout = "ccs/ui/challenge/ChallgeGateEffectUi.json";
+    // The chapter's story label, into which a closing chapter story flies.
+    static constexpr int kStoryTargetTag = 1009;
 
     ChallengeJuniorUi(Callback callback, int gateType);
     ~ChallengeJuniorUi() override;

@@ -1,0 +1,30 @@
+#include "app/ui/challenge/ChallengeButtonUi.h"
+
+#include "app/core/ui/NodeUtils.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/ui/Button.h"
+
+REGISTER_CLASS(BaseUi, ChallengeButtonUi, bool);
+
+ChallengeButtonUi::ChallengeButtonUi(bool isLocked) : isLocked_(isLocked) {}
+
+void ChallengeButtonUi::init() {
+    BaseUi::init();
+    setContentSize({kSize, kSize});
+    button_ = engine::Button::create(kPicture, kPicture, kPicture, engine::TextureType::Frame);
+    button_->setName("gateButton");
+    button_->setScale9Enabled(true);
+    button_->setContentSize({kSize, kSize});
+    button_->setPosition(kSize / 2, kSize / 2);
+    button_->setSwallowTouches(false);
+    std::weak_ptr<engine::Node> weak = weak_from_this();
+    button_->addClickEventListener([weak](engine::Widget&) {
+        auto self = std::static_pointer_cast<ChallengeButtonUi>(weak.lock());
+        if (self && self->callback_) self->callback_();
+    });
+    if (isLocked_) {
+        button_->setEnabled(false);
+        greyOn(button_.get());
+    }
+    addChild(button_);
+}
