@@ -5,20 +5,20 @@
 #include <vector>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/countryMapActiveCfg.h"
 #include "app/config/gameConfig/countryMapBaseCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/CountryBattle.h"
-#include "app/models/FeatureGate.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
-#include "app/models/ServerBattle.h"
 #include "app/models/Storage.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/arena/ArenaFightLogDialog.h"
+#include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonMsgBoxDialog.h"
 #include "app/ui/countryBattle/CountryBattleFeelingActiveUi.h"
 #include "app/ui/countryBattle/CountryBattleSpyPurchase.h"
@@ -219,10 +219,11 @@ void CountryBattleFeelingTopUi::gemBigButtonClick() {
 }
 
 void CountryBattleFeelingTopUi::middleTipButtonClick() {
-    Gate gate;
-    gate.levelKey = "centerNeedLevel";
-    gate.levelRefusal = "buildingOpenlevelUnlock";
-    if (!FeatureGate::enter(gate)) return;
+    const double needLevel = bigSwitchCfg::needLevel("centerNeedLevel").value_or(0);
+    if (engine::numberOr(Player::instance().get("level"), 0) < needLevel) {
+        CommonDialogTool::tips(getlocal("buildingOpenlevelUnlock", {needLevel}));
+        return;
+    }
     SceneDialogs::open("CommandCenterUi");
 }
 

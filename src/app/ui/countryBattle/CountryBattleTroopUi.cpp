@@ -1,7 +1,6 @@
 #include "app/ui/countryBattle/CountryBattleTroopUi.h"
 
 #include <cmath>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
@@ -11,21 +10,13 @@
 #include "app/models/WarMap.h"
 #include "app/ui/countryBattle/controller/CountryBattleController.h"
 #include "engine/core/JsonRead.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widget.h"
 
 REGISTER_CLASS(BaseUi, CountryBattleTroopUi, int);
 
 namespace {
-
-// A whole number without a fraction, else the shortest form.
-std::string numberText(double value) {
-    if (value == std::floor(value) && std::abs(value) < 1e15)
-        return std::to_string(static_cast<long long>(value));
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", value);
-    return buffer;
-}
 
 double rightEdge(const engine::Node& node) {
     return node.position().x + (1 - node.anchorPoint().x) * node.contentSize().width * node.scaleX();
@@ -93,7 +84,7 @@ void CountryBattleTroopUi::fastTick(double dt) {
     setStringForLabel("tiredLabel", engine::valueText(engine::member(record, "fatigue")) + "%");
     shiftValues();
     const double coolDown = std::floor(countryBattleModel_.getWalkCdTime(troop));
-    setStringForLabel("cdTimeLabel", numberText(coolDown) + "s");
+    setStringForLabel("cdTimeLabel", engine::numberText(coolDown) + "s");
     setShown(findField("moveCdPanel"), coolDown != 0);
     setShown(findField("stopButton"), countryBattleModel_.isWalking(troop));
     if (countryType_ == 2) setStringForLabel("bufLabel", buffText());
@@ -129,7 +120,7 @@ std::string CountryBattleTroopUi::buffText() {
     }
     // Ten-thousandths as a percentage; divided once, so 1000 shows as 10 exactly.
     const double percent = engine::numberOr(engine::member(row, "value"), 0) / 100;
-    return getlocal("serverBattleBuff" + std::to_string(buff), {numberText(percent)});
+    return getlocal("serverBattleBuff" + std::to_string(buff), {percent});
 }
 
 void CountryBattleTroopUi::pressTired(bool down) {
