@@ -188,13 +188,13 @@ void CountryBattleFeelingTopUi::refreshHeader() {
 
 void CountryBattleFeelingTopUi::openEndNotice() {
     // The notice is asked for every frame until it shows; a class not there yet is said once.
-    if (!engine::ClassRegistry::instance().has<BaseUi>(kEndNotice)) {
+    if (!engine::ClassRegistry::instance().has<BaseUi>("ContestOverDialog")) {
         if (!endNoticeMissingLogged_)
             engine::log("CountryBattleFeelingTopUi: the end notice (", kEndNotice, ") is not registered yet");
         endNoticeMissingLogged_ = true;
         return;
     }
-    SceneDialogs::open(kEndNotice);
+    SceneDialogs::open("ContestOverDialog");
 }
 
 // --- Taps --------------------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "support/TempDir.h"
 #include "support/TimeZone.h"
 
 namespace {
@@ -122,6 +123,19 @@ TEST_F(CountryBattleFeelingTopUiTest, SetsItselfUpForEachWar) {
         EXPECT_NEAR(plate->scaleX() * plate->contentSize().width, 1.2 * label->contentSize().width, 1e-9);
         ui->removeFromParent();
     }
+}
+
+TEST_F(CountryBattleFeelingTopUiTest, APlateWithoutWidthKeepsItsLayoutSize) {
+    testing_support::TempDir package;
+    package.write("ccs/ui/countryBattle/CountryBattleFeelingTopUi.json",
+                  R"({"root": {"name": "Node", "children": [
+        {"kind": "panel", "name": "rootPanel", "size": [640, 960], "children": [
+          {"kind": "label", "name": "rankingLabel", "position": [70, 10], "text": "x"},
+          {"kind": "sprite", "name": "rankingLabelBg", "position": [70, 10], "size": [0, 26]}]}]}})");
+    addResourceFolder(package.path().string());
+    auto ui = bar(2);
+    EXPECT_EQ(ui->field("rankingLabelBg")->scaleX(), 1);
+    EXPECT_EQ(ui->field("rankingLabelBg")->contentSize(), (engine::Size{0, 26}));
 }
 
 TEST_F(CountryBattleFeelingTopUiTest, TheCampBattleRunsInThreeWindowsWithoutTheirEnd) {
