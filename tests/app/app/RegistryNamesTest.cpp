@@ -26,8 +26,10 @@ const std::set<std::string> kClassesToCome = {
     "WorldNpcDialog", "StrongerDialog", "HandBookDialog", "ActiveAllianceBossInfoDialog",
     "LuckplateRewardDialog", "LongMarchDialog", "ShipExchangeDialog", "DefenseOilDialog",
     "TomorrowRewardsDialog",
-    // The war map's heads-up bar, node information and camp allotment notice.
-    "CountryBattleFeelingTopUi", "CountryBattleBattleInfoDialog", "ContestAllotCampDialog",
+    // The war map's node information and camp allotment notice.
+    "CountryBattleBattleInfoDialog", "ContestAllotCampDialog",
+    // The war map bar's ranking and end notice.
+    "CountryBattleRankDialog", "ContestOverDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
     // The country battle's fight summary, which its fight starter opens.

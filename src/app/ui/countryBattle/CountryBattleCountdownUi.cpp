@@ -1,19 +1,27 @@
 #include "app/ui/countryBattle/CountryBattleCountdownUi.h"
 
-#include "app/config/gameConfig/countryMapActiveCfg.h"
+#include <algorithm>
+
+#include "app/config/gameConfig/globalCountryMapActiveCfg.h"
 #include "app/models/ServerBattle.h"
 #include "app/network/base.h"
 #include "app/ui/countryBattle/CountryBattleUtil.h"
 #include "engine/core/JsonRead.h"
 
+REGISTER_CLASS(BaseUi, CountryBattleCountdownUi);
+
+CountryBattleCountdownUi::CountryBattleCountdownUi()
+    : BaseUi(uiPath("countryBattle", "CountryBattleCountdownUi")) {}
+
 double CountryBattleCountdownUi::checkPeakWarTime(bool entrance) {
     const auto starts = ServerBattle::instance().startTimes();
-    const double last = engine::numberOr(countryMapActiveCfg::get("activelast"), 0);
+    const double last = engine::numberOr(globalCountryMapActiveCfg::get("activelast"), 0);
     const double now = base().serverTime;
     if (!entrance) {
         if (starts.empty()) return -1;
         for (double start : starts)
-            if (CountryBattleUtil::windowHolds(start, last, now, true)) return start + last - now;
+            if (CountryBattleUtil::windowHolds(start, last, now, true))
+                return std::max(0.0, start + last - now);
         return 0;
     }
     for (double start : starts) {

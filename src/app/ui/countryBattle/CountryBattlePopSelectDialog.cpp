@@ -5,15 +5,12 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/countryMapBaseCfg.h"
-#include "app/config/gameConfig/shopCfg.h"
 #include "app/models/Storage.h"
 #include "app/models/WarMap.h"
-#include "app/network/GameRequests.h"
-#include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
-#include "app/ui/commonDialog/CommonNewDialog.h"
 #include "app/ui/countryBattle/CountryBattleMapLook.h"
+#include "app/ui/countryBattle/CountryBattleSpyPurchase.h"
 #include "app/ui/countryBattle/controller/CountryBattleController.h"
 #include "engine/core/JsonRead.h"
 #include "engine/ui/Button.h"
@@ -107,7 +104,7 @@ void CountryBattlePopSelectDialog::spyButtonClick() {
             openNodeDialog(true);
         } else {
             tips("countryBattle_spy_not_enough");
-            buySpyItems();
+            CountryBattleSpyPurchase::open(mapBaseCfg_);
         }
     }
     close();
@@ -117,29 +114,6 @@ void CountryBattlePopSelectDialog::openNodeDialog(bool spy) {
     nlohmann::json args = nlohmann::json::array({nodeId_});
     if (spy) args.push_back(true);
     SceneDialogs::open("CountryBattleBattleInfoDialog", args);
-}
-
-void CountryBattlePopSelectDialog::buySpyItems() {
-    const std::string item = engine::valueText(mapBaseCfg_.get("spyitem"));
-    const nlohmann::json& row = shopCfg::get(item);
-    const nlohmann::json params = {{"title", getlocal("buyItem_title")},
-                                   {"desc", getlocal("buyItem_desc", {getlocal("item_" + item)})},
-                                   {"price", engine::member(row, "saleValue")},
-                                   {"limit", engine::member(row, "countLimit")},
-                                   {"priceType", 1},
-                                   {"limitText", ""}};
-    auto dialog = BaseUi::make<CommonNewDialog>(2, params, [item](BaseDialog& stepper, long long count) {
-        // The purchase belongs to the stepper: its reply does nothing once the stepper has closed.
-        stepper.requests().shopByItem(
-            item, count,
-            [weak = std::weak_ptr<engine::Node>(stepper.shared_from_this())](const engine::Reply& reply) {
-                auto [ok, envelope] = base().checkServerData(reply);
-                if (!ok) return;
-                tips("shop_buySuccess");
-                if (auto open = std::dynamic_pointer_cast<BaseDialog>(weak.lock())) open->close();
-            });
-    });
-    dialog->show();
 }
 
 void CountryBattlePopSelectDialog::goButtonClick() {

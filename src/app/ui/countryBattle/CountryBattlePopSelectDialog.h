@@ -31,7 +31,6 @@ class CountryBattlePopSelectDialog : public BaseDialog {
     bool troopIsHere() const;
     // Opens the node's battle information, spying first or not.
     void openNodeDialog(bool spy);
-    void buySpyItems();
 
     std::string nodeId_;
     int countryType_ = 1;
