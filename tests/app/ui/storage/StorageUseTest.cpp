@@ -206,6 +206,20 @@ TEST_F(StorageUseTest, EachResultOpensTheDialogThatHoldsAllItsRewards) {
     }
 }
 
+TEST_F(StorageUseTest, UsingTheLastOneFromItsRowTakesTheRowAwayAndShowsTheResult) {
+    hold({{"1101", 1}, {"1018", 2}});
+    auto dialog = open<StorageDialog>();
+    runFrames(2);
+    ASSERT_TRUE(tap(*rowOf(*dialog, "1101"), "selectButton"));
+    answer({{"rewards", "3_20000"}, {"storage", {{"info", {{"1018", 2}}}}}});
+    runFor(0.5);
+    auto* all = dynamic_cast<StorageContentUi*>(dialog->tabViewComponent()->getTab("tabAllButton"));
+    EXPECT_EQ(all->listedIds(), std::vector<std::string>{"1018"}) << "listed again at the refresh";
+    auto result = top<StorageUseOneDialog>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->itemId(), "1101");
+}
+
 TEST_F(StorageUseTest, TheOneDialogShowsTheFirstRewardWithoutCountForGold) {
     auto gold = open<StorageUseOneDialog>("1101", "3_20000");
     auto& icon = *gold->field<CommonItemCellIconUi>("commonItemCellIconUi");
