@@ -243,6 +243,11 @@ const nlohmann::json& Notification::getNewItems() const {
     return state_->newItems;
 }
 
+void Notification::clearNewItems() {
+    state_->newItems = nlohmann::json::object();
+    ModelServices::redPoint("REDPOINT_STORATE", false);
+}
+
 const nlohmann::json& Notification::getNewParts() const {
     return state_->newParts;
 }

@@ -61,6 +61,9 @@ class Notification {
     void tipsExcessPart(std::optional<double> count = std::nullopt);
 
     const nlohmann::json& getNewItems() const;
+    // The player has seen the inventory: the new items are no longer new and the storage badge goes off
+    // until the next notice names new items.
+    void clearNewItems();
     const nlohmann::json& getNewParts() const;
 
     void setArenaListChange(bool changed);

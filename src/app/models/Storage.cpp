@@ -10,6 +10,7 @@
 #include "app/models/ModelServices.h"
 #include "app/models/Player.h"
 #include "engine/core/JsonRead.h"
+#include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 
 namespace {
@@ -27,6 +28,7 @@ Storage& Storage::instance() {
 
 void Storage::update(const nlohmann::json& part) {
     allItems_.clear();
+    unlisted_.clear();
     const auto& info = engine::objectOr(engine::member(part, "info"));
     for (auto it = info.begin(); it != info.end(); ++it) {
         auto count = engine::wholeOf(it.value(), "count");
@@ -47,6 +49,7 @@ void Storage::setRecruitBadges() const {
 
 void Storage::clear() {
     allItems_.clear();
+    unlisted_.clear();
 }
 
 void Storage::reset() {
@@ -66,7 +69,13 @@ std::vector<std::string> Storage::getItemsByType(int kind) const {
     if (kind < 0 || kind > 2) return {};
     std::vector<std::pair<long long, std::string>> held;
     for (const auto& [id, count] : allItems_) {
-        const auto type = itemCfg::type(id).value_or(0);
+        const auto row = itemCfg::type(id);
+        if (!row) {
+            // Without its row an item has no group and no place in the order; it is told once per store.
+            if (unlisted_.insert(id).second) engine::log("Storage: no itemCfg row for the held item ", id);
+            continue;
+        }
+        const long long type = *row;
         const bool props = type == 1 || type == 2 || type == 4 || type == 5;
         if (kind == 0 || (kind == 1 && props) || (kind == 2 && type == 3))
             held.emplace_back(itemCfg::sortid(id).value_or(0), id);

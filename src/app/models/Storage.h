@@ -6,6 +6,7 @@
 
 #include <map>
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ class Storage {
     long long getItemNumById(const std::string& id) const;
     long long getItemNumById(long long id) const;
     // The held ids of a list kind, 0 all, 1 props (`type` 1, 2, 4, 5), 2 materials (`type` 3), by `sortid`;
-    // none for any other kind.
+    // none for any other kind. A held id that `itemCfg` lacks is left out of every kind, with one log line.
     std::vector<std::string> getItemsByType(int kind) const;
     const std::map<std::string, long long>& getAllItems() const { return allItems_; }
 
@@ -41,4 +42,6 @@ class Storage {
     void setRecruitBadges() const;
 
     std::map<std::string, long long> allItems_;
+    // The held ids without an `itemCfg` row already logged since the store was last filled.
+    mutable std::set<std::string> unlisted_;
 };

@@ -18,7 +18,7 @@ const std::set<std::string> kClassesToCome = {
     // The main scene's screens, overlay and after-battle screens.
     "PaperDialog",
     // The screens the main screen's bars open.
-    "CountryBattleNotOpenDialog", "ContestDialog", "CommandCenterDialog", "StorageDialog",
+    "CountryBattleNotOpenDialog", "ContestDialog", "CommandCenterDialog",
     "AwardCenterDialog", "TasksDialog", "OptionDialog", "PaintingDialog", "MedalDialog",
     // The battle's boss reward box.
     "WorldNpcGetRewardDialog",

@@ -93,6 +93,18 @@ TEST_F(NotificationTest, BadgesAreRaisedAndNewEntriesMerged) {
         EXPECT_TRUE(RedPointCenter::instance().get(key)) << key;
 }
 
+TEST_F(NotificationTest, SeenNewItemsGoWithTheStorageBadgeUntilTheNextNotice) {
+    notices.update(json::parse(R"({"redPoint": {"red_storage": {"1006": 1}, "red_part": {"p9": 1}}})"));
+    notices.clearNewItems();
+    EXPECT_TRUE(notices.getNewItems().empty());
+    EXPECT_FALSE(RedPointCenter::instance().get("REDPOINT_STORATE"));
+    EXPECT_TRUE(RedPointCenter::instance().get("REDPOINT_PARTS"))
+        << "the parts' badge is not the inventory's";
+    notices.update(json::parse(R"({"redPoint": {"red_storage": {"1007": 1}}})"));
+    EXPECT_EQ(notices.getNewItems(), json::parse(R"({"1007": 1})"));
+    EXPECT_TRUE(RedPointCenter::instance().get("REDPOINT_STORATE"));
+}
+
 TEST_F(NotificationTest, TheArenaFlagReadsTrueOnce) {
     notices.update({{"arenaListChange", true}});
     EXPECT_TRUE(notices.getArenaListChange());

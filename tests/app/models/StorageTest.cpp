@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
@@ -11,6 +12,7 @@
 #include "app/models/ModelCenter.h"
 #include "app/models/Player.h"
 #include "app/models/Storage.h"
+#include "engine/core/Log.h"
 #include "support/ModelsFixture.h"
 
 using nlohmann::json;
@@ -69,6 +71,26 @@ TEST_F(StorageTest, ListsOfAKindAreInInventoryOrder) {
     EXPECT_EQ(storage.getItemsByType(0).size(), 5u);
     EXPECT_TRUE(storage.getItemsByType(3).empty());
     EXPECT_TRUE(storage.getItemsByType(-1).empty());
+}
+
+TEST_F(StorageTest, AHeldItemWithoutItsRowIsLeftOutOfEveryKindAndToldOncePerStore) {
+    std::vector<std::string> lines;
+    engine::Log::setSink([&lines](const std::string& line) { lines.push_back(line); });
+    storage.update(json::parse(R"({"info": {"1009": 1, "9999": 4, "1018": 1}})"));
+    EXPECT_EQ(storage.getItemsByType(0), (std::vector<std::string>{"1018", "1009"}));
+    EXPECT_EQ(storage.getItemsByType(1), (std::vector<std::string>{"1018"}));
+    EXPECT_EQ(storage.getItemsByType(2), (std::vector<std::string>{"1009"}));
+    EXPECT_EQ(storage.getItemNumById("9999"), 4) << "still held";
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("9999") != std::string::npos; }),
+              1);
+    storage.update(json::parse(R"({"info": {"9999": 3}})"));
+    EXPECT_TRUE(storage.getItemsByType(0).empty());
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("9999") != std::string::npos; }),
+              2)
+        << "told again for the new store";
+    engine::Log::setSink({});
 }
 
 TEST_F(StorageTest, ItemPicturesFollowTheirRules) {

@@ -1,26 +1,21 @@
 #include "app/ui/commonDialog/CommonGetRewardDialog.h"
 
-#include <algorithm>
 #include <array>
 
 #include "app/assets/ResourceCache.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/bigSwitchCfg.h"
-#include "app/config/gameConfig/itemCfg.h"
-#include "app/config/gameConfig/medalShopCfg.h"
-#include "app/config/gameConfig/vipCfg.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/managers/AudioManger.h"
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
-#include "app/models/Medal.h"
 #include "app/models/Player.h"
-#include "app/models/Storage.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
+#include "app/ui/commonDialog/ItemUse.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -290,44 +285,8 @@ std::string CommonGetRewardDialog::itemId() const {
     return engine::valueText(data_);
 }
 
-std::optional<long long> CommonGetRewardDialog::fiftyLockLevel() {
-    for (long long level = 0; level <= vipCfg::highestLevel(); ++level)
-        if (figure(engine::member(vipCfg::row(level), "autoChestFiftyOpen")) == 2) return level;
-    return std::nullopt;
-}
-
 bool CommonGetRewardDialog::useFifty() const {
-    const auto lock = fiftyLockLevel();
-    return lock && *lock <= playerFigure("vip") && itemCfg::type(itemId()) == 1;
-}
-
-bool CommonGetRewardDialog::itemChecksPass(bool medalCap, bool keyCheck) const {
-    const std::string id = itemId();
-    const Storage& store = Storage::instance();
-    if (store.getItemNumById(id) <= 0) {
-        CommonDialogTool::tips(notEnough(getlocal("item_" + id)));
-        return false;
-    }
-    if (medalCap && id == kMedalItem) {
-        const nlohmann::json& medals = Medal::instance().get("info");
-        const auto held = static_cast<double>(medals.is_object() || medals.is_array() ? medals.size() : 0);
-        if (held >= figure(medalShopCfg::get("maxMedalNum"))) {
-            CommonDialogTool::tips(getlocal("buyMedalMax_error"));
-            return false;
-        }
-    }
-    if (keyCheck && figure(engine::member(itemCfg::get(id), "iskey")) == 1) {
-        const nlohmann::json& boxes = engine::member(itemCfg::get(id), "keyId");
-        long long held = 0;
-        for (const auto& box : engine::arrayOr(boxes))
-            held += store.getItemNumById(engine::valueText(box));
-        if (held == 0) {
-            const std::string first = boxes.is_array() && !boxes.empty() ? engine::valueText(boxes[0]) : "";
-            CommonDialogTool::tips(notEnough(getlocal("item_" + first)));
-            return false;
-        }
-    }
-    return true;
+    return ItemUse::offersFifty(itemId());
 }
 
 std::optional<nlohmann::json> CommonGetRewardDialog::acceptedData(const engine::Reply& reply) const {
@@ -348,50 +307,15 @@ void CommonGetRewardDialog::replaceBy(std::shared_ptr<CommonGetRewardDialog> nex
 }
 
 void CommonGetRewardDialog::useItem(Act act) {
-    const bool one = act == Act::UseOne;
-    if (!itemChecksPass(one, act != Act::UseTenShort)) return;
-    const std::string id = itemId();
-    auto failed = [] { CommonDialogTool::tips(getlocal("storage_open_box_fail")); };
-    auto answered = [this, act, failed](const engine::Reply& reply) {
-        if (!isRunning()) {
-            base().checkServerData(reply, false);
-            return;
-        }
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) {
-            failed();
-            return;
-        }
-        const nlohmann::json& data = engine::member(envelope, "data");
-        const std::string rewards = engine::valueText(engine::member(data, "rewards"));
-        double points = getRankNum_;
-        if (act == Act::UseTen) {
-            CommonDialogTool::tips(getlocal("storage_open_box_success"));
-            points = chestPoints(figure(engine::member(data, "usenum")));
-        }
+    const ItemUse::Kind kind = act == Act::UseOne   ? ItemUse::Kind::One
+                               : act == Act::UseTen ? ItemUse::Kind::Ten
+                                                    : ItemUse::Kind::TenPlain;
+    ItemUse::use(*this, itemId(), kind, [this, act](const ItemUse::Outcome& outcome) {
         callCallback();
-        replaceBy(makeNext(rewards, data_, goldNum_, points));
-    };
-    if (act == Act::UseOne)
-        requests().storageUseItem(id, answered);
-    else if (act == Act::UseTen)
-        requests().storageTenUseItem(id, useFifty(), answered);
-    else
-        requests().storageUseTenItem(id, answered);
-}
-
-double CommonGetRewardDialog::chestPoints(double usenum) const {
-    static const std::array<const char*, 3> kFirst = {"1014", "1018", "1101"};
-    static const std::array<const char*, 3> kSecond = {"1015", "1019", "1102"};
-    const std::string id = itemId();
-    const bool first = std::find(kFirst.begin(), kFirst.end(), id) != kFirst.end();
-    const bool second = std::find(kSecond.begin(), kSecond.end(), id) != kSecond.end();
-    const nlohmann::json& openbox = Activity::instance().getOpenBox();
-    if ((!first && !second) || !openbox.is_object()) return getRankNum_;
-    if (figure(engine::member(openbox, "et")) - 1 <= static_cast<double>(base().serverTime))
-        return getRankNum_;
-    const nlohmann::json& points = engine::member(ActivityCfg::instance().getCfgByKey("openbox"), "points");
-    return figure(engine::member(points, first ? "1018" : "1019")) * usenum;
+        // Outside the box-opening activity the opener's figure goes on unchanged.
+        const double points = outcome.points.value_or(getRankNum_);
+        replaceBy(makeNext(outcome.rewards, data_, goldNum_, points));
+    });
 }
 
 void CommonGetRewardDialog::draw(bool ten) {

@@ -34,9 +34,6 @@ class CommonGetRewardDialog : public BaseDialog {
     static constexpr double kCellSize = 150;
     static constexpr int kRowCells = 3;
     static constexpr const char* kLevelupLight = "ccs/BigImages/commonPanel/LevelupLight.png";
-    // The boxes and keys whose use counts for the chest-opening activity, by the item id whose points
-    // they earn.
-    static constexpr const char* kMedalItem = "1248";
     static constexpr int kOfficerPiece = 23;
 
     CommonGetRewardDialog(std::string title, std::string rewards, int type, CallBack callBack = {},
@@ -51,10 +48,6 @@ class CommonGetRewardDialog : public BaseDialog {
     int type() const { return type_; }
     const std::string& rewards() const { return rewards_; }
     ListView* listView() const { return listView_; }
-
-    // The VIP level from which mode 13 offers fifty boxes at once: the `vipCfg` row whose
-    // `autoChestFiftyOpen` is 2; none when no row is so marked.
-    static std::optional<long long> fiftyLockLevel();
 
   protected:
     // For the larger twin: its own layout and the same arguments.
@@ -114,13 +107,11 @@ class CommonGetRewardDialog : public BaseDialog {
     void callCallback();
 
     std::string itemId() const;
-    bool itemChecksPass(bool medalCap, bool keyCheck) const;
     bool useFifty() const;
     void useItem(Act act);
     void draw(bool ten);
     void breakUp();
     void robAgain();
-    double chestPoints(double usenum) const;
     // The rewards of a successful reply, or nothing (the dialog closed or the reply was refused).
     std::optional<nlohmann::json> acceptedData(const engine::Reply& reply) const;
     void replaceBy(std::shared_ptr<CommonGetRewardDialog> next);

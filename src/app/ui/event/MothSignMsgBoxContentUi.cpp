@@ -1,15 +1,9 @@
 #include "app/ui/event/MothSignMsgBoxContentUi.h"
 
-#include <cmath>
-
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/Reward.h"
-#include "app/config/gameConfig/paintingCfg.h"
-#include "app/config/gameConfig/partsCfg.h"
-#include "app/config/gameConfig/tankCfg.h"
 #include "app/core/ui/text/RichTextNode.h"
-#include "app/ui/commonDialog/CommonItemCellIconUi.h"
-#include "engine/core/JsonRead.h"
+#include "app/ui/commonDialog/RewardDetailFill.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 
@@ -34,36 +28,6 @@ void MothSignMsgBoxContentUi::bindUiNode() {
     if (ShowType_ == 0) fillReward();
 }
 
-std::string MothSignMsgBoxContentUi::partAttributeLine(const std::string& partId) {
-    const auto& row = partsCfg::get(partId);
-    if (!row.is_object()) {
-        engine::log("MothSignMsgBoxContentUi: partsCfg has no part ", partId);
-        return "";
-    }
-    const double value = std::floor(engine::numberOr(engine::member(row, "basicValue"), 0));
-    return getlocal("tank_add_type_" + engine::valueText(engine::member(row, "remouldType"))) + "\uFF1A" +
-           engine::numberText(value);
-}
-
-void MothSignMsgBoxContentUi::showPaintedShip(const std::string& paintingId) {
-    const auto& row = paintingCfg::get(paintingId);
-    auto* ship = field<engine::Label>("tankNameLabel");
-    auto* name = field<engine::Label>("rewardNamelab");
-    if (!ship || !name) return;
-    if (!row.is_object()) {
-        engine::log("MothSignMsgBoxContentUi: paintingCfg has no painting ", paintingId);
-        return;
-    }
-    const std::string shipId = engine::valueText(engine::member(row, "equipfor"));
-    ship->setString("(" + getlocal("tank" + shipId) + ")");
-    const engine::Color3B colour = getQualityColor(static_cast<int>(tankCfg::quality(shipId).value_or(0)));
-    ship->setTextColor({colour.r, colour.g, colour.b, 255});
-    ship->setAnchorPoint({0, 0.5});
-    ship->setPosition(name->position().x + (1 - name->anchorPoint().x) * name->contentSize().width,
-                      name->position().y);
-    ship->setVisible(true);
-}
-
 void MothSignMsgBoxContentUi::fillReward() {
     const RewardList rewards = parseReward(tipReward_);
     if (rewards.empty()) {
@@ -73,40 +37,7 @@ void MothSignMsgBoxContentUi::fillReward() {
         setStringForLabel("rewardDescribelab", "");
         return;
     }
-    const RewardRecord& reward = rewards.front();
-    if (auto* holder = field("itemNode")) {
-        auto icon = BaseUi::make<CommonItemCellIconUi>();
-        icon->setFromRewardData(reward);
-        icon->itemSetNumVisable(false);
-        holder->addChild(icon);
-    }
-    setStringForLabel("rewardNamelab", reward.title);
-    if (auto* name = field<engine::Label>("rewardNamelab");
-        name && reward.quality >= 1 && reward.quality <= 6) {
-        const engine::Color3B colour = getQualityColor(reward.quality);
-        name->setTextColor({colour.r, colour.g, colour.b, 255});
-    }
-    std::string count =
-        getlocal("num") + ": " + (reward.count ? std::to_string(*reward.count) : std::string());
-    std::string desc = reward.desc;
-    switch (reward.rewardType) {
-        case RewardType::Blueprint:
-            desc = getlocal("tips_Tank_Font1", {reward.title});
-            break;
-        case RewardType::PartPiece:
-            desc = getlocal("tips_Parts_Font2", {reward.title});
-            break;
-        case RewardType::Part:
-            count = partAttributeLine(reward.rewardId.value_or(""));
-            break;
-        case RewardType::Painting:
-            showPaintedShip(reward.rewardId.value_or(""));
-            break;
-        default:
-            break;
-    }
-    setStringForLabel("rewardNumberlab", count);
-    setStringForLabel("rewardDescribelab", desc);
+    RewardDetailFill::fill(*this, rewards.front());
 }
 
 void MothSignMsgBoxContentUi::addReceiveLine() {

@@ -31,10 +31,6 @@ class MothSignMsgBoxContentUi : public BaseUi {
   private:
     void addReceiveLine();
     void fillReward();
-    // The part's attribute name and base value, in place of its count.
-    static std::string partAttributeLine(const std::string& partId);
-    // The ship a painting dresses, in brackets after the name, in that ship's quality colour.
-    void showPaintedShip(const std::string& paintingId);
 
     std::string tipReward_;
     int vip_;

@@ -15,6 +15,7 @@
 #include "app/models/Storage.h"
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonGetRewardDialog.h"
+#include "app/ui/commonDialog/ItemUse.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -210,7 +211,7 @@ TEST_F(CommonGetRewardDialogTest, ItemChecksStopARepetitionWithAToast) {
 
 TEST_F(CommonGetRewardDialogTest, FiftyIsOfferedForBoxesFromTheMarkedVipLevelOnly) {
     Storage::instance().update({{"info", {{"1014", 3}, {"1013", 3}}}});
-    EXPECT_EQ(Dialog::fiftyLockLevel(), 5);
+    EXPECT_EQ(ItemUse::fiftyLockLevel(), 5);
     const std::string fifty = getlocal("storage_usefifty_again"), ten = getlocal("storage_useten_again");
     for (const auto& [vip, item, expected] :
          {std::tuple{4, "1014", ten}, {5, "1014", fifty}, {5, "1013", ten}}) {
@@ -221,7 +222,7 @@ TEST_F(CommonGetRewardDialogTest, FiftyIsOfferedForBoxesFromTheMarkedVipLevelOnl
         dialog->close();
     }
     GameConfigStore::instance().set("vipCfg", "5", {{"autoChestFiftyOpen", 1}});
-    EXPECT_EQ(Dialog::fiftyLockLevel(), std::nullopt);
+    EXPECT_EQ(ItemUse::fiftyLockLevel(), std::nullopt);
     Player::instance().set("vip", 15);
     auto never = openMode(13, "1014");
     EXPECT_EQ(title(*never, "leftButton"), ten);

@@ -1,0 +1,41 @@
+#include "app/ui/storage/StorageContentUi.h"
+
+#include "app/core/ui/lists/ListView.h"
+#include "app/models/Storage.h"
+#include "app/ui/storage/StorageCellUi.h"
+#include "engine/core/ClassRegistry.h"
+
+REGISTER_CLASS(BaseUi, StorageContentUi, int);
+
+StorageContentUi::StorageContentUi(int group)
+    : BaseUi(uiPath("storage", "StorageContentUi")), group_(group) {}
+
+void StorageContentUi::bindUiNode() {
+    if (auto* panel = field("listView")) listView_ = ListView::create(*panel, kCellWidth, kCellHeight, 1);
+    refresh();
+}
+
+void StorageContentUi::refresh() {
+    std::vector<std::string> ids = Storage::instance().getItemsByType(group_);
+    if (built_ && ids == listedIds_) return;
+    rebuild(std::move(ids));
+}
+
+void StorageContentUi::rebuild(std::vector<std::string> ids) {
+    built_ = true;
+    listedIds_ = std::move(ids);
+    if (!listView_) return;
+    listView_->clear();
+    std::weak_ptr<engine::Node> weak = weak_from_this();
+    auto refreshPage = [weak] {
+        if (auto page = std::static_pointer_cast<StorageContentUi>(weak.lock())) page->refresh();
+    };
+    for (const std::string& id : listedIds_)
+        listView_->addCell([id, refreshPage]() -> std::shared_ptr<engine::Node> {
+            return BaseUi::make<StorageCellUi>(id, refreshPage);
+        });
+}
+
+void StorageContentUi::fastTick(double) {
+    refresh();
+}

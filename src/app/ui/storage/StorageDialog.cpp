@@ -1,0 +1,83 @@
+#include "app/ui/storage/StorageDialog.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/config/GlobalFunctions.h"
+#include "app/models/Notification.h"
+#include "app/models/Player.h"
+#include "app/ui/commonDialog/CommonShopDialog.h"
+#include "app/ui/storage/StorageContentUi.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
+
+REGISTER_CLASS(BaseUi, StorageDialog);
+
+namespace {
+
+std::string amount(const char* key) {
+    return engine::numberText(static_cast<double>(engine::wholeOr(Player::instance().get(key), 0, key)));
+}
+
+// Each tab with its item group and the language text that names it where the language has one.
+struct Tab {
+    const char* button;
+    int group;
+    const char* title;
+};
+constexpr Tab kTabs[] = {{StorageDialog::kAllTab, 0, "storage_tab_all"},
+                         {StorageDialog::kPropsTab, 1, "storage_tab_props"},
+                         {StorageDialog::kMaterialsTab, 2, "storage_tab_materials"}};
+
+}  // namespace
+
+StorageDialog::StorageDialog() : BaseDialog(uiPath("storage", "StorageDialog")) {}
+
+StorageDialog::~StorageDialog() = default;
+
+CommonShopDialog* StorageDialog::frame() const {
+    return dynamic_cast<CommonShopDialog*>(findField("commonShopDialog"));
+}
+
+void StorageDialog::bindLocalString() {
+    for (const Tab& tab : kTabs)
+        if (getIsExist(tab.title)) setLocalStringForButton(tab.button, tab.title);
+}
+
+void StorageDialog::init() {
+    BaseDialog::init();
+    if (auto* shopFrame = frame()) {
+        std::weak_ptr<engine::Node> weak = weak_from_this();
+        shopFrame->setCloseCallback([weak] {
+            if (auto self = std::static_pointer_cast<StorageDialog>(weak.lock())) self->close();
+        });
+    }
+    fastTick(0);
+    bindTabs();
+}
+
+void StorageDialog::bindTabs() {
+    auto* tabs = field("tabPanel");
+    auto* content = field("tabContentPanel");
+    if (!tabs || !content) return;
+    tabViewComponent_ = std::make_unique<TabViewComponent>(*tabs, *content);
+    setUserField("tabViewComponent", tabViewComponent_.get());
+    for (const Tab& tab : kTabs)
+        tabViewComponent_->bindTabAndView(tab.button, [group = tab.group]() -> std::shared_ptr<engine::Node> {
+            return BaseUi::make<StorageContentUi>(group);
+        });
+    tabViewComponent_->switchTab(kAllTab);
+}
+
+void StorageDialog::onEnter() {
+    BaseDialog::onEnter();
+    Notification::instance().clearNewItems();
+}
+
+void StorageDialog::fastTick(double) {
+    auto* shopFrame = frame();
+    if (!shopFrame) return;
+    const std::string gold = amount("gold");
+    const std::string gem = amount("gem");
+    onValueChange("gold", gold, [shopFrame, gold] { shopFrame->setGoldString(gold); });
+    onValueChange("gem", gem, [shopFrame, gem] { shopFrame->setGemString(gem); });
+}
