@@ -1,5 +1,6 @@
 #include "app/ui/arena/ArenaLuckyRankDialog.h"
 
+#include "app/core/ui/dialogs/CommonDialogFrame3Ui.h"
 #include "app/dev/DevOpener.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -36,6 +37,9 @@ ArenaLuckyRankDialog::ArenaLuckyRankDialog(nlohmann::json record)
 
 void ArenaLuckyRankDialog::init() {
     BaseDialog::init();
+    // The board has no title of its own; the frame's design text must not show.
+    if (auto* frame = dynamic_cast<CommonDialogFrame3Ui*>(findField("commonDialogFrame3Ui")))
+        frame->setTitle("");
     if (auto* board = field<ArenaLuckyRankUi>("ArenaLuckyRankUi")) board->celladd(record_);
 }
 

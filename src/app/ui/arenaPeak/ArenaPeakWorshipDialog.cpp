@@ -9,6 +9,7 @@
 #include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/personalStruggleCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 #include "app/models/ArenaPeak.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
@@ -50,6 +51,9 @@ ArenaPeakWorshipDialog::ArenaPeakWorshipDialog() : BaseDialog(uiPath("arenaPeak"
 }
 
 void ArenaPeakWorshipDialog::bindUiNode() {
+    // The frame is titled by what the dialog does, as the entry's button names it.
+    if (auto* frame = dynamic_cast<CommonDialogFrame1Ui*>(findField("commonDialogFrame1Ui")))
+        frame->setTitle(getlocal("arenaPeak_worship"));
     showChoices();
     showFirstPlayer();
 }
