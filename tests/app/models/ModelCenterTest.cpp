@@ -136,7 +136,7 @@ TEST_F(ModelsTest, TheClientsModelsReadNoCircleAndTheLogoutClearsThemInItsOrder)
     // clang-format off
     EXPECT_EQ(center.logoutOrder(),
               (std::vector<std::string>{
-                  "Activity",     "ActivityCfg",  "Alliance",        "Arena",         "Buff",
+                  "Activity",     "ActivityCfg",  "Alliance",        "Arena", "ArenaPeak", "Buff",
                   "Challenge",    "ChatInfo",     "ChatController",  "CommandCenter", "CountryBattle",
                   "Crew",         "DailyTasks",   "EventNewComment", "GameEvent",     "LimActivity",
                   "Matrix",       "Medal",        "MilitaryRank",    "Notification",  "Officer",

@@ -85,6 +85,8 @@ const std::vector<std::string>& clientTables() {
         "arenaFreshCfg",
         "arenaExchangeCfg",
         "honourExchangeCfg",
+        // The arena peak's bands, rules figures and worship choices.
+        "personalStruggleCfg",
         // The campaign's normal and elite stages, their star rewards, the gates' countries and a fixed
         // battle report (the last two as data without a reader).
         "challengeCfg",

@@ -219,7 +219,7 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
     // clang-format off
     ASSERT_EQ(models,
               (std::vector<std::string>{
-                  "Activity",     "ActivityCfg",  "Alliance",        "Arena",         "Buff",
+                  "Activity",     "ActivityCfg",  "Alliance",        "Arena", "ArenaPeak", "Buff",
                   "Challenge",    "ChatInfo",     "ChatController",  "CommandCenter", "CountryBattle",
                   "Crew",         "DailyTasks",   "EventNewComment", "GameEvent",     "LimActivity",
                   "Matrix",       "Medal",        "MilitaryRank",    "Notification",  "Officer",

@@ -1,0 +1,16 @@
+#include "app/ui/arena/ArenaLuckyRankCellUi2.h"
+
+#include "app/config/gameConfig/GameTable.h"
+#include "engine/core/JsonRead.h"
+#include "engine/core/Log.h"
+
+REGISTER_CLASS(BaseUi, ArenaLuckyRankCellUi2, int, nlohmann::json);
+
+ArenaLuckyRankCellUi2::ArenaLuckyRankCellUi2(int index, nlohmann::json pair)
+    : BaseListViewCellUi(uiPath("arena", "ArenaLuckyRankCellUi2")), index_(index), pair_(std::move(pair)) {}
+
+void ArenaLuckyRankCellUi2::bindUiNode() {
+    engine::log("ArenaLuckyRankCellUi2: rank ", index_);
+    setStringForLabel("rankNumLabel", engine::valueText(listAt(pair_, 1)));
+    setStringForLabel("diamondlLabel", engine::valueText(listAt(pair_, 2)));
+}
