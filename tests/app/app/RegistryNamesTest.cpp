@@ -19,7 +19,7 @@ const std::set<std::string> kClassesToCome = {
     "PaperDialog",
     // The screens the main screen's bars open.
     "CountryBattleNotOpenDialog", "ContestDialog", "CommandCenterDialog", "StorageDialog",
-    "AwardCenterDialog", "TasksDialog", "OptionDialog", "PaintingDialog", "MedalDialog",
+    "AwardCenterDialog", "TasksDialog", "OptionDialog", "PaintingDialog",
     // The battle's boss reward box.
     "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
@@ -35,7 +35,7 @@ const std::set<std::string> kClassesToCome = {
     // The lucky turn's bonus row, which the shared dialogs make by name.
     "LucktoturnRewardCellUi",
     // The screens of other areas that the fleet camp makes by name.
-    "OfficerLineupDialog", "MedalCampUi", "PaintingShow",
+    "OfficerLineupDialog", "PaintingShow",
     // The bond list, which the ship detail makes by name.
     "EntanglementDialog",
     // The command centre's supply panel, which the shop frame's gold counter opens by name.
