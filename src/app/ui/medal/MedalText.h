@@ -20,7 +20,6 @@ constexpr int kSlots = 6;
 constexpr int kPositions = 8;
 constexpr long long kDefaultRestorePrice = 200;
 constexpr long long kDefaultMaxRemould = 10;
-constexpr long long kDefaultMedalLimit = 300;
 constexpr const char* kDefaultRemouldItem = "1241";
 constexpr const char* kStoreMedalTab = "medalButton";
 
