@@ -36,6 +36,7 @@
 #include "app/ui/debugModel/DebugModelDialog.h"
 #include "app/ui/lead/UserLeadLayer.h"
 #include "app/ui/login/LoginSceneUi.h"
+#include "app/ui/medal/controller/MedalController.h"
 #include "engine/device/SecureStore.h"
 
 namespace {
@@ -111,6 +112,7 @@ void connectLayers() {
     ModelServices::setTips([](const std::string& text) { CommonDialogTool::tips(text); });
     ModelServices::setWarPointTips([](double change) { CommonDialogTool::warPointTips(change); });
     AllianceScreens::connect();
+    MedalController::connect();
     setChatStore(
         {[](const nlohmann::json& message) { ChatController::instance().chatMsgFromServer(message); }});
     CountryBattleController::installChatHook();

@@ -93,6 +93,7 @@ void MedalRecord::sort() {
     for (const auto& [id, medal] : engine::objectOr(getAllMedals()).items())
         keys.push_back(sortKeyOf(id));
     std::sort(keys.begin(), keys.end(), &MedalRecord::before);
+    ++sortGeneration_;
     sorted_.clear();
     worn_.clear();
     for (auto& key : keys) {

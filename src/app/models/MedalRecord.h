@@ -34,6 +34,8 @@ class MedalRecord {
     const nlohmann::json& get(std::string_view key) const;
     const nlohmann::json& getAllMedals() const;
     const std::vector<std::string>& getSortedMedalKeys() const { return sorted_; }
+    // Counts the builds of the order: a screen that lists medals rebuilds its list when this moves.
+    unsigned getSortGeneration() const { return sortGeneration_; }
     // The medal record, or null.
     const nlohmann::json& getMedalByMedalId(std::string_view id) const;
 
@@ -104,6 +106,7 @@ class MedalRecord {
 
     std::unique_ptr<nlohmann::json> data_;
     std::vector<std::string> sorted_;
+    unsigned sortGeneration_ = 0;
     // The medals worn when the order was built, which the derived lists leave out.
     std::set<std::string> worn_;
     std::vector<std::string> forBreakUp_;

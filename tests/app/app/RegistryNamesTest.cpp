@@ -18,8 +18,8 @@ const std::set<std::string> kClassesToCome = {
     // The main scene's screens, overlay and after-battle screens.
     "PaperDialog",
     // The screens the main screen's bars open.
-    "CountryBattleNotOpenDialog", "ContestDialog", "CommandCenterDialog",
-    "AwardCenterDialog", "TasksDialog", "OptionDialog", "PaintingDialog", "MedalDialog",
+    "CountryBattleNotOpenDialog", "ContestDialog", "CommandCenterDialog", "AwardCenterDialog", "TasksDialog",
+    "OptionDialog", "PaintingDialog",
     // The battle's boss reward box.
     "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
@@ -37,7 +37,7 @@ const std::set<std::string> kClassesToCome = {
     // The lucky turn's bonus row, which the shared dialogs make by name.
     "LucktoturnRewardCellUi",
     // The screens of other areas that the fleet camp makes by name.
-    "OfficerLineupDialog", "MedalCampUi", "PaintingShow",
+    "OfficerLineupDialog", "PaintingShow",
     // The bond list, which the ship detail makes by name.
     "EntanglementDialog",
     // The command centre's supply panel, which the shop frame's gold counter opens by name.

@@ -239,8 +239,12 @@ TEST_F(LoopbackLogin, TheDefaultLoginFillsTheOfficersMedalsCrewAndRank) {
     EXPECT_TRUE(RedPointCenter::instance().get("REDPOINT_COMMANDCENTER_MILITARYRANK_PAY"));
     EXPECT_TRUE(RedPointCenter::instance().get("REDPOINT_COMMANDCENTER_MILITARYRANK_ADVANCED"))
         << "the honour reaches rank 4";
-    EXPECT_EQ(Medal::instance().getSortedMedalKeys(), (std::vector<std::string>{"m2", "m1", "m4", "m3"}));
+    EXPECT_EQ(
+        Medal::instance().getSortedMedalKeys(),
+        (std::vector<std::string>{"w1", "w2", "m2", "m1", "s5", "s4", "f1", "u1", "f2", "x7", "m4", "m3"}));
     EXPECT_EQ(Medal::instance().getLoadForByMedalId("m1"), "2001");
+    EXPECT_EQ(Medal::instance().getLoadForByMedalId("m2"), "2002");
+    EXPECT_EQ(Storage::instance().getItemNumById("1241"), 5000);
     EXPECT_EQ(Crew::instance().getSortInfo(), (std::vector<std::string>{"c1", "c104", "c101"}));
     EXPECT_EQ(Crew::instance().getSortPinfo(), (std::vector<std::string>{"c102", "c103"}));
 }

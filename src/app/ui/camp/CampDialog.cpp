@@ -81,8 +81,14 @@ CampDialog::MedalCheck& medalCheck() {
     static CampDialog::MedalCheck check;
     return check;
 }
-const engine::ResetRegistry::Entry kReset{"CampDialog", engine::ResetRegistry::Layer::Game,
-                                          [] { medalCheck() = nullptr; }};
+CampDialog::MedalPanelPointer& medalPanelPointer() {
+    static CampDialog::MedalPanelPointer pointer;
+    return pointer;
+}
+const engine::ResetRegistry::Entry kReset{"CampDialog", engine::ResetRegistry::Layer::Game, [] {
+                                              medalCheck() = nullptr;
+                                              medalPanelPointer() = nullptr;
+                                          }};
 
 constexpr int kEffectOrder = 100;
 // The pending optional guide of `Misc` when none is pending.
@@ -148,6 +154,10 @@ CampDialog::~CampDialog() = default;
 
 void CampDialog::setMedalCheck(MedalCheck check) {
     medalCheck() = std::move(check);
+}
+
+void CampDialog::setMedalPanelPointer(MedalPanelPointer pointer) {
+    medalPanelPointer() = std::move(pointer);
 }
 
 int CampDialog::openPositionCount() {
@@ -447,7 +457,7 @@ void CampDialog::replacePartAndMedalButtonClick() {
     if (isOtherLineup()) return;
     medalCampUi_ = neighbour("MedalCampUi", engine::ClassRegistry::instance().create<BaseUi>(
                                                 "MedalCampUi", nlohmann::json::array({isOtherLineup()})));
-    // The medal panel is set to the shown ship's position by the medal area, which owns it.
+    pointMedalPanel();
     if (auto* place = field("medalUiPrePanel"); place && medalCampUi_) place->addChild(medalCampUi_);
     for (const char* name : {"infoPanel", "skillPanel", "partsListPanel"})
         setShown(field(name), false);
@@ -636,7 +646,7 @@ void CampDialog::fastTick(double) {
         });
     }
     if (onValueChange("tankId", tankId_ ? nlohmann::json(*tankId_) : nlohmann::json())) {
-        // A shown medal panel follows the ship through the medal area, which owns it.
+        pointMedalPanel();
         const int position = shownPosition();
         if (!isOtherLineup() && position >= 1 && position <= Formation::positionCount)
             checkMedalRedPoint(position);
@@ -771,6 +781,10 @@ void CampDialog::drawPartSlot(int slot, const std::string& partId, int attackTyp
     cell->setChangeLevel(engine::wholeOr(engine::member(record, "change"), 0, "change"));
     cell->showRedPoint(!isOtherLineup() &&
                        TankPart::instance().checkBetterPartForPartInstanceId(partId).value_or(false));
+}
+
+void CampDialog::pointMedalPanel() {
+    if (medalCampUi_ && medalPanelPointer()) medalPanelPointer()(*medalCampUi_, shownPosition());
 }
 
 void CampDialog::checkMedalRedPoint(int position) {

@@ -50,6 +50,9 @@ class CampDialog : public BaseDialog {
   public:
     // Whether a better medal can be fitted on the line-up position; the medal area installs it.
     using MedalCheck = std::function<bool(int position)>;
+    // Points the camp's medal panel at a line-up position (-1: the shown ship is off the line-up); the
+    // medal area installs it.
+    using MedalPanelPointer = std::function<void(BaseUi& panel, int position)>;
 
     static constexpr const char* kCellsField = "lineUpTankCells";
     static constexpr const char* kGuideFlagForPainting = "ud_guide_flag_for_painting";
@@ -97,6 +100,7 @@ class CampDialog : public BaseDialog {
     void fastTick(double dt) override;
 
     static void setMedalCheck(MedalCheck check);
+    static void setMedalPanelPointer(MedalPanelPointer pointer);
 
     bool isOtherLineup() const { return models_.isOtherLineup(); }
     const CampModels& models() const { return models_; }
@@ -144,6 +148,7 @@ class CampDialog : public BaseDialog {
     void drawPartSlots(const std::string& shipId, const nlohmann::json& entry, int attackType);
     void drawPartSlot(int slot, const std::string& partId, int attackType);
     void checkMedalRedPoint(int position);
+    void pointMedalPanel();
     void refreshOfficer();
     std::string slotDrawKey(int slot, const std::string& partId) const;
     std::optional<std::string> partInSlot(int slot) const;

@@ -484,7 +484,8 @@ TEST_F(CampDialogTest, TheMedalViewAndBackLeaveTheButtonRowAtItsThirds) {
     EXPECT_TRUE(shown(*camp, "toPartsNode"));
     EXPECT_DOUBLE_EQ(x("infoButton"), 160);
     EXPECT_DOUBLE_EQ(x("arrayButton"), -160);
-    EXPECT_TRUE(loggedLineWith("MedalCampUi is not part of the client yet"));
+    ASSERT_NE(camp->medalCampUi(), nullptr);
+    EXPECT_EQ(camp->medalCampUi()->parent(), camp->field("medalUiPrePanel"));
 
     ASSERT_TRUE(tap(*camp, "replacePartsButton"));
     for (const char* name :
