@@ -42,6 +42,7 @@ class ActiveDialog : public BaseDialog {
     const std::vector<std::string>& permanentKeys() const { return PermanentActivity_; }
     const std::vector<std::string>& limitedKeys() const { return LimitedTimeActivity_; }
     BaseUi* showView() const { return showView_.get(); }
+    ListView* strip() const { return listcellView_.get(); }
 
   protected:
     void init() override;
