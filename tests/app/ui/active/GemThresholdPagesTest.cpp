@@ -97,6 +97,9 @@ TEST_F(GemThresholdPagesTest, RowsComeInNumberOrderWithTheirButtonsByTheTotal) {
             cell->removeFromParent();
         }
         EXPECT_EQ(enabled(*row(*ui, "1"), "getButton"), false);
+        GemThresholdCellUi* first = row(*ui, "1");
+        runFrames(5);
+        EXPECT_EQ(row(*ui, "1"), first) << "no rebuild while nothing changes";
         ui->removeFromParent();
     }
 }
