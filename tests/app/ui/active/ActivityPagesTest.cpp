@@ -77,8 +77,8 @@ TEST_F(ActivityPagesTest, TheWindowNamesBothMonthsAndTheCountdownReadsZeroOnceOv
     // 31 January 10:00 to 2 March 00:00, local time.
     const long long st = kMidnight + 15 * 86400 + 10 * 3600;
     const long long et = kMidnight + 45 * 86400;
-    activity({{"everycharge", {{"place", 0}, {"st", st}, {"et", et}}}});
-    auto ui = page("EverychargeUi");
+    activity({{"accspend", {{"place", 0}, {"st", st}, {"et", et}}}});
+    auto ui = page("AccspendUi");
     EXPECT_EQ(text(*ui, "active_time"), getlocal("limtanktimeinfo", {1, 31, 3, 1}));
     for (long long over : {0, 1, 3600}) {
         base().setServerTime(et + over);
