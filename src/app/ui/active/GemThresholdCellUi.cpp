@@ -53,7 +53,7 @@ void GemThresholdCellUi::bindUiNode() {
         const double height =
             BaseUi::getStaticSize("CommonItemCellUi", uiPath("commonDialog", "CommonItemCellUi")).height;
         activityPage::rewardStrip(*panel, engine::textOr(engine::member(row(), "gift"), ""),
-                                  {rule_.rewardCellWidth, height}, true);
+                                  {kRewardSlotWidth, height}, true);
     }
     applyState();
 }

@@ -20,7 +20,7 @@ class GemThresholdCellUi : public BaseListViewCellUi {
     // When the row applies its button state again after it was built.
     enum class Reapply {
         TotalChanges,       // on the frames in which the player's total changed
-        EveryFrame,         //
+        EveryFrame,         // every frame
         EveryFrameEnabling  // every frame, enabling only a button that is disabled at that moment
     };
     struct Rule {
@@ -28,10 +28,11 @@ class GemThresholdCellUi : public BaseListViewCellUi {
         std::string totalField;  // the state's running total
         std::string lineTitle;   // the threshold line: title, need, unit
         std::string lineUnit;
-        double rewardCellWidth = 130;
         Reapply reapply = Reapply::EveryFrame;
     };
     static constexpr double kLineGap = 6;
+    // The reward strip's slots: 130 wide, as high as a reward cell.
+    static constexpr double kRewardSlotWidth = 130;
 
     const std::string& key() const { return key_; }
     // The row's threshold, the player's total (text of digits included) and the button's state by them.
