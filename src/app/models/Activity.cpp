@@ -69,7 +69,6 @@ void Activity::update(const nlohmann::json& block) {
     for (const auto& [key, state] : incoming.items())
         newKey = newKey || std::find(allKeys_.begin(), allKeys_.end(), key) == allKeys_.end();
     activityData_ = incoming;
-    hubKeys_.clear();
     allKeys_.clear();
     for (const auto& [key, state] : activityData_.items())
         allKeys_.push_back(key);
@@ -96,15 +95,10 @@ void Activity::rebuildLimitedLists() {
 void Activity::sortKeys() {
     allKeys_.clear();
     for (const auto& [key, state] : activityData_.items())
-        if (std::find(hubKeys_.begin(), hubKeys_.end(), key) == hubKeys_.end()) allKeys_.push_back(key);
+        allKeys_.push_back(key);
     sortBySeq(allKeys_, activityData_);
     sortBySeq(limitedKeys_, activityData_);
     sortBySeq(shownKeys_, activityData_);
-}
-
-void Activity::addHubEntry(const std::string& key, nlohmann::json state) {
-    if (!activityData_.contains(key)) hubKeys_.push_back(key);
-    activityData_[key] = std::move(state);
 }
 
 void Activity::clear() {
@@ -112,7 +106,6 @@ void Activity::clear() {
     allKeys_.clear();
     limitedKeys_.clear();
     shownKeys_.clear();
-    hubKeys_.clear();
 }
 
 bool Activity::hasNewLimitedActivity() const {

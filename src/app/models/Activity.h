@@ -67,11 +67,8 @@ class Activity {
     const nlohmann::json& getNewSevencharge() const { return getActivityDataByKey("newsevencharge"); }
     const nlohmann::json& getBuyOfficer() const { return getActivityDataByKey("buyofficer"); }
 
-    // Every key of the last block, by `seq`; a hub entry is not among them.
+    // Every key of the last block, by `seq`.
     const std::vector<std::string>& getActivityDateKeys() const { return allKeys_; }
-    // The activity hub keeps a pseudo activity of its own in the table (until the next block replaces it),
-    // outside every key list.
-    void addHubEntry(const std::string& key, nlohmann::json state);
 
     const std::vector<std::string>& getLimactivityDatakeys() const { return limitedKeys_; }
     const std::vector<std::string>& getLimactivityMshowDataKeys() const { return shownKeys_; }
@@ -86,7 +83,6 @@ class Activity {
     std::vector<std::string> allKeys_;
     std::vector<std::string> limitedKeys_;
     std::vector<std::string> shownKeys_;
-    std::vector<std::string> hubKeys_;
 };
 
 // The keys of a table of states by `seq` ascending, numeric, keys of equal `seq` by key text; a state

@@ -93,16 +93,6 @@ TEST_F(ModelsTest, TheAppsRequestAsksForTheConfigurationsOnce) {
     EXPECT_FALSE(json::parse(sent.back().text).contains("params"));
 }
 
-TEST_F(ModelsTest, TheHubEntryStaysOutOfTheKeyListsUntilTheNextBlock) {
-    auto& activity = Activity::instance();
-    ModelCenter::instance().fill({{"activity", {{"b", {{"seq", 2}}}, {"a", {{"seq", 1}}}}}});
-    activity.addHubEntry("monthSign", {{"seq", 0}});
-    EXPECT_EQ(activity.getActivityDateKeys(), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(activity.getActivityDataByKey("monthSign")["seq"], 0);
-    ModelCenter::instance().fill({{"activity", {{"a", {{"seq", 1}}}}}});
-    EXPECT_TRUE(activity.getActivityDataByKey("monthSign").is_null());
-}
-
 TEST_F(ModelsTest, TheConfigurationPassLightsTheSevenDayBadgesWithTheStatesHeld) {
     auto& badges = RedPointCenter::instance();
     ModelCenter::instance().fill({{"activity",

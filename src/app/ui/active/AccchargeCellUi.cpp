@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/dev/DevOpener.h"
+#include "app/network/GameRequests.h"
 #include "engine/core/ClassRegistry.h"
 
 REGISTER_CLASS(BaseUi, AccchargeCellUi, std::string);
@@ -13,4 +14,14 @@ std::string AccchargeCellUi::filePath() {
 }
 
 AccchargeCellUi::AccchargeCellUi(std::string key, Callback callback)
-    : BaseListViewCellUi(filePath()), key_(std::move(key)), callback_(std::move(callback)) {}
+    : GemThresholdCellUi(filePath(),
+                         {.activityKey = "acccharge",
+                          .totalField = "addgem",
+                          .lineTitle = "accchargeCellcharge",
+                          .lineUnit = "gem",
+                          .reapply = Reapply::TotalChanges},
+                         std::move(key), std::move(callback)) {}
+
+void AccchargeCellUi::sendClaim(engine::ReplyCallback done) {
+    GameRequests::unguarded().getAccchargeReward(key(), std::move(done));
+}

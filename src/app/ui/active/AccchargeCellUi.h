@@ -1,26 +1,16 @@
 #pragma once
-// One milestone row of the accumulated recharge page; its size also sizes the rows of other
-// activity pages.
-// Built from its layout; until its texts and handlers are set the design texts show and its buttons do
-// nothing.
+// One threshold row of the accumulated recharge; its layout also sizes the rows of other activity
+// pages. The row's state is applied again on the frames in which the total changes.
 
-#include <functional>
-#include <string>
+#include "app/ui/active/GemThresholdCellUi.h"
 
-#include "app/core/ui/lists/BaseListViewCellUi.h"
-
-class AccchargeCellUi : public BaseListViewCellUi {
+class AccchargeCellUi : public GemThresholdCellUi {
   public:
-    using Callback = std::function<void(const std::string& key)>;
-
     // The row's layout, whose canvas is the row's size (getStaticSize).
     static std::string filePath();
 
-    AccchargeCellUi(std::string key, Callback callback = {});
+    explicit AccchargeCellUi(std::string key, Callback callback = {});
 
-    const std::string& key() const { return key_; }
-
-  private:
-    std::string key_;
-    Callback callback_;
+  protected:
+    void sendClaim(engine::ReplyCallback done) override;
 };

@@ -1,14 +1,15 @@
 #pragma once
 // The accumulated recharge page of the activity hub: the gems recharged during the activity, paid at
-// each threshold of its milestone rows (activity key "acccharge").
-// Built from its layout; until its texts and handlers are set the design texts show and its buttons do
-// nothing.
+// each threshold of its rows (activity key "acccharge"), with the way to the recharge screen.
 
-#include "app/core/ui/BaseUi.h"
+#include "app/ui/active/GemThresholdUi.h"
 
-class AccchargeUi : public BaseUi {
+class AccchargeUi : public GemThresholdUi {
   public:
     static constexpr const char* kKey = "acccharge";
 
     AccchargeUi();
+
+  protected:
+    std::shared_ptr<BaseUi> makeRow(const std::string& key) override;
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/dev/DevOpener.h"
+#include "app/network/GameRequests.h"
 #include "engine/core/ClassRegistry.h"
 
 REGISTER_CLASS(BaseUi, AccspendCellUi, std::string);
@@ -13,4 +14,14 @@ std::string AccspendCellUi::filePath() {
 }
 
 AccspendCellUi::AccspendCellUi(std::string key, Callback callback)
-    : BaseListViewCellUi(filePath()), key_(std::move(key)), callback_(std::move(callback)) {}
+    : GemThresholdCellUi(filePath(),
+                         {.activityKey = "accspend",
+                          .totalField = "usegem",
+                          .lineTitle = "acccspendCellcharge",
+                          .lineUnit = "gem",
+                          .reapply = Reapply::EveryFrame},
+                         std::move(key), std::move(callback)) {}
+
+void AccspendCellUi::sendClaim(engine::ReplyCallback done) {
+    GameRequests::unguarded().getAccspendReward(key(), std::move(done));
+}

@@ -1,25 +1,15 @@
 #pragma once
-// One milestone row of the accumulated spend page.
-// Built from its layout; until its texts and handlers are set the design texts show and its buttons do
-// nothing.
+// One threshold row of the accumulated spending; its state is applied again every frame.
 
-#include <functional>
-#include <string>
+#include "app/ui/active/GemThresholdCellUi.h"
 
-#include "app/core/ui/lists/BaseListViewCellUi.h"
-
-class AccspendCellUi : public BaseListViewCellUi {
+class AccspendCellUi : public GemThresholdCellUi {
   public:
-    using Callback = std::function<void(const std::string& key)>;
-
     // The row's layout, whose canvas is the row's size (getStaticSize).
     static std::string filePath();
 
-    AccspendCellUi(std::string key, Callback callback = {});
+    explicit AccspendCellUi(std::string key, Callback callback = {});
 
-    const std::string& key() const { return key_; }
-
-  private:
-    std::string key_;
-    Callback callback_;
+  protected:
+    void sendClaim(engine::ReplyCallback done) override;
 };

@@ -1,14 +1,15 @@
 #pragma once
-// The accumulated spend page of the activity hub: the gems spent during the activity, paid at each
-// threshold of its milestone rows (activity key "accspend").
-// Built from its layout; until its texts and handlers are set the design texts show and its buttons do
-// nothing.
+// The accumulated spending page of the activity hub: the gems spent during the activity, paid at each
+// threshold of its rows (activity key "accspend"); it has no go-to button.
 
-#include "app/core/ui/BaseUi.h"
+#include "app/ui/active/GemThresholdUi.h"
 
-class AccspendUi : public BaseUi {
+class AccspendUi : public GemThresholdUi {
   public:
     static constexpr const char* kKey = "accspend";
 
     AccspendUi();
+
+  protected:
+    std::shared_ptr<BaseUi> makeRow(const std::string& key) override;
 };

@@ -70,8 +70,9 @@ const std::map<std::string, std::string, std::less<>>& pageTable() {
     return table;
 }
 
-double numberIn(const nlohmann::json& state, const char* field) {
-    return engine::numberOr(engine::member(state, field), 0);
+// State numbers count also as decimal text, as the activity model reads them.
+double numberIn(const nlohmann::json& state, const char* field, double fallback = 0) {
+    return engine::numberOrTextOf(engine::member(state, field)).value_or(fallback);
 }
 
 bool isLimitedKey(const std::string& key) {
@@ -181,28 +182,28 @@ void ActiveDialog::buildTabs() {
     LimitedTimeActivity_.clear();
     if (listcellView_) listcellView_->clear();
 
-    Activity& activity = Activity::instance();
-    activity.addHubEntry(kMonthSign, {{"seq", 0}});
-    const nlohmann::json& table = activity.getActivityDate();
+    const Activity& activity = Activity::instance();
+    // The month sign-in page's pseudo activity lives in the hub's copy only: readers of the activity
+    // table never see it.
+    nlohmann::json states = engine::objectOr(activity.getActivityDate());
+    states[kMonthSign] = {{"seq", 0}};
     const bool weChat = SwitchRecord::instance().get("wechat") == 1;
-    for (const auto& [key, state] : table.items()) {
-        const bool shown = engine::member(state, "mshow").is_null() ||
-                           engine::numberOr(engine::member(state, "place"), -1) != 0;
+    for (const auto& [key, state] : states.items()) {
+        const bool shown = engine::member(state, "mshow").is_null() || numberIn(state, "place", -1) != 0;
         if (shown && (key != "wechat" || weChat)) PermanentActivity_.push_back(key);
     }
     for (const auto& key : activity.getLimactivityDatakeys()) {
-        const nlohmann::json& state = activity.getActivityDataByKey(key);
-        if (!engine::member(state, "mshow").is_null() && numberIn(state, "place") == 0 &&
-            engine::member(state, "place").is_number())
+        const nlohmann::json& state = engine::member(states, key);
+        if (!engine::member(state, "mshow").is_null() && numberIn(state, "place", -1) == 0)
             LimitedTimeActivity_.push_back(key);
     }
     std::stable_sort(PermanentActivity_.begin(), PermanentActivity_.end(), [&](const auto& a, const auto& b) {
-        return numberIn(table[a], "seq") < numberIn(table[b], "seq");
+        return numberIn(states[a], "seq") < numberIn(states[b], "seq");
     });
     std::stable_sort(LimitedTimeActivity_.begin(), LimitedTimeActivity_.end(),
                      [&](const auto& a, const auto& b) {
-                         const double ma = numberIn(table[a], "mshow"), mb = numberIn(table[b], "mshow");
-                         return ma != mb ? ma < mb : numberIn(table[a], "st") < numberIn(table[b], "st");
+                         const double ma = numberIn(states[a], "mshow"), mb = numberIn(states[b], "mshow");
+                         return ma != mb ? ma < mb : numberIn(states[a], "st") < numberIn(states[b], "st");
                      });
 
     const auto& keys = isLimite_ ? LimitedTimeActivity_ : PermanentActivity_;
@@ -242,11 +243,15 @@ void ActiveDialog::creatRigthPlan(const std::string& key) {
     std::shared_ptr<BaseUi> page;
     if (!pageClass.empty() && engine::ClassRegistry::instance().has<BaseUi>(pageClass))
         page = engine::ClassRegistry::instance().create<BaseUi>(pageClass);
+    auto* content = field("contentPanel");
+    // A page may have removed itself: only one still in the content area is taken out.
+    if (showView_ && content && showView_->parent() == content) showView_->removeFromParent();
+    showView_.reset();
+    if (content)
+        if (auto* old = content->getChildByTag(kPageTag)) old->removeFromParent();
     if (!page) {
         engine::log("activity hub: no page for the activity ", key);
-    } else if (auto* content = field("contentPanel")) {
-        if (showView_) showView_->removeFromParent();
-        if (auto* old = content->getChildByTag(kPageTag)) old->removeFromParent();
+    } else if (content) {
         page->setTag(kPageTag);
         content->addChild(page);
         showView_ = page;

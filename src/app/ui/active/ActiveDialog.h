@@ -5,7 +5,8 @@
 // shown before. It rebuilds its tabs whenever the number of activity keys changes, keeps the frame's gold
 // and gem counters current, and releases the activity pictures when it closes.
 //
-// A key whose page class is not registered shows no page.
+// A key without a page (none in the table, or its class not registered) empties the page area and logs
+// the key.
 
 #include <memory>
 #include <optional>
@@ -41,6 +42,7 @@ class ActiveDialog : public BaseDialog {
     const std::vector<std::string>& permanentKeys() const { return PermanentActivity_; }
     const std::vector<std::string>& limitedKeys() const { return LimitedTimeActivity_; }
     BaseUi* showView() const { return showView_.get(); }
+    ListView* strip() const { return listcellView_.get(); }
 
   protected:
     void init() override;

@@ -7,12 +7,21 @@
 #include <optional>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/core/ui/BaseUi.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/core/ui/lists/ListView.h"
+#include "app/core/ui/text/RichTextNode.h"
 #include "app/network/base.h"
+#include "app/ui/commonDialog/CommonDialogTool.h"
+#include "app/ui/commonDialog/CommonItemCellUi.h"
+#include "app/ui/commonDialog/CommonRewardNewUi.h"
 #include "engine/core/JsonRead.h"
+#include "engine/scene/IntervalActions.h"
+#include "engine/scene/Sprite.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -73,6 +82,83 @@ std::shared_ptr<engine::Label> titleInPlaceOf(BaseUi& page, const std::string& l
     return addTitle(*label->parent(), label->position(), key, scale);
 }
 
+std::shared_ptr<RichTextNode> richTextInPlaceOf(BaseUi& page, const std::string& labelField,
+                                                const std::string& key, engine::Size box, int fontSize) {
+    auto* label = page.field(labelField);
+    if (!label || !label->parent()) return nullptr;
+    label->setVisible(false);
+    auto text = RichTextNode::create(box, getlocal(key), "", fontSize);
+    text->setName(labelField + "Rich");
+    text->setAnchorPoint({0, label->anchorPoint().y});
+    text->setPosition(label->position().x - label->anchorPoint().x * label->contentSize().width,
+                      label->position().y);
+    label->parent()->addChild(text);
+    return text;
+}
+
+void labelsInARow(BaseUi& owner, const std::vector<std::string>& labelFields, double gap) {
+    engine::Node* before = nullptr;
+    for (const auto& name : labelFields) {
+        auto* label = owner.field(name);
+        if (!label) continue;
+        if (before) {
+            label->setAnchorPoint({0, label->anchorPoint().y});
+            label->setPosition(
+                before->position().x + (1 - before->anchorPoint().x) * before->contentSize().width + gap,
+                label->position().y);
+        }
+        before = label;
+    }
+}
+
+namespace {
+
+double cfgNumber(const char* key, double fallback) {
+    return engine::numberOr(gameCfg::get(key), fallback);
+}
+
+// A title and its text on one line: the title left-aligned at `x` (at `y` when given), the text `gap`
+// after it.
+void placeLine(BaseUi& page, const char* titleField, const char* textField, double x, std::optional<double> y,
+               double gap) {
+    auto* title = page.field<engine::Label>(titleField);
+    if (!title) return;
+    title->setAnchorPoint({0, 0.5});
+    title->setPosition(x, y.value_or(title->position().y));
+    title->setFontSize(static_cast<int>(cfgNumber("activity_fontSize", 22)));
+    if (auto* text = page.field<engine::Label>(textField)) {
+        text->setAnchorPoint({0, 0.5});
+        text->setPosition(x + title->contentSize().width + gap, title->position().y);
+        text->setFontSize(static_cast<int>(cfgNumber("activity_fontSize_small", 18)));
+    }
+}
+
+void stretchPlate(BaseUi& page, const std::string& plateField, const char* titleField) {
+    auto* plate = page.field(plateField);
+    auto* title = page.field(titleField);
+    if (!plate || !title) return;
+    const engine::Size frame = engine::Sprite::create("#ccs/UiImages/camp/TankTip.png")->contentSize();
+    const engine::Size text = title->contentSize();
+    plate->setAnchorPoint({0.5, 0.5});
+    plate->setPosition(title->position().x + text.width / 2, title->position().y);
+    if (frame.width > 0) plate->setScaleX(1.3 * text.width / frame.width);
+}
+
+}  // namespace
+
+void placeHeaderByGameCfg(BaseUi& page, const HeaderPlates& plates) {
+    const double x = cfgNumber("activity_base_x", 0);
+    const double y = cfgNumber("activity_base_y", 0);
+    const double gap = cfgNumber("activity_spaceTitleAndContent", 0);
+    placeLine(page, "alltimeLableTitle", "alltimeLable", x, std::nullopt, 0);
+    placeLine(page, "active_timeTitle", "active_time", x, y, gap);
+    placeLine(page, "active_content", "activityDescLabel", x, y - cfgNumber("activity_spaceTitleAndTitle", 0),
+              gap);
+    if (!plates.countdown.empty()) stretchPlate(page, plates.countdown, "alltimeLableTitle");
+    if (!plates.window.empty()) stretchPlate(page, plates.window, "active_timeTitle");
+    if (!plates.content.empty()) stretchPlate(page, plates.content, "active_content");
+}
+
 void placeEndlessTimeLine(BaseUi& page) {
     auto* title = page.field<engine::Label>("leftTimeTitleLabel");
     auto* text = page.field<engine::Label>("leftTimeLabel");
@@ -87,6 +173,59 @@ void placeEndlessTimeLine(BaseUi& page) {
 
 void openRecharge() {
     BaseDialog::openDialogUi("ChargeDialog");
+}
+
+std::shared_ptr<ListView> rewardStrip(engine::Node& panel, const std::string& rewards, engine::Size cell,
+                                      bool detailTap) {
+    auto strip = ListView::create(panel, cell.width, cell.height, 2);
+    for (const std::string& item : Split(rewards, "|"))
+        if (!item.empty()) strip->addCell(BaseUi::make<CommonItemCellUi>(item, false, false, detailTap));
+    return strip;
+}
+
+bool isPreciousReward(const std::string& item) {
+    const RewardList records = parseReward(item);
+    if (records.empty()) return false;
+    const RewardRecord& reward = records.front();
+    return reward.rewardType == 4 || reward.rewardType == 6 || reward.rewardType == 2 ||
+           (reward.rewardType == 1 && reward.rewardId == "1009");
+}
+
+std::shared_ptr<engine::Sprite> addPreciousHighlight(engine::Node& frame, engine::Size iconSize) {
+    auto glow = engine::Sprite::create("#ccs/UiImages/activity/huodong1.png");
+    glow->setName("preciousHighlight");
+    glow->setAnchorPoint({0.5, 0.5});
+    glow->setPosition(frame.contentSize().width / 2, frame.contentSize().height / 2);
+    const engine::Size own = glow->contentSize();
+    if (own.width > 0 && own.height > 0) {
+        glow->setScaleX(kHighlightScale * iconSize.width / own.width);
+        glow->setScaleY(kHighlightScale * iconSize.height / own.height);
+    }
+    std::vector<std::string> frames;
+    for (int i = 1; i <= kHighlightFrames; ++i)
+        frames.push_back("ccs/UiImages/activity/huodong" + std::to_string(i) + ".png");
+    glow->runAction(std::make_shared<engine::RepeatForever>(
+        std::make_shared<engine::Animate>(std::move(frames), kHighlightFrameSeconds)));
+    // Behind the picture, which the frame draws above its own children of order 0.
+    frame.addChild(glow, -1);
+    return glow;
+}
+
+void claimRow(BaseUi& row, const std::string& buttonField, const std::string& rewards,
+              const std::function<void(engine::ReplyCallback)>& send, const std::function<void()>& sent) {
+    std::weak_ptr<engine::Node> weak = row.weak_from_this();
+    send([weak, buttonField, rewards](const engine::Reply& reply) {
+        if (!base().checkServerData(reply).first) {
+            CommonDialogTool::tips(getlocal("GetFail"));
+            return;
+        }
+        if (auto self = std::dynamic_pointer_cast<BaseUi>(weak.lock()))
+            setButtonDisable(self->field<engine::Button>(buttonField), true);
+        BaseUi::make<CommonRewardNewUi>(rewards)->show();
+        CommonDialogTool::tips(getlocal("GetSuccess"));
+        setNextUserLead();
+    });
+    if (sent) sent();
 }
 
 std::vector<std::string> sortedMarks(const nlohmann::json& rows) {

@@ -1,20 +1,26 @@
 #pragma once
-// What the timed activity pages share: the window text of an activity's dates, the countdown to its end
-// (red from its last day on, for the pages that mark it), the bitmap-font title and the way to the
-// recharge screen. A page calls these from its own hooks; none of them keeps state, since the countdown's
-// red is kept by the label itself (nothing sets it back).
+// What the activity pages share: the window text of an activity's dates, the countdown to its end (red
+// from its last day on, for the pages that mark it), the bitmap-font title, the header placed by the
+// game constants, the reward strips with the precious-reward highlight, the claim of a row and the way to
+// the recharge screen. A page calls these from its own hooks; none of them keeps state, since the
+// countdown's red is kept by the label itself (nothing sets it back).
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/net/SocketService.h"
 
 class BaseUi;
+class ListView;
+class RichTextNode;
 namespace engine {
 class Label;
 class Node;
+class Sprite;
 }  // namespace engine
 
 namespace activityPage {
@@ -41,6 +47,27 @@ std::shared_ptr<engine::Label> addTitle(engine::Node& parent, engine::Vec2 at, c
 std::shared_ptr<engine::Label> titleInPlaceOf(BaseUi& page, const std::string& labelField,
                                               const std::string& key, double scale = 1);
 
+// The description `key` as colour-tag rich text in a box of `box` at `fontSize`, where the page's label
+// `labelField` stands, anchored at its left edge; the label is hidden.
+std::shared_ptr<RichTextNode> richTextInPlaceOf(BaseUi& page, const std::string& labelField,
+                                                const std::string& key, engine::Size box, int fontSize);
+
+// Lays the labels out in one row from the first one's place, each starting `gap` after the right end of
+// the one before.
+void labelsInARow(BaseUi& owner, const std::vector<std::string>& labelFields, double gap);
+
+// The header of the pages placed by the game constants: the countdown line at `activity_base_x` (its
+// layout height kept), the window line at (`activity_base_x`, `activity_base_y`) with its text
+// `activity_spaceTitleAndContent` after its title, and the description line `activity_spaceTitleAndTitle`
+// below it; titles in `activity_fontSize`, texts in `activity_fontSize_small`. Each named plate is centred
+// on its title and stretched to 1.3 times the title's width.
+struct HeaderPlates {
+    std::string countdown;  // behind `alltimeLableTitle`
+    std::string window;     // behind `active_timeTitle`
+    std::string content;    // behind `active_content`
+};
+void placeHeaderByGameCfg(BaseUi& page, const HeaderPlates& plates);
+
 // The time line of a page without an end, its texts set: `leftTimeTitleLabel` anchored at its left middle
 // at `activity_base_x` of gameCfg in `activity_fontSize`, `leftTimeLabel` right after it in
 // `activity_fontSize_small`.
@@ -48,6 +75,28 @@ void placeEndlessTimeLine(BaseUi& page);
 
 // The go-to-recharge buttons: the recharge screen over the hub.
 void openRecharge();
+
+// A horizontal list over `panel` with one reward cell (`CommonItemCellUi`, name shown) per item of the
+// reward string, each in a slot of `cell`; `detailTap` lets a tap on a picture open the item-detail box.
+std::shared_ptr<ListView> rewardStrip(engine::Node& panel, const std::string& rewards, engine::Size cell,
+                                      bool detailTap);
+
+// Gems (type 4), blueprints (6), parts (2) and the item "1009" are highlighted among a row's rewards.
+bool isPreciousReward(const std::string& item);
+inline constexpr int kHighlightFrames = 10;
+inline constexpr double kHighlightFrameSeconds = 0.08;
+inline constexpr double kHighlightScale = 1.6;
+// The endless glow behind a precious reward's picture, inside its quality frame `frame`, centred on the
+// icon of `iconSize` at 1.6 times its size.
+std::shared_ptr<engine::Sprite> addPreciousHighlight(engine::Node& frame, engine::Size iconSize);
+
+// A row's claim: `send` carries the request with the reply handler below; `sent` runs right after it.
+// The reply goes to checkServerData: on a refusal (whose error the server's text has shown) the toast
+// "GetFail" and nothing else; on success the row's `button` is disabled at once (while the row still
+// lives: a reply after the page left touches no node), the rewards pop up, "GetSuccess" shows and a waiting
+// tutorial step goes on.
+void claimRow(BaseUi& row, const std::string& buttonField, const std::string& rewards,
+              const std::function<void(engine::ReplyCallback)>& send, const std::function<void()>& sent = {});
 
 // The keys of a configuration's row map in display order: keys that read as whole numbers by their
 // number (day 10 after day 9), before any other key, those by text.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/dev/DevOpener.h"
+#include "app/network/GameRequests.h"
 #include "engine/core/ClassRegistry.h"
 
 REGISTER_CLASS(BaseUi, EverychargeCellUi, std::string);
@@ -13,4 +14,14 @@ std::string EverychargeCellUi::filePath() {
 }
 
 EverychargeCellUi::EverychargeCellUi(std::string key, Callback callback)
-    : BaseListViewCellUi(filePath()), key_(std::move(key)), callback_(std::move(callback)) {}
+    : GemThresholdCellUi(filePath(),
+                         {.activityKey = "everycharge",
+                          .totalField = "addgem",
+                          .lineTitle = "everycharge_charge",
+                          .lineUnit = "everychargecelldes",
+                          .reapply = Reapply::EveryFrameEnabling},
+                         std::move(key), std::move(callback)) {}
+
+void EverychargeCellUi::sendClaim(engine::ReplyCallback done) {
+    GameRequests::unguarded().getEverychargeReward(key(), std::move(done));
+}

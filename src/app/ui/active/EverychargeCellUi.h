@@ -1,25 +1,16 @@
 #pragma once
-// One milestone row of the every-recharge page.
-// Built from its layout; until its texts and handlers are set the design texts show and its buttons do
-// nothing.
+// One threshold row of the daily recharge; its layout also sizes the training page's list. Its state is
+// applied again every frame, enabling only a button that is disabled at that moment.
 
-#include <functional>
-#include <string>
+#include "app/ui/active/GemThresholdCellUi.h"
 
-#include "app/core/ui/lists/BaseListViewCellUi.h"
-
-class EverychargeCellUi : public BaseListViewCellUi {
+class EverychargeCellUi : public GemThresholdCellUi {
   public:
-    using Callback = std::function<void(const std::string& key)>;
-
     // The row's layout, whose canvas is the row's size (getStaticSize).
     static std::string filePath();
 
-    EverychargeCellUi(std::string key, Callback callback = {});
+    explicit EverychargeCellUi(std::string key, Callback callback = {});
 
-    const std::string& key() const { return key_; }
-
-  private:
-    std::string key_;
-    Callback callback_;
+  protected:
+    void sendClaim(engine::ReplyCallback done) override;
 };

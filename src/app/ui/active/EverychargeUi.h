@@ -1,14 +1,16 @@
 #pragma once
-// The every-recharge page of the activity hub: the gems recharged as the server counts them for this
-// activity, paid at each threshold of its milestone rows (activity key "everycharge").
-// Built from its layout; until its texts and handlers are set the design texts show and its buttons do
-// nothing.
+// The daily recharge page of the activity hub: a recharge total paid at each threshold of its rows
+// (activity key "everycharge"), with the hint on how the total counts, the countdown red on the last
+// day and the way to the recharge screen.
 
-#include "app/core/ui/BaseUi.h"
+#include "app/ui/active/GemThresholdUi.h"
 
-class EverychargeUi : public BaseUi {
+class EverychargeUi : public GemThresholdUi {
   public:
     static constexpr const char* kKey = "everycharge";
 
     EverychargeUi();
+
+  protected:
+    std::shared_ptr<BaseUi> makeRow(const std::string& key) override;
 };

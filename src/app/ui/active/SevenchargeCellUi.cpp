@@ -86,21 +86,12 @@ void SevenchargeCellUi::fastTick(double) {
 }
 
 void SevenchargeCellUi::getButtonClick() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    const std::string rewards = dayRewards(activityKey_, key_);
-    // The reply may come after the hub dropped the page: it then shows its popup and toast only.
-    sendClaim([weak, rewards](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) {
-            CommonDialogTool::tips(getlocal("GetFail"));
-            return;
-        }
-        if (auto self = std::static_pointer_cast<SevenchargeCellUi>(weak.lock()))
-            setButtonDisable(self->field<engine::Button>("getButton"), true);
-        BaseUi::make<CommonRewardNewUi>(rewards)->show();
-        CommonDialogTool::tips(getlocal("GetSuccess"));
-        setNextUserLead();
-    });
-    if (callback_) callback_(key_);
+    activityPage::claimRow(
+        *this, "getButton", dayRewards(activityKey_, key_),
+        [this](engine::ReplyCallback done) { sendClaim(std::move(done)); },
+        [this] {
+            if (callback_) callback_(key_);
+        });
 }
 
 void SevenchargeCellUi::sendClaim(engine::ReplyCallback done) {

@@ -1,4 +1,5 @@
-// The timed activity pages' window and countdown, the rebate page's rate and total, the one-yuan page's
+// The timed activity pages' window and countdown, the countdown text, the precious-reward highlight, the
+// header placed by the game constants, the rebate page's rate and total, the one-yuan page's
 // button and purchase, the tw first-recharge page's claim and the VIP privilege page's packs.
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "app/ui/commonDialog/CommonItemCell.h"
 #include "engine/core/Clock.h"
 #include "engine/core/JsonRead.h"
+#include "engine/scene/Sprite.h"
 
 namespace active_test {
 namespace {
@@ -41,7 +43,10 @@ TEST_F(ActivityPagesTest, TimedPagesShowTheLastDayBeforeAMidnightEndAndTurnRedOn
                  {"OneRmbgIftUi", "onermbgift", true},
                  {"SevenchargeUi", "sevencharge", true},
                  {"SevenchargeNewUi", "newsevencharge", true},
-                 {"RechargeRebateUi", "armydaycharge", false}};
+                 {"RechargeRebateUi", "armydaycharge", false},
+                 {"AccchargeUi", "acccharge", false},
+                 {"AccspendUi", "accspend", false},
+                 {"EverychargeUi", "everycharge", true}};
     // Ends at local midnight between the 17th and the 18th.
     const long long end = kMidnight + 2 * 86400;
     struct Left {
@@ -66,6 +71,60 @@ TEST_F(ActivityPagesTest, TimedPagesShowTheLastDayBeforeAMidnightEndAndTurnRedOn
         base().setServerTime(kNow);
         ui->removeFromParent();
     }
+}
+
+TEST_F(ActivityPagesTest, TheWindowNamesBothMonthsAndTheCountdownReadsZeroOnceOver) {
+    // 31 January 10:00 to 2 March 00:00, local time.
+    const long long st = kMidnight + 15 * 86400 + 10 * 3600;
+    const long long et = kMidnight + 45 * 86400;
+    activity({{"accspend", {{"place", 0}, {"st", st}, {"et", et}}}});
+    auto ui = page("AccspendUi");
+    EXPECT_EQ(text(*ui, "active_time"), getlocal("limtanktimeinfo", {1, 31, 3, 1}));
+    for (long long over : {0, 1, 3600}) {
+        base().setServerTime(et + over);
+        runFrames(1);
+        EXPECT_EQ(text(*ui, "alltimeLable"), activityTime(0)) << over;
+    }
+    EXPECT_EQ(activityTime(-5), activityTime(0));
+    EXPECT_NE(ui->parent(), nullptr) << "the page stays at the end";
+}
+
+TEST_F(ActivityPagesTest, GemsBlueprintsPartsAndOneItemArePrecious) {
+    const std::pair<const char*, bool> rewards[] = {
+        {"4_50", true},      {"6_1_46", true},    {"2_1_55", true}, {"1_1_1009", true},
+        {"3_200000", false}, {"1_3_1016", false}, {"", false}};
+    for (const auto& [item, precious] : rewards)
+        EXPECT_EQ(activityPage::isPreciousReward(item), precious) << item;
+
+    auto frame = engine::Sprite::create("#ccs/UiImages/common/commonPanel_tips_red_1.png");
+    frame->setContentSize({100, 100});
+    auto glow = activityPage::addPreciousHighlight(*frame, {100, 100});
+    EXPECT_EQ(glow->parent(), frame.get());
+    EXPECT_EQ(glow->localZOrder(), -1) << "behind the picture";
+    EXPECT_EQ(glow->position(), (engine::Vec2{50, 50}));
+    EXPECT_EQ(glow->numberOfRunningActions(), 1u);
+}
+
+TEST_F(ActivityPagesTest, TheGameConstantsPlaceTheHeaderAndStretchItsPlates) {
+    GameConfigStore::instance().set("gameCfg", "activity_base_x", 40);
+    GameConfigStore::instance().set("gameCfg", "activity_base_y", 700);
+    GameConfigStore::instance().set("gameCfg", "activity_spaceTitleAndContent", 8);
+    GameConfigStore::instance().set("gameCfg", "activity_spaceTitleAndTitle", 30);
+    GameConfigStore::instance().set("gameCfg", "activity_fontSize", 24);
+    GameConfigStore::instance().set("gameCfg", "activity_fontSize_small", 18);
+    activity({{"accspend", {{"place", 0}, {"st", kNow}, {"et", kNow + 600}}}});
+    auto ui = page("AccspendUi");
+    activityPage::placeHeaderByGameCfg(*ui, {.countdown = "titleBg1", .window = "titleBg2", .content = ""});
+    auto* windowTitle = ui->field<engine::Label>("active_timeTitle");
+    EXPECT_EQ(windowTitle->position(), (engine::Vec2{40, 700}));
+    EXPECT_EQ(windowTitle->fontSize(), 24);
+    auto* window = ui->field<engine::Label>("active_time");
+    EXPECT_DOUBLE_EQ(window->position().x, 40 + windowTitle->contentSize().width + 8);
+    EXPECT_EQ(window->fontSize(), 18);
+    EXPECT_DOUBLE_EQ(ui->field("active_content")->position().y, 670);
+    EXPECT_DOUBLE_EQ(ui->field("alltimeLableTitle")->position().x, 40);
+    auto* plate = ui->field("titleBg2");
+    EXPECT_DOUBLE_EQ(plate->position().x, 40 + windowTitle->contentSize().width / 2);
 }
 
 TEST_F(ActivityPagesTest, TheRebatePageShowsTheRateInPercentAndTheTotalRecharged) {
