@@ -51,6 +51,11 @@ void PaperIconUi::setPaperId(const std::string& paperId) {
     showPicture("tankTypeSprite", Tank::getTankTypeImage(ship));
 }
 
+void PaperIconUi::showBlueprintShip(const std::string& paperId) {
+    setIconType(kShipLook);
+    setPaperId(paperId);
+}
+
 void PaperIconUi::setTankInstanceId(const std::string& tankInstanceId) {
     tankInstanceId_ = tankInstanceId;
     paperId_.clear();

@@ -10,8 +10,9 @@
 #include <string>
 
 #include "app/core/ui/BaseUi.h"
+#include "app/core/ui/ShipCard.h"
 
-class PaperIconUi : public BaseUi {
+class PaperIconUi : public BaseUi, public ShipCard {
   public:
     static constexpr int kShipLook = 1;
     static constexpr int kBlueprintLook = 2;
@@ -26,6 +27,8 @@ class PaperIconUi : public BaseUi {
     // Shows an owned ship of `Tank`; an id the model lacks shows the frame alone.
     void setTankInstanceId(const std::string& tankInstanceId);
     void setCallback(std::function<void()> callback) { callback_ = std::move(callback); }
+    // Look 1 with the blueprint's ship class.
+    void showBlueprintShip(const std::string& paperId) override;
 
     int iconType() const { return iconType_; }
     const std::string& paperId() const { return paperId_; }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/paperBreakCfg.h"
 #include "app/config/gameConfig/paperCfg.h"
 #include "app/config/gameConfig/tankCfg.h"
@@ -47,7 +48,8 @@ std::string PaperRewardUi::breakUpRewards(const std::string& paperId) {
 void PaperRewardUi::init() {
     BaseDialog::init();
     setStringForLabel("titleLabel", getlocal("paper_get_title"));
-    if (auto* panel = field("rewardListPanel")) {
+    // The id becomes part of a reward string: only a plain id may.
+    if (auto* panel = field("rewardListPanel"); panel && isPlainId(paperId_)) {
         auto cell = BaseUi::make<CommonItemCellUi>("6_1_" + paperId_);
         cell->setPosition(
             {(panel->contentSize().width - kCellWidth) / 2, (panel->contentSize().height - kCellHeight) / 2});
