@@ -76,7 +76,11 @@ void PaperComposeCellUi::composeButtonClick() {
         return;
     }
     const std::string paper = paperId_;
-    requests().paperCompose(paper, [paper](const engine::Reply& reply) {
+    requests().paperCompose(paper, [this, paper](const engine::Reply& reply) {
+        if (!isRunning()) {
+            base().checkServerData(reply, false);
+            return;
+        }
         if (base().checkServerData(reply).first) BaseUi::make<PaperRewardUi>(paper)->show();
     });
 }

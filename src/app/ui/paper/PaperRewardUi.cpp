@@ -77,6 +77,11 @@ void PaperRewardUi::redButtonClick() {
 
 void PaperRewardUi::blueButtonClick() {
     requests().paperTankProduce(paperId_, [this](const engine::Reply& reply) {
+        // A window closed meanwhile shows nothing; the models still take the reply.
+        if (!isRunning()) {
+            base().checkServerData(reply, false);
+            return;
+        }
         if (!base().checkServerData(reply).first) return;
         const std::string ship = shipOf(paperId_);
         close();

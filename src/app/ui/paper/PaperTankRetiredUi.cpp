@@ -197,11 +197,19 @@ void PaperTankRetiredUi::send(Action action, const std::vector<std::string>& shi
     const nlohmann::json ids = ships;
     if (action == Action::Restore) {
         requests().tanksRecovery(ids, [this](const engine::Reply& reply) {
+            if (!isRunning()) {
+                base().checkServerData(reply, false);
+                return;
+            }
             if (base().checkServerData(reply).first) fill();
         });
         return;
     }
     requests().tankRetireAll(ids, action == Action::FreeRetire ? 1 : 0, [this](const engine::Reply& reply) {
+        if (!isRunning()) {
+            base().checkServerData(reply, false);
+            return;
+        }
         if (!base().checkServerData(reply).first) return;
         fill();
         playBurst();

@@ -10,6 +10,7 @@
 
 #include "app/core/ui/lists/ListView.h"
 #include "app/core/ui/lists/ListViewCell.h"
+#include "app/models/TankPaper.h"
 #include "app/ui/commonDialog/CommonGetRewardDialog.h"
 #include "app/ui/paper/PaperComposeCellUi.h"
 #include "app/ui/paper/PaperComposeUi.h"
@@ -90,6 +91,19 @@ TEST_F(PaperComposeTest, AComposeOpensTheNewBlueprintsWindowWhereItsShipIsBuilt)
     ASSERT_NE(reveal, nullptr);
     EXPECT_EQ(reveal->tankId(), "10100");
     EXPECT_EQ(dialogs(), (std::vector<std::string>{"PaperGetShipDialog"}));
+}
+
+TEST_F(PaperComposeTest, ABuildAnsweredAfterTheWindowClosedShowsNothingButTheModelsTakeIt) {
+    auto window = BaseUi::make<PaperRewardUi>("1");
+    window->show();
+    runFrames(30);
+    ASSERT_TRUE(tap(*window, "blueButton"));
+    window->close();
+    runFrames(30);
+    answer({{"paper", {{"info", {{"13", 2}}}}}});
+    runFrames(30);
+    EXPECT_TRUE(dialogs().empty());
+    EXPECT_EQ(TankPaper::instance().getCountByPaperId("1"), 0);
 }
 
 TEST_F(PaperComposeTest, TheBreakUpSendsOneBlueprintAndClosesTheWindowOnSuccess) {

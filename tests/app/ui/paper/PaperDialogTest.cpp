@@ -15,6 +15,7 @@
 #include "app/models/Painting.h"
 #include "app/models/Tank.h"
 #include "app/ui/camp/CampTankDetailDialog.h"
+#include "app/ui/camp/CampTankGrowthDialog.h"
 #include "app/ui/commonDialog/CommonGetRewardDialog.h"
 #include "app/ui/paper/PaperComposeUi.h"
 #include "app/ui/paper/PaperDialog.h"
@@ -240,6 +241,16 @@ TEST_F(PaperStorageTest, TheGrowthButtonsOpenTheFleetDialogsOverTheStorageList) 
     EXPECT_EQ(opened,
               (std::vector<std::string>{"CampTankTrainDialog 101 storage", "CampTankChangeDialog 101 storage",
                                         "CampTankUpgradeDialog 101 storage"}));
+    // Off the lineup's order the dialogs page through the storage's own list, last to first.
+    std::vector<std::string> paged;
+    std::string at = page->shownOrder().back();
+    for (std::size_t i = 0; i < page->shownOrder().size(); ++i) {
+        paged.insert(paged.begin(), at);
+        at = CampTankGrowthDialog::nextTankId(at, false, -1);
+    }
+    EXPECT_EQ(paged, page->shownOrder());
+    EXPECT_EQ(at, page->shownOrder().back()) << "wrapping at the first";
+
     // Without training items the rules give no training hint.
     Formation::instance().setCultureTankTrainPrompt("101", true);
     ASSERT_TRUE(step);
