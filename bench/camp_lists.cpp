@@ -3,8 +3,10 @@
 // built, at most one screen of them), and a still frame of the dialog (one compare of the fleet order's
 // generation, no rebuild). The part selection over 300 parts that all fit its slot: opening it (one pass
 // over the parts, 301 holders, one screen of rows) and a frame of scrolling. The parts inventory over the
-// same 300 parts: opening it on its parts page and a frame of scrolling that page. The counters give the
-// rows built.
+// same 300 parts: opening it on its parts page and a frame of scrolling that page. The shipyard's storage
+// over 500 ships: opening it (500 holders, one screen of rows and the one beyond), a frame of scrolling (at
+// most one more row) and a still frame, in which only the rows built refresh. The counters give the rows
+// built.
 
 #include <benchmark/benchmark.h>
 
@@ -19,10 +21,14 @@
 #include "app/assets/EngineResourceCache.h"
 #include "app/config/BuildConfig.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/core/ui/lists/ListViewCell.h"
+#include "app/core/ui/lists/UIListView.h"
 #include "app/models/ModelCenter.h"
 #include "app/network/base.h"
 #include "app/ui/camp/CampPartSelectDialog.h"
 #include "app/ui/camp/CampTankSelectDialog.h"
+#include "app/ui/paper/PaperSkillUi.h"
+#include "app/ui/paper/PaperStorageNewCellUi.h"
 #include "app/ui/parts/PartsDialog.h"
 #include "app/ui/parts/PartsListPage.h"
 #include "engine/scene/Director.h"
@@ -33,6 +39,7 @@ namespace {
 
 constexpr int kShips = 300;
 constexpr int kParts = 300;
+constexpr int kStorageShips = 500;
 constexpr double kFrame = 1.0 / 60;
 // Pixels the list moves a frame: a brisk fling, a new row every few frames.
 constexpr double kScrollPerFrame = 24;
@@ -217,6 +224,88 @@ void BM_AnInventoryScrollingFrame(benchmark::State& state) {
     close(dialog);
 }
 BENCHMARK(BM_AnInventoryScrollingFrame);
+
+// The storage's fleet: 500 ships, none on the line-up. Filled by the storage benchmarks, which run last.
+void fillStorageFleet() {
+    startGame();
+    nlohmann::json ships = nlohmann::json::object();
+    const char* types[] = {"10100", "10200", "11300", "30600", "12400"};
+    for (int i = 0; i < kStorageShips; ++i)
+        ships[std::to_string(20000 + i)] = {{"tanktype", types[i % 5]},
+                                            {"level", 1 + i % 60},
+                                            {"change", i % 7},
+                                            {"skill", {{1, 0}, {11, 0}, {231, 0}}},
+                                            {"painting", {0}}};
+    ModelCenter::instance().fill({{"tank", {{"info", ships}}}});
+}
+
+std::shared_ptr<PaperSkillUi> openStorage() {
+    auto page = BaseUi::make<PaperSkillUi>();
+    engine::Director::instance().runningScene()->addChild(page);
+    for (int i = 0; i < 20; ++i)
+        engine::Director::instance().mainLoop(kFrame);
+    return page;
+}
+
+std::size_t builtStorageRows(const PaperSkillUi& page) {
+    std::size_t built = 0;
+    for (const auto& holder : page.list()->cells())
+        if (auto cell = std::dynamic_pointer_cast<ListViewCell>(holder); cell && cell->ui()) ++built;
+    return built;
+}
+
+std::size_t refreshingStorageRows(const PaperSkillUi& page) {
+    std::size_t refreshing = 0;
+    for (const auto& holder : page.list()->cells())
+        if (auto cell = std::dynamic_pointer_cast<ListViewCell>(holder))
+            if (auto* row = dynamic_cast<BaseUi*>(cell->ui()); row && row->isInTick()) ++refreshing;
+    return refreshing;
+}
+
+void BM_OpenTheStorage(benchmark::State& state) {
+    fillStorageFleet();
+    std::size_t rows = 0, holders = 0;
+    for (auto _ : state) {
+        auto page = openStorage();
+        rows = builtStorageRows(*page);
+        holders = page->list()->cells().size();
+        state.PauseTiming();
+        page->removeFromParent();
+        engine::Director::instance().mainLoop(kFrame);
+        state.ResumeTiming();
+    }
+    state.counters["rows built"] = static_cast<double>(rows);
+    state.counters["holders"] = static_cast<double>(holders);
+}
+BENCHMARK(BM_OpenTheStorage)->Unit(benchmark::kMillisecond);
+
+void BM_AStorageScrollingFrame(benchmark::State& state) {
+    fillStorageFleet();
+    auto page = openStorage();
+    std::size_t most = 0;
+    for (auto _ : state) {
+        const std::size_t before = builtStorageRows(*page);
+        scrollAFrame(*page->list());
+        most = std::max(most, builtStorageRows(*page) - before);
+    }
+    state.counters["most new rows a frame"] = static_cast<double>(most);
+    state.counters["a screen of rows"] = static_cast<double>(page->list()->aScreenCellCount());
+    page->removeFromParent();
+    engine::Director::instance().mainLoop(kFrame);
+}
+BENCHMARK(BM_AStorageScrollingFrame);
+
+void BM_AStillStorageFrame(benchmark::State& state) {
+    fillStorageFleet();
+    auto page = openStorage();
+    for (auto _ : state)
+        engine::Director::instance().mainLoop(kFrame);
+    state.counters["rows built"] = static_cast<double>(builtStorageRows(*page));
+    state.counters["rows refreshing"] = static_cast<double>(refreshingStorageRows(*page));
+    page->removeFromParent();
+    engine::Director::instance().mainLoop(kFrame);
+}
+BENCHMARK(BM_AStillStorageFrame);
 
 }  // namespace
 

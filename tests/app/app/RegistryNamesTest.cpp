@@ -15,8 +15,6 @@ namespace {
 // Classes that code or data names already but that are not written yet. The feature that writes one
 // registers it and takes it off this list; the check fails while a registered class is still on it.
 const std::set<std::string> kClassesToCome = {
-    // The main scene's screens, overlay and after-battle screens.
-    "PaperDialog",
     // The screens the main screen's bars open.
     "CountryBattleNotOpenDialog", "ContestDialog", "CommandCenterDialog", "AwardCenterDialog", "TasksDialog",
     "OptionDialog", "PaintingDialog",

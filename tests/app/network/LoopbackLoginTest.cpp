@@ -206,15 +206,15 @@ TEST_F(LoopbackLogin, TheDefaultLoginFillsTheFleetWithTheLineUpBeforeTheShips) {
     EXPECT_EQ(formation.getPositionList(), (std::vector<int>{1, 2, 3, 4, 5, 0, 0, 0}));
     EXPECT_EQ(formation.getLeaderTankId(), "2001");
     auto& tank = Tank::instance();
-    EXPECT_EQ(tank.getAllTanks().size(), 12u);
+    EXPECT_EQ(tank.getAllTanks().size(), 14u);
     // Positions 5 down to 1, then off the line-up by quality, refit and type.
     EXPECT_EQ(tank.getAllTankIdsForSort(),
               (std::vector<std::string>{"2005", "2004", "2003", "2002", "2001", "5001", "5002", "2007",
-                                        "2008", "2006", "2010", "2009"}));
+                                        "2008", "2006", "2010", "2009", "2012", "2011"}));
     EXPECT_EQ(tank.getQualityByInstanceId("2001"), 6);
     EXPECT_EQ(tank.getInitialShips("2002").size(), 2u);
     const auto free = tank.getFreeTanks();
-    EXPECT_EQ(free.size(), 6u);
+    EXPECT_EQ(free.size(), 8u);
     EXPECT_FALSE(free.contains("5002")) << "the sailing ship";
     Formation::instance().getCulturePrompt();
     EXPECT_TRUE(Formation::instance().getCultureTankUpgradePrompt("2003"));
@@ -276,10 +276,9 @@ TEST_F(LoopbackLogin, TheDefaultPlayersPartsBlueprintsAndPaintingsThenAViewedFle
     EXPECT_EQ(Tank::instance().getTankPicById("2001"), "ccs/BigImages/userHead/userHead_img_1010001.png")
         << "the evolved ship's painting instance names painting 1010001";
     for (const char* key : {"REDPOINT_COST2PANEL", "REDPOINT_PAPER_COMPOSE", "REDPOINT_ROBPIECE_TAB1",
-                            "REDPOINT_ADVANCE_EXCHANGE"})
+                            "REDPOINT_ADVANCE_EXCHANGE", "REDPOINT_GENERAL_EXCHANGE"})
         EXPECT_TRUE(RedPointCenter::instance().get(key)) << key;
-    for (const char* key : {"REDPOINT_COST3PANEL", "REDPOINT_PAINTING_COMPOSE", "REDPOINT_ROBPIECE_TAB3",
-                            "REDPOINT_GENERAL_EXCHANGE"})
+    for (const char* key : {"REDPOINT_COST3PANEL", "REDPOINT_PAINTING_COMPOSE", "REDPOINT_ROBPIECE_TAB3"})
         EXPECT_FALSE(RedPointCenter::instance().get(key)) << key;
 
     const auto ownOrder = parts.getAllPartsIdsForPartsSort();

@@ -9,13 +9,13 @@
 #include "app/config/gameConfig/officerCfg.h"
 #include "app/config/gameConfig/tankCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/core/ui/ShipCard.h"
 #include "app/models/Formation.h"
 #include "app/models/Officer.h"
 #include "app/models/Tank.h"
 #include "app/ui/commonDialog/CommonDescDialog.h"
 #include "app/ui/officer/OfficerBigHeadUi.h"
 #include "app/ui/officer/OfficerText.h"
-#include "app/ui/paper/PaperIconUi.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
@@ -122,10 +122,8 @@ void OfficerDetailedTopUi::fillShip() {
         setShown(field(name), serving);
     setShown(field("rightBottomLabelTank"), !serving);
     if (!serving) return;
-    if (auto* icon = field<PaperIconUi>("paperIconUi")) {
-        icon->setIconType(1);
-        icon->setPaperId(engine::valueText(engine::member(tankCfg::get(type), "paperId")));
-    }
+    if (auto* icon = dynamic_cast<ShipCard*>(findField("paperIconUi")))
+        icon->showBlueprintShip(engine::valueText(engine::member(tankCfg::get(type), "paperId")));
     loadTextureForSprite(field<engine::Sprite>("shipFlagSprite"), Tank::getFlagImage(type));
     setStringForLabel("labelTankName", Tank::instance().getTankNameWithChange(*ship));
     setStringForLabel(

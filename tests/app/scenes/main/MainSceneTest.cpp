@@ -17,6 +17,7 @@
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/commonDialog/CommonMsgBoxDialog.h"
+#include "app/ui/paper/PaperDialog.h"
 #include "engine/media/TextureCache.h"
 #include "engine/net/FakeSocketService.h"
 #include "engine/ui/Button.h"
@@ -244,6 +245,30 @@ TEST_F(MainSceneTest, AutoOpenMarksReopenTheirScreensInOrderAndAreCleared) {
         for (int type : {3, 4, 9, 12})
             EXPECT_TRUE(Misc::instance().getAutoOpen(type).is_null()) << type;
         SceneDialogs::closeAllDialog();
+    }
+}
+
+TEST_F(MainSceneTest, MarkNineOpensTheShipyardItselfOnTheFleetDraw) {
+    registerClass<BaseUi>("PaperDialog", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
+        const nlohmann::json& tab = args.empty() ? nlohmann::json() : args[0];
+        return BaseUi::make<PaperDialog>(tab.is_string() ? std::optional<std::string>(tab) : std::nullopt);
+    });
+    Player::instance().set("tutorial", 10);
+    auto main = enter();
+    for (const auto& [mark, opens] : {std::pair{"1-shipDrawButton", true}, {"2-shipDrawButton", false}}) {
+        SCOPED_TRACE(mark);
+        Misc::instance().setAutoOpen(9, mark);
+        returnFromBattle(main);
+        auto shipyard = std::dynamic_pointer_cast<PaperDialog>(BaseDialog::getDialogForName("PaperDialog"));
+        ASSERT_EQ(shipyard != nullptr, opens);
+        if (shipyard) {
+            EXPECT_EQ(shipyard->tabViewComponent()->getCurrentTabName(),
+                      std::optional<std::string>("shipDrawButton"));
+            EXPECT_FALSE(shipyard->field<engine::Button>("shipDrawButton")->isEnabled());
+        }
+        EXPECT_TRUE(Misc::instance().getAutoOpen(9).is_null());
+        SceneDialogs::closeAllDialog();
+        runFrames(30);
     }
 }
 

@@ -1,0 +1,17 @@
+#include "app/ui/paper/PaperGetShipDialog.h"
+
+#include "app/core/ui/NodeUtils.h"
+#include "app/models/Tank.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/scene/Sprite.h"
+
+REGISTER_CLASS(BaseUi, PaperGetShipDialog, std::string);
+
+PaperGetShipDialog::PaperGetShipDialog(std::string tankId)
+    : BaseDialog(uiPath("paper", "PaperGetShipDialog")), tankId_(std::move(tankId)) {}
+
+void PaperGetShipDialog::init() {
+    BaseDialog::init();
+    loadTextureForSprite(field<engine::Sprite>("shipSprite"), Tank::getTankFImage(tankId_));
+    setActionType(kPopAction);
+}
