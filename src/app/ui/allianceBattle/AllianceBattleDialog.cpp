@@ -78,7 +78,7 @@ void AllianceBattleDialog::init() {
                                  panel->contentSize().height / image->contentSize().height));
     setStringForLabel("allianceBattleTitle", "");
     activityPage::titleInPlaceOf(*this, "allianceBattleTitle", "longMarch_allianceAttack");
-    if (auto* reward = field<engine::Button>("rewardSelectButton")) buttonAutoWidth(reward, 30);
+    if (auto* reward = field<engine::Button>("rewardSelectButton")) buttonAutoWidth(reward, 30, true);
     requestInfo();
     for (const char* label : {"labelCD_Title", "labelCD_Time", "labelOpen"})
         setShown(field(label), false);
