@@ -96,8 +96,11 @@ struct StateCase {
     int allianceLevel;
     json changes;
     int state;
-    std::string counts;
-    std::string toast;
+    // The attacks shown, left and of 1.
+    int attacksLeft;
+    // The refusal's language key and value; none for an attack.
+    const char* toast;
+    std::vector<LocalValue> toastValues;
 };
 
 class BossStateTest : public AllianceBossTest, public testing::WithParamInterface<StateCase> {};
@@ -109,38 +112,27 @@ TEST_P(BossStateTest, TheAttackStateGivesItsToastAndTheBadge) {
     auto dialog = open(bosses);
     auto shown = page(bosses, 2);
     EXPECT_EQ(shown->pAttackState(), c.state);
-    EXPECT_EQ(text(*shown, "residueNumlabel"), c.counts);
+    EXPECT_EQ(text(*shown, "residueNumlabel"), getlocal("alliance_BossAttackNumInfo", {c.attacksLeft, 1}));
     EXPECT_EQ(badge(2), c.state == AllianceBossUi::kMayAttack);
     EXPECT_EQ(shown->field("lockedPanel")->isVisible(), c.state < 0);
     const auto sent = commands().size();
     shown->attakButtonClick();
-    if (c.toast.empty()) {
+    if (!c.toast) {
         EXPECT_EQ(commands().back(), "alliance.attackboss");
         EXPECT_EQ(lastRequest()["params"]["bossKey"], "b2");
     } else {
         EXPECT_EQ(commands().size(), sent);
-        EXPECT_EQ(toasts().back(), c.toast);
+        ASSERT_FALSE(toasts().empty());
+        EXPECT_EQ(toasts().back(), getlocal(c.toast, c.toastValues));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     States, BossStateTest,
-    testing::Values(StateCase{"MayAttack", 12, json::object(), 0,
-                              getlocal("alliance_BossAttackNumInfo", {1, 1}), ""},
-                    StateCase{"Locked", 3, json::object(), -4, getlocal("alliance_BossAttackNumInfo", {1, 1}),
-                              getlocal("alliance_BossAttackTip3", {4})},
-                    StateCase{"Attacked",
-                              12,
-                              {{"attack", 1}},
-                              1,
-                              getlocal("alliance_BossAttackNumInfo", {0, 1}),
-                              getlocal("alliance_BossAttackTip1")},
-                    StateCase{"NoSlots",
-                              12,
-                              {{"attmnum", 40}},
-                              2,
-                              getlocal("alliance_BossAttackNumInfo", {1, 1}),
-                              getlocal("alliance_BossAttackTip2")}),
+    testing::Values(StateCase{"MayAttack", 12, json::object(), 0, 1, nullptr, {}},
+                    StateCase{"Locked", 3, json::object(), -4, 1, "alliance_BossAttackTip3", {4}},
+                    StateCase{"Attacked", 12, {{"attack", 1}}, 1, 0, "alliance_BossAttackTip1", {}},
+                    StateCase{"NoSlots", 12, {{"attmnum", 40}}, 2, 1, "alliance_BossAttackTip2", {}}),
     [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AllianceBossTest, TheLockNamesTheUnlockLevel) {

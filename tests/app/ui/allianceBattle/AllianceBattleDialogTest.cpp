@@ -111,7 +111,8 @@ struct Refusal {
     const char* name;
     json myinfo;
     json serverMinimum;
-    std::string toast;
+    const char* toast;
+    std::vector<LocalValue> values;
 };
 
 class SignUpRefusalTest : public AllianceBattleDialogTest, public testing::WithParamInterface<Refusal> {};
@@ -126,26 +127,30 @@ TEST_P(SignUpRefusalTest, ToastsAndSendsNothing) {
     tap(*dialog, "attackButton");
     EXPECT_EQ(commands().size(), sent);
     ASSERT_FALSE(toasts().empty());
-    EXPECT_EQ(toasts().back(), c.toast);
+    EXPECT_EQ(toasts().back(), getlocal(c.toast, c.values));
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, SignUpRefusalTest,
                          testing::Values(Refusal{"OrdinaryMember",
                                                  {{"po", 0}, {"alevel", 12}, {"mn", 30}},
                                                  nullptr,
-                                                 getlocal("allianceAttack_DemandTips1")},
+                                                 "allianceAttack_DemandTips1",
+                                                 {}},
                                          Refusal{"LevelOne",
                                                  {{"po", 1}, {"alevel", 1}, {"mn", 30}},
                                                  nullptr,
-                                                 getlocal("allianceAttack_DemandTips2")},
+                                                 "allianceAttack_DemandTips2",
+                                                 {}},
                                          Refusal{"TooFew",
                                                  {{"po", 2}, {"alevel", 12}, {"mn", 9}},
                                                  nullptr,
-                                                 getlocal("allianceAttack_DemandTips3", {30, 10})},
+                                                 "allianceAttack_DemandTips3",
+                                                 {30, 10}},
                                          Refusal{"TooFewForTheServer",
                                                  {{"po", 2}, {"alevel", 12}, {"mn", 12}},
                                                  15,
-                                                 getlocal("allianceAttack_DemandTips3", {30, 15})}),
+                                                 "allianceAttack_DemandTips3",
+                                                 {30, 15}}),
                          [](const testing::TestParamInfo<Refusal>& info) {
                              return std::string(info.param.name);
                          });
