@@ -108,10 +108,12 @@ void AllianceBattleAttackDialog::init() {
     const char* empty = openIndex_ == 1 ? "empty_message_alliance_check" : "NoBattelPlayer";
     if (auto* left = field("leftPanel")) {
         leftList_ = ListView::create(*left, card.width, card.height, 1);
+        leftList_->setName("leftList");
         leftList_->setEmptyMessage(getlocal(empty));
     }
     if (auto* right = field("rightPanel")) {
         rightList_ = ListView::create(*right, card.width, card.height, 1);
+        rightList_->setName("rightList");
         rightList_->setEmptyMessage(getlocal(empty));
     }
     if (auto* logs = field("logListViewPanel"))

@@ -5,7 +5,8 @@
 // an enemy card's attack button a member attacks an enemy member.
 //
 // Mode 1, the alliance battle, reads `AllianceBattle`. It closes itself, once, with "worldNpc_ActivityEnd"
-// when no window is in its matching or fight phase. The lists are built once; cards re-read their rows.
+// when no window is in its matching or fight phase. The lists ("leftList", "rightList") are built once;
+// cards re-read their rows.
 
 #include <memory>
 #include <nlohmann/json.hpp>
