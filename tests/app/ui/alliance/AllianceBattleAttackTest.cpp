@@ -14,6 +14,7 @@
 #include "app/models/AllianceBattle.h"
 #include "app/ui/alliance/AllianceBattleAttackDialog.h"
 #include "app/ui/alliance/AllianceBattleCellUi.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
@@ -101,6 +102,11 @@ TEST_F(AllianceBattleAttackTest, ListsBothSidesInTheListHalvesWithTheirHeaders) 
     EXPECT_EQ(text(*dialog, "leftNumLable"), getlocal("countryBattle_people_count", {2, 6}));
     EXPECT_EQ(text(*dialog, "rightNumLable"), getlocal("countryBattle_people_count", {0, 0}));
     EXPECT_EQ(text(*dialog, "StarNumFont2"), "33");
+    // Badge 7 is a badge id; the enemy's "99" is none, so its layout picture stays.
+    EXPECT_NE(dialog->field<engine::Sprite>("leftAllianceIconSp")->pictureName().find("legion_07"),
+              std::string::npos);
+    EXPECT_NE(dialog->field<engine::Sprite>("rightAllianceIconSp")->pictureName().find("legion_01"),
+              std::string::npos);
     EXPECT_FALSE(dialog->field("downYaZhuPanel")->isVisible());
     EXPECT_FALSE(dialog->field("redPointSp")->isVisible());
 }

@@ -81,6 +81,25 @@ TEST_F(AllianceBossTest, TabsFollowTheUnlockLevelAndOfferOnlyTheTablesBosses) {
     EXPECT_TRUE(RedPointCenter::instance().get("REDPOINT_ALLIANCE_BOSS"));
 }
 
+TEST_F(AllianceBossTest, BossNumbersAreReadOnlyFromPlainKeys) {
+    const std::pair<const char*, std::optional<int>> keys[] = {{"b1", 1},
+                                                               {"b12", 12},
+                                                               {"bx", std::nullopt},
+                                                               {"b", std::nullopt},
+                                                               {"1", std::nullopt},
+                                                               {"b99999999999", std::nullopt},
+                                                               {"b-1", std::nullopt}};
+    for (const auto& [key, number] : keys)
+        EXPECT_EQ(AllianceBossDialog::bossNumber(key), number) << key;
+    auto dialog = open({{"b1", boss(2, 10)},
+                        {"b2", boss(4, 14)},
+                        {"b3", boss(6, 20)},
+                        {"b4", boss(8, 30)},
+                        {"b5", boss(9, 40)}});
+    EXPECT_EQ(dialog->bossInfo().size(), 5u);
+    EXPECT_EQ(title(*dialog, "bossBtnLv3"), "(hidden)");
+}
+
 TEST_F(AllianceBossTest, TheBarAndItsLabelShowTheHitPoints) {
     auto shown = page({{"b1", boss(2, 10, {{"hp", 0.4567}})}}, 1);
     auto* bar = dynamic_cast<engine::LoadingBar*>(seekNodeByName(shown.get(), "hpBar"));
