@@ -106,6 +106,7 @@ const std::vector<std::string>& clientTables() {
         "globalCountryMapActiveCfg",
         // The alliance battles.
         "allianceBattleCfg",
+        "allianceBossCfg",
         // The alliances: constants, levels, sciences, donations and the shop.
         "allianceBaseCfg",
         "allianceCfg",

@@ -7,3 +7,7 @@
 std::string allianceBattleCfg::fightReward(bool won) {
     return engine::valueText(get(won ? "battleWinGold" : "battleLoseGold"));
 }
+
+long long allianceBattleCfg::number(const char* key, long long fallback) {
+    return engine::wholeOr(get(key), fallback, key);
+}

@@ -1,0 +1,291 @@
+#include "app/ui/alliance/AllianceBattleAttackDialog.h"
+
+#include <cstdio>
+
+#include "app/config/GlobalFunctions.h"
+#include "app/config/commonCfg.h"
+#include "app/config/gameConfig/GameTable.h"
+#include "app/core/ui/NodeUtils.h"
+#include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
+#include "app/core/ui/lists/ListView.h"
+#include "app/core/ui/text/RichTextMarkup.h"
+#include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
+#include "app/models/Alliance.h"
+#include "app/models/AllianceBattle.h"
+#include "app/models/ModelServices.h"
+#include "app/network/GameRequests.h"
+#include "app/network/base.h"
+#include "app/scenes/SceneDialogs.h"
+#include "app/ui/alliance/AllianceBattleCellUi.h"
+#include "app/ui/commonDialog/CommonDialogTool.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+
+REGISTER_CLASS(BaseUi, AllianceBattleAttackDialog, std::optional<int>, std::optional<std::string>);
+// The screen shows the pairing that the state fetch brings.
+static const DevOpener devOpener{
+    "AllianceBattleAttackDialog", {.request = [](const nlohmann::json&, DevOpener::Ready ready) {
+        GameRequests::unguarded().reqAllianceBattleAbattleinfo(DevOpener::whenAnswered(std::move(ready)));
+    }}};
+
+namespace {
+
+constexpr const char* kArrowUp = "ccs/UiImages/common/worldboss_btn_right.png";
+constexpr const char* kArrowDown = "ccs/UiImages/common/worldboss_btn_left.png";
+
+bool flag(const nlohmann::json& entry, long long place) {
+    const nlohmann::json& value = listAt(entry, place);
+    return value.is_boolean() ? value.get<bool>() : engine::numberOr(value, 0) != 0;
+}
+
+std::string escaped(const nlohmann::json& entry, long long place) {
+    return escapeRichText(engine::valueText(listAt(entry, place)));
+}
+
+std::string countOf(const nlohmann::json& side, const char* key) {
+    const nlohmann::json& value = engine::member(side, key);
+    return value.is_null() ? "0" : engine::valueText(value);
+}
+
+engine::Color4B named(const char* name, engine::Color4B fallback) {
+    if (!commonCfg::isLoaded()) return fallback;
+    const auto colour = commonCfg::instance().colour(name);
+    return colour ? engine::Color4B{colour->r, colour->g, colour->b, 255} : fallback;
+}
+
+}  // namespace
+
+AllianceBattleAttackDialog::AllianceBattleAttackDialog(std::optional<int> openIndex,
+                                                       std::optional<std::string> seepId)
+    : BaseDialog(uiPath("alliance", "AllianceBattleAttackDialog")),
+      openIndex_(openIndex.value_or(1)),
+      seepId_(std::move(seepId)) {
+    setHandler("logButtonClick", &AllianceBattleAttackDialog::logButtonClick);
+    setHandler("seeLogButtonClick", &AllianceBattleAttackDialog::seeLogButtonClick);
+    setHandler("reloadButtonClick", &AllianceBattleAttackDialog::reloadButtonClick);
+    setHandler("YaZhuButtonClick", &AllianceBattleAttackDialog::YaZhuButtonClick);
+}
+
+std::string AllianceBattleAttackDialog::logLine(const nlohmann::json& entry) {
+    const bool won = flag(entry, 1);
+    if (flag(entry, 4))
+        return won ? getlocal("alliance_fight1", {escaped(entry, 8), escaped(entry, 7), escaped(entry, 9)})
+                   : getlocal("alliance_fight2", {escaped(entry, 8), escaped(entry, 7)});
+    return won ? getlocal("alliance_fight3", {escaped(entry, 7), escaped(entry, 8)})
+               : getlocal("alliance_fight4", {escaped(entry, 7), escaped(entry, 8), escaped(entry, 9)});
+}
+
+std::string AllianceBattleAttackDialog::countdownText(long long seconds) {
+    const long long h = seconds / 3600;
+    if (h > 0) return getlocal("hour", {h});
+    char text[48];
+    std::snprintf(text, sizeof text, "%02lld:%02lld", (seconds - 3600 * h) / 60, seconds % 60);
+    return text;
+}
+
+void AllianceBattleAttackDialog::bindLocalString() {
+    setLocalStringForButton("logButton", "alliance_myLogButton");
+    setLocalStringForButton("YaZhuButton", "allianceContest_YaZhu");
+    setLocalStringForButton("reloadButton", "refresh");
+    for (const char* label : {"TimeLable", "TimeFont", "ZidFont", "ZidFont2"})
+        setStringForLabel(label, "");
+}
+
+void AllianceBattleAttackDialog::init() {
+    BaseDialog::init();
+    if (auto* frame = dynamic_cast<CommonDialogFrame1Ui*>(frameUi())) {
+        frame->setTitle(getlocal("longMarch_allianceAttack"));
+        frame->setBackGroundVisible(false);
+    }
+    setShown(field("redPointSp"), false);
+    const engine::Size card =
+        BaseUi::getStaticSize("AllianceBattleCellUi", uiPath("alliance", "AllianceBattleCellUi"));
+    const char* empty = openIndex_ == 1 ? "empty_message_alliance_check" : "NoBattelPlayer";
+    if (auto* left = field("leftPanel")) {
+        leftList_ = ListView::create(*left, card.width, card.height, 1);
+        leftList_->setName("leftList");
+        leftList_->setEmptyMessage(getlocal(empty));
+    }
+    if (auto* right = field("rightPanel")) {
+        rightList_ = ListView::create(*right, card.width, card.height, 1);
+        rightList_->setName("rightList");
+        rightList_->setEmptyMessage(getlocal(empty));
+    }
+    if (auto* logs = field("logListViewPanel"))
+        logList_ = ListView::create(*logs, logs->contentSize().width, kLogRowHeight, 1);
+    setLogArea(false);
+    const AllianceBattle& battle = AllianceBattle::instance();
+    const nlohmann::json& own = battle.get("mainfo");
+    const nlohmann::json& enemy = battle.get("tainfo");
+    if (!engine::member(enemy, "zid").is_null()) {
+        setStringForLabel("ZidFont", getlocal("rank_server", {engine::member(own, "zid")}));
+        setStringForLabel("ZidFont2", getlocal("rank_server", {engine::member(enemy, "zid")}));
+    }
+    for (auto [sprite, record] :
+         {std::pair{"leftAllianceIconSp", &own}, std::pair{"rightAllianceIconSp", &enemy}}) {
+        const nlohmann::json& pic = engine::member(*record, "pic");
+        if (pic.is_null()) continue;
+        if (auto badge = Alliance::badgeId(pic)) {
+            char picture[64];
+            std::snprintf(picture, sizeof picture, "ccs/UiImages/icon/legion_%02d.png", *badge);
+            loadTextureForSprite(field<engine::Sprite>(sprite), picture);
+        } else {
+            engine::log("AllianceBattleAttackDialog: badge ", pic.dump(),
+                        " is no badge id; the layout's stays");
+        }
+    }
+    fillLists();
+    setShown(field("downYaZhuPanel"), openIndex_ == 2);
+    setShown(field("downPanel"), openIndex_ != 2);
+    tick(0);
+}
+
+void AllianceBattleAttackDialog::fillLists() {
+    const AllianceBattle& battle = AllianceBattle::instance();
+    const nlohmann::json& own = engine::arrayOr(engine::member(battle.get("mainfo"), "mem"));
+    const nlohmann::json& enemy = engine::arrayOr(engine::member(battle.get("tainfo"), "mem"));
+    const int mode = openIndex_;
+    const std::optional<std::string> match = seepId_;
+    if (leftList_)
+        for (std::size_t i = 1; i <= own.size(); ++i)
+            leftList_->addCell([i, mode]() -> std::shared_ptr<engine::Node> {
+                return BaseUi::make<AllianceBattleCellUi>(static_cast<int>(i), AllianceBattleCellUi::kOwnSide,
+                                                          mode);
+            });
+    const int attack = mode == 2 ? AllianceBattleCellUi::kViewOnly : AllianceBattleCellUi::kMayAttack;
+    if (rightList_)
+        for (std::size_t i = 1; i <= enemy.size(); ++i)
+            rightList_->addCell([i, mode, attack, match]() -> std::shared_ptr<engine::Node> {
+                return BaseUi::make<AllianceBattleCellUi>(
+                    static_cast<int>(i), AllianceBattleCellUi::kEnemySide, mode, attack, match);
+            });
+}
+
+void AllianceBattleAttackDialog::tick(double) {
+    refreshLogs();
+    refreshHeader();
+    if (openIndex_ == 1) refreshTime();
+    setShown(field("redPointSp"), false);
+}
+
+void AllianceBattleAttackDialog::refreshLogs() {
+    const nlohmann::json& logs = AllianceBattle::instance().get("logs");
+    if (!logs.is_array() || logs.empty() || !logList_) return;
+    const long long newest = engine::wholeOr(listAt(logs.front(), 5), 0, "abattleinfo logs time");
+    if (newest <= showLogTime_) return;
+    showLogTime_ = newest;
+    ++logRebuilds_;
+    logList_->clear();
+    const double width = logList_->contentSize().width;
+    for (const auto& entry : logs)
+        logList_->addCell(std::static_pointer_cast<engine::Node>(
+            RichTextNode::create({width, kLogRowHeight}, logLine(entry), "", kLogFontSize)));
+}
+
+void AllianceBattleAttackDialog::refreshHeader() {
+    const AllianceBattle& battle = AllianceBattle::instance();
+    struct Side {
+        const char* record;
+        const char* name;
+        const char* count;
+        const char* stars;
+    };
+    for (const Side& side : {Side{"mainfo", "nameLable", "leftNumLable", "StarNumFont"},
+                             Side{"tainfo", "nameLable2", "rightNumLable", "StarNumFont2"}}) {
+        const nlohmann::json& record = battle.get(side.record);
+        setStringForLabel(side.name, engine::valueText(engine::member(record, "name")));
+        setStringForLabel(side.count, getlocal("countryBattle_people_count",
+                                               {countOf(record, "num"), countOf(record, "tnum")}));
+        setStringForLabel(side.stars, countOf(record, "stars"));
+    }
+    // The own side's texts stand right-aligned: the server 5 left of the name. The enemy's run from the
+    // left: the name 5 right of the server, the star 20 right of the star count.
+    auto* zid = findField("ZidFont");
+    auto* name = findField("nameLable");
+    if (zid && name) zid->setPosition(name->position().x - name->contentSize().width - 5, zid->position().y);
+    auto* zid2 = findField("ZidFont2");
+    auto* name2 = findField("nameLable2");
+    if (zid2 && name2)
+        name2->setPosition(zid2->position().x + zid2->contentSize().width + 5, name2->position().y);
+    auto* stars2 = findField("StarNumFont2");
+    auto* star = findField("topRightStartSp");
+    if (stars2 && star)
+        star->setPosition(stars2->position().x + stars2->contentSize().width + 20, star->position().y);
+}
+
+void AllianceBattleAttackDialog::refreshTime() {
+    const AllianceBattle& battle = AllianceBattle::instance();
+    if (!battle.inMatchingOrFight()) {
+        if (!tipsShow_ && isRunning()) {
+            tipsShow_ = true;
+            CommonDialogTool::tips(getlocal("worldNpc_ActivityEnd"));
+            close();
+        }
+        return;
+    }
+    auto* time = field<engine::Label>("TimeFont");
+    if (!time) return;
+    const long long now = ModelServices::serverTime();
+    for (const auto& v : battle.windows()) {
+        if (v.open < now && now < v.fight) {
+            time->setVisible(false);
+            return;
+        }
+        if (v.fight <= now && now < v.end) {
+            const long long left = v.end - now;
+            time->setVisible(true);
+            time->setString(countdownText(left));
+            time->setTextColor(left / 3600 > 0 ? named("colorWhite", {255, 255, 255, 255})
+                                               : named("colorYellow", {255, 210, 0, 255}));
+            return;
+        }
+    }
+}
+
+void AllianceBattleAttackDialog::setLogArea(bool big) {
+    logIsBigArea_ = big;
+    const double height = big ? logHeightBig : logHeightLittle;
+    auto* panel = field("logPanel");
+    if (!panel) return;
+    const double width = panel->contentSize().width;
+    panel->setContentSize({width, height});
+    if (auto* bg = field("logPanelBg")) {
+        bg->setContentSize({height, width});
+        bg->setPosition(width / 2, height);
+    }
+    if (auto* button = field<engine::Button>("seeLogButton")) {
+        button->setPosition(width / 2, height);
+        button->loadTextures(big ? kArrowDown : kArrowUp, big ? kArrowDown : kArrowUp,
+                             big ? kArrowDown : kArrowUp, engine::TextureType::Frame);
+    }
+    if (auto* area = field("logListViewPanel"))
+        area->setContentSize({area->contentSize().width, height - 16});
+    if (logList_) logList_->setContentSize({logList_->contentSize().width, height - 16});
+}
+
+void AllianceBattleAttackDialog::seeLogButtonClick() {
+    setLogArea(!logIsBigArea_);
+}
+
+void AllianceBattleAttackDialog::logButtonClick() {
+    requests().getmybattlelog([](const engine::Reply& reply) {
+        auto [ok, envelope] = base().checkServerData(reply);
+        if (!ok) return;
+        SceneDialogs::open("ArenaFightLogDialog", nlohmann::json::array({5, getlocal("arena_viewlog"),
+                                                                         engine::member(envelope, "data")}));
+    });
+}
+
+void AllianceBattleAttackDialog::reloadButtonClick() {
+    requests().reqAllianceBattleAbattleinfo(
+        [](const engine::Reply& reply) { base().checkServerData(reply); });
+}
+
+void AllianceBattleAttackDialog::YaZhuButtonClick() {
+    SceneDialogs::open("AllianceContestAbetDialog");
+}
