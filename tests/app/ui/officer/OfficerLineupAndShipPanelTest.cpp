@@ -103,6 +103,27 @@ TEST_F(LineupTest, RowsShowWhereEachOfficerServesAndTheSeatedOneCannotBeChosen) 
     EXPECT_EQ(BaseDialog::getDialogForName("OfficerLineupDialog"), nullptr);
 }
 
+TEST_F(LineupTest, AnAnswerAfterTheDialogClosedTouchesNothing) {
+    fleet({{"2001", lv(1)}});
+    int successes = 0;
+    auto dialog = lineup(1, [&] { ++successes; });
+    ASSERT_TRUE(tap(*row(*dialog, 0), "mainButton"));
+    dialog->closeNoLead();
+    runFrames(30);
+    dialog.reset();
+    answer({{"lineup",
+             {{"info", json::array({{{"id", "2001"}, {"leader", true}, {"officer", "2001"}},
+                                    {{"id", "2002"}},
+                                    {},
+                                    {},
+                                    {},
+                                    {},
+                                    {},
+                                    {}})}}}});
+    runFrames(2);
+    EXPECT_EQ(successes, 0);
+}
+
 TEST_F(LineupTest, OnlyAPositionWithAShipGetsADialogAndNoOfficersSaySo) {
     fleet(json::object());
     for (int position : {0, 3, 9}) {
