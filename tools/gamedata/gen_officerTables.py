@@ -95,6 +95,9 @@ BOOK_VALUES = {
 LOWER_TYPE_CYCLE = [9, 1, 3, 7, 5]
 TOP_TYPE_CYCLE = [1, 3, 5, 7, 9]
 FIRST_SORT_ID = {1: 258, 2: 216, 3: 156, 4: 81}
+# The catalogue places of 5010 to 5026, which the exchange list shares.
+TOP_SORT_IDS = dict(zip((str(i) for i in range(5010, 5027)),
+                        (45, 33, 66, 69, 42, 60, 48, 54, 51, 57, 63, 75, 36, 39, 72, 78, 30)))
 
 
 def kinds():
@@ -178,11 +181,10 @@ def book_row(officer_id, quality, index):
         elif officer_id == "5027":
             kind, value, sort_id = 17, 10, 19
         else:
-            # 5010 to 5026 share the sort ids 30 to 78; 5010 stands at 45 and the rest follow in turn.
             n = index - 9
             kind = TOP_TYPE_CYCLE[n % 5]
             value = BOOK_VALUES[5][kind]
-            sort_id = 30 + 3 * ((n + 5) % 17)
+            sort_id = TOP_SORT_IDS[officer_id]
     else:
         kind = LOWER_TYPE_CYCLE[index % 5]
         value = BOOK_VALUES[quality][kind]
@@ -207,8 +209,6 @@ def book_cfg():
                 sys.exit(f"officerBookCfg rule gives {row} for {officer_id}, known {known}")
         else:
             marks += ["/" + officer_id + "/effectType", "/" + officer_id + "/effectValue"]
-            if quality == 5 and index >= 10 and officer_id != "5027":
-                marks.append("/" + officer_id + "/sortId")
         rows[officer_id] = row
     sort_ids = sorted(r["sortId"] for r in rows.values())
     if len(set(sort_ids)) != len(sort_ids):

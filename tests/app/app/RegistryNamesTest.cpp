@@ -37,7 +37,7 @@ const std::set<std::string> kClassesToCome = {
     // The lucky turn's bonus row, which the shared dialogs make by name.
     "LucktoturnRewardCellUi",
     // The screens of other areas that the fleet camp makes by name.
-    "OfficerLineupDialog", "PaintingShow",
+    "PaintingShow",
     // The bond list, which the ship detail makes by name.
     "EntanglementDialog",
     // The command centre's supply panel, which the shop frame's gold counter opens by name.

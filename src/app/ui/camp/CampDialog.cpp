@@ -609,18 +609,18 @@ void CampDialog::onOfficerClick() {
     if (position < 1) return;
     const std::string officer = idText(engine::member(models_.entry(position), "officer")).value_or("");
     auto& registry = engine::ClassRegistry::instance();
-    if (officer.empty() || officer == "0") {
-        showDialog(
-            neighbour("OfficerLineupDialog",
-                      registry.create<BaseUi>("OfficerLineupDialog", nlohmann::json::array({position}))));
-        return;
-    }
     std::weak_ptr<engine::Node> weak = weak_from_this();
     // After a change the head is bound again on the next frame.
     std::function<void()> changed = engine::Lifetime::of(weak).guard([weak] {
         if (auto self = std::dynamic_pointer_cast<CampDialog>(weak.lock()))
             self->onValueChange("tankIdForOfficerTick", nullptr);
     });
+    if (officer.empty() || officer == "0") {
+        showDialog(
+            neighbour("OfficerLineupDialog", registry.createWith<BaseUi, int, std::function<void()>>(
+                                                 "OfficerLineupDialog", position, std::move(changed))));
+        return;
+    }
     showDialog(neighbour("OfficerDetailedDialog",
                          registry.createWith<BaseUi, std::string, int, int, std::function<void()>>(
                              "OfficerDetailedDialog", officer, 0, position, std::move(changed))));

@@ -24,7 +24,8 @@
 // not part of the client yet writes one line, and the screen goes on:
 //   CampPartDetailDialog (part, position), CampPartSelectDialog (slot text, attack type, excluded part, pick
 //   callback: C++), CrewCampDialog ({showTb, showIndex, TankIndex}), OfficerBigHeadUi (),
-//   OfficerDetailedDialog (officer, 0, position, change callback: C++), OfficerLineupDialog (position),
+//   OfficerDetailedDialog (officer, 0, position, change callback: C++), OfficerLineupDialog (position,
+//   success callback: C++),
 //   MedalCampUi (other-line-up flag), PaintingShow ({tankId, paintPid, type}, this screen: C++),
 //   LineupExchangeNewDialog (close callback: C++), ShopDrawShowUi (ship type, null, true).
 // An open CrewCampDialog follows the shown ship through its user fields `TankCrew` and `showTankIndex`.

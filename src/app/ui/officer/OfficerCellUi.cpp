@@ -29,19 +29,6 @@ const engine::ClassRegistrar<BaseUi> registrar{
             static_cast<int>(engine::wholeOr(listAt(args, 2), OfficerCellUi::kRoster, "panel")));
     }};
 
-double piecesHeld(const std::string& id) {
-    return engine::numberOr(engine::member(Officer::instance().getPinfo(), id), 0);
-}
-
-std::string specialtyLine(const std::string& id, int n) {
-    const auto& row = officerCfg::get(id);
-    const std::string prefix = "goodAt" + std::to_string(n);
-    const long long type = engine::wholeOr(engine::member(row, prefix + "Type"), 0, "goodAtType");
-    return getlocal("tank_add_type_" + std::to_string(type)) + " +" +
-           Officer::getOfficerAttrValue(static_cast<int>(type),
-                                        engine::numberOr(engine::member(row, prefix + "Value"), 0));
-}
-
 }  // namespace
 
 OfficerCellUi::OfficerCellUi(std::string officerId, int panel)
@@ -92,10 +79,11 @@ void OfficerCellUi::fastTick(double) {
     auto& model = Officer::instance();
     const auto& record = model.getById(officerId_);
     const auto ship = model.getLoadForByOfficerId(officerId_);
-    if (onValueChange("state", nlohmann::json::array(
-                                   {engine::member(record, "level"), engine::member(record, "change"),
-                                    piecesHeld(officerId_), ship ? nlohmann::json(*ship) : nlohmann::json(),
-                                    model.getChanger(officerId_)})))
+    if (onValueChange(
+            "state", nlohmann::json::array({engine::member(record, "level"), engine::member(record, "change"),
+                                            officerText::piecesHeld(officerId_),
+                                            ship ? nlohmann::json(*ship) : nlohmann::json(),
+                                            model.getChanger(officerId_)})))
         redraw();
 }
 
@@ -112,7 +100,8 @@ void OfficerCellUi::redraw() {
     setStringForLabel("labelLevel", std::to_string(stats.level));
     setStringForLabel("labeStar", std::to_string(stats.Quality));
     setStringForLabel("weaponNameLabel", stats.military);
-    setStringForLabel("labelAttack", specialtyLine(officerId_, 1) + "\n" + specialtyLine(officerId_, 2));
+    setStringForLabel("labelAttack",
+                      officerText::bonusLine(officerId_, 1) + "\n" + officerText::bonusLine(officerId_, 2));
     if (panel_ == kRoster) drawRoster();
     if (panel_ == kCompose) drawCompose();
 }
@@ -131,7 +120,7 @@ void OfficerCellUi::drawRoster() {
 
 void OfficerCellUi::drawCompose() {
     const double need = engine::numberOr(engine::member(officerCfg::get(officerId_), "pieceNum"), 0);
-    const double held = piecesHeld(officerId_);
+    const double held = officerText::piecesHeld(officerId_);
     setStringForLabel("composeLabel", engine::numberText(held) + "/" + engine::numberText(need));
     const bool ready = need > 0 && held >= need && Officer::instance().getById(officerId_).is_null();
     setShown(field("redPoint2"), ready);

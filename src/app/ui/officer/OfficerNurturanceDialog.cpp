@@ -62,17 +62,6 @@ double gold() {
     return engine::numberOr(Player::instance().get("gold"), 0);
 }
 
-double piecesHeld(const std::string& id) {
-    return engine::numberOr(engine::member(Officer::instance().getPinfo(), id), 0);
-}
-
-std::string goodAtText(const std::string& id) {
-    std::string text;
-    for (const auto& type : engine::arrayOr(engine::member(row(id), "goodAt")))
-        text += (text.empty() ? "" : ", ") + getlocal("tank_type_" + engine::valueText(type));
-    return text;
-}
-
 std::string whole(double value) {
     return engine::numberText(value);
 }
@@ -137,9 +126,10 @@ void OfficerNurturanceDialog::bindLocalString() {
 
 void OfficerNurturanceDialog::fastTick(double) {
     const auto& record = Officer::instance().getById(officerId_);
-    if (onValueChange("state", nlohmann::json::array(
-                                   {engine::member(record, "level"), engine::member(record, "change"),
-                                    piecesHeld(officerId_), gold(), Player::instance().get("level")})))
+    if (onValueChange(
+            "state", nlohmann::json::array({engine::member(record, "level"), engine::member(record, "change"),
+                                            officerText::piecesHeld(officerId_), gold(),
+                                            Player::instance().get("level")})))
         redraw();
 }
 
@@ -161,7 +151,7 @@ void OfficerNurturanceDialog::drawHead(long long level, long long change) {
     setStringForLabel("typeLabel", std::to_string(officerText::quality(officerId_)));
     setStringForLabel("levelLabel",
                       std::to_string(level) + "/" + std::to_string(Officer::instance().getOfficerMaxLv()));
-    setStringForLabel("beGoodAtLable", goodAtText(officerId_));
+    setStringForLabel("beGoodAtLable", officerText::goodAtText(officerId_));
     setStringForLabel("levelNum1", std::to_string(change));
     const bool promotion = page_ == kPromotionPage;
     setShown(field("ArrowGreenSp"), promotion);
@@ -209,7 +199,7 @@ void OfficerNurturanceDialog::drawCosts(long long level, long long change) {
     const long long step = change + 1;
     const bool next = hasPromotion(officerId_, step);
     const double need = promotionColumn(officerId_, "promoteCost", step);
-    const double held = piecesHeld(officerId_);
+    const double held = officerText::piecesHeld(officerId_);
     if (auto* place = field("linPos"))
         if (auto* figure = dynamic_cast<engine::Label*>(place->getChildByName(kPiecesFigure))) {
             figure->setString(next ? whole(held) + "/" + whole(need) : getlocal("officer_max"));
@@ -252,7 +242,7 @@ void OfficerNurturanceDialog::changeButtonClick() {
         CommonDialogTool::tips(getlocal("error_already_max_level"));
         return;
     }
-    if (piecesHeld(officerId_) < promotionColumn(officerId_, "promoteCost", step)) {
+    if (officerText::piecesHeld(officerId_) < promotionColumn(officerId_, "promoteCost", step)) {
         CommonDialogTool::tips(getlocal("officerPice") + getlocal("not_enough"));
         return;
     }

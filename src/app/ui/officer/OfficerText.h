@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/models/OfficerRecord.h"
 #include "engine/core/Geometry.h"
@@ -21,6 +22,23 @@ engine::Color3B qualityColour(long long quality);
 std::string rankTitle(long long change);
 // The flag of a country in the form the ship flags take.
 std::string flagImage(long long country);
+// The quality's colour name in brackets: "(Purple)".
+std::string qualityTag(long long quality);
+// The ship classes the kind is good at, by name, joined by commas.
+std::string goodAtText(const std::string& id);
+// Specialty `n` (1 or 2) of the kind: the attribute's name and its bonus as shown.
+std::string bonusLine(const std::string& id, int n);
+
+// The pieces of the kind the player holds.
+double piecesHeld(const std::string& id);
+// Held pieces reach the kind's `pieceNum` and the kind is not owned.
+bool composable(const std::string& id);
+// The kinds held in pieces but not owned: composable first, then higher quality, then by id.
+std::vector<std::string> composeList();
+// The kinds that officer currency buys (`officerChargeCfg`), by `sortId`.
+std::vector<std::string> exchangeList();
+// The player's holding of officer currency 1 or 2.
+double currencyHeld(int currency);
 
 // One fighting attribute: its title key, its value in a stats record and its `officerCfg` columns.
 struct Attribute {

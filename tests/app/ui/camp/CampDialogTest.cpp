@@ -552,7 +552,11 @@ TEST_F(CampDialogTest, TheOfficerPanelAndItsGates) {
         {1, 60, true, nullptr},
     };
     standIn("OfficerDetailedDialog");
-    standIn("OfficerLineupDialog");
+    engine::ClassRegistry::instance().addWith<BaseUi, int, std::function<void()>>(
+        "OfficerLineupDialog", [this](int position, std::function<void()>) -> std::shared_ptr<BaseUi> {
+            made.push_back({"OfficerLineupDialog", json::array({position})});
+            return BaseUi::make<NamedDialog>("OfficerLineupDialog");
+        });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.funOfficer.dump() + " at " + std::to_string(c.level));
         json data = fleet();

@@ -3,6 +3,7 @@
 #include "app/models/Officer.h"
 #include "app/ui/officer/OfficerBigHeadUi.h"
 #include "app/ui/officer/OfficerCellUi.h"
+#include "app/ui/officer/OfficerComposeUi.h"
 #include "app/ui/officer/OfficerInfoDialog.h"
 #include "app/ui/officer/OfficerSelectStarUi.h"
 #include "app/ui/officer/OfficerUi.h"
@@ -42,7 +43,8 @@ TEST_F(OfficerTest, TheRosterListsAssignedOfficersFirstThenStarsPromotionAndLeve
 
     // Switching tabs and back shows the same page.
     ASSERT_TRUE(tap(*dialog, "tabOfficerComposeButton"));
-    EXPECT_TRUE(loggedLineWith("OfficerComposeUi is not part of the client yet"));
+    EXPECT_NE(dynamic_cast<OfficerComposeUi*>(dialog->tabViewComponent()->getTab("tabOfficerComposeButton")),
+              nullptr);
     ASSERT_TRUE(tap(*dialog, "tabOfficerButton"));
     EXPECT_EQ(dialog->tabViewComponent()->getTab("tabOfficerButton"), page);
     EXPECT_TRUE(page->isVisible());
