@@ -21,9 +21,8 @@ const std::set<std::string> kClassesToCome = {
     // The battle's boss reward box.
     "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
-    "WorldNpcDialog", "StrongerDialog", "HandBookDialog", "ActiveAllianceBossInfoDialog",
-    "LuckplateRewardDialog", "LongMarchDialog", "ShipExchangeDialog", "DefenseOilDialog",
-    "TomorrowRewardsDialog",
+    "WorldNpcDialog", "StrongerDialog", "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog",
+    "LongMarchDialog", "ShipExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
     // The war map's node information and camp allotment notice.
     "CountryBattleBattleInfoDialog", "ContestAllotCampDialog",
     // The war map bar's ranking and end notice.
@@ -38,8 +37,6 @@ const std::set<std::string> kClassesToCome = {
     "LucktoturnRewardCellUi",
     // The screens of other areas that the fleet camp makes by name.
     "PaintingShow",
-    // The bond list, which the ship detail makes by name.
-    "EntanglementDialog",
     // The command centre's supply panel, which the shop frame's gold counter opens by name.
     "CommandCenterUi",
     // The arena peak's reward preview, which its entry opens by name.
