@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,16 @@ TEST_F(ClassRegistrationTest, TheRechargeTableIsTheModuleTheEditionNamesWithItsC
     ASSERT_EQ(platCfg().running().text("pf"), "tirava_ios");
     EXPECT_EQ(gemCfg::packsInOrder(false),
               (std::vector<std::string>{"g0", "g7", "g8", "g6", "g5", "g4", "g3", "g2", "g1"}));
+}
+
+TEST_F(ClassRegistrationTest, TheDesktopEditionReadsTheTiravaIosActivityCopies) {
+    ClassRegistration::load();
+    registerEverything();
+    ASSERT_EQ(platCfg().running().text("pf"), "tirava_ios");
+    const GameTable& accumulated = GameConfigStore::instance().table("activeaccchargecfg");
+    EXPECT_EQ(accumulated.data()["3"]["4"]["gem"], 3000);
+    EXPECT_EQ(GameConfigStore::instance().table("eventLevelCfg").get("lv12"),
+              "4_20|1_1_1017|1_1_1076|3_100000");
 }
 
 }  // namespace

@@ -52,6 +52,33 @@ const std::vector<std::string>& clientTables() {
         // The recharge activities: the rebate rate and the one-yuan pack's contents (without a reader).
         "activeArmyDayChargeCfg",
         "activeonermbgiftcfg",
+        // The timed activities: the prize lists and pools of the draws, the discounted boxes and the
+        // war-point ranking's reward need that screens read; the configuration sets, exchanges, the tirava
+        // first-recharge tiers, the piece-to-blueprint map and the tables that only channel copies fill as
+        // data without a reader.
+        "activeEggGiftCfg",
+        "activegunnergiftcfg",
+        "activeluckyturngiftcfg",
+        "activenewlimshipgiftcfg",
+        "activesecretlabgiftcfg",
+        "activeWishwellGiftCfg",
+        "activesecretlabrandcfg",
+        "activeBuyBoxCfg",
+        "activeWarpointCfg",
+        "activepaintingslotrndcfg_1",
+        "activelimtankcfg",
+        "activepaintingslotcfg",
+        "activepaintexchangecfg",
+        "activeqzfirstchargecfg",
+        "activepiecetopapercfg",
+        "activeaccchargecfg",
+        "activemoneytreecfg",
+        "activebuypapercfg",
+        "activeopenboxcfg",
+        "activenewlimshipcfg",
+        "activenewlimshiprandcfg_1_1",
+        "activenewlimshiprandcfg_1_2",
+        "activepaintexchangerndcfg",
         // The permanent events and the milestones the activity badges read; the store review, the oil
         // windows and the seven-day sign-in as data without a reader.
         "eventGrowCfg",
@@ -153,8 +180,9 @@ const std::vector<std::string>& clientTables() {
 // The tables read from a file of another name.
 const std::map<std::string, std::string>& modulesByTable() {
     static const std::map<std::string, std::string> modules = {
-        {"openServiceCfg", "eventOpenserviceCfg"},
-        {"activeTankCollectCfg", "activetankcollectcfg"},
+        {"openServiceCfg", "eventOpenserviceCfg"},          {"activeTankCollectCfg", "activetankcollectcfg"},
+        {"activeWishwellGiftCfg", "activewishwellgiftcfg"}, {"activeBuyBoxCfg", "activebuyboxcfg"},
+        {"activeWarpointCfg", "activewarpointcfg"},
     };
     return modules;
 }

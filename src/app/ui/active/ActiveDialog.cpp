@@ -272,7 +272,15 @@ void ActiveDialog::close() {
     cache.removeTextureForKey("ccs/plist/newactivity.webp");
 }
 
-static const DevPageHost devPageHost{"ActiveDialog", &ActiveDialog::pageClassNames,
+// The pages that no entry point opens: the development driver shows them in the hub's content area as
+// well, while the hub's own table leaves them out.
+static std::vector<std::string> devPageClassNames() {
+    std::vector<std::string> names = ActiveDialog::pageClassNames();
+    names.push_back("MedalSale");
+    return names;
+}
+
+static const DevPageHost devPageHost{"ActiveDialog", &devPageClassNames,
                                      [](const std::string&, const std::shared_ptr<BaseUi>& page) {
                                          auto hub = BaseUi::make<ActiveDialog>();
                                          hub->show();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -169,6 +170,10 @@ void placeEndlessTimeLine(BaseUi& page) {
     text->setAnchorPoint({0, 0.5});
     text->setPosition(title->position().x + title->contentSize().width, title->position().y);
     text->setFontSize(static_cast<int>(engine::numberOr(gameCfg::get("activity_fontSize_small"), 18)));
+}
+
+std::string rateFigure(double rate) {
+    return engine::numberText(std::round(rate * 10 * 100) / 100);
 }
 
 void openRecharge() {

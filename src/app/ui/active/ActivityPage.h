@@ -73,6 +73,10 @@ void placeHeaderByGameCfg(BaseUi& page, const HeaderPlates& plates);
 // `activity_fontSize_small`.
 void placeEndlessTimeLine(BaseUi& page);
 
+// The figure of a sale rate as the discount and medal-sale pages show it: `rate` × 10 rounded to two
+// decimals and written without trailing zeros (0.8 gives "8", 0.75 "7.5", 0.7 "7", not 7.000000000000001).
+std::string rateFigure(double rate);
+
 // The go-to-recharge buttons: the recharge screen over the hub.
 void openRecharge();
 
