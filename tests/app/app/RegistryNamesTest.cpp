@@ -18,7 +18,7 @@ const std::set<std::string> kClassesToCome = {
     // The main scene's screens, overlay and after-battle screens.
     "PaperDialog",
     // The screens the main screen's bars open.
-    "CountryBattleNotOpenDialog", "ContestDialog", "CommandCenterDialog", "StorageDialog",
+    "CountryBattleNotOpenDialog", "CommandCenterDialog", "StorageDialog",
     "AwardCenterDialog", "TasksDialog", "OptionDialog", "PaintingDialog", "MedalDialog",
     // The battle's boss reward box.
     "WorldNpcGetRewardDialog",
@@ -26,10 +26,10 @@ const std::set<std::string> kClassesToCome = {
     "WorldNpcDialog", "StrongerDialog", "HandBookDialog", "ActiveAllianceBossInfoDialog",
     "LuckplateRewardDialog", "LongMarchDialog", "ShipExchangeDialog", "DefenseOilDialog",
     "TomorrowRewardsDialog",
-    // The war map's node information and camp allotment notice.
-    "CountryBattleBattleInfoDialog", "ContestAllotCampDialog",
-    // The war map bar's ranking and end notice.
-    "CountryBattleRankDialog", "ContestOverDialog",
+    // The war map's node information.
+    "CountryBattleBattleInfoDialog",
+    // The war map bar's ranking.
+    "CountryBattleRankDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
     // The country battle's fight summary, which its fight starter opens.
