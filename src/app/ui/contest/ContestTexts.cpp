@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/countryMapActiveCfg.h"
 #include "engine/core/JsonRead.h"
 
@@ -50,7 +51,7 @@ double percentOf(const nlohmann::json& fraction) {
 }
 
 std::string buffLine() {
-    const nlohmann::json& first = engine::member(countryMapActiveCfg::get("buff"), "1");
+    const nlohmann::json& first = listAt(countryMapActiveCfg::get("buff"), 1);
     return getlocal("buffInfoLable_font", {getlocal("buff1", {percentOf(engine::member(first, "v"))})});
 }
 
