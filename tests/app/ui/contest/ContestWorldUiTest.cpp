@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "ContestScreenTest.h"
+#include "app/config/BuildConfig.h"
+#include "app/config/PlatCfg.h"
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/models/CountryBattle.h"
 #include "app/ui/contest/ContestWorldUi.h"
+#include "support/TempDir.h"
 #include "support/TimeZone.h"
 
 namespace {
@@ -63,6 +66,20 @@ TEST_F(ContestWorldUiTest, FillsItsStaticTexts) {
     EXPECT_EQ(rich->text(), buff);
     const engine::Node* task = ui->field("taskInfoLable");
     EXPECT_DOUBLE_EQ(label->position().y, task->position().y - task->contentSize().height / 2 - 17);
+}
+
+TEST_F(ContestWorldUiTest, TheKoreanEditionShowsNoScoreNote) {
+    testing_support::TempDir package;
+    package.write("config/platCfg.json", R"({"pKr": {"language": "kr"}})");
+    addResourceFolder(package.path().string());
+    const std::string edition = platId;
+    platId = "pKr";
+    platCfg().reset();
+    ASSERT_EQ(getPlatLanguage(), "kr");
+    auto ui = tab();
+    EXPECT_EQ(text(*ui, "rankInfoLable"), "");
+    platId = edition;
+    platCfg().reset();
 }
 
 TEST_F(ContestWorldUiTest, TheScheduleTimeIsTheFirstStartOutsideMidnight) {
