@@ -111,7 +111,8 @@ void ContestRewardCellUi::loadCountryRankReward() {
     auto list = ListView::create(*area, kItemSlot, kItemSlot, 2);
     list->setTouchEnabled(false);
     for (const std::string& item : Split(engine::textOr(engine::member(*params_, "gift")), "|"))
-        if (!item.empty()) list->addCell(BaseUi::make<CommonItemCellUi>(item));
+        if (!item.empty())
+            list->addCell(BaseUi::make<CommonItemCellUi>(item, std::nullopt, std::nullopt, true));
 }
 
 void ContestRewardCellUi::placeIcons(const std::string& rewards, double left, bool framesForEach) {
