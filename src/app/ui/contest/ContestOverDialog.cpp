@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/CommonDialogFrame3Ui.h"
 #include "app/core/ui/text/RichTextMarkup.h"
 #include "app/core/ui/text/RichTextNode.h"
@@ -38,8 +39,11 @@ void ContestOverDialog::bindLocalString() {
 
 void ContestOverDialog::init() {
     BaseDialog::init();
-    if (auto* frame = dynamic_cast<CommonDialogFrame3Ui*>(findField("commonDialogFrame3Ui")))
+    if (auto* frame = dynamic_cast<CommonDialogFrame3Ui*>(findField("commonDialogFrame3Ui"))) {
         frame->setTitle(getlocal("building_countryBattle"));
+        // The notice has no close bar: the frame's own close button would lie under the body, unreachable.
+        setShown(frame->findField("closeButton"), false);
+    }
 }
 
 void ContestOverDialog::showResult() {

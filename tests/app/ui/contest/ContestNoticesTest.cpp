@@ -120,6 +120,7 @@ TEST_F(ContestNoticesTest, EveryWayOutOfTheEndNoticeClosesAllDialogs) {
         map->show();
         auto dialog = notice<ContestOverDialog>();
         answer();
+        EXPECT_FALSE(find(*dialog, "commonDialogFrame3Ui.closeButton")->isVisible()) << "no close bar";
         const std::string chosen = way;
         if (chosen == "its button")
             ASSERT_TRUE(tap(*dialog, "gotoButton"));
