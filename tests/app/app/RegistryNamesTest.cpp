@@ -16,17 +16,17 @@ namespace {
 // registers it and takes it off this list; the check fails while a registered class is still on it.
 const std::set<std::string> kClassesToCome = {
     // The screens the main screen's bars open.
-    "CountryBattleNotOpenDialog", "ContestDialog", "CommandCenterDialog", "AwardCenterDialog", "TasksDialog",
-    "OptionDialog", "PaintingDialog",
+    "CountryBattleNotOpenDialog", "CommandCenterDialog", "AwardCenterDialog", "TasksDialog", "OptionDialog",
+    "PaintingDialog",
     // The battle's boss reward box.
     "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
     "WorldNpcDialog", "StrongerDialog", "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog",
     "LongMarchDialog", "ShipExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
-    // The war map's node information and camp allotment notice.
-    "CountryBattleBattleInfoDialog", "ContestAllotCampDialog",
-    // The war map bar's ranking and end notice.
-    "CountryBattleRankDialog", "ContestOverDialog",
+    // The war map's node information.
+    "CountryBattleBattleInfoDialog",
+    // The war map bar's ranking.
+    "CountryBattleRankDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
     // The country battle's fight summary, which its fight starter opens.

@@ -34,8 +34,11 @@ class CountryBattleDialogTest : public testing_support::WarMapScreenTest {
   protected:
     void SetUp() override {
         WarMapScreenTest::SetUp();
+        // A camp battle runs, as when the player enters its map: between battles the bar puts the end
+        // notice over the map.
         map({{"myinfo", {{"troops", json::array({troop("5")})}, {"way", json::array({json::array()})}}},
-             {"map", {{"5", {{"c", 3}}}, {"14", {{"c", 1}}}, {"9", {{"c", 1}}}}}});
+             {"map", {{"5", {{"c", 3}}}, {"14", {{"c", 1}}}, {"9", {{"c", 1}}}}},
+             {"activest", {now - 100, now + 172800, now + 345600}}});
     }
     std::shared_ptr<CountryBattleDialog> open(std::optional<int> type = std::nullopt) {
         auto dialog = BaseUi::make<CountryBattleDialog>(type);

@@ -1,0 +1,30 @@
+#pragma once
+// The texts that the hub's panels build alike. The schedule comes from the start times (server seconds)
+// in the device's local time zone: the weekdays as the texts of "week" + the weekday digit (0 Sunday to 6
+// Saturday) joined by ",", and a start's hour and minute as plain numbers joined by ":" (20:30, and 9:05
+// as 9:5).
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+namespace ContestTexts {
+
+// Shown for a time when there are no start times.
+inline constexpr const char* kNoTime = "\u2014--";
+
+// The weekdays of the starts in list order; empty without starts.
+std::string weekdays(const std::vector<double>& starts);
+std::string clock(double start);
+// The clock of the last start.
+std::string lastClock(const std::vector<double>& starts);
+// The clock of the first start whose local hour is not 0, else of the last start.
+std::string firstClockOutsideMidnight(const std::vector<double>& starts);
+
+// A share of the tables (0.15) as the percentage the texts show (15, not 15.000000000000002); 0 for
+// anything but a number.
+double percentOf(const nlohmann::json& fraction);
+// The camp battle's buff line: "buffInfoLable_font" with "buff1" of the first buff's share.
+std::string buffLine();
+
+}  // namespace ContestTexts
