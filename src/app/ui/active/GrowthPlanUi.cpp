@@ -55,7 +55,6 @@ void GrowthPlanUi::bindLocalString() {
 void GrowthPlanUi::bindUiNode() {
     setStringForLabel("Label4", engine::numberText(offer("gemtotal")));
     setStringForLabel("numLabel", engine::numberText(offer("gem")));
-    activityPage::labelsInARow(*this, {"Label1", "Label2", "diamondSprite1", "Label4"}, kWorthGap);
     if (auto* panel = field("ListView")) {
         const engine::Size row = BaseUi::getStaticSize("GrowthPlanCellUi", GrowthPlanCellUi::filePath());
         list_ = ListView::create(*panel, row.width, row.height, 1);

@@ -17,7 +17,6 @@ class GrowthPlanUi : public BaseUi {
   public:
     static constexpr const char* kKey = "grow";
     static constexpr int kVipFontSize = 30;
-    static constexpr double kWorthGap = 4;
 
     GrowthPlanUi();
 
