@@ -18,8 +18,10 @@
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
+#include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
 #include "app/ui/commonDialog/CommonRewardNewUi.h"
+#include "app/ui/storage/StorageBoxTenContentUi.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/IntervalActions.h"
 #include "engine/scene/Sprite.h"
@@ -44,6 +46,11 @@ std::string windowText(const nlohmann::json& state) {
     const std::tm start = localDate(engine::numberOr(engine::member(state, "st"), 0));
     const std::tm last = localDate(engine::numberOr(engine::member(state, "et"), 0) - 1);
     return getlocal("limtanktimeinfo", {start.tm_mon + 1, start.tm_mday, last.tm_mon + 1, last.tm_mday});
+}
+
+MonthDay localMonthDay(double seconds) {
+    const std::tm date = localDate(seconds);
+    return {date.tm_mon + 1, date.tm_mday};
 }
 
 double secondsLeft(const nlohmann::json& state) {
@@ -188,6 +195,25 @@ std::shared_ptr<ListView> rewardStrip(engine::Node& panel, const std::string& re
     return strip;
 }
 
+std::shared_ptr<ListView> rewardIconStrip(engine::Node& panel, const std::string& rewards, engine::Size cell,
+                                          std::size_t fixedUpTo, bool detailTap) {
+    auto strip = ListView::create(panel, cell.width, cell.height, 2);
+    const RewardList records = parseReward(rewards);
+    for (const RewardRecord& record : records) {
+        auto slot = std::make_shared<engine::Node>();
+        slot->setContentSize(cell);
+        auto icon = BaseUi::make<CommonItemCellIconUi>();
+        icon->setFromRewardData(record);
+        icon->setAnchorPoint({0.5, 0.5});
+        icon->setPosition(cell.width / 2, cell.height / 2);
+        if (detailTap) icon->setItemClick([record] { StorageBoxTenContentUi::showDetail(record); });
+        slot->addChild(icon);
+        strip->addCell(slot);
+    }
+    if (records.size() <= fixedUpTo) strip->setTouchEnabled(false);
+    return strip;
+}
+
 bool isPreciousReward(const std::string& item) {
     const RewardList records = parseReward(item);
     if (records.empty()) return false;
@@ -216,21 +242,42 @@ std::shared_ptr<engine::Sprite> addPreciousHighlight(engine::Node& frame, engine
     return glow;
 }
 
-void claimRow(BaseUi& row, const std::string& buttonField, const std::string& rewards,
-              const std::function<void(engine::ReplyCallback)>& send, const std::function<void()>& sent) {
+namespace {
+
+// `rewards` null: the reply's `data.rewards`.
+void claimWith(BaseUi& row, const std::string& buttonField, std::optional<std::string> rewards,
+               const std::function<void(engine::ReplyCallback)>& send, const std::function<void()>& sent,
+               bool nextLead) {
     std::weak_ptr<engine::Node> weak = row.weak_from_this();
-    send([weak, buttonField, rewards](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) {
+    send([weak, buttonField, rewards, nextLead](const engine::Reply& reply) {
+        const auto [ok, envelope] = base().checkServerData(reply);
+        if (!ok) {
             CommonDialogTool::tips(getlocal("GetFail"));
             return;
         }
         if (auto self = std::dynamic_pointer_cast<BaseUi>(weak.lock()))
             setButtonDisable(self->field<engine::Button>(buttonField), true);
-        BaseUi::make<CommonRewardNewUi>(rewards)->show();
+        const std::string shown =
+            rewards ? *rewards
+                    : engine::valueText(engine::member(engine::member(envelope, "data"), "rewards"));
+        BaseUi::make<CommonRewardNewUi>(shown)->show();
         CommonDialogTool::tips(getlocal("GetSuccess"));
-        setNextUserLead();
+        if (nextLead) setNextUserLead();
     });
     if (sent) sent();
+}
+
+}  // namespace
+
+void claimRow(BaseUi& row, const std::string& buttonField, const std::string& rewards,
+              const std::function<void(engine::ReplyCallback)>& send, const std::function<void()>& sent) {
+    claimWith(row, buttonField, rewards, send, sent, true);
+}
+
+void claimRowRewardsOfReply(BaseUi& row, const std::string& buttonField,
+                            const std::function<void(engine::ReplyCallback)>& send,
+                            const std::function<void()>& sent, bool nextLead) {
+    claimWith(row, buttonField, std::nullopt, send, sent, nextLead);
 }
 
 std::vector<std::string> sortedMarks(const nlohmann::json& rows) {

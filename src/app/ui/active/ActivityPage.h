@@ -31,6 +31,12 @@ inline constexpr engine::Color3B kLastDayColour{255, 50, 50};
 // "limtanktimeinfo" with the month and day of `st` and of `et` − 1, local calendar dates: an activity
 // that ends at midnight shows the day before as its last day.
 std::string windowText(const nlohmann::json& state);
+// The local calendar month (1-12) and day of a server timestamp.
+struct MonthDay {
+    int month;
+    int day;
+};
+MonthDay localMonthDay(double seconds);
 // `et` less the server time, not clamped.
 double secondsLeft(const nlohmann::json& state);
 
@@ -85,6 +91,12 @@ void openRecharge();
 std::shared_ptr<ListView> rewardStrip(engine::Node& panel, const std::string& rewards, engine::Size cell,
                                       bool detailTap);
 
+// A horizontal list over `panel` with one bare reward icon (`CommonItemCellIconUi`: picture, quality frame,
+// count above 1) per record of the reward string, centred in slots of `cell`. With `fixedUpTo` rewards or
+// fewer the strip takes no touches; with `detailTap` a tap on an icon opens the item-detail box.
+std::shared_ptr<ListView> rewardIconStrip(engine::Node& panel, const std::string& rewards, engine::Size cell,
+                                          std::size_t fixedUpTo, bool detailTap);
+
 // Gems (type 4), blueprints (6), parts (2) and the item "1009" are highlighted among a row's rewards.
 bool isPreciousReward(const std::string& item);
 inline constexpr int kHighlightFrames = 10;
@@ -101,6 +113,11 @@ std::shared_ptr<engine::Sprite> addPreciousHighlight(engine::Node& frame, engine
 // tutorial step goes on.
 void claimRow(BaseUi& row, const std::string& buttonField, const std::string& rewards,
               const std::function<void(engine::ReplyCallback)>& send, const std::function<void()>& sent = {});
+// The same flow for the rows whose rewards the server picks: the popup shows the reply's `data.rewards`;
+// `nextLead` false leaves the tutorial where it is.
+void claimRowRewardsOfReply(BaseUi& row, const std::string& buttonField,
+                            const std::function<void(engine::ReplyCallback)>& send,
+                            const std::function<void()>& sent, bool nextLead);
 
 // The keys of a configuration's row map in display order: keys that read as whole numbers by their
 // number (day 10 after day 9), before any other key, those by text.

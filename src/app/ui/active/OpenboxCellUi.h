@@ -1,25 +1,17 @@
 #pragma once
-// One reward row of the open-box page.
-// Built from its layout; until its texts and handlers are set the design texts show and its buttons do
-// nothing.
+// One reward row of the chest-opening page: the first reward as an icon that names itself beside it in its
+// quality colour (a tap opens the item-detail box), the points it asks and the exchange button.
 
-#include <functional>
-#include <string>
+#include "app/ui/active/PointsExchangeCellUi.h"
 
-#include "app/core/ui/lists/BaseListViewCellUi.h"
-
-class OpenboxCellUi : public BaseListViewCellUi {
+class OpenboxCellUi : public PointsExchangeCellUi {
   public:
-    using Callback = std::function<void(const std::string& key)>;
-
     // The row's layout, whose canvas is the row's size (getStaticSize).
     static std::string filePath();
 
     OpenboxCellUi(std::string key, Callback callback = {});
 
-    const std::string& key() const { return key_; }
-
-  private:
-    std::string key_;
-    Callback callback_;
+  protected:
+    void showReward() override;
+    void sendClaim(engine::ReplyCallback done) override;
 };

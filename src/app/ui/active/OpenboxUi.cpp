@@ -1,7 +1,17 @@
 #include "app/ui/active/OpenboxUi.h"
 
+#include "app/ui/active/OpenboxCellUi.h"
 #include "engine/core/ClassRegistry.h"
 
 REGISTER_CLASS(BaseUi, OpenboxUi);
 
-OpenboxUi::OpenboxUi() : BaseUi(uiPath("active", "OpenboxUi")) {}
+OpenboxUi::OpenboxUi()
+    : PointsExchangeUi(uiPath("active", "OpenboxUi"), {.activityKey = kKey,
+                                                       .title = "limActivity_openbox",
+                                                       .titlePlate = "labelSprite",
+                                                       .description = "openboxDes2",
+                                                       .shopButtonTitle = "openboxGet"}) {}
+
+std::shared_ptr<BaseUi> OpenboxUi::makeRow(const std::string& key) {
+    return BaseUi::make<OpenboxCellUi>(key);
+}

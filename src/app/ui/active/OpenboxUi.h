@@ -1,14 +1,15 @@
 #pragma once
-// The open-box page of the activity hub: points earned by opening chests, each reward paid once the
-// points reach its row's threshold (activity key "openbox").
-// Built from its layout; until its texts and handlers are set the design texts show and its buttons do
-// nothing.
+// The chest-opening page of the activity hub (activity key "openbox"): points earned by opening chests,
+// exchanged for the rows' rewards while they reach each row's price; the way to the store.
 
-#include "app/core/ui/BaseUi.h"
+#include "app/ui/active/PointsExchangeUi.h"
 
-class OpenboxUi : public BaseUi {
+class OpenboxUi : public PointsExchangeUi {
   public:
     static constexpr const char* kKey = "openbox";
 
     OpenboxUi();
+
+  protected:
+    std::shared_ptr<BaseUi> makeRow(const std::string& key) override;
 };

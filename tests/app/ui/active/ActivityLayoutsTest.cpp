@@ -334,7 +334,10 @@ TEST_F(ActivityLayoutsTest, TheFestivalHalvesMeetAtTheCentreWithTheSameInnerLayo
         engine::Node* left = row->field(std::string("left") + part);
         engine::Node* right = row->field(std::string("right") + part);
         EXPECT_EQ(left->position(), right->position());
-        EXPECT_EQ(left->contentSize(), right->contentSize());
+        // The labels' sizes follow the texts the row sets (a date, a VIP level).
+        if (std::string(part) != "Label") {
+            EXPECT_EQ(left->contentSize(), right->contentSize());
+        }
         EXPECT_EQ(left->anchorPoint(), right->anchorPoint());
     }
 }
