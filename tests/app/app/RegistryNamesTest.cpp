@@ -26,14 +26,12 @@ const std::set<std::string> kClassesToCome = {
     "WorldNpcDialog", "StrongerDialog", "HandBookDialog", "ActiveAllianceBossInfoDialog",
     "LuckplateRewardDialog", "LongMarchDialog", "ShipExchangeDialog", "DefenseOilDialog",
     "TomorrowRewardsDialog",
-    // The war map's node information and camp allotment notice.
-    "CountryBattleBattleInfoDialog", "ContestAllotCampDialog",
-    // The war map bar's ranking and end notice.
-    "CountryBattleRankDialog", "ContestOverDialog",
+    // The war map's camp allotment notice.
+    "ContestAllotCampDialog",
+    // The war map bar's end notice and the ranking's rank rewards.
+    "ContestOverDialog", "ContestRewardUi",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
-    // The country battle's fight summary, which its fight starter opens.
-    "CountryBattleBattleShowDialog",
     // The lucky turn's bonus row, which the shared dialogs make by name.
     "LucktoturnRewardCellUi",
     // The screens of other areas that the fleet camp makes by name.
