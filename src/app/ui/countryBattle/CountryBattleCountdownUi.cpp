@@ -63,7 +63,6 @@ std::string CountryBattleCountdownUi::minutesAndSeconds(double seconds) {
 }
 
 void CountryBattleCountdownUi::bindLocalString() {
-    if (state_ == State::Inert) return;
     setLocalStringForLabel("txtCurrentCamp", "loe_current_country");
     setStringForLabel(
         "txtHarvest",
