@@ -104,7 +104,8 @@ void ServerBattleBalanceDialog::requestWinRank() {
     std::weak_ptr<engine::Node> weak = weak_from_this();
     requests().countryBattleGetactiverank(1, [weak](const engine::Reply& reply) {
         auto self = std::static_pointer_cast<ServerBattleBalanceDialog>(weak.lock());
-        if (!self) return;
+        // Closed meanwhile: nothing to fill.
+        if (!self || !self->parent()) return;
         auto [ok, envelope] = base().checkServerData(reply);
         if (!ok) return;
         for (const nlohmann::json& row :

@@ -95,7 +95,8 @@ void CountryBattleRankDialog::request() {
     const bool current = showCurrentRank_ == kCurrentRank;
     auto answered = [weak, current](const engine::Reply& reply) {
         auto self = std::static_pointer_cast<CountryBattleRankDialog>(weak.lock());
-        if (!self) return;
+        // Closed meanwhile: nothing to fill.
+        if (!self || !self->parent()) return;
         auto [ok, envelope] = base().checkServerData(reply);
         if (!ok) return;
         const nlohmann::json& rows =
