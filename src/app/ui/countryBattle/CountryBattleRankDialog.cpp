@@ -20,7 +20,8 @@
 
 REGISTER_CLASS(BaseUi, CountryBattleRankDialog, std::optional<int>, std::optional<int>);
 static const DevOpener devOpener{"CountryBattleRankDialog",
-                                 {.arguments = {{"countryType", DevOpener::Kind::Number}}}};
+                                 {.arguments = {{"countryType", DevOpener::Kind::Number},
+                                                {"showCurrentRank", DevOpener::Kind::Number, true}}}};
 
 namespace {
 constexpr int kCampBattle = 1;
@@ -113,7 +114,8 @@ void CountryBattleRankDialog::request() {
 
 bool CountryBattleRankDialog::isOwnRow(const nlohmann::json& row) const {
     const nlohmann::json& mark = listAt(row, 4);
-    if (countryType_ != kCampBattle && showCurrentRank_ == kLastRank) {
+    // The last ranking is always the peak war's, whose rows carry the uid in this place.
+    if (showCurrentRank_ == kLastRank) {
         const std::string uid = engine::valueText(Player::instance().get("uid"));
         return !uid.empty() && engine::valueText(mark) == uid;
     }

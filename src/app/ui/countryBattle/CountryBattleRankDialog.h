@@ -6,7 +6,8 @@
 // A camp-battle row is [rank, name, score, own flag, level] (the peak war's order, with the level fifth);
 // the list shows rank, name, level and the score in the large-number form, and the own row is the last
 // flagged row, its values as received. A peak-war row is [rank, name, score, own flag or uid, server,
-// camp, ...]: the own row is the last row flagged (current ranking) or of the player's uid (last ranking).
+// camp, ...]: the own row is the last row flagged (current ranking) or of the player's uid (last ranking,
+// which is the peak war's whatever the war, and is matched by uid in either war).
 
 #include <memory>
 #include <nlohmann/json.hpp>

@@ -147,6 +147,16 @@ TEST_F(CountryBattleRankDialogTest, TheCampBattleShowsRankNameLevelAndScoreAndTa
         EXPECT_EQ(text(*first, "rankingLabel" + std::to_string(i + 1)), cell[i]);
     EXPECT_DOUBLE_EQ(first->contentSize().width, 607);
     EXPECT_DOUBLE_EQ(first->contentSize().height, 50);
+    dialog->close();
+    runFrames(1);
+
+    // The last ranking, the peak war's also here, finds the player by uid, not by a set fourth value.
+    auto last = open(1, 2);
+    answerRows("activeData", json::array({json::array({1, "Ann", 900, 12, 4, 1}),
+                                          json::array({5, "Mara", 700, "777", 9, 3}),
+                                          json::array({6, "Bo", 600, 31, 2, 2})}));
+    EXPECT_EQ(text(*last, "myrankLabel1"), "5");
+    EXPECT_EQ(text(*last, "myrankLabel2"), "Mara");
 }
 
 TEST_F(CountryBattleRankDialogTest, AnEmptyOrLateReplyLeavesTheStartingRow) {
