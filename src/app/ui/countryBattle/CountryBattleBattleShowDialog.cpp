@@ -11,6 +11,7 @@
 #include "app/platform/PlatformManager.h"
 #include "app/ui/countryBattle/controller/CountryBattleController.h"
 #include "engine/core/JsonRead.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/InstantActions.h"
 #include "engine/scene/IntervalActions.h"
@@ -66,6 +67,7 @@ std::string CountryBattleBattleShowDialog::moraleLine(const nlohmann::json& side
                                                       const std::string& name) const {
     const long long camp = engine::wholeOr(listAt(side, 1), 0, "camp");
     const bool known = camp >= 0 && camp <= 3;
+    if (!known) engine::log("countryBattle: a fight result names camp ", camp, "; shown without a camp");
     const auto colour = commonCfg::instance().countryColour(known ? static_cast<int>(camp) : 0);
     const std::string c3b = colour ? getRichColorForC3b({colour->r, colour->g, colour->b}) : "255,255,255";
     const std::string campName =

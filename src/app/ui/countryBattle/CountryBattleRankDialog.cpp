@@ -10,7 +10,6 @@
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/commonDialog/CommonNewUi.h"
-#include "app/ui/contestLegendBattle/ServerBattleRankCellUi.h"
 #include "app/ui/countryBattle/CountryBattleRankCellUi.h"
 #include "app/ui/countryBattle/CountryBattleUtil.h"
 #include "app/ui/countryBattle/controller/CountryBattleController.h"
@@ -25,6 +24,8 @@ static const DevOpener devOpener{"CountryBattleRankDialog",
 
 namespace {
 constexpr int kCampBattle = 1;
+// The peak war's row, made by name: it belongs to the peak war's own screens.
+constexpr const char* kPeakCellClass = "ServerBattleRankCellUi";
 constexpr const char* kPeakCell = "ccs/ui/contestLegendBattle/ServerBattleRankCellUi";
 constexpr const char* kCampCell = "ccs/ui/worldNpc/WorldNpcRankLabelCellUi";
 // The peak war's name heading stands this far left of its place.
@@ -83,9 +84,8 @@ void CountryBattleRankDialog::init() {
         setStringForLabel("txtServerName", engine::valueText(Player::instance().get("nickname")));
         setStringForLabel("txtServerWinNum", "0");
     }
-    const engine::Size cell =
-        BaseUi::getStaticSize(camp ? "CountryBattleRankCellUi" : "ServerBattleRankCellUi",
-                              std::string(camp ? kCampCell : kPeakCell) + ".json");
+    const engine::Size cell = BaseUi::getStaticSize(camp ? "CountryBattleRankCellUi" : kPeakCellClass,
+                                                    std::string(camp ? kCampCell : kPeakCell) + ".json");
     if (auto* panel = field("listviewPanel"))
         listView_ = ListView::create(*panel, cell.width, cell.height, 1);
     request();
@@ -163,7 +163,9 @@ void CountryBattleRankDialog::showRows(const nlohmann::json& rows) {
             if (camp)
                 cell = BaseUi::make<CountryBattleRankCellUi>(row);
             else
-                cell = BaseUi::make<ServerBattleRankCellUi>(row, ranking);
+                cell = engine::ClassRegistry::instance().create<BaseUi>(
+                    kPeakCellClass, nlohmann::json::array({row, ranking}));
+            if (!cell) return nullptr;
             self->cells_[place] = cell;
             self->setUserField(kCellsField, self->cells_);
             return cell;

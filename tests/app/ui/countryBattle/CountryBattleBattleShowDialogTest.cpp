@@ -7,6 +7,7 @@
 
 #include "WarMapScreenTest.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/core/ui/text/RichTextMarkup.h"
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/ui/countryBattle/CountryBattleBattleShowDialog.h"
 #include "engine/core/Random.h"
@@ -133,6 +134,18 @@ TEST_F(CountryBattleBattleShowDialogTest, FillsNamesSpeedsGainsAndMoraleLinesInE
 
     auto npc = card(reply(0, {{"id", 35}}));
     EXPECT_EQ(text(*npc, "otherTopNameLabel"), getlocal("countryNpc_35")) << "no server number";
+    npc->closeNoLead();
+    runFrames(1);
+
+    json odd = reply(1, {{"name", "[color=FF0000]Foe"}});
+    odd["data"]["binfo"][1][0] = 7;
+    auto unknown = card(odd);
+    EXPECT_EQ(rich(*unknown, "powerRich2Label"),
+              getlocal("countryBattle_win_lose_power_change",
+                       {"255,255,255", "", "255,255,255",
+                        escapeRichText(getlocal("ServerUserRankNameFont", {9, "[color=FF0000]Foe"})), "-0"}))
+        << "a camp outside 0-3 takes camp 0's colour and no name; the name stays plain text";
+    EXPECT_TRUE(loggedLineWith("shown without a camp"));
 }
 
 TEST_F(CountryBattleBattleShowDialogTest, EachGunFiresOnceBetweenItsDelaysAndTheShotsGoWithTheFleets) {
