@@ -105,10 +105,13 @@ def npc_rows():
               ("4", "740003", "740004", 61300, "the second NPC squadron"),
               ("7", "740005", "740006", 51700, "the third NPC squadron")]
     rows = {}
+    # Placeholder drops for two fleets of the placeholder rows, one an item and one a chest, so that the
+    # screens show both forms.
+    drops = {35: "1_1_1231", 37: "chest"}
     for number in range(1, 43):
         first, front, back, leader, label = groups[0 if number <= 3 else 1 if number <= 6 else 2]
         rows[str(number)] = {"lv": "1", "name_l": label, "pos": [front] * 4 + [back] * 4, "warpoint": 1,
-                             "warpointgrow": 1, "hp": 160, "dm": 78, "df1": 0, "df2": 0, "drop": "0",
+                             "warpointgrow": 1, "hp": 160, "dm": 78, "df1": 0, "df2": 0, "drop": drops.get(number, "0"),
                              "leader": leader, "morale": 40}
     return rows
 
@@ -163,7 +166,8 @@ if __name__ == "__main__":
         "globalCountryMapBuffCfg.json": table("The peak war's personal buffs; value in ten-thousandths.", [], BUFFS),
         "globalCountryMapEventCfg.json": table("The peak war's node events as the server places them; the client "
                                                "reads none of it.", [], EVENTS),
-        "mapNpcCfg.json": table("The NPC fleets of the war maps, keyed by NPC id; rows 9-42 repeat rows 7-8.",
+        "mapNpcCfg.json": table("The NPC fleets of the war maps, keyed by NPC id; rows 9-42 repeat rows 7-8, "
+                                "rows 35 and 37 with placeholder drops.",
                                 [f"/{n}" for n in range(9, 43)], npcs),
         "armyContributionCfg.json": table("The daily military-exploit chests: exploit needed per tier by day level, "
                                           "chests per tier.", [], army_contribution()),

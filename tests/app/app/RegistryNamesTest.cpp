@@ -23,14 +23,8 @@ const std::set<std::string> kClassesToCome = {
     // The dialogs that other screens open by name.
     "WorldNpcDialog", "StrongerDialog", "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog",
     "LongMarchDialog", "ShipExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
-    // The war map's node information.
-    "CountryBattleBattleInfoDialog",
-    // The war map bar's ranking.
-    "CountryBattleRankDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
-    // The country battle's fight summary, which its fight starter opens.
-    "CountryBattleBattleShowDialog",
     // The alliance contest's bet dialog, which the alliance battle's fight screen opens by name.
     "AllianceContestAbetDialog",
     // The lucky turn's bonus row, which the shared dialogs make by name.

@@ -323,19 +323,19 @@ void AttackController::attackArenaLog(const nlohmann::json& fightKey) {
 void AttackController::attackCountryBattle(const nlohmann::json& type, const nlohmann::json& lead,
                                            const nlohmann::json& pos, const nlohmann::json& key,
                                            const nlohmann::json& id, std::function<void()> success,
-                                           std::function<void()> failure) {
+                                           std::function<void()> failure, std::function<void()> handled) {
     GameRequests::unguarded().countryBattleAttackNode(
-        type, lead, pos, key, id, [success, failure](const engine::Reply& reply) {
+        type, lead, pos, key, id, [success, failure, handled](const engine::Reply& reply) {
             auto [ok, envelope] = base().checkServerData(reply);
-            if (!ok) return;
-            if (flagSet(dataOf(envelope), "mapflag")) {
+            if (ok && flagSet(dataOf(envelope), "mapflag")) {
                 toast("attackTipsfont");
                 if (failure) failure();
-                return;
+            } else if (ok) {
+                Misc::instance().setIsHome(false);
+                SceneDialogs::open("CountryBattleBattleShowDialog", nlohmann::json::array({envelope}));
+                if (success) success();
             }
-            Misc::instance().setIsHome(false);
-            SceneDialogs::open("CountryBattleBattleShowDialog", nlohmann::json::array({envelope}));
-            if (success) success();
+            if (handled) handled();
         });
 }
 

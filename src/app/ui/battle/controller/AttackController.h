@@ -90,10 +90,12 @@ class AttackController {
     void setTankAndSkillTypes(const nlohmann::json& definfo, const nlohmann::json& attinfo,
                               const nlohmann::json& useskill);
     // "countrybattle.attacknode" ("g" in front for type 2). No battle: a set `mapflag` toasts and calls
-    // `failure`; else the report dialog opens and `success` is called. A refusal calls neither.
+    // `failure`; else the report dialog opens and `success` is called. A refusal calls neither. `handled`,
+    // when given, is called last on every reply, whatever it said.
     void attackCountryBattle(const nlohmann::json& type, const nlohmann::json& lead,
                              const nlohmann::json& pos, const nlohmann::json& key, const nlohmann::json& id,
-                             std::function<void()> success, std::function<void()> failure);
+                             std::function<void()> success, std::function<void()> failure,
+                             std::function<void()> handled = {});
     // "minegold.plundergold"; mark 8; closes the attack and log dialogs; "goldmine", 2 with a revenge key,
     // else a fresh search of the open main screen and "goldmine", 1. A refusal with -110 toasts and, for
     // a plunder from the attack dialog, closes it and searches afresh.
