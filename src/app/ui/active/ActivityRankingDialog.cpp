@@ -13,7 +13,7 @@
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
 #include "app/ui/active/LimTankRankingLabelCellUi.h"
-#include "app/ui/commonDialog/CommonMsgLvBoxDialog.h"
+#include "app/ui/active/LimTankRankingRewardUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
@@ -114,7 +114,6 @@ void ActivityRankingDialog::showInfo() {
     auto* panel = field("infoPanel");
     if (!panel) return;
     const engine::Size box{label->contentSize().width * member_.infoWidthFactor, label->contentSize().height};
-    label->setContentSize(box);
     auto rich = RichTextNode::create(box, text, "", kFontSize);
     rich->setName("infoRichText");
     rich->setAnchorPoint(label->anchorPoint());
@@ -169,18 +168,12 @@ void ActivityRankingDialog::fastTick(double) {
 
 void ActivityRankingDialog::rewardInfoButtonClick() {
     auto& registry = engine::ClassRegistry::instance();
-    const std::string title = getlocal(kRewardTitle);
     if (member_.opener == RewardOpener::LimTankBox) {
-        std::shared_ptr<engine::Node> content = registry.create<BaseUi>("LimTankRankingRewardUi");
-        if (!content) {
-            engine::log("ActivityRankingDialog: LimTankRankingRewardUi is not registered");
-            return;
-        }
-        BaseUi::make<CommonMsgLvBoxDialog>(title, CommonMsgLvBoxDialog::Content{content})->show();
+        LimTankRankingRewardUi::showLimTankRewards();
         return;
     }
-    auto dialog = std::dynamic_pointer_cast<BaseDialog>(
-        registry.create<BaseUi>("ActivityRewardDialog", nlohmann::json::array({member_.rewardIndex, title})));
+    auto dialog = std::dynamic_pointer_cast<BaseDialog>(registry.create<BaseUi>(
+        "ActivityRewardDialog", nlohmann::json::array({member_.rewardIndex, getlocal(kRewardTitle)})));
     if (!dialog) {
         engine::log("ActivityRankingDialog: ActivityRewardDialog is not registered");
         return;

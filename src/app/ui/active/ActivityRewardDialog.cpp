@@ -6,7 +6,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/ui/Widget.h"
 
-REGISTER_CLASS(BaseUi, ActivityRewardDialog, std::optional<int>, std::string);
+REGISTER_CLASS(BaseUi, ActivityRewardDialog, std::optional<int>, std::optional<std::string>);
 
 const std::vector<ActivityRewardDialog::TabSet>& ActivityRewardDialog::tabSets() {
     static const std::vector<TabSet> table = {
@@ -29,10 +29,10 @@ const ActivityRewardDialog::TabSet* ActivityRewardDialog::tabSetOf(int index) {
     return &tabSets()[static_cast<std::size_t>(index)];
 }
 
-ActivityRewardDialog::ActivityRewardDialog(std::optional<int> index, std::string title)
+ActivityRewardDialog::ActivityRewardDialog(std::optional<int> index, std::optional<std::string> title)
     : BaseDialog(uiPath("active", "ActivityRewardDialog")),
       index_(index.value_or(0)),
-      title_(std::move(title)),
+      title_(std::move(title).value_or("")),
       titled_(true) {
     setActionType(kPopAction);
 }

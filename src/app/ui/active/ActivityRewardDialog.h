@@ -28,7 +28,8 @@ class ActivityRewardDialog : public BaseDialog {
     static const std::vector<TabSet>& tabSets();
     static const TabSet* tabSetOf(int index);
 
-    explicit ActivityRewardDialog(std::optional<int> index = std::nullopt, std::string title = {});
+    explicit ActivityRewardDialog(std::optional<int> index = std::nullopt,
+                                  std::optional<std::string> title = std::nullopt);
 
     std::string className() const override { return "ActivityRewardDialog"; }
     int index() const { return index_; }

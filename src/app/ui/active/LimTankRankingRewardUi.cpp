@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/activityPrizeLists.h"
 #include "app/core/ui/lists/ListView.h"
@@ -9,6 +10,7 @@
 #include "app/models/ActivityCfg.h"
 #include "app/ui/active/LimTankRankingRewardCellUi.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
+#include "app/ui/commonDialog/CommonMsgLvBoxDialog.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 
@@ -39,6 +41,13 @@ const std::vector<LimTankRankingRewardUi::Kind>& LimTankRankingRewardUi::kinds()
 const LimTankRankingRewardUi::Kind* LimTankRankingRewardUi::kindOf(int index) {
     if (index < 0 || index >= static_cast<int>(kinds().size())) return nullptr;
     return &kinds()[static_cast<std::size_t>(index)];
+}
+
+void LimTankRankingRewardUi::showLimTankRewards() {
+    std::shared_ptr<engine::Node> content = BaseUi::make<LimTankRankingRewardUi>();
+    BaseUi::make<CommonMsgLvBoxDialog>(getlocal("defenseOilRewardBtn"),
+                                       CommonMsgLvBoxDialog::Content{content})
+        ->show();
 }
 
 LimTankRankingRewardUi::LimTankRankingRewardUi(std::optional<int> index)

@@ -31,6 +31,10 @@ class LimTankRankingRewardUi : public BaseUi {
 
     explicit LimTankRankingRewardUi(std::optional<int> index = std::nullopt);
 
+    // The limited ship's rank rewards (list 0) in the tall-list message box titled "defenseOilRewardBtn",
+    // as its page and its ranking open them.
+    static void showLimTankRewards();
+
     std::string className() const override { return "LimTankRankingRewardUi"; }
     int index() const { return index_; }
     ListView* listView() const { return listView_.get(); }

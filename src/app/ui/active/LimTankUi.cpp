@@ -19,7 +19,6 @@
 #include "app/ui/active/LimTankRankingRewardUi.h"
 #include "app/ui/camp/CampTankDetailDialog.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
-#include "app/ui/commonDialog/CommonMsgLvBoxDialog.h"
 #include "app/ui/commonDialog/CommonRewardNewUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
@@ -195,8 +194,5 @@ void LimTankUi::rankingListButtonClick() {
 }
 
 void LimTankUi::rewardInfoButtonClick() {
-    std::shared_ptr<engine::Node> content = BaseUi::make<LimTankRankingRewardUi>();
-    BaseUi::make<CommonMsgLvBoxDialog>(getlocal(ActivityRankingDialog::kRewardTitle),
-                                       CommonMsgLvBoxDialog::Content{content})
-        ->show();
+    LimTankRankingRewardUi::showLimTankRewards();
 }
