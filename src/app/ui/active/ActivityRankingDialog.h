@@ -54,6 +54,8 @@ class ActivityRankingDialog : public BaseDialog {
 
     void rewardInfoButtonClick();
     void fastTick(double dt) override;
+    // The rows and own place of an accepted ranking reply's `data`.
+    void showRanking(const nlohmann::json& data);
 
   protected:
     explicit ActivityRankingDialog(const std::string& className);
@@ -63,7 +65,6 @@ class ActivityRankingDialog : public BaseDialog {
 
   private:
     void showInfo();
-    void showRanking(const nlohmann::json& data);
 
     const Member& member_;
     std::shared_ptr<ListView> listView_;

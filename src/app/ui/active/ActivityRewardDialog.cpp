@@ -2,11 +2,16 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/active/LimTankRankingRewardUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/ui/Widget.h"
 
 REGISTER_CLASS(BaseUi, ActivityRewardDialog, std::optional<int>, std::optional<std::string>);
+
+static const DevOpener devOpener{
+    "ActivityRewardDialog",
+    {.arguments = {{"index", DevOpener::Kind::Number, true}, {"title", DevOpener::Kind::Text, true}}}};
 
 const std::vector<ActivityRewardDialog::TabSet>& ActivityRewardDialog::tabSets() {
     static const std::vector<TabSet> table = {

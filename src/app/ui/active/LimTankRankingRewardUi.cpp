@@ -6,6 +6,7 @@
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/activityPrizeLists.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
 #include "app/ui/active/LimTankRankingRewardCellUi.h"
@@ -15,6 +16,9 @@
 #include "engine/core/JsonRead.h"
 
 REGISTER_CLASS(BaseUi, LimTankRankingRewardUi, std::optional<int>);
+
+static const DevOpener devOpener{"LimTankRankingRewardUi",
+                                 {.arguments = {{"index", DevOpener::Kind::Number, true}}}};
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "app/config/gameConfig/paperCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/CommonDialogFrame3Ui.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/ActivityCfg.h"
 #include "app/models/Tank.h"
 #include "app/platform/PlatformManager.h"
@@ -18,6 +19,9 @@
 #include "engine/ui/Widget.h"
 
 REGISTER_CLASS(BaseUi, SecretLabInfoDialog, std::optional<int>);
+
+static const DevOpener devOpener{"SecretLabInfoDialog",
+                                 {.arguments = {{"variant", DevOpener::Kind::Number, true}}}};
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "app/config/gameConfig/activityPrizeLists.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/ActivityCfg.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/active/LucktoturnRewardCellUi.h"
@@ -13,6 +14,8 @@
 #include "engine/core/JsonRead.h"
 
 REGISTER_CLASS(BaseUi, SecretLabRewardUi, int);
+
+static const DevOpener devOpener{"SecretLabRewardUi", {.arguments = {{"index", DevOpener::Kind::Number}}}};
 
 namespace {
 
