@@ -68,7 +68,7 @@ void LimTankRankingRewardUi::bindUiNode() {
         addRanges(*kind);
         return;
     }
-    listView_ = ListView::create(*panel, kGridWidth, kGridHeight, kGridColumns);
+    listView_ = ListView::create(*panel, kGridWidth, kGridHeight, 1, kGridColumns);
     if (kind->source == Source::SecretLabPool) {
         addPool();
         return;

@@ -70,7 +70,7 @@ void SecretLabRewardUi::bindUiNode() {
         default:
             break;
     }
-    listView_ = ListView::create(*panel, kGridWidth, kGridHeight, kGridColumns);
+    listView_ = ListView::create(*panel, kGridWidth, kGridHeight, 1, kGridColumns);
     listView_->setQuickRelease(kind->quickRelease);
     if (kind->source == Source::SecretLabPrizes) {
         std::vector<std::string> rewards{"7_1_" + engine::valueText(engine::member(secretLab(), "paperId"))};

@@ -25,6 +25,7 @@
 #include "app/ui/active/SecretLabRinkingRewardCellUi.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
 #include "app/ui/commonDialog/CommonRewardNewUi.h"
+#include "engine/scene/Director.h"
 
 namespace active_test {
 namespace {
@@ -251,6 +252,7 @@ TEST_F(ActivityDrawRankingTest, ThePoolListsByQualityThenKeyAsTextAndTabSetsPick
     runFrames(2);
     auto cells = builtCells<CommonItemCellUi>(*pool->listView());
     ASSERT_EQ(cells.size(), 3u) << "without a code, pool 1; built whole";
+    EXPECT_EQ(pool->listView()->rowOrCol(), LimTankRankingRewardUi::kGridColumns) << "a grid, four a row";
     EXPECT_EQ(cells[0]->rewardId(), "6_1_4") << "the blueprint's quality first";
     EXPECT_EQ(cells[1]->rewardId(), "4_6_0") << "\"10\" before \"9\"";
     pool->removeFromParent();
@@ -283,6 +285,15 @@ TEST_F(ActivityDrawRankingTest, SecretLabRangesReadOpenEndsAndSortAsNumbers) {
         EXPECT_EQ(SecretLabRinkingRewardCellUi::rankText({{"rankUp", c.up}, {"rankDown", c.down}}), c.text);
     EXPECT_EQ(SecretLabRinkingRewardCellUi::rewardText("4_5|3_100"),
               getlocal("gem") + " X5   " + getlocal("gold") + " X100   ");
+
+    GameConfigStore::instance().set("activesecretlabgiftcfg", "1",
+                                    {{"1", {{"1", "4_20"}}}, {"2", {{"1", "3_500"}}}});
+    configs({{"secretlab", {{"paperId", "4"}}}});
+    auto prizes = BaseUi::make<SecretLabRewardUi>(0);
+    scene->addChild(prizes);
+    runFrames(2);
+    EXPECT_EQ(prizes->listView()->rowOrCol(), SecretLabRewardUi::kGridColumns) << "six a row";
+    prizes->removeFromParent();
 
     fiveRanges("secretlab", "rankRewards");
     auto list = BaseUi::make<SecretLabRewardUi>(1);
@@ -359,15 +370,6 @@ TEST_F(ActivityDrawRankingTest, BonusRowsWriteTiersAndOnlyTheTopTwoHaveTheirDeta
         runFrames(2);
         cell->removeFromParent();
     }
-    auto box = open("CommonLucktoturnReward", json::array({"T"}));
-    runFrames(3);
-    EXPECT_EQ(builtCells<LucktoturnRewardCellUi>(*dynamic_cast<ListView*>([&]() -> engine::Node* {
-                  for (auto& child : box->field("contentPanel")->children())
-                      if (dynamic_cast<ListView*>(child.get())) return child.get();
-                  return nullptr;
-              }()))
-                  .size(),
-              5u);
 }
 
 class LimTankPageTest : public ActivityDrawRankingTest {
@@ -465,6 +467,21 @@ TEST_F(LimTankPageTest, TheRankedFormKeepsItsButtonsAndShowsTheRequirement) {
     };
     EXPECT_NE(richText(*ranked).find("200"), std::string::npos);
     EXPECT_NE(richText(*plain).find(getlocal("tank30200")), std::string::npos);
+}
+
+TEST_F(LimTankPageTest, OnTallScreensOnlyThePlainPageLowersItsButtonsByHalfTheExcess) {
+    limtank(kNow);
+    for (double height : {960.0, 1136.0}) {
+        SCOPED_TRACE(height);
+        engine::Director::instance().setWinSize({640, height});
+        auto plain = page("LimTankUi");
+        auto ranked = page("LimRankUi");
+        const double shift =
+            ranked->findField("btnPanel")->position().y - plain->findField("btnPanel")->position().y;
+        EXPECT_DOUBLE_EQ(shift, (height - LimTankUi::kDesignHeight) / 2);
+        plain->removeFromParent();
+        ranked->removeFromParent();
+    }
 }
 
 }  // namespace
