@@ -202,6 +202,16 @@ TEST_F(ActivityDrawRankingTest, UnrankedRefusedAndStatelessRankingsKeepWhatTheyK
     runFrames(2);
     EXPECT_EQ(text(*refused, "myrankLabel1"), "");
     EXPECT_TRUE(refused->listView()->cells().empty());
+    refused->close();
+    runFrames(2);
+
+    // A reply that comes after the dialog closed touches nothing of it.
+    std::weak_ptr<BaseDialog> gone = open("LuckTurnRankingDialog");
+    gone.lock()->close();
+    runFrames(2);
+    answer({{"myrank", 4}, {"rank", ranks(2, "point")}});
+    runFrames(1);
+    EXPECT_TRUE(gone.expired());
 }
 
 TEST_F(ActivityDrawRankingTest, RangeRowsNameOneOrTwoPlacesAndShowUpToFourIcons) {
