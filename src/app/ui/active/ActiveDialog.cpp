@@ -277,6 +277,7 @@ void ActiveDialog::close() {
 static std::vector<std::string> devPageClassNames() {
     std::vector<std::string> names = ActiveDialog::pageClassNames();
     names.push_back("MedalSale");
+    names.push_back("LimRankUi");
     return names;
 }
 

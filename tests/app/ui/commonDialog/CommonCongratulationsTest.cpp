@@ -6,6 +6,7 @@
 
 #include "RewardDialogsFixture.h"
 #include "app/config/GlobalFunctions.h"
+#include "app/core/ui/lists/ListView.h"
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
 #include "app/models/Player.h"
@@ -179,14 +180,18 @@ TEST_F(CommonCongratulationsTest, ACloseOrANewerResultCancelsTheOlderCounts) {
     EXPECT_TRUE(dialog->field<engine::Label>("PromptLable")->string().empty());
 }
 
-TEST_F(CommonCongratulationsTest, WithoutAResultThePlaceholdersStandAndTheBonusTableWaitsForItsRows) {
+TEST_F(CommonCongratulationsTest, WithoutAResultThePlaceholdersStandAndTheBonusTableStacksItsFiveRows) {
     auto placeholders = open<Dialog>("Lucky turn", json(), 0);
     EXPECT_EQ(placeholders->cell(0)->itemId(), "1201");
     EXPECT_EQ(placeholders->cell(2)->record().count, 10000);
     auto table = open<CommonLucktoturnReward>("Bonus");
-    EXPECT_EQ(table->pLevelListView(), nullptr);
+    ASSERT_NE(table->pLevelListView(), nullptr);
+    EXPECT_EQ(table->pLevelListView()->cells().size(), 5u);
+    const engine::Size row =
+        BaseUi::getStaticSize("LucktoturnRewardCellUi", BaseUi::uiPath("active", "LucktoturnRewardCellUi"));
+    EXPECT_DOUBLE_EQ(table->pLevelListView()->cellHeight(), row.height * 1.3)
+        << "rows 1.3 times the cell's height";
     EXPECT_EQ(table->field<engine::Label>("noteslabe")->string(), getlocal("lucktoturnbonustips"));
-    EXPECT_TRUE(loggedLineWith("LucktoturnRewardCellUi) are not registered yet"));
 }
 
 }  // namespace
