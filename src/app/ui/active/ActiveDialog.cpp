@@ -277,6 +277,8 @@ void ActiveDialog::close() {
 static std::vector<std::string> devPageClassNames() {
     std::vector<std::string> names = ActiveDialog::pageClassNames();
     names.push_back("MedalSale");
+    for (const char* name : {"SevenPlanUi", "TankCollectUi", "TrainUi", "VicgeneralUi"})
+        names.push_back(name);
     return names;
 }
 
