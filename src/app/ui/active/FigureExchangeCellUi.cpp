@@ -1,5 +1,6 @@
 #include "app/ui/active/FigureExchangeCellUi.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -118,7 +119,12 @@ void FigureExchangeCellUi::initLoading() {
     for (const auto& item : itemsOf(engine::textOr(engine::member(entry(), "r")))) {
         auto cell = BaseUi::make<CommonItemCellUi>(item, std::nullopt, true, true);
         cell->labelBumberClick();
-        cell->setPosition(after, 0);
+        // Shrunk to the room right of the sign, so that it leaves the exchange button free.
+        const engine::Size size = cell->contentSize();
+        if (size.width > 0 && size.height > 0)
+            cell->setScale(std::min({1.0, (area->contentSize().width - after) / size.width,
+                                     area->contentSize().height / size.height}));
+        cell->setPosition(after, (area->contentSize().height - size.height * cell->scaleX()) / 2);
         area->addChild(cell);
     }
 }

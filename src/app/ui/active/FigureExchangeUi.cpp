@@ -43,7 +43,9 @@ FigureExchangeUi::FigureExchangeUi() : BaseUi(uiPath("active", "FigureExchangeUi
     setHandler("infoButtonClick", &FigureExchangeUi::infoButtonClick);
     for (int slot = 1; slot <= kPieceSlots; ++slot)
         setHandler("spriteButton" + std::to_string(slot) + "Click", [this, slot] {
-            const auto ids = pieceIds(Activity::instance().getActivityDataByKey(pActiveKey_));
+            const nlohmann::json& state = Activity::instance().getActivityDataByKey(pActiveKey_);
+            if (state.is_null()) return;
+            const auto ids = pieceIds(state);
             const std::string& id = ids[static_cast<std::size_t>(slot - 1)];
             mainSpriteButtonClick("1_" + std::to_string(Storage::instance().getItemNumById(id)) + "_" + id);
         });

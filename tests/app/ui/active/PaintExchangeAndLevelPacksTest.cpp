@@ -256,25 +256,28 @@ TEST_F(LevelPacksTest, StepsSlideHalfTheViewAndArePausedWhileASlideRuns) {
 
 TEST_F(LevelPacksTest, ASwipeOfMoreThanTwentyStepsInTheCarouselsOwnSpace) {
     auto ui = carousel(22);
-    // The hub places its pages at an offset: the swipe follows the carousel where it is drawn.
-    ui->setPosition(0, -40);
+    // The hub places its pages at an offset: the swipe follows the carousel where it is drawn, though its
+    // centre now lies right of where the carousel stands in the page's own coordinates.
+    ui->setPosition(280, -40);
     runFrames(1);
     const engine::Vec2 centre = carouselCentre(*ui);
     touch.drag(centre, {centre.x - 20, centre.y}, 4);
     EXPECT_EQ(ui->index(), 3) << "exactly 20 across does nothing";
     touch.drag(centre, {centre.x - 21, centre.y}, 4);
     EXPECT_EQ(ui->index(), 4);
-    touch.drag(centre, {centre.x + 60, centre.y}, 4);
+    touch.drag(centre, {centre.x + 30, centre.y}, 4);
     EXPECT_EQ(ui->index(), 4) << "a swipe during the slide is ignored";
     runFor(LimLevelpacksUi::kSlideSeconds + 0.05);
-    touch.drag(centre, {centre.x + 60, centre.y}, 4);
+    touch.drag(centre, {centre.x + 30, centre.y}, 4);
     EXPECT_EQ(ui->index(), 3);
     runFor(LimLevelpacksUi::kSlideSeconds + 0.05);
 
     auto* panel = ui->field("ListViewPanel");
-    ui->setPosition(0, -300);
+    // The page lowered until a point well inside the carousel lies in the screen's bottom strip.
+    ui->setPosition(0, 60 - panel->convertToWorldSpace({270, 200}).y);
     runFrames(1);
     const engine::Vec2 bottom = panel->convertToWorldSpace({270, 200});
+    ASSERT_GT(bottom.y, 0);
     ASSERT_LT(bottom.y, LimLevelpacksUi::kBottomStrip);
     touch.drag(bottom, {bottom.x - 100, bottom.y}, 4);
     EXPECT_EQ(ui->index(), 3) << "a touch in the bottom strip never steps";
