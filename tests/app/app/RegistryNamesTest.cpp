@@ -29,6 +29,8 @@ const std::set<std::string> kClassesToCome = {
     "AllianceContestAbetDialog",
     // The screens of other areas that the fleet camp makes by name.
     "PaintingShow",
+    // The paint scheme's reveal, which the paint-piece exchange opens by name.
+    "PaintingObtain",
     // The command centre's supply panel, which the shop frame's gold counter opens by name.
     "CommandCenterUi",
     // The arena peak's reward preview, which its entry opens by name.

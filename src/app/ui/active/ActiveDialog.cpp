@@ -278,6 +278,8 @@ static std::vector<std::string> devPageClassNames() {
     std::vector<std::string> names = ActiveDialog::pageClassNames();
     names.push_back("MedalSale");
     names.push_back("LimRankUi");
+    for (const char* name : {"SevenPlanUi", "TankCollectUi", "TrainUi", "VicgeneralUi"})
+        names.push_back(name);
     return names;
 }
 

@@ -18,6 +18,7 @@
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
+#include "app/ui/commonDialog/CommonGetRewardDialog.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
 #include "app/ui/commonDialog/CommonRewardNewUi.h"
@@ -60,6 +61,11 @@ double secondsLeft(const nlohmann::json& state) {
 void refreshHeader(BaseUi& page, const nlohmann::json& state, bool redLastDay) {
     if (!state.is_object()) return;
     page.setStringForLabel("active_time", windowText(state));
+    refreshCountdown(page, state, redLastDay);
+}
+
+void refreshCountdown(BaseUi& page, const nlohmann::json& state, bool redLastDay) {
+    if (!state.is_object()) return;
     const double left = secondsLeft(state);
     page.setStringForLabel("alltimeLable", activityTime(left));
     if (redLastDay && left <= kLastDaySeconds)
@@ -280,6 +286,40 @@ void claimRowRewardsOfReply(BaseUi& row, const std::string& buttonField,
     claimWith(row, buttonField, std::nullopt, send, sent, nextLead);
 }
 
+void placeRewardIcons(engine::Node& panel, const std::string& rewards, double firstLeft, double stride,
+                      double topGap) {
+    int n = 0;
+    for (const std::string& item : Split(rewards, "|")) {
+        if (item.empty()) continue;
+        auto cell = BaseUi::make<CommonItemCellUi>(item, true, std::nullopt, true);
+        const double height = cell->contentSize().height;
+        cell->setPosition(firstLeft + n * stride, panel.contentSize().height - topGap - height);
+        panel.addChild(cell);
+        if (isPreciousReward(item))
+            if (auto* frame = cell->field("qualityImage"))
+                addPreciousHighlight(*frame, cell->field("itemImage")
+                                                 ? cell->field("itemImage")->contentSize()
+                                                 : frame->contentSize());
+        ++n;
+    }
+}
+
+void claimMilestone(BaseUi& row, const std::string& buttonField,
+                    const std::function<std::string(const nlohmann::json& reply)>& rewardsOf,
+                    const std::function<void(engine::ReplyCallback)>& send, bool leadOn) {
+    std::weak_ptr<engine::Node> weak = row.weak_from_this();
+    send([weak, buttonField, rewardsOf, leadOn](const engine::Reply& reply) {
+        const auto result = base().checkServerData(reply);
+        if (!result.first) return;
+        if (auto self = std::dynamic_pointer_cast<BaseUi>(weak.lock()))
+            setButtonDisable(self->field<engine::Button>(buttonField), true);
+        BaseUi::make<CommonGetRewardDialog>(getlocal("storage_getreward_title"), rewardsOf(result.second), 1)
+            ->show();
+        CommonDialogTool::tips(getlocal("GetSuccess"));
+        if (leadOn) setNextUserLead();
+    });
+}
+
 std::vector<std::string> sortedMarks(const nlohmann::json& rows) {
     const auto number = [](const std::string& key) -> std::optional<long long> {
         long long value = 0;
@@ -298,6 +338,14 @@ std::vector<std::string> sortedMarks(const nlohmann::json& rows) {
         return a < b;
     });
     return keys;
+}
+
+std::vector<std::string> stepKeys(const nlohmann::json& rows) {
+    nlohmann::json records = nlohmann::json::object();
+    if (rows.is_object())
+        for (const auto& [key, row] : rows.items())
+            if (row.is_object()) records[key] = nullptr;
+    return sortedMarks(records);
 }
 
 void showMarkButton(BaseUi& owner, const std::string& buttonField, MarkState state) {

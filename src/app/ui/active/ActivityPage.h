@@ -44,6 +44,8 @@ double secondsLeft(const nlohmann::json& state);
 // `alltimeLable`; with `redLastDay` the countdown turns red once 86400 s or fewer are left, for good.
 // Without a state the labels keep what they showed.
 void refreshHeader(BaseUi& page, const nlohmann::json& state, bool redLastDay);
+// The countdown alone, for the pages whose window line shows something else.
+void refreshCountdown(BaseUi& page, const nlohmann::json& state, bool redLastDay);
 
 // The title of `key` in the edition's "activity_font.fnt" (the edition's own font when that bitmap font is
 // not shipped), centred at `at` in `parent`.
@@ -119,9 +121,25 @@ void claimRowRewardsOfReply(BaseUi& row, const std::string& buttonField,
                             const std::function<void(engine::ReplyCallback)>& send,
                             const std::function<void()>& sent, bool nextLead);
 
+// The rewards of a milestone row straight in `panel`: one reward cell an item (icon, count, wrapped name
+// and the detail tap), the n-th (from 0) with its left edge at `firstLeft` + n × `stride` and its top
+// `topGap` below the panel's top; a precious reward has the highlight behind its picture.
+void placeRewardIcons(engine::Node& panel, const std::string& rewards, double firstLeft, double stride,
+                      double topGap);
+
+// A milestone row's claim: `send` carries the request with the reply handler below. A refusal shows only
+// the server's error text. On success the row's `button` is disabled (while the row still lives), the
+// rewards that `rewardsOf` takes from the reply show in the reward dialog ("storage_getreward_title", one
+// confirm button), "GetSuccess" shows, and with `leadOn` a waiting tutorial step goes on.
+void claimMilestone(BaseUi& row, const std::string& buttonField,
+                    const std::function<std::string(const nlohmann::json& reply)>& rewardsOf,
+                    const std::function<void(engine::ReplyCallback)>& send, bool leadOn);
+
 // The keys of a configuration's row map in display order: keys that read as whole numbers by their
 // number (day 10 after day 9), before any other key, those by text.
 std::vector<std::string> sortedMarks(const nlohmann::json& rows);
+// The same for the keys whose entries are records, leaving out a table's notes.
+std::vector<std::string> stepKeys(const nlohmann::json& rows);
 
 // The claim button of a mark's three states: not reached (disabled), claimable (enabled) and claimed
 // (disabled, titled "GrowthPlanCellGet2"; nothing sets the title back).

@@ -342,17 +342,19 @@ TEST(ActivityFixtures, TheMoreActivitiesScenarioKeepsEveryKeyOfTheDefaultBlocks)
     struct Block {
         const char* file;
         const char* block;
-        const char* added;
-    } blocks[] = {{"user.login.json", "activity", "medalsale"},
-                  {"limactive.getactivecfg.json", "activitycfg", "medalsale"}};
+        std::vector<std::string> added;
+    } blocks[] = {{"user.login.json", "activity", {"medalsale", "tankcollect", "train", "vicgeneral"}},
+                  {"limactive.getactivecfg.json", "activitycfg", {"medalsale", "train", "vicgeneral"}}};
     for (const auto& b : blocks) {
         SCOPED_TRACE(b.file);
         json more = read("moreactivities", b.file);
         const json standard = read("default", b.file);
         ASSERT_TRUE(more.is_object());
         ASSERT_TRUE(standard.is_object());
-        ASSERT_TRUE(more["data"][b.block].contains(b.added));
-        more["data"][b.block].erase(b.added);
+        for (const auto& added : b.added) {
+            ASSERT_TRUE(more["data"][b.block].contains(added)) << added;
+            more["data"][b.block].erase(added);
+        }
         EXPECT_EQ(more, standard);
     }
 }

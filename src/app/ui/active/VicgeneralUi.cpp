@@ -1,0 +1,116 @@
+#include "app/ui/active/VicgeneralUi.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/gameCfg.h"
+#include "app/core/ui/lists/ListView.h"
+#include "app/models/Activity.h"
+#include "app/models/ActivityCfg.h"
+#include "app/models/FeatureGate.h"
+#include "app/scenes/SceneDialogs.h"
+#include "app/ui/active/ActivityPage.h"
+#include "app/ui/active/VicgeneralCellUi.h"
+#include "app/ui/commonDialog/CommonDialogTool.h"
+#include "app/ui/countryBattle/CountryBattleDialog.h"
+#include "app/ui/mainUi/MainBottomUi.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
+#include "engine/core/JsonText.h"
+#include "engine/ui/Label.h"
+
+REGISTER_CLASS(BaseUi, VicgeneralUi);
+
+namespace {
+
+constexpr int kOwnServerMap = 1;
+
+double cfgNumber(const char* key) {
+    return engine::numberOr(gameCfg::get(key), 0);
+}
+
+}  // namespace
+
+VicgeneralUi::VicgeneralUi() : BaseUi(uiPath("active", "VicgeneralUi")) {
+    setHandler("chargeButtonClick", &VicgeneralUi::chargeButtonClick);
+}
+
+void VicgeneralUi::bindLocalString() {
+    setLocalStringForLabel("activityDescLabel", "vicgeneralDes");
+    setLocalStringForLabel("active_timeTitle", "accchargetimelab");
+    setLocalStringForLabel("chargenumtitle", "vicgeneralrank");
+    setLocalStringForLabel("active_content", "active_info");
+    setLocalStringForLabel("alltimeLableTitle", "limtankalltime");
+    setLocalStringForLabel("nowrankTitle", "buypaperpoint");
+    setLocalStringForLabel("timelimitLable", "everychargetips");
+    setLocalStringForButton("chargeButton", "building_countryBattle");
+    const nlohmann::json& points = engine::member(ActivityCfg::instance().getCfgByKey(kKey), "points");
+    setStringForLabel("chargenum", getlocal("vicgeneralcharge",
+                                            {engine::member(points, "win"), engine::member(points, "lose")}));
+}
+
+void VicgeneralUi::bindUiNode() {
+    // Number order, so that threshold 10 follows threshold 9.
+    pSortLvRewardData_ =
+        activityPage::stepKeys(engine::member(ActivityCfg::instance().getCfgByKey(kKey), "rewards"));
+    if (auto* panel = field("Listview")) {
+        const engine::Size cell = BaseUi::getStaticSize("VicgeneralCellUi", VicgeneralCellUi::filePath());
+        pLevelListView_ = ListView::create(*panel, cell.width, cell.height, 1);
+    }
+    activityPage::placeHeaderByGameCfg(*this, {.countdown = "", .window = "titleBg1", .content = "titleBg2"});
+    if (auto* label = field("activityDescLabel")) label->setAnchorPoint({0, 0.75});
+    // The third line: the points per fight below the description line.
+    auto* title = field<engine::Label>("chargenumtitle");
+    if (!title) return;
+    const double x = cfgNumber("activity_base_x");
+    const double y =
+        cfgNumber("activity_base_y") - 2 * cfgNumber("activity_spaceTitleAndTitle") - kThirdLineGap;
+    title->setAnchorPoint({0, 0.5});
+    title->setPosition(x, y);
+    title->setFontSize(static_cast<int>(engine::numberOr(gameCfg::get("activity_fontSize"), 22)));
+    if (auto* text = field<engine::Label>("chargenum")) {
+        text->setAnchorPoint({0, 0.5});
+        text->setPosition(x + title->contentSize().width + cfgNumber("activity_spaceTitleAndContent"), y);
+        text->setFontSize(static_cast<int>(engine::numberOr(gameCfg::get("activity_fontSize_small"), 18)));
+    }
+    if (auto* plate = field("titleBg3")) {
+        plate->setAnchorPoint({0.5, 0.5});
+        plate->setPosition(x + title->contentSize().width / 2, y);
+    }
+}
+
+void VicgeneralUi::updateRewardUi() {
+    if (!pLevelListView_) return;
+    pLevelListView_->clear();
+    for (const auto& key : pSortLvRewardData_)
+        pLevelListView_->addCell(
+            [key]() -> std::shared_ptr<engine::Node> { return BaseUi::make<VicgeneralCellUi>(key); });
+}
+
+void VicgeneralUi::fastTick(double) {
+    const nlohmann::json& state = Activity::instance().getActivityDataByKey(kKey);
+    if (state.is_null()) return;
+    const nlohmann::json& claimed = engine::member(state, "hadget");
+    const std::size_t count = claimed.is_object() ? claimed.size() : 0;
+    if (claimedSeen_ != count) {
+        claimedSeen_ = count;
+        updateRewardUi();
+    }
+    activityPage::refreshHeader(*this, state, true);
+    setStringForLabel("nowranknum", engine::valueText(engine::member(state, "point")));
+}
+
+void VicgeneralUi::chargeButtonClick() {
+    switch (FeatureGate::check(MainBottomUi::countryBattleGate(true)).outcome) {
+        case GateResult::Outcome::Closed:
+        case GateResult::Outcome::SwitchOff:
+            CommonDialogTool::tips(getlocal("unopened"));
+            return;
+        case GateResult::Outcome::BelowLevel:
+            SceneDialogs::open("CountryBattleNotOpenDialog");
+            return;
+        case GateResult::Outcome::Open:
+            BaseUi::make<CountryBattleDialog>(kOwnServerMap)->show();
+            return;
+    }
+}
