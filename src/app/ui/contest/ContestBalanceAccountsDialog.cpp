@@ -20,9 +20,11 @@
 REGISTER_CLASS(BaseUi, ContestBalanceAccountsDialog, std::optional<nlohmann::json>);
 // The peak-war map first, as the card reads it.
 static const DevOpener devOpener{
-    "ContestBalanceAccountsDialog", {.request = [](const nlohmann::json&, DevOpener::Ready ready) {
-        GameRequests::unguarded().getmapindex(DevOpener::whenAnswered(std::move(ready)));
-    }}};
+    "ContestBalanceAccountsDialog",
+    {.arguments = {{"rankingId", DevOpener::Kind::Number, true}},
+     .request = [](const nlohmann::json&, DevOpener::Ready ready) {
+         GameRequests::unguarded().getmapindex(DevOpener::whenAnswered(std::move(ready)));
+     }}};
 
 namespace {
 

@@ -7,14 +7,21 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/CommonDialogFrame3Ui.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/models/ServerBattle.h"
+#include "app/network/GameRequests.h"
 #include "app/ui/contest/ContesResCell.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, ContestServerResDialog);
+// The peak-war map first, whose placing level and standing the dialog reads.
+static const DevOpener devOpener{
+    "ContestServerResDialog", {.request = [](const nlohmann::json&, DevOpener::Ready ready) {
+        GameRequests::unguarded().getmapindex(DevOpener::whenAnswered(std::move(ready)));
+    }}};
 
 namespace {
 
