@@ -213,6 +213,31 @@ TEST_F(ContestLegendTest, RunningRowsShowPortraitSevenLastRowsPortraitNine) {
     EXPECT_NE(Player::instance().getIcon(6, true), Player::instance().getIcon(11, true));
 }
 
+TEST_F(ContestLegendTest, EachPortraitIsCutToTheLayoutsFrameBeneathThePlacesNodes) {
+    auto board = show<ContestLegendLeaderboard>();
+    runFrames(1);
+    for (int place = 1; place <= 3; ++place) {
+        SCOPED_TRACE(place);
+        auto* item = board->field("rankItem" + std::to_string(place));
+        auto* clip = item->getChildByName<engine::ClippingNode>("userHeadClip");
+        ASSERT_NE(clip, nullptr);
+        EXPECT_FALSE(clip->isInverted());
+        for (const auto& child : item->children())
+            if (child.get() != clip) {
+                EXPECT_LT(clip->localZOrder(), child->localZOrder());
+            }
+        // The layout's frame: 156 x 156 around (80, 110); the portrait at scale 0.44 on the same spot.
+        const engine::Rect frame = clip->stencil()->boundingBox();
+        EXPECT_NEAR(frame.size.width, 156, 0.01);
+        EXPECT_NEAR(frame.size.height, 156, 0.01);
+        EXPECT_NEAR(frame.origin.x, 2, 0.01);
+        EXPECT_NEAR(frame.origin.y, 32, 0.01);
+        ASSERT_EQ(clip->children().size(), 1u);
+        EXPECT_DOUBLE_EQ(clip->children().front()->scaleX(), 0.44);
+        EXPECT_EQ(board->findField("spUserHead" + std::to_string(place)), nullptr);
+    }
+}
+
 TEST_F(ContestLegendTest, PlacesTwoAndThreeStandLeftAndRightOfTheCentre) {
     auto board = show<ContestLegendLeaderboard>();
     runFrames(1);
