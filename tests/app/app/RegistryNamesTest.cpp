@@ -33,8 +33,6 @@ const std::set<std::string> kClassesToCome = {
     "PaintingObtain",
     // The command centre's supply panel, which the shop frame's gold counter opens by name.
     "CommandCenterUi",
-    // The arena peak's reward preview, which its entry opens by name.
-    "ContestServerResDialog",
     // The ranking board.
     "RankDialog"};
 

@@ -8,15 +8,24 @@ namespace {
 const nlohmann::json kNone;
 }
 
-const nlohmann::json& globalCountryMapActiveCfg::bracketOf(long long level) {
-    const nlohmann::json& brackets = get("battlelevel");
+const nlohmann::json& globalCountryMapActiveCfg::bracket(long long number) {
+    const nlohmann::json& row = engine::member(get("battlelevel"), std::to_string(number));
+    return row.is_object() ? row : kNone;
+}
+
+long long globalCountryMapActiveCfg::bracketNumberOf(long long level) {
     for (long long n = 1;; ++n) {
-        const nlohmann::json& row = engine::member(brackets, std::to_string(n));
-        if (!row.is_object()) return kNone;
+        const nlohmann::json& row = bracket(n);
+        if (!row.is_object()) return 0;
         const double low = engine::numberOr(engine::member(row, "levelDown"), 0);
         const double high = engine::numberOr(engine::member(row, "levelUp"), -1);
-        if (low <= static_cast<double>(level) && static_cast<double>(level) <= high) return row;
+        if (low <= static_cast<double>(level) && static_cast<double>(level) <= high) return n;
     }
+}
+
+const nlohmann::json& globalCountryMapActiveCfg::bracketOf(long long level) {
+    const long long number = bracketNumberOf(level);
+    return number ? bracket(number) : kNone;
 }
 
 const nlohmann::json& globalCountryMapActiveCfg::rewardsOf(long long level) {

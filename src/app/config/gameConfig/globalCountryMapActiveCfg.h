@@ -14,6 +14,10 @@ class globalCountryMapActiveCfg : public TableView<globalCountryMapActiveCfg> {
 
     // The bracket row whose levels hold `level` (both ends included), or null: below 40 none matches.
     static const nlohmann::json& bracketOf(long long level);
+    // The number of the bracket that holds `level`, or 0 when none does.
+    static long long bracketNumberOf(long long level);
+    // Bracket `number` of `battlelevel`, or null.
+    static const nlohmann::json& bracket(long long number);
     // The rank bands of the bracket that holds `level`, or null.
     static const nlohmann::json& rewardsOf(long long level);
 };
