@@ -17,11 +17,11 @@ namespace {
 const std::set<std::string> kClassesToCome = {
     // The screens the main screen's bars open.
     "CountryBattleNotOpenDialog", "ContestDialog", "CommandCenterDialog", "AwardCenterDialog", "TasksDialog",
-    "OptionDialog", "PaintingDialog",
+    "PaintingDialog",
     // The battle's boss reward box.
     "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
-    "WorldNpcDialog", "StrongerDialog", "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog",
+    "WorldNpcDialog", "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog",
     "LongMarchDialog", "ShipExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
     // The war map's node information and camp allotment notice.
     "CountryBattleBattleInfoDialog", "ContestAllotCampDialog",
