@@ -82,7 +82,7 @@ bool WebView::allows(const Policy& policy, const std::string& url, std::string* 
 }
 
 std::string WebView::textOfPage(const std::string& html) {
-    std::string stripped = withoutElement(withoutElement(html, "script"), "style");
+    std::string stripped = withoutElement(withoutElement(withoutElement(html, "head"), "script"), "style");
     std::string text;
     bool inTag = false;
     std::string tag;
