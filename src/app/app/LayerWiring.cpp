@@ -26,6 +26,7 @@
 #include "app/platform/ios/IosHelper.h"
 #include "app/scenes/LoginScene.h"
 #include "app/scenes/battle/BattleScene.h"
+#include "app/ui/active/FirendListDialog.h"
 #include "app/ui/alliance/AllianceScreens.h"
 #include "app/ui/battle/controller/AttackChallengeController.h"
 #include "app/ui/battle/controller/AttackWavesController.h"
@@ -116,6 +117,7 @@ void connectLayers() {
     setChatStore(
         {[](const nlohmann::json& message) { ChatController::instance().chatMsgFromServer(message); }});
     CountryBattleController::installChatHook();
+    setFbFriendsHandler(&FirendListDialog::fbFriendsArrived);
     LoginScene::setLoginSceneUiMaker(&LoginSceneUi::create);
     LoginScene::setMoreNativeCallbacks(&registerLoginCallbacks);
     // The engineering mode, with its lookup of any account's name, is for development and test builds.

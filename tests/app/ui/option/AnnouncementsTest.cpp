@@ -99,5 +99,12 @@ TEST_F(AnnouncementsTest, TheNoticePageRefusesAnHttpAddressUnderAnHttpsGate) {
     EXPECT_TRUE(NoticeDialog::policyOfGate("http://127.0.0.1:8480").allowHttp);
 }
 
+TEST_F(AnnouncementsTest, TheLogoutForgetsThem) {
+    EXPECT_TRUE(Notice::instance().getNoticeData().empty());
+    Notice::instance().update(notices(1));
+    ModelCenter::instance().clearForLogout();
+    EXPECT_TRUE(Notice::instance().getNoticeData().empty());
+}
+
 }  // namespace
 }  // namespace option_test
