@@ -136,11 +136,9 @@ std::string WebView::textOfPage(const std::string& html) {
 bool WebView::loadURL(const std::string& url) {
     error_.clear();
     if (!allows(policy_, url, &error_)) return false;
-    if (const auto& native = presenter()) {
-        const Vec2 origin = convertToWorldSpace({0, 0});
-        if (native(url, Rect{origin, contentSize()})) return true;
-        error_ = "the phone could not show the page";
-        return false;
+    if (const auto& native = presenter(); native.show) {
+        shownNatively_ = native.show(url, Rect{convertToWorldSpace({0, 0}), contentSize()});
+        if (shownNatively_) return true;
     }
     std::weak_ptr<bool> alive = alive_;
     HttpClient::current().get(url, [this, alive](const HttpResponse& response) {
@@ -153,6 +151,12 @@ bool WebView::loadURL(const std::string& url) {
         showText(textOfPage(response.body));
     });
     return true;
+}
+
+void WebView::onExit() {
+    if (shownNatively_ && presenter().hide) presenter().hide();
+    shownNatively_ = false;
+    Widget::onExit();
 }
 
 void WebView::showText(const std::string& text) {

@@ -1,7 +1,8 @@
 #pragma once
 // A web page in a box of the screen. On a phone the native side shows its own web view over the box: the
-// presenter that the phone module installs gets the address and the box in screen points. Where no
-// presenter is installed (the desktop and headless runs), the node stands in for a browser: it fetches the
+// presenter that the app installs gets the address and the box in screen points, and is told to remove
+// the view when the node leaves the scene. Where no presenter is installed, or the presenter does not
+// show pages on this system (the desktop and headless runs), the node stands in for a browser: it fetches the
 // page with the HTTP client and shows its text, tags removed and entities of the five basic kinds decoded,
 // in a clipped label that scrolls. The stand-in runs no script, loads no picture or style sheet, follows
 // no link and submits no form.
@@ -26,8 +27,12 @@ class WebView : public Widget {
         std::string host;  // the one host pages may come from; empty refuses every address
         bool allowHttp = false;
     };
-    // Shows `url` natively over `box` (screen points, origin at the bottom left); false when it could not.
-    using Presenter = std::function<bool(const std::string& url, Rect box)>;
+    struct Presenter {
+        // Shows `url` natively over `box` (screen points, origin at the bottom left); false where the
+        // system shows no native pages.
+        std::function<bool(const std::string& url, Rect box)> show;
+        std::function<void()> hide;
+    };
 
     static std::shared_ptr<WebView> create(Size size, Policy policy);
     WebView(Size size, Policy policy);
@@ -47,8 +52,10 @@ class WebView : public Widget {
     // blank lines folded.
     static std::string textOfPage(const std::string& html);
 
-    // nullptr puts the stand-in back.
+    // An empty presenter puts the stand-in back.
     static void installPresenter(Presenter presenter);
+
+    void onExit() override;
 
   private:
     void showText(const std::string& text);
@@ -56,6 +63,7 @@ class WebView : public Widget {
     Policy policy_;
     std::string error_;
     std::string text_;
+    bool shownNatively_ = false;
     std::shared_ptr<ScrollView> scroll_;
     std::shared_ptr<Label> label_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -38,13 +38,14 @@ TEST(WebViewPolicyTest, OnlyTheNoticeHostOverHttpsOrAnAllowedHttp) {
 TEST(WebViewPolicyTest, ARefusedAddressLoadsNothing) {
     auto view = WebView::create({640, 960}, {.host = "gate.example", .allowHttp = false});
     bool presented = false;
-    WebView::installPresenter([&](const std::string&, engine::Rect) { return presented = true; });
+    WebView::installPresenter(
+        {.show = [&](const std::string&, engine::Rect) { return presented = true; }, .hide = {}});
     EXPECT_FALSE(view->loadURL("http://gate.example/notice"));
     EXPECT_FALSE(presented);
     EXPECT_FALSE(view->error().empty());
     EXPECT_TRUE(view->loadURL("https://gate.example/notice"));
     EXPECT_TRUE(presented);
-    WebView::installPresenter(nullptr);
+    WebView::installPresenter({});
 }
 
 TEST(WebViewPolicyTest, ThePageShowsAsTextWithoutTagsScriptsOrStyles) {
