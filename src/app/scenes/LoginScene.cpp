@@ -276,8 +276,7 @@ void fbshareCallBack(const std::string&) {
         return;
     }
     GameRequests::unguarded().getFaceBookShareReward(
-        shareType, kShareDone,
-        [](const engine::Reply& reply) { base().checkServerData(reply); });
+        shareType, kShareDone, [](const engine::Reply& reply) { base().checkServerData(reply); });
 }
 
 void setPustBindtype(const std::string& type) {
