@@ -89,6 +89,21 @@ TEST_F(OptionDialogTest, AudioSwitchesAskTheServerAndRedrawFromTheSettings) {
     EXPECT_EQ(sent("setting.setsoundeffect").back()["params"]["on"], 0);
 }
 
+TEST_F(OptionDialogTest, TheMusicSwitchStartsAndStopsTheMusicOnceTheServerAgrees) {
+    auto dialog = open();
+    ASSERT_TRUE(tap(*dialog, "musicBgButton"));
+    answer({{"setting", {{"info", {{"music", 1}}}}}});
+    EXPECT_TRUE(drawnOn(*dialog, "musicBgButton"));
+    EXPECT_FALSE(audio->music.empty());
+
+    ASSERT_TRUE(tap(*dialog, "musicBgButton"));
+    EXPECT_EQ(sent("setting.setmusic").back()["params"]["on"], 0);
+    EXPECT_FALSE(audio->music.empty()) << "nothing stops before the reply";
+    answer({{"setting", {{"info", {{"music", 0}}}}}});
+    EXPECT_FALSE(drawnOn(*dialog, "musicBgButton"));
+    EXPECT_TRUE(audio->music.empty());
+}
+
 TEST_F(OptionDialogTest, ServiceButtonsFollowTheirServerSwitches) {
     fill({{"switch", {{"changeAccount", -1}, {"gifts", 1}, {"notice", -1}, {"opinion", 1}}}});
     auto dialog = open();
