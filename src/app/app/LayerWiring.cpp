@@ -26,6 +26,7 @@
 #include "app/platform/ios/IosHelper.h"
 #include "app/scenes/LoginScene.h"
 #include "app/scenes/battle/BattleScene.h"
+#include "app/ui/active/FirendListDialog.h"
 #include "app/ui/alliance/AllianceScreens.h"
 #include "app/ui/battle/controller/AttackChallengeController.h"
 #include "app/ui/battle/controller/AttackWavesController.h"
@@ -38,6 +39,7 @@
 #include "app/ui/login/LoginSceneUi.h"
 #include "app/ui/medal/controller/MedalController.h"
 #include "engine/device/SecureStore.h"
+#include "engine/ui/WebView.h"
 
 namespace {
 // The store's module of a phone target; none for the others.
@@ -70,6 +72,46 @@ std::shared_ptr<engine::SecureStore> secureStore(engine::TargetPlatform target) 
             break;
     }
     return nullptr;
+}
+
+// The phones show web pages in their own view over the page's box, with the scripts' bridges and file
+// access off and every link that leaves the page handed to the system browser; elsewhere the web view's
+// text stand-in shows them.
+engine::WebView::Presenter nativeWebView() {
+    const auto target = [] { return PlatformManager::instance().target(); };
+    return {.show =
+                [target](const std::string& url, engine::Rect box) {
+                    switch (target()) {
+                        case engine::TargetPlatform::Android:
+                            return AndroidHelper::callDefault(
+                                       "showWebView",
+                                       {url, box.origin.x, box.origin.y, box.size.width, box.size.height})
+                                .ok;
+                        case engine::TargetPlatform::IPhone:
+                        case engine::TargetPlatform::IPad:
+                            return IosHelper::callDefault("showWebView", {{"url", url},
+                                                                          {"x", box.origin.x},
+                                                                          {"y", box.origin.y},
+                                                                          {"width", box.size.width},
+                                                                          {"height", box.size.height},
+                                                                          {"scriptBridges", false},
+                                                                          {"fileAccess", false},
+                                                                          {"otherLinks", "browser"}})
+                                .ok;
+                        case engine::TargetPlatform::Linux:
+                        case engine::TargetPlatform::MacOS:
+                            break;
+                    }
+                    return false;
+                },
+            .hide =
+                [target] {
+                    if (target() == engine::TargetPlatform::Android)
+                        AndroidHelper::callDefault("removeWebView", {});
+                    else if (target() != engine::TargetPlatform::Linux &&
+                             target() != engine::TargetPlatform::MacOS)
+                        IosHelper::callDefault("removeWebView");
+                }};
 }
 
 PlatformManager::DefaultModule accountModule(std::function<void()> logout) {
@@ -116,6 +158,8 @@ void connectLayers() {
     setChatStore(
         {[](const nlohmann::json& message) { ChatController::instance().chatMsgFromServer(message); }});
     CountryBattleController::installChatHook();
+    setFbFriendsHandler(&FirendListDialog::fbFriendsArrived);
+    engine::WebView::installPresenter(nativeWebView());
     LoginScene::setLoginSceneUiMaker(&LoginSceneUi::create);
     LoginScene::setMoreNativeCallbacks(&registerLoginCallbacks);
     // The engineering mode, with its lookup of any account's name, is for development and test builds.

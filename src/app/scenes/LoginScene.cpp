@@ -269,9 +269,14 @@ void fbgetFriendCallBack(const std::string& friends) {
 }
 
 void fbshareCallBack(const std::string&) {
+    // Only a share that the client started has a type to report.
+    const int shareType = Misc::instance().getShareType();
+    if (shareType <= 0) {
+        engine::log("share: a finished share without a started one is not reported");
+        return;
+    }
     GameRequests::unguarded().getFaceBookShareReward(
-        Misc::instance().getShareType(), kShareDone,
-        [](const engine::Reply& reply) { base().checkServerData(reply); });
+        shareType, kShareDone, [](const engine::Reply& reply) { base().checkServerData(reply); });
 }
 
 void setPustBindtype(const std::string& type) {

@@ -95,7 +95,8 @@ class LoginScene : public engine::Scene {
 void setFbid(const std::optional<std::string>& id);
 // The player's Facebook friends as a JSON list text; a text that is not a list gives an empty list.
 void fbgetFriendCallBack(const std::string& friends);
-// After a completed Facebook share: asks for the share reward of the current share type.
+// After a completed Facebook share: reports it under the share type kept when it started; nothing when no
+// share was started.
 void fbshareCallBack(const std::string& data);
 void setPustBindtype(const std::string& type);
 void setPustBindid(const std::string& id);

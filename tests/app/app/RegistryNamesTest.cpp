@@ -16,13 +16,12 @@ namespace {
 // registers it and takes it off this list; the check fails while a registered class is still on it.
 const std::set<std::string> kClassesToCome = {
     // The screens the main screen's bars open.
-    "CountryBattleNotOpenDialog", "CommandCenterDialog", "AwardCenterDialog", "TasksDialog", "OptionDialog",
-    "PaintingDialog",
+    "CountryBattleNotOpenDialog", "CommandCenterDialog", "AwardCenterDialog", "TasksDialog", "PaintingDialog",
     // The battle's boss reward box.
     "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
-    "WorldNpcDialog", "StrongerDialog", "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog",
-    "LongMarchDialog", "ShipExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
+    "WorldNpcDialog", "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog",
+    "ShipExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
     // The alliance contest's bet dialog, which the alliance battle's fight screen opens by name.

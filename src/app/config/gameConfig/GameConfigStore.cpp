@@ -91,6 +91,7 @@ const std::vector<std::string>& clientTables() {
         "eventNewCommentCfg",
         "eventOilCfg",
         "eventSignCfg",
+        "strongerCfg",
         "codeCfg",
         "officerSpyCfg",
         "officerSpyRndCfg",
