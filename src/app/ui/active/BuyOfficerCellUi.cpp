@@ -92,7 +92,7 @@ void BuyOfficerCellUi::bindUiNode() {
     auto icon = BaseUi::make<CommonItemCellIconUi>();
     icon->setFromRewardData(reward_);
     // The icon leaves a count of 1 and currencies blank; this row always shows the count.
-    icon->setCount(reward_.count.value_or(0));
+    icon->setStringForLabel("lbNumber", std::to_string(reward_.count.value_or(0)));
     icon->itemSetNumVisable(true);
     std::weak_ptr<engine::Node> weak = weak_from_this();
     icon->setItemClick([weak] {

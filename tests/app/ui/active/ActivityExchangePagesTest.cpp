@@ -200,7 +200,7 @@ TEST_F(ActivityExchangePagesTest, OfficerRowsCountWhatIsLeftAndExchangeOnceOrAll
 }
 
 TEST_F(ActivityExchangePagesTest, AnOfficerPieceIsTitledInEnglishAndOpensTheOfficersView) {
-    officer(250, {{"r", "23_2_5001"}, {"points", 100}, {"limit", -1}});
+    officer(250, {{"r", "23_1_5001"}, {"points", 100}, {"limit", -1}});
     auto row = officerRow();
     ASSERT_EQ(getPlatLanguage(), "en");
     EXPECT_EQ(text(*row, "TitleLabel"), getlocal("officer_pieceTitle"));
@@ -213,7 +213,7 @@ TEST_F(ActivityExchangePagesTest, AnOfficerPieceIsTitledInEnglishAndOpensTheOffi
     ASSERT_EQ(row->field("giftNode")->childCount(), 1u);
     auto* icon = dynamic_cast<BaseUi*>(row->field("giftNode")->children().front().get());
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(text(*icon, "lbNumber"), "2") << "the count is always shown";
+    EXPECT_EQ(text(*icon, "lbNumber"), "1") << "the count is always shown, also a count of 1";
     ASSERT_TRUE(tap(*icon, "ItemButton"));
     runFrames(1);
     EXPECT_NE(BaseDialog::getDialogForName("OfficerDetailedDialog"), nullptr);
