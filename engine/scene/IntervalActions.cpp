@@ -76,6 +76,10 @@ void RotateBy::update(double t) {
     target_->setRotationSkewY(fromY_ + deltaY_ * t);
 }
 
+void OrbitCamera::update(double t) {
+    if (target_) target_->setOrbitAngleZ(angleZ_ + deltaAngleZ_ * t);
+}
+
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     from_ = target->opacity();

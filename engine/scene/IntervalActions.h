@@ -86,6 +86,29 @@ class RotateBy : public ActionInterval {
     double fromX_ = 0, fromY_ = 0;
 };
 
+// A camera orbiting the node over `duration`: its radius, Z angle (about the vertical axis) and X angle
+// (the tilt) each from a start value by a change, in degrees. The flat drawing shows only the Z angle,
+// as the node's width scaled by its cosine (Node::setOrbitAngleZ); radius and tilt are kept for the
+// camera's record.
+class OrbitCamera : public ActionInterval {
+  public:
+    OrbitCamera(double duration, double radius, double deltaRadius, double angleZ, double deltaAngleZ,
+                double angleX, double deltaAngleX)
+        : ActionInterval(duration),
+          radius_(radius),
+          deltaRadius_(deltaRadius),
+          angleZ_(angleZ),
+          deltaAngleZ_(deltaAngleZ),
+          angleX_(angleX),
+          deltaAngleX_(deltaAngleX) {}
+    void update(double t) override;
+    double radiusAt(double t) const { return radius_ + deltaRadius_ * t; }
+    double angleXAt(double t) const { return angleX_ + deltaAngleX_ * t; }
+
+  private:
+    double radius_, deltaRadius_, angleZ_, deltaAngleZ_, angleX_, deltaAngleX_;
+};
+
 class FadeTo : public ActionInterval {
   public:
     FadeTo(double duration, std::uint8_t opacity) : ActionInterval(duration), to_(opacity) {}

@@ -81,6 +81,11 @@ void Node::setRotationSkewY(double degrees) {
     markTransformDirty();
 }
 
+void Node::setOrbitAngleZ(double degrees) {
+    orbitZ_ = degrees;
+    markTransformDirty();
+}
+
 void Node::setFlippedX(bool flipped) {
     flipX_ = flipped;
     markTransformDirty();
@@ -97,8 +102,9 @@ const AffineTransform& Node::nodeToParentTransform() const {
     double rx = skewX_ * toRadians;
     double ry = skewY_ * toRadians;
     // Clockwise with y up: the x axis turns by the y skew, the y axis by the x skew.
-    double a = std::cos(ry) * scaleX_;
-    double b = -std::sin(ry) * scaleX_;
+    const double widthSeen = orbitZ_ == 0 ? 1.0 : std::cos(orbitZ_ * toRadians);
+    double a = std::cos(ry) * scaleX_ * widthSeen;
+    double b = -std::sin(ry) * scaleX_ * widthSeen;
     double c = std::sin(rx) * scaleY_;
     double d = std::cos(rx) * scaleY_;
     Vec2 anchor = anchorPointInPoints();

@@ -66,6 +66,10 @@ class Node : public std::enable_shared_from_this<Node> {
     void setRotationSkewY(double degrees);
     double rotationSkewX() const { return skewX_; }
     double rotationSkewY() const { return skewY_; }
+    // The angle about the vertical axis at which a camera orbiting the node sees it (OrbitCamera): the flat
+    // drawing shows the node's width scaled by its cosine, so 90 degrees shows it edge-on.
+    void setOrbitAngleZ(double degrees);
+    double orbitAngleZ() const { return orbitZ_; }
     // Mirrors the node's content box, children included, about its vertical or horizontal centre line.
     void setFlippedX(bool flipped);
     void setFlippedY(bool flipped);
@@ -198,6 +202,7 @@ class Node : public std::enable_shared_from_this<Node> {
     Size size_;
     double scaleX_ = 1, scaleY_ = 1;
     double skewX_ = 0, skewY_ = 0;
+    double orbitZ_ = 0;
     bool flipX_ = false, flipY_ = false;
     mutable AffineTransform toParent_;
     mutable bool transformDirty_ = true;

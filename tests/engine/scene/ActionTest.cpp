@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,23 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"RotateTo turns the short way", [](Node& n) { n.setRotation(350); },
                   [] { return std::make_shared<RotateTo>(1, 10); }, 0.5,
                   [](const Node& n) { return n.rotation(); }, 360},
+        // Half of a quarter turn shows the width at cos 45°, and the way back from edge-on ends face-on.
+        ValueCase{"OrbitCamera half way through a quarter turn",
+                  [](Node& n) {
+                      n.setContentSize({100, 50});
+                  },
+                  [] { return std::make_shared<OrbitCamera>(0.3, 1, 0, 0, 90, 0, 0); }, 0.15,
+                  [](const Node& n) { return n.boundingBox().size.width; },
+                  100 * std::cos(std::numbers::pi / 4)},
+        ValueCase{"OrbitCamera back from edge-on",
+                  [](Node& n) {
+                      n.setContentSize({100, 50});
+                  },
+                  [] {
+                      return sequence(std::make_shared<OrbitCamera>(0.3, 1, 0, 0, 90, 0, 0),
+                                      std::make_shared<OrbitCamera>(0.3, 1, 0, 90, -90, 0, 0));
+                  },
+                  0.6, [](const Node& n) { return n.boundingBox().size.width; }, 100},
         ValueCase{"FadeOut", nullptr, [] { return std::make_shared<FadeOut>(1); }, 0.5,
                   [](const Node& n) { return double(n.opacity()); }, 128},
         ValueCase{"FadeIn", [](Node& n) { n.setOpacity(0); }, [] { return std::make_shared<FadeIn>(1); }, 1,

@@ -73,18 +73,23 @@ void refreshCountdown(BaseUi& page, const nlohmann::json& state, bool redLastDay
             label->setTextColor({kLastDayColour.r, kLastDayColour.g, kLastDayColour.b, 255});
 }
 
+std::shared_ptr<engine::Label> addActivityFontLabel(engine::Node& parent, engine::Vec2 at,
+                                                    const std::string& text, double scale) {
+    const std::string font = "languageRes/" + getPlatLanguage() + "/activity_font.fnt";
+    // Editions that ship no activity font set these texts in their own font.
+    const bool bitmap = engine::FileUtils::instance().isFileExist(font);
+    auto label = engine::Label::create(text, bitmap ? font : getFont(), engine::Label::kDefaultFontSize);
+    label->setAnchorPoint({0.5, 0.5});
+    label->setPosition(at);
+    label->setScale(scale);
+    parent.addChild(label);
+    return label;
+}
+
 std::shared_ptr<engine::Label> addTitle(engine::Node& parent, engine::Vec2 at, const std::string& key,
                                         double scale) {
-    const std::string font = "languageRes/" + getPlatLanguage() + "/activity_font.fnt";
-    // Editions that ship no activity font set their titles in their own font.
-    const bool bitmap = engine::FileUtils::instance().isFileExist(font);
-    auto title =
-        engine::Label::create(getlocal(key), bitmap ? font : getFont(), engine::Label::kDefaultFontSize);
+    auto title = addActivityFontLabel(parent, at, getlocal(key), scale);
     title->setName("fntTitle");
-    title->setAnchorPoint({0.5, 0.5});
-    title->setPosition(at);
-    title->setScale(scale);
-    parent.addChild(title);
     return title;
 }
 

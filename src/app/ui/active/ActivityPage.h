@@ -51,6 +51,9 @@ void refreshCountdown(BaseUi& page, const nlohmann::json& state, bool redLastDay
 // not shipped), centred at `at` in `parent`.
 std::shared_ptr<engine::Label> addTitle(engine::Node& parent, engine::Vec2 at, const std::string& key,
                                         double scale = 1);
+// A label of `text` in the same font, centred at `at` in `parent`.
+std::shared_ptr<engine::Label> addActivityFontLabel(engine::Node& parent, engine::Vec2 at,
+                                                    const std::string& text, double scale = 1);
 // The same in place of the page's hidden label `labelField`, in that label's parent.
 std::shared_ptr<engine::Label> titleInPlaceOf(BaseUi& page, const std::string& labelField,
                                               const std::string& key, double scale = 1);

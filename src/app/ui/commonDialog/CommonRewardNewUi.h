@@ -38,6 +38,7 @@ class CommonRewardNewUi : public BaseDialog {
     void close2();
 
     int utype() const { return utype_; }
+    const nlohmann::json& rewards() const { return rewardId_; }
     ListView* listView() const { return listView_; }
 
   protected:
