@@ -16,8 +16,8 @@ namespace {
 // registers it and takes it off this list; the check fails while a registered class is still on it.
 const std::set<std::string> kClassesToCome = {
     // The screens the main screen's bars open.
-    "CountryBattleNotOpenDialog", "ContestDialog", "CommandCenterDialog", "AwardCenterDialog", "TasksDialog",
-    "OptionDialog", "PaintingDialog",
+    "CountryBattleNotOpenDialog", "ContestDialog", "AwardCenterDialog", "TasksDialog", "OptionDialog",
+    "PaintingDialog",
     // The battle's boss reward box.
     "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
@@ -37,8 +37,6 @@ const std::set<std::string> kClassesToCome = {
     "LucktoturnRewardCellUi",
     // The screens of other areas that the fleet camp makes by name.
     "PaintingShow",
-    // The command centre's supply panel, which the shop frame's gold counter opens by name.
-    "CommandCenterUi",
     // The arena peak's reward preview, which its entry opens by name.
     "ContestServerResDialog",
     // The ranking board.
