@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/layout/ListViewTouchFlags.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/core/ui/lists/ListViewCell.h"
 #include "app/ui/camp/CampFixture.h"
 #include "app/ui/commonDialog/CommonMsgBoxDialog.h"
+#include "app/ui/event/GetSingleItemDialog.h"
 #include "app/ui/event/MonthSignDialog.h"
 #include "app/ui/event/MonthSignNewCellUi.h"
 #include "app/ui/event/MonthSignRules.h"
+#include "app/ui/event/ShowsSignItemTipDialog.h"
 #include "engine/ui/Button.h"
 
 namespace camp_test {
@@ -182,6 +186,43 @@ TEST_F(MonthSignTest, ClaimingTodaysDayAsksThenMarksTheTappedCell) {
     listViewGlobalTouchBegin = false;
     day6->monthButtonClick();
     EXPECT_EQ(BaseDialog::getDialogForName("CommonMsgBoxDialog"), nullptr) << "no box outside a list touch";
+}
+
+TEST_F(MonthSignTest, TheSingleItemDialogsShowTheRewardWithItsVipLineAndCloseThroughTheFramework) {
+    int leadSteps = 0;
+    setNextUserLeadHandler([&leadSteps] { ++leadSteps; });
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<BaseDialog>()> make;
+        std::string title, vipLine, button;
+    } cases[] = {
+        {"received, no VIP", [] { return BaseUi::make<GetSingleItemDialog>(0, "3_50000"); },
+         getlocal("monthsign_getTitle"), "", getlocal("confirm")},
+        {"received, VIP 5", [] { return BaseUi::make<GetSingleItemDialog>(5, "1_2_1012"); },
+         getlocal("monthsign_getTitle"), getlocal("monthsign_needVipLevel", {5}), getlocal("confirm")},
+        {"a day's look",
+         [] {
+             return BaseUi::make<ShowsSignItemTipDialog>(7, json{{"r", "1_500_1010"}, {"vip", 4}});
+         },
+         "", getlocal("monthsign_needVipLevel", {4}), getlocal("back")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dialog = c.make();
+        dialog->show();
+        runFor(0.5);
+        EXPECT_EQ(find(*dialog, "commonDialogFrame5Ui.dialogTitleLabel")->kind(), "Label");
+        EXPECT_EQ(dialog->field<engine::Label>("vipDescLabel")->string(), c.vipLine);
+        auto* button = dialog->field<engine::Button>("confirmButton");
+        EXPECT_EQ(button->titleText(), c.button);
+        auto* picture = dialog->field("bgImage");
+        ASSERT_FALSE(picture->children().empty());
+        EXPECT_EQ(picture->children().back()->scaleX(), SingleItemDialog::kIconScale);
+        const int before = leadSteps;
+        ASSERT_TRUE(touch.tap(button));
+        EXPECT_FALSE(dialog->isRunning());
+        EXPECT_EQ(leadSteps, before + 1) << "the framework's close runs the tutorial step";
+    }
 }
 
 }  // namespace
