@@ -13,6 +13,7 @@
 #include "app/ui/camp/CampFixture.h"
 #include "app/ui/commonDialog/CommonMsgBoxDialog.h"
 #include "app/ui/event/GetSingleItemDialog.h"
+#include "app/ui/event/MonthSignCellUi.h"
 #include "app/ui/event/MonthSignDialog.h"
 #include "app/ui/event/MonthSignNewCellUi.h"
 #include "app/ui/event/MonthSignRules.h"
@@ -223,6 +224,58 @@ TEST_F(MonthSignTest, TheSingleItemDialogsShowTheRewardWithItsVipLineAndCloseThr
         EXPECT_FALSE(dialog->isRunning());
         EXPECT_EQ(leadSteps, before + 1) << "the framework's close runs the tutorial step";
     }
+}
+
+TEST_F(MonthSignTest, TheOlderCellMarksItsDayAndClaimsAnOpenOneAtOnce) {
+    struct Case {
+        const char* name;
+        long long index, dayVip;
+        int playerVip;
+        json record;
+        bool plate, tick, otherTick, open;
+    } cases[] = {
+        {"an earlier day", 3, 2, 0, record(5, 1), true, true, false, false},
+        {"today's, VIP too low", 5, 3, 2, record(5, 1), true, false, true, false},
+        {"today's VIP claim taken", 5, 3, 4, record(5, 1, 25, 1, 1), true, true, false, false},
+        {"today's VIP claim open", 5, 3, 4, record(5, 1), false, false, false, true},
+        {"today open, the last signed", 5, 3, 4, record(5, 0), true, true, false, false},
+        {"today's sign-in", 6, 0, 0, record(5, 0), false, false, false, true},
+        {"a later day", 9, 5, 0, record(5, 0), false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sign(c.record, c.playerVip);
+        auto cell = BaseUi::make<MonthSignCellUi>(c.index, json{{"r", "3_50000"}, {"vip", c.dayVip}},
+                                                  MonthSignCellUi::Callback{});
+        EXPECT_EQ(cell->plateShown(), c.plate);
+        EXPECT_EQ(cell->tickShown(), c.tick);
+        EXPECT_EQ(cell->otherTickShown(), c.otherTick);
+        EXPECT_EQ(cell->effects().size(), c.open ? 4u : 0u);
+    }
+
+    sign(record(5, 0));
+    int called = 0;
+    auto cell =
+        BaseUi::make<MonthSignCellUi>(6, json{{"r", "1_5_1006"}, {"vip", 3}}, [&called] { ++called; });
+    scene->addChild(cell);
+    cell->iconButtonClick();
+    EXPECT_EQ(lastRequest(), (json{{"cmd", "event.eventmonthsign"}})) << "no confirmation first";
+    answer(json{{"rewards", "1_5_1006"}});
+    auto shown = BaseDialog::getDialogForName("CommonGetRewardDialog");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->field<engine::Label>("vipDescLabel")->string(), getlocal("monthsign_needVipLevel", {3}));
+    EXPECT_EQ(toasts().back(), getlocal("monthsign_getSuccess"));
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(cell->plateShown());
+
+    BaseDialog::closeAllDialog();
+    sign(record(6, 1));
+    auto later =
+        BaseUi::make<MonthSignCellUi>(9, json{{"r", "1_5_1006"}, {"vip", 5}}, MonthSignCellUi::Callback{});
+    scene->addChild(later);
+    later->iconButtonClick();
+    EXPECT_NE(BaseDialog::getDialogForName("CommonItemTipDialog"), nullptr)
+        << "a day not open shows its reward";
 }
 
 }  // namespace
