@@ -212,7 +212,9 @@ TEST_F(MonthSignTest, TheSingleItemDialogsShowTheRewardWithItsVipLineAndCloseThr
         auto dialog = c.make();
         dialog->show();
         runFor(0.5);
-        EXPECT_EQ(find(*dialog, "commonDialogFrame5Ui.dialogTitleLabel")->kind(), "Label");
+        auto* title = dynamic_cast<engine::Label*>(find(*dialog, "commonDialogFrame5Ui.dialogTitleLabel"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->string(), c.title);
         EXPECT_EQ(dialog->field<engine::Label>("vipDescLabel")->string(), c.vipLine);
         auto* button = dialog->field<engine::Button>("confirmButton");
         EXPECT_EQ(button->titleText(), c.button);
