@@ -1,12 +1,18 @@
 #include "app/models/CommandCenter.h"
 
 #include "app/config/gameConfig/bigSwitchCfg.h"
-#include "app/config/gameConfig/centerCfg.h"
+#include "app/models/MilitaryRank.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/ModelServices.h"
 #include "app/models/Player.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/ResetRegistry.h"
+
+namespace {
+long long playerNumber(const char* field) {
+    return engine::wholeOr(Player::instance().get(field), 0, field);
+}
+}  // namespace
 
 CommandCenter& CommandCenter::instance() {
     static CommandCenter center;
@@ -19,27 +25,59 @@ void CommandCenter::update(const nlohmann::json& data) {
     updateRedPoint();
 }
 
+long long CommandCenter::recordNumber(const char* field) const {
+    return engine::wholeOr(engine::member(commanderdata_, field), 0, field);
+}
+
+std::optional<long long> CommandCenter::lockedLevel() {
+    const double needed = bigSwitchCfg::needLevel("centerNeedLevel").value_or(0);
+    if (needed > 0 && static_cast<double>(playerNumber("level")) < needed)
+        return static_cast<long long>(needed);
+    return std::nullopt;
+}
+
 void CommandCenter::updateRedPoint() const {
     constexpr const char* kKey = "REDPOINT_COMMANDCENTER_NORMAL";
-    const double level = engine::numberOr(Player::instance().get("level"), 0);
-    if (level < bigSwitchCfg::needLevel("centerNeedLevel").value_or(0)) {
+    if (lockedLevel()) {
         ModelServices::redPoint(kKey, false);
         return;
     }
-    if (engine::wholeOr(engine::member(commanderdata_, "sn"), 0, "sn") > 0) {
+    if (recordNumber("sn") > 0) {
         ModelServices::redPoint(kKey, true);
         return;
     }
     const long long interval = engine::wholeOr(centerCfg::get("recovertime"), 0, "recovertime");
-    const long long since = engine::wholeOr(engine::member(commanderdata_, "sdt"), 0, "sdt");
-    const long long left = since + interval - ModelServices::serverTime();
-    if (interval <= 0 || left < 0) {
+    const long long elapsed = ModelServices::serverTime() - recordNumber("sdt");
+    if (interval <= 0 || elapsed > interval) {
         // A table without an interval regenerates nothing, so nothing comes later either.
         ModelServices::redPoint(kKey, interval > 0);
         return;
     }
     ModelServices::redPoint(kKey, false);
-    ModelServices::redPointLater(kKey, true, static_cast<double>(left + 1));
+    // At `sdt` + interval, when the first base supply has come back.
+    ModelServices::redPointLater(kKey, true, static_cast<double>(interval - elapsed));
+}
+
+centerCfg::Supplies CommandCenter::baseSupplies() const {
+    auto supplies =
+        centerCfg::baseSupplies(recordNumber("sn"), recordNumber("sdt"), ModelServices::serverTime());
+    // Without a record nothing can be taken: a time base of 0 would count every interval since 1970.
+    if (commanderdata_.empty())
+        supplies = {.available = 0, .capacity = supplies.capacity, .secondsToNext = 0};
+    return supplies;
+}
+
+centerCfg::AdvancedSupplies CommandCenter::vipSupplies() const {
+    auto supplies = centerCfg::advancedSupplies(playerNumber("vip"), recordNumber("vipSn"));
+    if (commanderdata_.empty()) supplies.left = 0;
+    return supplies;
+}
+
+centerCfg::SupplyGold CommandCenter::supplyGold() const {
+    auto gold = centerCfg::supplyGold(playerNumber("level"), playerNumber("vip"));
+    gold.military = static_cast<double>(
+        MilitaryRank::instance().getPrivilegeAddValue(MilitaryRank::CommanderCenterGold, gold.base, true));
+    return gold;
 }
 
 void CommandCenter::clear() {

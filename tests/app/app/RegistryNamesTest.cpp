@@ -16,7 +16,7 @@ namespace {
 // registers it and takes it off this list; the check fails while a registered class is still on it.
 const std::set<std::string> kClassesToCome = {
     // The screens the main screen's bars open.
-    "CountryBattleNotOpenDialog", "CommandCenterDialog", "AwardCenterDialog", "TasksDialog", "PaintingDialog",
+    "CountryBattleNotOpenDialog", "AwardCenterDialog", "TasksDialog", "PaintingDialog",
     // The battle's boss reward box.
     "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
@@ -30,8 +30,6 @@ const std::set<std::string> kClassesToCome = {
     "PaintingShow",
     // The paint scheme's reveal, which the paint-piece exchange opens by name.
     "PaintingObtain",
-    // The command centre's supply panel, which the shop frame's gold counter opens by name.
-    "CommandCenterUi",
     // The ranking board.
     "RankDialog"};
 

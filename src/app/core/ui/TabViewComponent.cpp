@@ -102,11 +102,7 @@ void TabViewComponent::addView(Rule& rule, std::shared_ptr<engine::Node> view) {
 void TabViewComponent::onTabClick(engine::Widget& button) {
     auto it = bindRules_.find(button.name());
     if (it != bindRules_.end()) {
-        if (it->second.disable) {
-            if (it->second.bindType == TYPE_FUNCTION && it->second.bindFunction) it->second.bindFunction();
-        } else {
-            switchTab(button.name());
-        }
+        switchTab(button.name());
     }
     setNextUserLead();
 }
@@ -137,6 +133,14 @@ void TabViewComponent::switchTab(const std::string& tabName) {
     auto next = bindRules_.find(tabName);
     if (next == bindRules_.end()) {
         engine::log("TabViewComponent: switchTab to the unbound tab ", tabName);
+        return;
+    }
+    if (next->second.disable) {
+        // The action may bind the tab again, which replaces the rule that holds it.
+        if (next->second.bindType == TYPE_FUNCTION && next->second.bindFunction) {
+            Factory action = next->second.bindFunction;
+            action();
+        }
         return;
     }
     if (currentTab_) {

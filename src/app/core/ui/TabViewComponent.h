@@ -3,8 +3,8 @@
 // the view the first time the tab opens (at once, or one frame later with `ansy`). Switching shows the
 // tab's view, hides the previous one, pauses the hidden view's refresh and resumes the shown one's (unless
 // `setDontStopTick`), and marks the current tab's button as selected (disabled and not bright). A
-// disabled tab cannot be opened: a tap on it runs its factory as an action (a toast, a dialog) and the
-// current tab stays.
+// disabled tab cannot be opened: a tap on it, or a switch to it, runs its factory as an action (a toast, a
+// dialog, binding the tab again as an open one) and the current tab stays.
 //
 // A tab's name is its button's node name, the full design name ("TXN_seniorButton"). The component is a
 // plain object that lives as long as the screen that holds it (in its field `tabViewComponent`).

@@ -3,10 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/models/Player.h"
+#include "app/models/SwitchRecord.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonDescDialog.h"
@@ -14,6 +17,7 @@
 #include "app/ui/militaryRank/MilitaryRankCellUi.h"
 #include "app/ui/militaryRank/MilitaryRankListDialog.h"
 #include "app/ui/militaryRank/MilitaryRankRules.h"
+#include "engine/core/JsonRead.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 
@@ -53,6 +57,20 @@ void MilitaryRankUi::bindUiNode() {
     if (top > 1)
         listView_->jumpToPercentVertical(100.0 * static_cast<double>(MilitaryRankRules::level() - 1) /
                                          static_cast<double>(top - 1));
+}
+
+bool MilitaryRankUi::checkOpen() {
+    const auto needLevel = bigSwitchCfg::needLevel("militaryNeedLevel");
+    if ((needLevel && *needLevel == 0) || !SwitchRecord::instance().isOn("funMili", true)) {
+        CommonDialogTool::tips(getlocal("unopened"));
+        return false;
+    }
+    const double level = engine::numberOr(Player::instance().get("level"), 0);
+    if (needLevel && level < *needLevel) {
+        CommonDialogTool::tips(getlocal("buildingOpenlevelUnlock", {*needLevel}));
+        return false;
+    }
+    return true;
 }
 
 void MilitaryRankUi::homeButtonClick() {

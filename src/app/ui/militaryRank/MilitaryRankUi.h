@@ -14,6 +14,10 @@ class MilitaryRankUi : public BaseUi {
   public:
     MilitaryRankUi();
 
+    // Whether the panel opens for the player now: not while its level in the table is 0 or the server's
+    // switch `funMili` is sent and not 1 ("unopened"), nor below that level (the level toast).
+    static bool checkOpen();
+
     ListView* listView() const { return listView_.get(); }
 
     void homeButtonClick();

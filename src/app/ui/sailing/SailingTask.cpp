@@ -96,17 +96,7 @@ long long SailingTask::completeCost(long long now) const {
 }
 
 std::vector<std::vector<SailingTask::Requirement>> SailingTask::places() const {
-    std::vector<std::vector<Requirement>> places;
-    for (int group = 1; group <= 3; ++group) {
-        const std::string prefix = "condition_" + std::to_string(group);
-        const auto& types = engine::arrayOr(engine::member(definition_, prefix + "_type"));
-        const auto& values = engine::arrayOr(engine::member(definition_, prefix + "_value"));
-        std::vector<Requirement> pairs;
-        for (std::size_t i = 0; i < types.size() && i < values.size(); ++i)
-            pairs.emplace_back(engine::wholeOr(types[i], 0, "type"), engine::wholeOr(values[i], 0, "value"));
-        if (!pairs.empty()) places.push_back(std::move(pairs));
-    }
-    return places;
+    return offlinerewardbasecfg::groups(definition_);
 }
 
 namespace sailing {

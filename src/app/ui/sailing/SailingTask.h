@@ -14,13 +14,15 @@
 #include <utility>
 #include <vector>
 
+#include "app/config/gameConfig/offlinerewardCfg.h"
+
 class BaseUi;
 
 class SailingTask {
   public:
     enum class State { Unusable, Offered, UnderWay, Finished, Claimed };
     // One requirement: an attribute type and the value it asks for.
-    using Requirement = std::pair<long long, long long>;
+    using Requirement = offlinerewardbasecfg::Requirement;
 
     // The task `id` of the model now; unusable when the model has no such record.
     static SailingTask of(const std::string& id);

@@ -141,6 +141,24 @@ TEST_F(TabTest, ADisabledTabRunsItsFactoryAndLeavesTheCurrentTab) {
     EXPECT_TRUE(junior->isVisible());
     EXPECT_TRUE(button("lockedButton")->isEnabled());
     EXPECT_EQ(leadSteps, 1);
+
+    tabs().switchTab("lockedButton");
+    EXPECT_EQ(toasts, 2) << "a switch by name passes the same gate";
+    EXPECT_EQ(tabs().getCurrentTabName(), "TXN_juniorButton");
+
+    // An action that opens the tab binds it again, replacing the rule that holds the action.
+    auto senior = BaseUi::make<TabView>();
+    tabs().bindTabAndView(
+        "lockedButton",
+        [&, senior]() -> std::shared_ptr<engine::Node> {
+            tabs().bindTabAndView("lockedButton", senior);
+            tabs().switchTab("lockedButton");
+            return nullptr;
+        },
+        false, true);
+    ASSERT_TRUE(touch.tap(button("lockedButton")));
+    EXPECT_EQ(tabs().getCurrentTabName(), "lockedButton");
+    EXPECT_TRUE(senior->isVisible());
 }
 
 TEST_F(TabTest, HiddenTabsPauseTheirTicksUnlessDontStopTick) {
