@@ -32,8 +32,6 @@ const std::set<std::string> kClassesToCome = {
     "RobPieceUseItemDialog",
     // The country battle's fight summary, which its fight starter opens.
     "CountryBattleBattleShowDialog",
-    // The alliance contest's bet dialog, which the alliance battle's fight screen opens by name.
-    "AllianceContestAbetDialog",
     // The lucky turn's bonus row, which the shared dialogs make by name.
     "LucktoturnRewardCellUi",
     // The screens of other areas that the fleet camp makes by name.
