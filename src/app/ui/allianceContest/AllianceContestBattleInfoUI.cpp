@@ -100,6 +100,10 @@ void AllianceContestBattleInfoUI::bindUiNode() {
     playCCSAction(0, 12, true, 0.3);
 }
 
+void AllianceContestBattleInfoUI::bindLocalString() {
+    setLocalStringForLabel("battleinfolab2", "allianceContest_lastTime");
+}
+
 void AllianceContestBattleInfoUI::drawSlot(int slot, const nlohmann::json& entry) {
     const std::string k = std::to_string(slot);
     setShown(findField("BattleInfoYellow" + k), false);

@@ -42,6 +42,7 @@ class AllianceContestBattleInfoUI : public BaseListViewCellUi {
 
   protected:
     void bindUiNode() override;
+    void bindLocalString() override;
 
   private:
     void drawSlot(int slot, const nlohmann::json& entry);

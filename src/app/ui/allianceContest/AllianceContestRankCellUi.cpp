@@ -39,7 +39,8 @@ void AllianceContestRankCellUi::draw() {
         lead->setString("");
         count->setString(getlocal("allianceContest_noOpponent"));
         count->setAnchorPoint({0.5, 0.5});
-        count->setPosition(contentSize().width / 2, contentSize().height / 2);
+        const engine::Size cell = count->parent() ? count->parent()->contentSize() : contentSize();
+        count->setPosition(cell.width / 2, cell.height / 2);
         return;
     }
     if (auto badge = AllianceBadges::make(AllianceContest::element(entry_, 7), false); badge && holder) {
