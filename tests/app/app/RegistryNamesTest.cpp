@@ -24,8 +24,6 @@ const std::set<std::string> kClassesToCome = {
     "ShipExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
-    // The alliance contest's bet dialog, which the alliance battle's fight screen opens by name.
-    "AllianceContestAbetDialog",
     // The screens of other areas that the fleet camp makes by name.
     "PaintingShow",
     // The paint scheme's reveal, which the paint-piece exchange opens by name.

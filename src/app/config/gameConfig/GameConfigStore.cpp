@@ -135,6 +135,7 @@ const std::vector<std::string>& clientTables() {
         // The alliance battles.
         "allianceBattleCfg",
         "allianceBossCfg",
+        "allianceStruggleCfg",
         // The alliances: constants, levels, sciences, donations and the shop.
         "allianceBaseCfg",
         "allianceCfg",

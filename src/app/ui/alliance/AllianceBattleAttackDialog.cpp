@@ -13,6 +13,7 @@
 #include "app/dev/DevOpener.h"
 #include "app/models/Alliance.h"
 #include "app/models/AllianceBattle.h"
+#include "app/models/AllianceContest.h"
 #include "app/models/ModelServices.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -119,9 +120,9 @@ void AllianceBattleAttackDialog::init() {
     if (auto* logs = field("logListViewPanel"))
         logList_ = ListView::create(*logs, logs->contentSize().width, kLogRowHeight, 1);
     setLogArea(false);
-    const AllianceBattle& battle = AllianceBattle::instance();
-    const nlohmann::json& own = battle.get("mainfo");
-    const nlohmann::json& enemy = battle.get("tainfo");
+    if (openIndex_ != 1) statTag_ = AllianceContest::instance().getActionTime().first;
+    const nlohmann::json& own = modelGet("mainfo");
+    const nlohmann::json& enemy = modelGet("tainfo");
     if (!engine::member(enemy, "zid").is_null()) {
         setStringForLabel("ZidFont", getlocal("rank_server", {engine::member(own, "zid")}));
         setStringForLabel("ZidFont2", getlocal("rank_server", {engine::member(enemy, "zid")}));
@@ -139,6 +140,7 @@ void AllianceBattleAttackDialog::init() {
                         " is no badge id; the layout's stays");
         }
     }
+    if (openIndex_ == 3 && !followsRunningStep()) setButtonDisable(field<engine::Button>("logButton"), true);
     fillLists();
     setShown(field("downYaZhuPanel"), openIndex_ == 2);
     setShown(field("downPanel"), openIndex_ != 2);
@@ -146,9 +148,8 @@ void AllianceBattleAttackDialog::init() {
 }
 
 void AllianceBattleAttackDialog::fillLists() {
-    const AllianceBattle& battle = AllianceBattle::instance();
-    const nlohmann::json& own = engine::arrayOr(engine::member(battle.get("mainfo"), "mem"));
-    const nlohmann::json& enemy = engine::arrayOr(engine::member(battle.get("tainfo"), "mem"));
+    const nlohmann::json& own = engine::arrayOr(engine::member(modelGet("mainfo"), "mem"));
+    const nlohmann::json& enemy = engine::arrayOr(engine::member(modelGet("tainfo"), "mem"));
     const int mode = openIndex_;
     const std::optional<std::string> match = seepId_;
     if (leftList_)
@@ -157,7 +158,8 @@ void AllianceBattleAttackDialog::fillLists() {
                 return BaseUi::make<AllianceBattleCellUi>(static_cast<int>(i), AllianceBattleCellUi::kOwnSide,
                                                           mode);
             });
-    const int attack = mode == 2 ? AllianceBattleCellUi::kViewOnly : AllianceBattleCellUi::kMayAttack;
+    const bool mayAttack = mode == 1 || (mode == 3 && followsRunningStep());
+    const int attack = mayAttack ? AllianceBattleCellUi::kMayAttack : AllianceBattleCellUi::kViewOnly;
     if (rightList_)
         for (std::size_t i = 1; i <= enemy.size(); ++i)
             rightList_->addCell([i, mode, attack, match]() -> std::shared_ptr<engine::Node> {
@@ -169,12 +171,15 @@ void AllianceBattleAttackDialog::fillLists() {
 void AllianceBattleAttackDialog::tick(double) {
     refreshLogs();
     refreshHeader();
-    if (openIndex_ == 1) refreshTime();
+    if (openIndex_ == 1)
+        refreshTime();
+    else
+        refreshContest();
     setShown(field("redPointSp"), false);
 }
 
 void AllianceBattleAttackDialog::refreshLogs() {
-    const nlohmann::json& logs = AllianceBattle::instance().get("logs");
+    const nlohmann::json& logs = modelGet("logs");
     if (!logs.is_array() || logs.empty() || !logList_) return;
     const long long newest = engine::wholeOr(listAt(logs.front(), 5), 0, "abattleinfo logs time");
     if (newest <= showLogTime_) return;
@@ -188,7 +193,6 @@ void AllianceBattleAttackDialog::refreshLogs() {
 }
 
 void AllianceBattleAttackDialog::refreshHeader() {
-    const AllianceBattle& battle = AllianceBattle::instance();
     struct Side {
         const char* record;
         const char* name;
@@ -197,7 +201,7 @@ void AllianceBattleAttackDialog::refreshHeader() {
     };
     for (const Side& side : {Side{"mainfo", "nameLable", "leftNumLable", "StarNumFont"},
                              Side{"tainfo", "nameLable2", "rightNumLable", "StarNumFont2"}}) {
-        const nlohmann::json& record = battle.get(side.record);
+        const nlohmann::json& record = modelGet(side.record);
         setStringForLabel(side.name, engine::valueText(engine::member(record, "name")));
         setStringForLabel(side.count, getlocal("countryBattle_people_count",
                                                {countOf(record, "num"), countOf(record, "tnum")}));
@@ -273,17 +277,88 @@ void AllianceBattleAttackDialog::seeLogButtonClick() {
 }
 
 void AllianceBattleAttackDialog::logButtonClick() {
-    requests().getmybattlelog([](const engine::Reply& reply) {
+    const int type = openIndex_ == 1 ? 5 : 6;
+    auto open = [type](const engine::Reply& reply) {
         auto [ok, envelope] = base().checkServerData(reply);
         if (!ok) return;
-        SceneDialogs::open("ArenaFightLogDialog", nlohmann::json::array({5, getlocal("arena_viewlog"),
+        SceneDialogs::open("ArenaFightLogDialog", nlohmann::json::array({type, getlocal("arena_viewlog"),
                                                                          engine::member(envelope, "data")}));
-    });
+    };
+    if (openIndex_ == 1)
+        requests().getmybattlelog(open);
+    else
+        requests().getTopallianbattlelog(open);
 }
 
 void AllianceBattleAttackDialog::reloadButtonClick() {
-    requests().reqAllianceBattleAbattleinfo(
-        [](const engine::Reply& reply) { base().checkServerData(reply); });
+    auto fill = [](const engine::Reply& reply) { base().checkServerData(reply); };
+    if (openIndex_ == 1)
+        requests().reqAllianceBattleAbattleinfo(fill);
+    else
+        requests().getbattleinfo(seepId_.value_or(""), fill);
+}
+
+const nlohmann::json& AllianceBattleAttackDialog::modelGet(const char* key) const {
+    return AllianceBattleCellUi::modelGet(openIndex_, key);
+}
+
+int AllianceBattleAttackDialog::stepOf(const std::string& seepId) {
+    const auto underscore = seepId.find('_');
+    const std::string step = seepId.substr(0, underscore);
+    if (step.empty() || step.size() > 1 || step[0] < '1' || step[0] > '5') return 0;
+    return step[0] - '0';
+}
+
+bool AllianceBattleAttackDialog::followsRunningStep() const {
+    const AllianceContest& contest = AllianceContest::instance();
+    const int step = stepOf(seepId_.value_or(""));
+    return !contest.get("join").is_null() && step > 0 && step == engine::wholeOr(contest.get("ak"), 0, "ak");
+}
+
+bool AllianceBattleAttackDialog::shouldPoll(long long now) {
+    if (pollSince_ == 0) pollSince_ = now;
+    if (now - pollSince_ < kPollFastSeconds || now - lastPoll_ >= kPollSlowSeconds) {
+        lastPoll_ = now;
+        return true;
+    }
+    return false;
+}
+
+void AllianceBattleAttackDialog::refreshContest() {
+    AllianceContest& contest = AllianceContest::instance();
+    const auto [phase, times] = contest.getActionTime();
+    setButtonDisable(field<engine::Button>("YaZhuButton"), !contest.get("bet").is_null() || statTag_ > 1);
+    const int step = stepOf(seepId_.value_or(""));
+    const bool windowEnded = (statTag_ > 1 && statTag_ < phase) || (statTag_ == 6 && phase == -1);
+    if (!isOver_ && step > 0 && step == engine::wholeOr(contest.get("ak"), 0, "ak") && windowEnded) {
+        const long long now = ModelServices::serverTime();
+        if (shouldPoll(now))
+            requests().getbattleinfo(seepId_.value_or(""), [this](const engine::Reply& reply) {
+                if (!base().checkServerData(reply).first) return;
+                showResult();
+            });
+        return;
+    }
+    auto* time = field<engine::Label>("TimeFont");
+    if (!time || phase < 1 || times.size() != 7) return;
+    const long long left = times[static_cast<std::size_t>(phase)] - ModelServices::serverTime();
+    time->setVisible(true);
+    time->setString(countdownText(left));
+    time->setTextColor(left / 3600 > 0 ? named("colorWhite", {255, 255, 255, 255})
+                                       : named("colorYellow", {255, 210, 0, 255}));
+}
+
+void AllianceBattleAttackDialog::showResult() {
+    AllianceContest& contest = AllianceContest::instance();
+    const nlohmann::json& own = contest.get("mainfo");
+    const nlohmann::json& enemy = contest.get("tainfo");
+    if (isOver_ || engine::member(own, "win").is_null() || engine::member(enemy, "win").is_null()) return;
+    const bool enemyWon = engine::wholeOr(engine::member(enemy, "win"), 0, "win") == 1;
+    SceneDialogs::open("AllianceContestResultDialog",
+                       nlohmann::json::array({enemyWon ? enemy : own, enemyWon ? own : enemy}));
+    isOver_ = true;
+    statTag_ = contest.getActionTime().first;
+    close();
 }
 
 void AllianceBattleAttackDialog::YaZhuButtonClick() {

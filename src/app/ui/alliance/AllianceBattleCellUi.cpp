@@ -5,6 +5,7 @@
 #include "app/config/gameConfig/tankCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/models/AllianceBattle.h"
+#include "app/models/AllianceContest.h"
 #include "app/models/Player.h"
 #include "app/models/Tank.h"
 #include "app/ui/battle/controller/AttackController.h"
@@ -36,11 +37,14 @@ void placeAfter(engine::Node* heading, engine::Node* value, double gap) {
         value->position().y);
 }
 
-bool hasOwnRow() {
+// The player's row in the own side's members; null when the player has none.
+const nlohmann::json& ownRow(int mode) {
+    static const nlohmann::json none;
     const std::string uid = uidText();
-    for (const auto& row : engine::arrayOr(engine::member(AllianceBattle::instance().get("mainfo"), "mem")))
-        if (!uid.empty() && engine::valueText(listAt(row, 1)) == uid) return true;
-    return false;
+    for (const auto& row :
+         engine::arrayOr(engine::member(AllianceBattleCellUi::modelGet(mode, "mainfo"), "mem")))
+        if (!uid.empty() && engine::valueText(listAt(row, 1)) == uid) return row;
+    return none;
 }
 
 }  // namespace
@@ -56,6 +60,10 @@ AllianceBattleCellUi::AllianceBattleCellUi(int index, int typp, std::optional<in
     setHandler("attackButtonClick", &AllianceBattleCellUi::attackButtonClick);
 }
 
+const nlohmann::json& AllianceBattleCellUi::modelGet(int mode, const std::string& key) {
+    return mode == 1 ? AllianceBattle::instance().get(key) : AllianceContest::instance().get(key);
+}
+
 std::string AllianceBattleCellUi::winRate(long long wins, long long losses) {
     if (wins + losses <= 0) return "0%";
     return std::to_string(wins * 100 / (wins + losses)) + "%";
@@ -69,7 +77,7 @@ void AllianceBattleCellUi::bindUiNode() {
     auto* mark = field("cellPanelBg");
     if (auto* root = field("rootPanel"); mark && root) mark->setContentSize(root->contentSize());
     setShown(field("cellPanelBg"), false);
-    setShown(field("attackButton"), typp_ != kOwnSide && attack_ != kViewOnly && hasOwnRow());
+    setShown(field("attackButton"), typp_ != kOwnSide && attack_ != kViewOnly && !ownRow(addType_).is_null());
 }
 
 void AllianceBattleCellUi::bindLocalString() {
@@ -80,7 +88,7 @@ void AllianceBattleCellUi::bindLocalString() {
 }
 
 const nlohmann::json& AllianceBattleCellUi::side() const {
-    return engine::member(AllianceBattle::instance().get(typp_ == kOwnSide ? "mainfo" : "tainfo"), "mem");
+    return engine::member(modelGet(addType_, typp_ == kOwnSide ? "mainfo" : "tainfo"), "mem");
 }
 
 void AllianceBattleCellUi::showEmpty() {
@@ -135,12 +143,15 @@ void AllianceBattleCellUi::attackButtonClick() {
         CommonDialogTool::tips(getlocal("alliance_error_matchingState"));
         return;
     }
-    const AllianceBattle& battle = AllianceBattle::instance();
-    if (battle.ownAttacksLeft() <= 0) {
+    if (engine::wholeOr(listAt(ownRow(addType_), 4), 0, "attacks left") <= 0) {
         CommonDialogTool::tips(getlocal("alliance_error_maxAttack"));
         return;
     }
-    const nlohmann::json& enemy = battle.get("tainfo");
-    AttackController::instance().abattleattack(listAt(data_, 1), engine::member(enemy, "zid"),
-                                               engine::member(enemy, "aid"));
+    const nlohmann::json& enemy = modelGet(addType_, "tainfo");
+    if (addType_ == 1)
+        AttackController::instance().abattleattack(listAt(data_, 1), engine::member(enemy, "zid"),
+                                                   engine::member(enemy, "aid"));
+    else
+        AttackController::instance().topabattleattack(listAt(data_, 1), engine::member(enemy, "zid"),
+                                                      engine::member(enemy, "aid"), seepId_.value_or(""));
 }

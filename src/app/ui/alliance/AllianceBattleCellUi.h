@@ -21,6 +21,8 @@ class AllianceBattleCellUi : public BaseListViewCellUi {
                          std::optional<int> attack = std::nullopt,
                          std::optional<std::string> seepId = std::nullopt);
 
+    // The field of the mode's model: `AllianceBattle` in mode 1, `AllianceContest` in the contest's modes.
+    static const nlohmann::json& modelGet(int mode, const std::string& key);
     // The whole part of wins x 100 / (wins + losses) and "%"; "0%" without fights.
     static std::string winRate(long long wins, long long losses);
 

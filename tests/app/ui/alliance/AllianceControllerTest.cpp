@@ -185,7 +185,7 @@ TEST_F(AllianceControllerCases, AnAnimatedBadgeIsMadeByItsIdCountedRoundFifteen)
                                        {"AllianceBadge15Ui", {false}}}));
     for (const json& bad : {json(0), json("x"), json(2.5), json(nullptr)})
         EXPECT_EQ(controller.getAllianceBadgeUi(bad, true), nullptr) << bad;
-    EXPECT_EQ(controller.getAllianceBadgeUi(4, true), nullptr) << "a badge class not written yet";
+    EXPECT_NE(controller.getAllianceBadgeUi(4, true), nullptr) << "the shipped badge class";
 }
 
 }  // namespace

@@ -261,4 +261,14 @@ TEST_F(AllianceBattleDialogTest, TheRewardBrowsersFirstModeListsResultsThenEight
     EXPECT_EQ(last->field<engine::Label>("RankLable")->string(), getlocal("rankEndFont", {31}));
 }
 
+TEST_F(AllianceBattleDialogTest, TheContestsRewardPagesListItsThreeTables) {
+    const std::pair<int, std::size_t> pages[] = {{1, 6}, {2, 5}, {3, 2}};
+    for (const auto& [page, rows] : pages) {
+        auto list = show<AllianceBattleSeePagUi>(page, 2);
+        runFrames(2);
+        ASSERT_NE(list->listView(), nullptr);
+        EXPECT_EQ(list->listView()->cells().size(), rows) << page;
+    }
+}
+
 }  // namespace

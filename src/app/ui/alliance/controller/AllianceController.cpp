@@ -12,6 +12,7 @@
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/alliance/controller/AllianceRefreshTarget.h"
+#include "app/ui/allianceBadge/AllianceBadges.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
@@ -219,13 +220,6 @@ std::shared_ptr<BaseUi> AllianceController::getAllianceBadgeUi(const nlohmann::j
         engine::log("AllianceController: no badge for the id ", engine::valueText(id));
         return nullptr;
     }
-    const long long badge = (static_cast<long long>(*number) - 1) % 15 + 1;
-    const std::string className = "AllianceBadge" + std::to_string(badge) + "Ui";
-    auto& registry = engine::ClassRegistry::instance();
-    if (!registry.has<BaseUi>(className)) {
-        engine::log("AllianceController: ", className, " is not registered");
-        return nullptr;
-    }
-    const bool shown = isShow.is_boolean() && isShow.get<bool>();
-    return registry.create<BaseUi>(className, nlohmann::json::array({shown}));
+    const long long badge = (static_cast<long long>(*number) - 1) % AllianceBadges::kCount + 1;
+    return AllianceBadges::make(badge, isShow.is_boolean() && isShow.get<bool>());
 }
