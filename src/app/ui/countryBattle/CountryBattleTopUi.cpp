@@ -11,6 +11,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/CountryBattle.h"
 #include "app/models/MilitaryRank.h"
 #include "app/models/Misc.h"
@@ -40,6 +41,15 @@
 #include "engine/ui/Panel.h"
 
 REGISTER_CLASS(BaseUi, CountryBattleTopUi, std::optional<int>);
+// No screen places this bar: the driver shows it in the plain host after the war's map arrived.
+static const DevOpener devOpener{
+    "CountryBattleTopUi",
+    {.arguments = {{"countryType", DevOpener::Kind::Number, true}},
+     .request = [](const nlohmann::json& args, DevOpener::Ready ready) {
+         const int type =
+             args.is_array() && !args.empty() ? static_cast<int>(engine::wholeOr(args[0], 1)) : 1;
+         CountryBattleController::instance().getMapInfo(type == 2 ? 2 : 1, [ready] { ready(true); });
+     }}};
 
 namespace {
 

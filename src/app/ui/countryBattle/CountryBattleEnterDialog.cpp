@@ -1,0 +1,33 @@
+#include "app/ui/countryBattle/CountryBattleEnterDialog.h"
+
+#include "app/config/GlobalFunctions.h"
+#include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
+#include "app/ui/countryBattle/CountryBattleNotOpenDialog.h"
+#include "engine/core/ClassRegistry.h"
+
+REGISTER_CLASS(BaseUi, CountryBattleEnterDialog);
+
+CountryBattleEnterDialog::CountryBattleEnterDialog()
+    : BaseDialog(uiPath("countryBattle", "CountryBattleEnterDialog")) {
+    setHandler("btnPvpClick", &CountryBattleEnterDialog::btnPvpClick);
+    setHandler("btnPveClick", &CountryBattleEnterDialog::btnPveClick);
+}
+
+void CountryBattleEnterDialog::bindLocalString() {
+    setLocalStringForLabel("lbTitleText", "arena");
+    setLocalStringForLabel("lbTitleTextZB", "hegemony");
+    setLocalStringForLabel("lbDescText", "countryBattle_desciptionStr");
+    setStringForLabel("lbTitleTypeText", "PVP");
+    setLocalStringForLabel("lbTitleTypeTextZB", "countryBattle_desciptionZBStr");
+}
+
+void CountryBattleEnterDialog::init() {
+    BaseDialog::init();
+    if (auto* frame = dynamic_cast<CommonDialogFrame1Ui*>(frameUi())) frame->setTitle(getlocal("hegemony"));
+}
+
+void CountryBattleEnterDialog::btnPvpClick() {}
+
+void CountryBattleEnterDialog::btnPveClick() {
+    BaseUi::make<CountryBattleNotOpenDialog>()->show();
+}
