@@ -25,6 +25,7 @@
 #include "app/ui/commonDialog/CommonDescDialog.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonMsgBoxDialog.h"
+#include "app/ui/countryBattle/CountryBattleFeelingActiveUi.h"
 #include "app/ui/countryBattle/CountryBattleFeelingTopUi.h"
 #include "app/ui/countryBattle/CountryBattleSpyPurchase.h"
 #include "app/ui/countryBattle/CountryBattleSystemMessageUi.h"
@@ -164,6 +165,26 @@ void CountryBattleTopUi::init() {
         setButtonDisable(dynamic_cast<engine::Button*>(findField("userDetailButton")), true);
     }
     layOutButtonRow();
+    addActiveInfo();
+}
+
+void CountryBattleTopUi::addActiveInfo() {
+    auto* host = findField("activeBattlePanel");
+    if (!host) return;
+    // The activity dialog's box, shown in place: a dialog here would join the dialog stack and take
+    // every tap on the bar as a tap beside its box.
+    countryBattleFeelingActiveUi_ =
+        BaseUi::make<BaseUi>(uiPath("countryBattle", "CountryBattleFeelingActiveUi"));
+    countryBattleFeelingActiveUi_->setName("countryBattleFeelingActiveUi");
+    CountryBattleFeelingActiveUi::setPanelTexts(*countryBattleFeelingActiveUi_);
+    const engine::Size hostSize = host->contentSize();
+    engine::Vec2 centre{hostSize.width / 2, hostSize.height / 2};
+    if (auto* box = countryBattleFeelingActiveUi_->findField("dialogPanel")) {
+        const engine::Vec2 at = box->position();
+        centre = {centre.x - at.x, centre.y - at.y};
+    }
+    countryBattleFeelingActiveUi_->setPosition(centre.x, centre.y);
+    host->addChild(countryBattleFeelingActiveUi_);
 }
 
 void CountryBattleTopUi::bindPressAndHold(const char* name, void (CountryBattleTopUi::*pressed)(),
@@ -197,6 +218,8 @@ void CountryBattleTopUi::layOutButtonRow() {
 void CountryBattleTopUi::fastTick(double dt) {
     BaseUi::fastTick(dt);
     refreshHeader();
+    if (countryBattleFeelingActiveUi_)
+        CountryBattleFeelingActiveUi::refreshPanel(*countryBattleFeelingActiveUi_);
     const bool running = checkActiveIsOpen();
     const bool ranking = countryType_ == 2 || running;
     onValueChange("ranking", ranking, [this, ranking] {

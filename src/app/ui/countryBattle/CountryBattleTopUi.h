@@ -79,6 +79,8 @@ class CountryBattleTopUi : public BaseUi {
 
     CountryBattleTroopUi* countryBattleTroopUi() const { return countryBattleTroopUi_.get(); }
     BaseUi* mainChatUi() const { return mainChatUi_.get(); }
+    // The activity information in `activeBattlePanel`: a plain screen of the activity dialog's layout.
+    BaseUi* countryBattleFeelingActiveUi() const { return countryBattleFeelingActiveUi_.get(); }
     CountryBattleSystemMessageUi* systemMessageUi() const { return systemMessageUi_.get(); }
     CommonCountDownDialog* tipBubble() const { return tipBubble_.get(); }
     // The ranking pop-up shown in the pop-up area, or none.
@@ -92,6 +94,7 @@ class CountryBattleTopUi : public BaseUi {
     void bindPressAndHold(const char* button, void (CountryBattleTopUi::*pressed)(),
                           void (CountryBattleTopUi::*released)());
     void layOutButtonRow();
+    void addActiveInfo();
     void refreshHeader();
     void showTip(const std::string& text, engine::Node* under);
     void closeTip();
@@ -104,6 +107,7 @@ class CountryBattleTopUi : public BaseUi {
     int countryType_;
     std::shared_ptr<CountryBattleTroopUi> countryBattleTroopUi_;
     std::shared_ptr<BaseUi> mainChatUi_;
+    std::shared_ptr<BaseUi> countryBattleFeelingActiveUi_;
     std::shared_ptr<CountryBattleSystemMessageUi> systemMessageUi_;
     std::shared_ptr<CommonCountDownDialog> tipBubble_;
     std::shared_ptr<engine::Panel> rankingPanel_;
