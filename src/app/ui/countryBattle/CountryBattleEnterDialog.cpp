@@ -19,6 +19,8 @@ void CountryBattleEnterDialog::bindLocalString() {
     setLocalStringForLabel("lbDescText", "countryBattle_desciptionStr");
     setStringForLabel("lbTitleTypeText", "PVP");
     setLocalStringForLabel("lbTitleTypeTextZB", "countryBattle_desciptionZBStr");
+    // The corner bar carries no text of its own.
+    setStringForLabel("lbTopText", "");
 }
 
 void CountryBattleEnterDialog::init() {

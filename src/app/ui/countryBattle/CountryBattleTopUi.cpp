@@ -1,5 +1,6 @@
 #include "app/ui/countryBattle/CountryBattleTopUi.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -72,7 +73,7 @@ constexpr double kPeakDividerScale = 1.3;
 constexpr long long kMaxVipLevel = 20;
 constexpr long long kMaxRankLevel = 30;
 constexpr long long kMaxCamp = 3;
-constexpr const char* kDivider = "ccs/UiImages/image9/common_s9_fengexian.png";
+constexpr const char* kDivider = "ccs/UiImages/commonB/CrossLine.png";
 
 double now() {
     return static_cast<double>(base().serverTime);
@@ -178,12 +179,17 @@ void CountryBattleTopUi::addActiveInfo() {
     countryBattleFeelingActiveUi_->setName("countryBattleFeelingActiveUi");
     CountryBattleFeelingActiveUi::setPanelTexts(*countryBattleFeelingActiveUi_);
     const engine::Size hostSize = host->contentSize();
-    engine::Vec2 centre{hostSize.width / 2, hostSize.height / 2};
-    if (auto* box = countryBattleFeelingActiveUi_->findField("dialogPanel")) {
-        const engine::Vec2 at = box->position();
-        centre = {centre.x - at.x, centre.y - at.y};
-    }
-    countryBattleFeelingActiveUi_->setPosition(centre.x, centre.y);
+    const engine::Vec2 hostCentre{hostSize.width / 2, hostSize.height / 2};
+    auto* box = countryBattleFeelingActiveUi_->findField("dialogPanel");
+    const engine::Size boxSize = box ? box->contentSize() : engine::Size{};
+    // The box, scaled down to fit the host, centred on it.
+    double scale = 1;
+    if (boxSize.width > 0 && boxSize.height > 0)
+        scale = std::min({1.0, hostSize.width / boxSize.width, hostSize.height / boxSize.height});
+    const engine::Vec2 boxCentre = box ? box->position() : engine::Vec2{};
+    countryBattleFeelingActiveUi_->setScale(scale);
+    countryBattleFeelingActiveUi_->setPosition(hostCentre.x - boxCentre.x * scale,
+                                               hostCentre.y - boxCentre.y * scale);
     host->addChild(countryBattleFeelingActiveUi_);
 }
 

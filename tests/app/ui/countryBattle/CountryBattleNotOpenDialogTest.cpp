@@ -91,6 +91,7 @@ TEST_F(CountryBattleNotOpenDialogTest, TheEntryDialogsLowerPanelOpensTheNoticeOv
     runFrames(30);
     EXPECT_EQ(entry->field<engine::Label>("lbTitleTypeText")->string(), "PVP");
     EXPECT_EQ(entry->field<engine::Label>("lbTitleTextZB")->string(), getlocal("hegemony"));
+    EXPECT_EQ(entry->field<engine::Label>("lbTopText")->string(), "");
     ASSERT_TRUE(tap(*entry, "btnPvp"));
     runFrames(1);
     EXPECT_EQ(BaseDialog::topDialog(), entry);
