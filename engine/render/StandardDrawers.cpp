@@ -20,6 +20,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayerColor.h"
+#include "engine/ui/LayerGradient.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "engine/ui/Panel.h"
@@ -161,6 +162,19 @@ void drawProgressTimer(const ProgressTimer& timer, DrawContext& ctx) {
 
 void drawLayerColor(const LayerColor& layer, DrawContext& ctx) {
     ctx.fillRect({{0, 0}, layer.contentSize()}, ctx.tint());
+}
+
+void drawLayerGradient(const LayerGradient& layer, DrawContext& ctx) {
+    const Size size = layer.contentSize();
+    const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
+    const auto vertex = [&](Vec2 p) {
+        const double opacity = layer.opacityAt(p) * ctx.opacity() / 255.0;
+        const Color3B c = ctx.color();
+        return TexturedVertex{p, {}, Color4B{c.r, c.g, c.b, static_cast<std::uint8_t>(std::lround(opacity))}};
+    };
+    const TexturedVertex triangles[6] = {vertex(corners[0]), vertex(corners[1]), vertex(corners[2]),
+                                         vertex(corners[0]), vertex(corners[2]), vertex(corners[3])};
+    ctx.drawTriangles(nullptr, triangles);
 }
 
 // Triangles of one colour.
@@ -325,6 +339,7 @@ void addStandardDrawers(NodeDrawers& drawers) {
         return ChildClip::withStencil(node.stencil(), node.isInverted(), node.alphaThreshold());
     });
     drawers.add<LayerColor>(drawLayerColor);
+    drawers.add<LayerGradient>(drawLayerGradient);
     drawers.add<DrawNode>(drawShapes);
     drawers.add<ParticleSystem>(drawParticles);
     drawers.add<StandIn>(drawStandIn);

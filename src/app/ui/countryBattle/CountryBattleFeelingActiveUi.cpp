@@ -37,35 +37,43 @@ std::optional<std::string> CountryBattleFeelingActiveUi::ShowTime() {
 }
 
 void CountryBattleFeelingActiveUi::bindLocalString() {
-    setLocalStringForLabel("titleLabel", "longMarch_campHegemony");
-    setLocalStringForLabel("activeTitle", "CBactiveTitleFont");
-    setLocalStringForLabel("TimeLable", "TimeLableFont");
+    setPanelTexts(*this);
+}
+
+void CountryBattleFeelingActiveUi::setPanelTexts(BaseUi& panel) {
+    panel.setLocalStringForLabel("titleLabel", "longMarch_campHegemony");
+    panel.setLocalStringForLabel("activeTitle", "CBactiveTitleFont");
+    panel.setLocalStringForLabel("TimeLable", "TimeLableFont");
 }
 
 void CountryBattleFeelingActiveUi::fastTick(double dt) {
     BaseDialog::fastTick(dt);
+    refreshPanel(*this);
+}
+
+void CountryBattleFeelingActiveUi::refreshPanel(BaseUi& panel) {
     const auto left = overTime();
     const auto toStart = ShowTime();
     if (CountryBattleFeelingTopUi::checkActiveIsOpen()) {
         if (left) {
-            setShown(findField("activePanel"), true);
-            setShown(findField("showInfoPanel"), false);
-            CountryBattleActiveUi::fillStandings(*this, CountryBattle::instance().getActive(), kNodeFormat);
-            setStringForLabel("timeNumber", *left);
+            setShown(panel.findField("activePanel"), true);
+            setShown(panel.findField("showInfoPanel"), false);
+            CountryBattleActiveUi::fillStandings(panel, CountryBattle::instance().getActive(), kNodeFormat);
+            panel.setStringForLabel("timeNumber", *left);
         }
     } else if (!toStart && !left) {
-        setShown(findField("showInfoPanel"), false);
+        setShown(panel.findField("showInfoPanel"), false);
     } else if (toStart) {
-        setShown(findField("activePanel"), false);
-        setShown(findField("showInfoPanel"), true);
-        setLocalStringForLabel("showInfoLable", "showInfoLableFont");
-        setStringForLabel("timeNumber", *toStart);
+        setShown(panel.findField("activePanel"), false);
+        setShown(panel.findField("showInfoPanel"), true);
+        panel.setLocalStringForLabel("showInfoLable", "showInfoLableFont");
+        panel.setStringForLabel("timeNumber", *toStart);
     }
     const double peak = CountryBattleCountdownUi::checkPeakWarTime();
     if (peak != 0 && peak != -1) {
-        setShown(findField("activePanel"), true);
-        setShown(findField("showInfoPanel"), false);
-        CountryBattleActiveUi::fillStandings(*this, ServerBattle::instance().getActive(), kNodeFormat);
-        setStringForLabel("timeNumber", formatSecond(peak));
+        setShown(panel.findField("activePanel"), true);
+        setShown(panel.findField("showInfoPanel"), false);
+        CountryBattleActiveUi::fillStandings(panel, ServerBattle::instance().getActive(), kNodeFormat);
+        panel.setStringForLabel("timeNumber", formatSecond(peak));
     }
 }

@@ -12,7 +12,8 @@
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 
-std::shared_ptr<CommonNewDialog> CountryBattleSpyPurchase::open(const GameTable& mapBaseCfg) {
+std::shared_ptr<CommonNewDialog> CountryBattleSpyPurchase::open(const GameTable& mapBaseCfg,
+                                                                bool toastRefusal) {
     const std::string item = engine::valueText(mapBaseCfg.get("spyitem"));
     const nlohmann::json& row = shopCfg::get(item);
     if (!row.is_object()) {
@@ -25,16 +26,21 @@ std::shared_ptr<CommonNewDialog> CountryBattleSpyPurchase::open(const GameTable&
                                    {"limit", engine::member(row, "countLimit")},
                                    {"priceType", 1},
                                    {"limitText", ""}};
-    auto dialog = BaseUi::make<CommonNewDialog>(2, params, [item](BaseDialog& stepper, long long count) {
-        stepper.requests().shopByItem(
-            item, count,
-            [weak = std::weak_ptr<engine::Node>(stepper.shared_from_this())](const engine::Reply& reply) {
-                auto [ok, envelope] = base().checkServerData(reply);
-                if (!ok) return;
-                CommonDialogTool::tips(getlocal("shop_buySuccess"));
-                if (auto open = std::dynamic_pointer_cast<BaseDialog>(weak.lock())) open->close();
-            });
-    });
+    auto dialog =
+        BaseUi::make<CommonNewDialog>(2, params, [item, toastRefusal](BaseDialog& stepper, long long count) {
+            stepper.requests().shopByItem(
+                item, count,
+                [weak = std::weak_ptr<engine::Node>(stepper.shared_from_this()),
+                 toastRefusal](const engine::Reply& reply) {
+                    auto [ok, envelope] = base().checkServerData(reply);
+                    if (!ok) {
+                        if (toastRefusal) CommonDialogTool::tips(getlocal("shop_buyFail"));
+                        return;
+                    }
+                    CommonDialogTool::tips(getlocal("shop_buySuccess"));
+                    if (auto open = std::dynamic_pointer_cast<BaseDialog>(weak.lock())) open->close();
+                });
+        });
     dialog->show();
     return dialog;
 }

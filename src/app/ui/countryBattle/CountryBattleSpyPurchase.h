@@ -11,6 +11,7 @@ class GameTable;
 
 class CountryBattleSpyPurchase {
   public:
-    // Shows the stepper; nothing (and one log line) when the store has no row for the item.
-    static std::shared_ptr<CommonNewDialog> open(const GameTable& mapBaseCfg);
+    // Shows the stepper; nothing (and one log line) when the store has no row for the item. With
+    // `toastRefusal` a refused purchase also shows "shop_buyFail" after the server's message.
+    static std::shared_ptr<CommonNewDialog> open(const GameTable& mapBaseCfg, bool toastRefusal = false);
 };
