@@ -264,7 +264,7 @@ TEST_F(ActiveDialogTest, TheActivityGuideShowsTheLevelPageOnThePermanentBarOnly)
 
 TEST_F(ActiveDialogTest, AKeyWithoutAPageEmptiesThePageAreaAndNamesTheKey) {
     auto dialog = hub("sevencharge", true);
-    for (const char* key : {"moneytree", "tankcollect", "serverscore"}) {
+    for (const char* key : {"facebookshare", "tankcollect", "serverscore"}) {
         SCOPED_TRACE(key);
         dialog->creatRigthPlan("sevencharge");
         dialog->creatRigthPlan(key);
