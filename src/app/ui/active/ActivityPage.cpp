@@ -353,6 +353,13 @@ std::vector<std::string> stepKeys(const nlohmann::json& rows) {
     return sortedMarks(records);
 }
 
+bool claimedCountMoved(const nlohmann::json& claimed, std::optional<std::size_t>& seen) {
+    const std::size_t count = claimed.is_object() ? claimed.size() : 0;
+    if (count == seen) return false;
+    seen = count;
+    return true;
+}
+
 void showMarkButton(BaseUi& owner, const std::string& buttonField, MarkState state) {
     auto* button = owner.field<engine::Button>(buttonField);
     setButtonDisable(button, state != MarkState::Claimable);

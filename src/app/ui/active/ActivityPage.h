@@ -5,9 +5,11 @@
 // the recharge screen. A page calls these from its own hooks; none of them keeps state, since the
 // countdown's red is kept by the label itself (nothing sets it back).
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,10 @@ void claimMilestone(BaseUi& row, const std::string& buttonField,
 std::vector<std::string> sortedMarks(const nlohmann::json& rows);
 // The same for the keys whose entries are records, leaving out a table's notes.
 std::vector<std::string> stepKeys(const nlohmann::json& rows);
+
+// Whether the count of claimed marks in `claimed` (a record, else none) differs from `seen` (none before
+// the first frame), which then takes it: a milestone page lists its steps again when a claim takes one away.
+bool claimedCountMoved(const nlohmann::json& claimed, std::optional<std::size_t>& seen);
 
 // The claim button of a mark's three states: not reached (disabled), claimable (enabled) and claimed
 // (disabled, titled "GrowthPlanCellGet2"; nothing sets the title back).

@@ -70,11 +70,6 @@ void SevenPlanUi::updateRewardUi() {
 void SevenPlanUi::fastTick(double) {
     const nlohmann::json& state = Activity::instance().getSevenData();
     if (state.is_null()) return;
-    const nlohmann::json& claimed = engine::member(state, "r");
-    const std::size_t count = claimed.is_object() ? claimed.size() : 0;
-    if (claimedSeen_ != count) {
-        claimedSeen_ = count;
-        updateRewardUi();
-    }
+    if (activityPage::claimedCountMoved(engine::member(state, "r"), claimedSeen_)) updateRewardUi();
     activityPage::refreshCountdown(*this, state, true);
 }

@@ -90,12 +90,7 @@ void VicgeneralUi::updateRewardUi() {
 void VicgeneralUi::fastTick(double) {
     const nlohmann::json& state = Activity::instance().getActivityDataByKey(kKey);
     if (state.is_null()) return;
-    const nlohmann::json& claimed = engine::member(state, "hadget");
-    const std::size_t count = claimed.is_object() ? claimed.size() : 0;
-    if (claimedSeen_ != count) {
-        claimedSeen_ = count;
-        updateRewardUi();
-    }
+    if (activityPage::claimedCountMoved(engine::member(state, "hadget"), claimedSeen_)) updateRewardUi();
     activityPage::refreshHeader(*this, state, true);
     setStringForLabel("nowranknum", engine::valueText(engine::member(state, "point")));
 }
