@@ -179,11 +179,12 @@ TEST_F(MainAutoChangeUiTest, TheFirstWorldBossRewardSetsItsPlaceAndTheBadge) {
     SystemReward::instance().update({{"info", json::array({json::array({1, 3, "4_10"})})}});
     runFrames(1);
     EXPECT_FALSE(RedPointCenter::instance().get("TipsWorldBossRedPoint"));
-    // An empty list changes neither.
+    // An emptied list turns the badge off too, and the place stays.
     RedPointCenter::instance().set("TipsWorldBossRedPoint", true);
     SystemReward::instance().update({{"info", json::array()}});
     runFrames(1);
-    EXPECT_TRUE(RedPointCenter::instance().get("TipsWorldBossRedPoint"));
+    EXPECT_FALSE(RedPointCenter::instance().get("TipsWorldBossRedPoint"));
+    EXPECT_DOUBLE_EQ(Misc::instance().getRewardWorldNpc(), 25);
 }
 
 TEST_F(MainAutoChangeUiTest, TheTapsOpenTheirScreensAndTheWarsAskForTheMapIndexFirst) {
