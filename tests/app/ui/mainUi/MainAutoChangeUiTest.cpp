@@ -187,6 +187,23 @@ TEST_F(MainAutoChangeUiTest, TheFirstWorldBossRewardSetsItsPlaceAndTheBadge) {
     EXPECT_DOUBLE_EQ(Misc::instance().getRewardWorldNpc(), 25);
 }
 
+TEST_F(MainAutoChangeUiTest, TheBossRewardsPlaceIsItsShareOfTheListBeforeIt) {
+    auto ui = showColumn();
+    struct Case {
+        json types;
+        double percent;
+    };
+    for (const Case& c : {Case{{3, 5, 16, 16}, 50}, Case{{16, 3, 5}, 0}}) {
+        json records = json::array();
+        for (const auto& type : c.types)
+            records.push_back(json::array({records.size() + 1, type, "4_10"}));
+        SystemReward::instance().update({{"info", records}});
+        runFrames(1);
+        EXPECT_DOUBLE_EQ(Misc::instance().getRewardWorldNpc(), c.percent) << c.types.dump();
+        EXPECT_TRUE(RedPointCenter::instance().get("TipsWorldBossRedPoint")) << c.types.dump();
+    }
+}
+
 TEST_F(MainAutoChangeUiTest, TheTapsOpenTheirScreensAndTheWarsAskForTheMapIndexFirst) {
     auto ui = showColumn();
     ui->sysRewardButtonClick();
