@@ -73,6 +73,8 @@ void WorldNpcDialog::placeRewardCenter() {
 }
 
 void WorldNpcDialog::tick(double) {
+    // Any reply may have refilled the record (the fight screen's among them).
+    if (onValueChange("record", WorldNpcRecord::current())) refresh();
     showPhase();
 }
 

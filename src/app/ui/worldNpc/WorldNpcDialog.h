@@ -15,7 +15,7 @@ class ListView;
 class WorldNpcDialog : public WorldNpcScreen {
   public:
     static constexpr const char* kBadgeKey = "TipsWorldBossRedPoint";
-    static constexpr double kRewardCenterGap = 10;
+    static constexpr double kRewardCenterGap = 40;
 
     WorldNpcDialog();
 

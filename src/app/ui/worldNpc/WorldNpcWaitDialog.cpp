@@ -42,6 +42,8 @@ void WorldNpcWaitDialog::init() {
 }
 
 void WorldNpcWaitDialog::tick(double) {
+    // Any reply may have refilled the record (the attack's among them).
+    if (onValueChange("record", WorldNpcRecord::current())) refresh();
     showTimes();
 }
 
