@@ -10,6 +10,7 @@
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/Misc.h"
 #include "app/ui/commonDialog/CommonDialog.h"
+#include "app/ui/worldNpc/WorldNpcDetailUi.h"
 #include "app/ui/worldNpc/WorldNpcDialog.h"
 #include "app/ui/worldNpc/WorldNpcWaitDialog.h"
 
@@ -91,6 +92,24 @@ TEST_F(WorldNpcScreensTest, TheBossScreenShowsTheKillRewardAndSlidesItsOpenSideP
     auto fight = openFightScreen();
     EXPECT_FALSE(fight->isSidePanelOpen());
     EXPECT_TRUE(fight->findField("openStateButton")->isVisible());
+}
+
+TEST_F(WorldNpcScreensTest, TheDetailsListTheSkillsClassesTheBoughtBuffsAndTheShipsWithABonus) {
+    const auto rows = WorldNpcDetailUi::rowsFor({{"buff", 1}, {"buybuff", {10, 0}}});
+    ASSERT_EQ(rows.size(), 3u + 1u + 5u) << "three classes, one bought slot, five ships";
+    EXPECT_EQ(rows[0].subject, getlocal("tank_type_8"));
+    EXPECT_EQ(rows[0].effect, getlocal("worldNpc_strengthened"));
+    EXPECT_EQ(rows[2].subject, getlocal("tank_type_1"));
+    EXPECT_EQ(rows[2].effect, getlocal("worldNpc_weakened"));
+    EXPECT_EQ(rows[3].effect, getlocal("worldNpc_BuffTitle1", {100}));
+    EXPECT_EQ(rows[4].subject, getlocal("tank10300"));
+    EXPECT_EQ(rows[4].effect, getlocal("worldNpc_shipBonus", {150}));
+    EXPECT_EQ(WorldNpcDetailUi::rowsFor({{"buff", 9}}).size(), 5u) << "an unknown skill lists no classes";
+
+    auto fight = openFightScreen();
+    ASSERT_TRUE(tap(*fight, "detailButton"));
+    runFrames(1);
+    EXPECT_NE(open("CommonMsgBoxDialog"), nullptr);
 }
 
 TEST_F(WorldNpcScreensTest, TheRewardButtonCollectsAWaitingRewardElseOpensTheAwardCentreAtTheBossReward) {
@@ -199,6 +218,12 @@ TEST_F(WorldNpcScreensTest, TheAutomaticAttackWantsTheVipLevelThatGrantsIt) {
     EXPECT_EQ(buttonTitle(*fight, "autoButton"), getlocal("worldNpc_autoOn"));
     ASSERT_TRUE(tap(*fight, "autoButton"));
     EXPECT_EQ(lastRequest()["params"], (json{{"set", 0}}));
+
+    // Answered after the screen closed: nothing is drawn on what is gone.
+    fight->close();
+    runFrames(1);
+    answer(expedition({{"st", kNow - 60}, {"et", kNow + 1740}, {"auto", 0}}));
+    EXPECT_EQ(buttonTitle(*fight, "autoButton"), getlocal("worldNpc_autoOn"));
 }
 
 TEST_F(WorldNpcScreensTest, ARefusedAttackStartsNothingAndAKillClosesTheFightScreenBeforeTheBattle) {
