@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/lists/ListView.h"
@@ -446,6 +450,44 @@ TEST_F(LucktoturnDialogTest, SlotsShowPlaceholdersAndSpinsAt1Point2AndLastGetAt1
     turn({{"freeNum", 1}, {"point", 170}});
     runFrames(3);
     EXPECT_EQ(sent(kRank).size(), ranksAfterSpin + 1);
+}
+
+// The test server replaces the activity block whole with a draw's reply: each must hold the login's block
+// with only its own activity moved on.
+TEST(LuckyDrawFixtures, EachReplyIsTheLoginsActivityBlockWithItsActivityMovedOn) {
+    const std::regex placeholder(R"(\$\{[^}]*\})");
+    auto read = [&placeholder](const std::string& file) {
+        std::ifstream in(std::string(FLEET_SOURCE_DIR "/res/testserver/default/game/") + file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return json::parse(std::regex_replace(text.str(), placeholder, "0"), nullptr, false);
+    };
+    const json login = read("user.login.json")["data"]["activity"];
+    struct Case {
+        const char* file;
+        const char* key;
+        json moved;
+    } cases[] = {
+        {"limactive.getluckyturnrewards+free=0.json", "luckyturn", {{"freeNum", 0}, {"point", 130}}},
+        {"limactive.getluckyturnrewards+free=1.json", "luckyturn", {{"freeNum", 1}, {"point", 130}}},
+        {"limactive.getluckyturnrewards+free=2.json", "luckyturn", {{"freeNum", 1}, {"point", 160}}},
+        {"limactive.exchangewishwellrewards+free=0.json", "wishwell", {{"point", 460}}},
+        {"limactive.exchangewishwellrewards+free=1.json", "wishwell", {{"point", 460}}},
+        {"limactive.exchangewishwellrewards+free=2.json", "wishwell", {{"point", 550}}},
+        {"limactive.getwishwellrewards.json", "wishwell", {{"hadget", {{"1", 1}, {"2", 1}}}}},
+    };
+    ASSERT_TRUE(login.is_object());
+    EXPECT_EQ(login["luckyturn"]["lastGet"], "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const json reply = read(c.file);
+        ASSERT_TRUE(reply.is_object());
+        json block = reply["data"]["activity"];
+        for (const auto& [field, value] : c.moved.items())
+            EXPECT_EQ(block[c.key][field], value) << field;
+        block[c.key] = login[c.key];
+        EXPECT_EQ(block, login);
+    }
 }
 
 }  // namespace
