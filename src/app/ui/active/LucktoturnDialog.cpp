@@ -3,6 +3,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/core/ui/text/RichTextMarkup.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -83,10 +84,14 @@ void LucktoturnDialog::init() {
     }
     artTextInPlaceOf(*this, "TitleLable", getlocal("limActivity_luckyturn"), kTitleScale);
     artTextInPlaceOf(*this, "rankingTtile", getlocal("lucktoturnrankingtitle"), kSubtitleScale);
-    // The subtitle states the ranking's points figure, as the hub's page does.
-    artTextInPlaceOf(*this, "UpdesLabel",
-                     getlocal("lucktoturnpDes", {engine::member(luckyturn::config(), "rankPoints")}),
-                     kSubtitleScale);
+    // The subtitle states the ranking's points figure, as the hub's page does; a bitmap font shows no
+    // colours, so the text's colour tags are left out.
+    std::string subtitle;
+    for (const auto& run :
+         splitRichText(getlocal("lucktoturnpDes", {engine::member(luckyturn::config(), "rankPoints")}),
+                       RichMarkup::ColorTag))
+        subtitle += run.text;
+    artTextInPlaceOf(*this, "UpdesLabel", subtitle, kSubtitleScale);
     getRanking();
 }
 
