@@ -390,7 +390,8 @@ TEST_F(LucktoturnDialogTest, TheRankingListsEachRowWithItsUnitAndThePlace) {
     EXPECT_EQ(text(*dialog, "rankingnumLable"), " 120");
     auto* subtitle = dialog->findField("mainPanel")->getChildByName<engine::Label>("UpdesLabelArt");
     ASSERT_TRUE(subtitle);
-    EXPECT_EQ(subtitle->string(), "Ranked players need at least 500 points.") << "filled, without colour tags";
+    EXPECT_EQ(subtitle->string(), "Ranked players need at least 500 points.")
+        << "filled, without colour tags";
 
     dialog->getRanking();
     EXPECT_TRUE(dialog->rankingList()->cells().empty());
