@@ -48,8 +48,6 @@ void LuckyGoddessRewardCellUi::bindLocalString() {
     initLoading();
 }
 
-void LuckyGoddessRewardCellUi::bindUiNode() {}
-
 void LuckyGoddessRewardCellUi::initLoading() {
     const nlohmann::json& record = engine::member(
         engine::member(ActivityCfg::instance().getCfgByKey(pActiveKey_), "pointsReward"), pId_);

@@ -24,7 +24,6 @@ class LuckyGoddessRewardCellUi : public BaseListViewCellUi {
     void rewardButtonClick();
 
   protected:
-    void bindUiNode() override;
     void bindLocalString() override;
 
   private:
