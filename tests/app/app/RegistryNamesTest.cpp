@@ -16,12 +16,12 @@ namespace {
 // registers it and takes it off this list; the check fails while a registered class is still on it.
 const std::set<std::string> kClassesToCome = {
     // The screens the main screen's bars open.
-    "AwardCenterDialog", "TasksDialog", "PaintingDialog",
+    "TasksDialog", "PaintingDialog",
     // The battle's boss reward box.
     "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
     "WorldNpcDialog", "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog",
-    "ShipExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
+    "ShipExchangeDialog", "DefenseOilDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
     // The screens of other areas that the fleet camp makes by name.
