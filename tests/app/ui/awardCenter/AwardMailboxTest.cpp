@@ -138,6 +138,7 @@ TEST_F(MailboxTest, TitlesAndBodiesFollowTheMailsType) {
         }
         cell->removeFromParent();
     }
+    EXPECT_TRUE(loggedLineWith("no piece 999999"));
 }
 
 TEST_F(MailboxTest, ANameWithMarkupShowsAsTyped) {
@@ -199,6 +200,8 @@ TEST_F(MailboxTest, TheMailIsMarkedReadWhenThePlayerLeavesItWhileItsBadgeIsSet) 
     EXPECT_EQ(readRequests(), 1);
     EXPECT_EQ(lastRequest(), (json{{"cmd", "user.readmail"}}));
     answer({{"sysreward", {{"minfo", json::array({json::array({kNow, 1})})}, {"readtime", kNow}}}});
+    dialog->tabViewComponent()->switchTab(AwardCenterDialog::kMailboxTab);
+    dialog->tabViewComponent()->switchTab(AwardCenterDialog::kRewardTab);
     dialog->close();
     runFrames(1);
     EXPECT_EQ(readRequests(), 1) << "the badge went with the reply";
