@@ -214,7 +214,17 @@ TEST_F(CentreTest, ARowShowsItsTextsAndItsRewardsWithEveryCountAboveOne) {
                     dynamic_cast<CommonItemCellIconUi*>(slot->children().front()->children().front().get()))
                 counts.push_back(icon->field<engine::Label>("lbNumber")->string());
         EXPECT_EQ(counts, c.counts);
+        row->removeFromParent();
     }
+    auto first = show<AwardCenterCellUi>(1LL, AwardCenterCellUi::Callback{});
+    runFor(0.3);
+    auto* icon = dynamic_cast<CommonItemCellIconUi*>(
+        first->rewardList()->cells()[1]->children().front()->children().front().get());
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(tap(*icon, "ItemButton"));
+    auto box = BaseDialog::getDialogForName("CommonMsgBoxDialog");
+    ASSERT_NE(box, nullptr) << "the item's details";
+    EXPECT_EQ(box->field<engine::Label>("dialogTitleLabel")->string(), getlocal("storage_prop_information"));
     auto gone = show<AwardCenterCellUi>(3LL, AwardCenterCellUi::Callback{});
     EXPECT_EQ(gone->field<engine::Label>("rewardTitleLabel")->string(), "rewardTitleLabel")
         << "a record that is gone leaves the row unfilled";

@@ -132,6 +132,15 @@ TEST_F(TomorrowTest, ASuccessfulClaimShowsTheGiftAndClosesARefusalStays) {
     }
 }
 
+TEST_F(TomorrowTest, ATapBesideTheBoxClosesTheDialog) {
+    auto dialog = open();
+    EXPECT_GT(dialog->currentDim(), 0);
+    EXPECT_EQ(dialog->actionType(), BaseDialog::kNoAction);
+    touch.tapAt({10, 10});
+    runFrames(1);
+    EXPECT_EQ(BaseDialog::getDialogForName("TomorrowRewardsDialog"), nullptr);
+}
+
 TEST_F(TomorrowTest, TheShowcaseShowsAShipsPictureOrAnotherRewardsIcon) {
     auto ship = show<TommorrowTankGroupUi>();
     EXPECT_EQ(stem(ship->field<engine::Sprite>("tankSprite")->pictureName()),
