@@ -11,6 +11,7 @@
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/Activity.h"
+#include "app/models/GameEvent.h"
 #include "app/models/Misc.h"
 #include "app/models/ModelServices.h"
 #include "app/network/CatalogueRules.h"
@@ -135,6 +136,8 @@ void connectLayers() {
     AssetModule::install(std::make_shared<AndroidAssetModule>());
     BaseUi::installNestedScreens();
     BaseDialog::setExitBox(&ExitBox::make);
+    // The campaign's close offers the next-day gift from the event block.
+    BaseDialog::setTomorrowDataSource([] { return GameEvent::instance().getTomorrowData(); });
     PlatformManager::setModules({&phoneModule, &accountModule, &secureStore});
     BaseDialog::setQuitDialog([] { AndroidHelper::callDefault("showMessage", {}); });
     DefaultHelper::setRedPointSetter(

@@ -1,28 +1,45 @@
 #pragma once
-// The system rewards that wait for the player in the reward centre: records of [time, reward id, reward
-// string, value, title, description, system reward id], in the server's order (reward id 16 marks a
-// world-boss reward), and the mailbox (`minfo`, records whose first field is the mail's time, and
-// `readtime`, when the player last read it). Each fill lights `REDPOINT_REWARD_STSTEM` while a system
-// reward waits and `REDPOINT_REWARD_MAILBOX` while a mail is newer than the read time; the logout puts it
-// back to its start.
+// The server's copy of what waits for the player in the reward centre, replaced whole by every part that
+// a reply brings:
+//   - the system rewards that other features grant, records by position [grant time, type, reward string,
+//     type value, title, description, sysId] (type 16 marks a world-boss reward);
+//   - the mail, records by position [send time, type, title, body, mail id, activity key, values...];
+//   - the read time: mail sent after it is unread.
+// Records are kept as the server sent them; positions count from 1, as the screens name them. Each part
+// lights `REDPOINT_REWARD_STSTEM` while a system reward waits and `REDPOINT_REWARD_MAILBOX` (under
+// `REDPOINT_REWARD`) while a mail is unread; nothing else moves these two badges. The logout empties it,
+// so the next account never sees this one's mail.
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 
 class SystemReward {
   public:
     static SystemReward& instance();
 
-    // Takes the reward part: its lists `info` and `minfo` replace the records (anything else empties them).
+    // Takes the part {`info`, `minfo`, `readtime`}: a list that is missing (or no list) counts as empty, a
+    // missing read time as 0.
     void update(const nlohmann::json& part);
+    // Empty lists, read time 0, both badges dark.
+    void clear();
+    // Back to the start state, badges untouched.
     void reset();
 
-    std::size_t getAmount() const { return records_.size(); }
     const nlohmann::json& getSystemRewardData() const { return records_; }
-    const nlohmann::json& getMailData() const { return mails_; }
+    // The record at position `key` (from 1) with `index` 0 or below, else its value at position `index`;
+    // null when either is missing.
+    const nlohmann::json& getRewardData(long long key, long long index = 0) const;
+    std::size_t getAmount() const { return records_.size(); }
+
+    const nlohmann::json& getMailboxData() const { return mails_; }
+    const nlohmann::json& getMailboxRewardData(long long key, long long index = 0) const;
+    std::size_t getMailboxAmount() const { return mails_.size(); }
+    double getMailboxLookTime() const { return readTime_; }
     bool hasUnreadMail() const;
 
   private:
     SystemReward() = default;
+    static const nlohmann::json& at(const nlohmann::json& list, long long key, long long index);
 
     nlohmann::json records_ = nlohmann::json::array();
     nlohmann::json mails_ = nlohmann::json::array();

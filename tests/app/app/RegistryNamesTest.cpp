@@ -16,10 +16,10 @@ namespace {
 // registers it and takes it off this list; the check fails while a registered class is still on it.
 const std::set<std::string> kClassesToCome = {
     // The screens the main screen's bars open.
-    "AwardCenterDialog", "TasksDialog", "PaintingDialog",
+    "TasksDialog", "PaintingDialog",
     // The dialogs that other screens open by name.
-    "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog",
-    "ShipExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
+    "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog", "ShipExchangeDialog",
+    "DefenseOilDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
     // The screens of other areas that the fleet camp makes by name.

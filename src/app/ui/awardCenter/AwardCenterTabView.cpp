@@ -1,0 +1,28 @@
+#include "app/ui/awardCenter/AwardCenterTabView.h"
+
+#include "app/config/GlobalFunctions.h"
+#include "app/ui/commonDialog/CommonNewUi.h"
+
+void AwardCenterTabView::setUpFrame(const std::string& titleKey) {
+    auto* frame = dynamic_cast<CommonNewUi*>(findField("commonNewUi"));
+    if (!frame) return;
+    frame->setTitle(getlocal(titleKey));
+    std::weak_ptr<engine::Node> weak = weak_from_this();
+    frame->setCloseCallback([weak] {
+        if (auto self = std::static_pointer_cast<AwardCenterTabView>(weak.lock())) self->close();
+    });
+}
+
+BaseDialog* AwardCenterTabView::host() const {
+    for (engine::Node* node = parent(); node; node = node->parent())
+        if (auto* dialog = dynamic_cast<BaseDialog*>(node)) return dialog;
+    return nullptr;
+}
+
+void AwardCenterTabView::close() {
+    auto keep = shared_from_this();
+    if (auto* dialog = host())
+        dialog->close();
+    else
+        BaseDialog::close();
+}
