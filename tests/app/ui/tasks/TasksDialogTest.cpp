@@ -19,6 +19,7 @@
 #include "app/ui/tasks/TasksDialog.h"
 #include "app/ui/tasks/TasksUi.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressTimer.h"
 
@@ -208,6 +209,14 @@ TEST_F(TasksDialogTest, TheTaskTabListsTheChainsWithTheirTargets) {
     runFrames(2);
     EXPECT_EQ(cells(tasks->listView()).size(), 1u);
     EXPECT_FALSE(RedPointCenter::instance().get("REDPOINT_TASKS"));
+
+    EXPECT_EQ(tab<DailyTasksUi>(*dialog, TasksDialog::kDailyTabButton), nullptr) << "made when first shown";
+    ASSERT_TRUE(tap(*dialog, TasksDialog::kDailyTabButton));
+    runFor(0.5);
+    ASSERT_NE(tab<DailyTasksUi>(*dialog, TasksDialog::kDailyTabButton), nullptr);
+    EXPECT_FALSE(tasks->isVisible());
+    EXPECT_FALSE(dialog->field<engine::Button>(TasksDialog::kDailyTabButton)->isEnabled());
+    EXPECT_TRUE(dialog->field<engine::Button>(TasksDialog::kTaskTabButton)->isEnabled());
 }
 
 }  // namespace
