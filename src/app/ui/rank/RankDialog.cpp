@@ -116,9 +116,7 @@ void RankDialog::init() {
     makeTabs();
     if (type_ == kPeakWar) {
         showPeakRows();
-        return;
-    }
-    if (auto* panel = field("rankListViewPanel")) {
+    } else if (auto* panel = field("rankListViewPanel")) {
         const engine::Size row = BaseUi::getStaticSize("RankCellUi", uiPath("rank", "RankCellUi"));
         list1_ = ListView::create(*panel, row.width, row.height, 1);
     }

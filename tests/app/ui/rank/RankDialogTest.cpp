@@ -121,6 +121,12 @@ TEST_F(RankDialogTest, EachTypeShowsItsHeaderListTabsAndBottomControl) {
         EXPECT_EQ(shown(*board, "rightRankList2Panel"), c.type == 6);
         EXPECT_EQ(shown(*board, "rightRankListPanel"), c.type != 6);
         EXPECT_EQ(board->tabCount(), c.tabs);
+        const auto* tabs = board->userFieldAs<FieldPath::Cells>(RankDialog::kTabsField);
+        ASSERT_NE(tabs, nullptr);
+        auto opening = std::dynamic_pointer_cast<RankBottonCellUi>(
+            tabs->at(static_cast<int>(board->selectedTab()) + 1).lock());
+        ASSERT_NE(opening, nullptr);
+        EXPECT_FALSE(opening->button()->isEnabled()) << "the tab the board opens on is selected";
         const auto cells = listed(*board);
         ASSERT_EQ(cells.size(), c.rows);
         EXPECT_EQ(cells.front()->className(), c.rowClass);
