@@ -16,7 +16,7 @@ namespace {
 // registers it and takes it off this list; the check fails while a registered class is still on it.
 const std::set<std::string> kClassesToCome = {
     // The screens the main screen's bars open.
-    "TasksDialog", "PaintingDialog",
+    "PaintingDialog",
     // The dialogs that other screens open by name.
     "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog", "ShipExchangeDialog",
     "DefenseOilDialog",
@@ -25,9 +25,7 @@ const std::set<std::string> kClassesToCome = {
     // The screens of other areas that the fleet camp makes by name.
     "PaintingShow",
     // The paint scheme's reveal, which the paint-piece exchange opens by name.
-    "PaintingObtain",
-    // The ranking board.
-    "RankDialog"};
+    "PaintingObtain"};
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;

@@ -139,11 +139,12 @@ TEST_F(ModelsTest, TheClientsModelsReadNoCircleAndTheLogoutClearsThemInItsOrder)
                   "Activity",     "ActivityCfg",  "Alliance",        "Arena", "ArenaPeak", "Buff",
                   "Challenge",    "ChatInfo",     "ChatController",  "CommandCenter", "CountryBattle",
                   "Crew",         "DailyTasks",   "EventNewComment", "Friend", "GameEvent",     "LimActivity",
+                  "Maintask",
                   "Matrix",       "Medal",        "MilitaryRank",    "Notice", "Notification",  "Officer",
                   "OfflineTask",  "Painting",     "PaintingPiece",   "PaperPiece",    "PartPiece",
                   "ServerBattle", "Misc",         "Setting",         "Shop",          "Storage",
                   "SwitchRecord", "SystemReward", "Tank",            "TankPaper",     "Player",
-                  "TankPart",     "Formation",    "Tech"}));
+                  "TankPart",     "Formation",    "Tasks",           "Tech"}));
     // clang-format on
     Player::instance().update({{"level", 3}});
     SwitchRecord::instance().update({{"funCountry", 1}});

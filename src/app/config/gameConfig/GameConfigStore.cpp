@@ -95,6 +95,12 @@ const std::vector<std::string>& clientTables() {
         "codeCfg",
         "officerSpyCfg",
         "officerSpyRndCfg",
+        // The daily tasks with their score chests, the task chains and the main-task chain.
+        "dailytaskCfg",
+        "dailytaskReward",
+        "taskCfg",
+        "maintaskCfg",
+        "mainTaskLevelCfg",
         // The expeditions and the world boss.
         "pirateCfg",
         "worldBaseCfg",

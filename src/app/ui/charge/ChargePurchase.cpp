@@ -120,7 +120,7 @@ void ChargePurchase::buy(const std::string& productKey) {
     }
     const long long now = base().serverTime;
     if (!charge::judgeForMonthCard(gemCfg::get(productKey), Shop::instance().monthCardEnd(), now,
-                                   DailyTasks::instance().getTasks())) {
+                                   DailyTasks::instance().GetDailyTasks())) {
         CommonDialogTool::tips(getlocal("charge_g7_buyFailedTip"));
         return;
     }

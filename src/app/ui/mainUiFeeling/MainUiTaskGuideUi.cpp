@@ -1,6 +1,15 @@
 #include "app/ui/mainUiFeeling/MainUiTaskGuideUi.h"
 
+#include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/maintaskCfg.h"
+#include "app/config/gameConfig/taskCfg.h"
+#include "app/core/ui/NodeUtils.h"
+#include "app/models/Maintask.h"
+#include "app/network/GameRequests.h"
+#include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
+#include "app/ui/commonDialog/CommonDialogTool.h"
+#include "engine/core/JsonRead.h"
 
 REGISTER_CLASS(BaseUi, MainUiTaskGuideUi);
 
@@ -12,10 +21,42 @@ void MainUiTaskGuideUi::init() {
     BaseUi::init();
     for (const char* label : {"taskinfo", "taskstep", "tasknum"})
         setStringForLabel(label, "");
-    if (auto* mark = field("completSprite")) mark->setVisible(false);
+    setShown(findField("completSprite"), false);
     stopCCSAction();
 }
 
+void MainUiTaskGuideUi::fastTick(double) {
+    onValueChange("maintask", Maintask::instance().getMaintaskDate(), [this] { showTask(); });
+}
+
+bool MainUiTaskGuideUi::isDone() const {
+    return engine::numberOr(engine::member(Maintask::instance().getMaintaskDate(), "f"), 0) == 1;
+}
+
+void MainUiTaskGuideUi::showTask() {
+    const nlohmann::json& block = Maintask::instance().getMaintaskDate();
+    const auto id = idText(engine::member(block, "id"));
+    const nlohmann::json& row = id ? maintaskCfg::get(*id) : maintaskCfg::get("");
+    if (!row.is_object()) {
+        setStringForLabel("taskinfo", "");
+        setStringForLabel("tasknum", "");
+        setShown(findField("completSprite"), false);
+        return;
+    }
+    const auto target = taskCfg::target(row);
+    setStringForLabel("taskinfo", taskCfg::description(row));
+    setStringForLabel("tasknum", std::to_string(engine::wholeOr(engine::member(block, "num"), 0, "num")) +
+                                     "/" + std::to_string(target.value_or(0)));
+    setShown(findField("completSprite"), isDone());
+}
+
 void MainUiTaskGuideUi::taskGuidButtonClick() {
-    SceneDialogs::open("TasksDialog");
+    if (!isDone()) {
+        SceneDialogs::open("TasksDialog");
+        return;
+    }
+    requests().getMainTasksReward([](const engine::Reply& reply) {
+        if (!base().checkServerData(reply).first) return;
+        CommonDialogTool::tips(getlocal("GetSuccess"));
+    });
 }

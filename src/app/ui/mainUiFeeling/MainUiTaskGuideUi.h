@@ -1,7 +1,8 @@
 #pragma once
-// The top button bar's one-line task guide strip: a task's text and count, a check mark and a light
-// sweep across the strip. The task models that fill it are not part of the client yet, so the strip
-// stands empty, with the check mark hidden and the sweep stopped; a tap opens the tasks screen.
+// The top button bar's one-line task guide strip: the current main task's text, its progress
+// "num/target" and a check mark once it is done, redrawn whenever the main-task block changes. A tap on a
+// done task claims it ("task.getmaintaskreward"); otherwise it opens the tasks screen. Without a main task
+// the strip stands empty. The light sweep stays stopped.
 
 #include "app/core/ui/BaseUi.h"
 
@@ -10,7 +11,12 @@ class MainUiTaskGuideUi : public BaseUi {
     MainUiTaskGuideUi();
 
     void taskGuidButtonClick();
+    void fastTick(double dt) override;
 
   protected:
     void init() override;
+
+  private:
+    void showTask();
+    bool isDone() const;
 };

@@ -222,11 +222,12 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
                   "Activity",     "ActivityCfg",  "Alliance",        "Arena", "ArenaPeak", "Buff",
                   "Challenge",    "ChatInfo",     "ChatController",  "CommandCenter", "CountryBattle",
                   "Crew",         "DailyTasks",   "EventNewComment", "Friend", "GameEvent",     "LimActivity",
+                  "Maintask",
                   "Matrix",       "Medal",        "MilitaryRank",    "Notice", "Notification",  "Officer",
                   "OfflineTask",  "Painting",     "PaintingPiece",   "PaperPiece",    "PartPiece",
                   "ServerBattle", "Misc",         "Setting",         "Shop",          "Storage",
                   "SwitchRecord", "SystemReward", "Tank",            "TankPaper",     "Player",
-                  "TankPart",     "Formation",    "Tech"}));
+                  "TankPart",     "Formation",    "Tasks",           "Tech"}));
     // clang-format on
     bool modelCleared = false;
     std::string lastCleared;

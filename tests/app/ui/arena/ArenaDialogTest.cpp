@@ -253,5 +253,25 @@ TEST_F(ArenaDialogTest, TheRankingAndTheFightLogOpenWithTheirReplies) {
     EXPECT_EQ(opened[1].second, json::array({1, getlocal("arena_viewlog"), {{"log", json::array()}}}));
 }
 
+TEST_F(ArenaDialogTest, ASecondTapBeforeTheReplyOpensOneBoardAndARefusalNone) {
+    auto dialog = open();
+    int boards = 0;
+    engine::ClassRegistry::instance().add<BaseUi>("RankDialog", [&boards](const json&) {
+        ++boards;
+        return std::static_pointer_cast<BaseUi>(BaseUi::make<testing_support::NamedDialog>("RankDialog"));
+    });
+    const std::size_t before = commands().size();
+    ASSERT_TRUE(tap(*dialog, "rankButton"));
+    dialog->rankButtonClick();
+    EXPECT_EQ(commands().size(), before + 1) << "the queued command drops the second";
+    answer({{"list", json::array()}});
+    runFrames(2);
+    EXPECT_EQ(boards, 1);
+    dialog->rankButtonClick();
+    answer(json::object(), -1);
+    runFrames(2);
+    EXPECT_EQ(boards, 1);
+}
+
 }  // namespace
 }  // namespace arena_test

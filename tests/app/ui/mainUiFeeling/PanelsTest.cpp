@@ -2,7 +2,9 @@
 // and the ship select panel.
 
 #include "../mainUi/MainUiFixture.h"
+#include "app/config/GlobalFunctions.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/models/ModelCenter.h"
 #include "app/ui/chat/controller/ChatController.h"
 #include "app/ui/mainUiFeeling/MainUiFeelingAfficheUi.h"
 #include "app/ui/mainUiFeeling/MainUiFeelingChatUi.h"
@@ -70,6 +72,31 @@ TEST_F(PanelsTest, TheTaskGuideStandsEmptyAndStillAndOpensTheTasks) {
     guide->animation()->gotoFrameAndPause(150);
     EXPECT_EQ(guide->findField("completSprite2")->position(), (engine::Vec2{426.24, 49}));
     EXPECT_EQ(guide->findField("completSprite2")->opacity(), 0);
+}
+
+TEST_F(PanelsTest, TheTaskGuideShowsTheMainTaskAndClaimsItOnceDone) {
+    ModelCenter::instance().fill({{"maintask", {{"id", "20"}, {"num", 8}, {"f", 0}}}});
+    auto guide = show<MainUiTaskGuideUi>();
+    runFrames(1);
+    EXPECT_EQ(guide->field<engine::Label>("taskinfo")->string(), getlocal("task_desc_54", {"10"}))
+        << "task 20 asks for player level 10";
+    EXPECT_EQ(guide->field<engine::Label>("tasknum")->string(), "8/10");
+    EXPECT_FALSE(guide->findField("completSprite")->isVisible());
+    ASSERT_TRUE(tap(*guide, "taskGuidButton"));
+    EXPECT_EQ(opened, std::vector<std::string>{"TasksDialog"});
+    EXPECT_TRUE(commands().empty());
+
+    ModelCenter::instance().fill({{"maintask", {{"id", "4"}, {"num", 1}, {"f", 1}}}});
+    runFrames(1);
+    EXPECT_EQ(guide->field<engine::Label>("tasknum")->string(), "1/100106");
+    EXPECT_TRUE(guide->findField("completSprite")->isVisible());
+    ASSERT_TRUE(tap(*guide, "taskGuidButton"));
+    EXPECT_EQ(lastRequest()["cmd"], "task.getmaintaskreward");
+    EXPECT_EQ(opened.size(), 1u) << "a done task is claimed, not opened";
+    answer({{"maintask", {{"id", "5"}, {"num", 0}, {"f", 0}}}});
+    runFrames(1);
+    EXPECT_EQ(toasts().back(), getlocal("GetSuccess"));
+    EXPECT_FALSE(guide->findField("completSprite")->isVisible()) << "the reply's block moved the chain on";
 }
 
 TEST_F(PanelsTest, TheLittleHelperShowsItsOpenStateAndOpensTheGuide) {
