@@ -20,7 +20,7 @@ const std::set<std::string> kClassesToCome = {
     // The battle's boss reward box.
     "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
-    "WorldNpcDialog", "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog",
+    "WorldNpcDialog", "ActiveAllianceBossInfoDialog", "LongMarchDialog",
     "ShipExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
