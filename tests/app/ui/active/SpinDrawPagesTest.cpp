@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/models/ActivityCfg.h"
 #include "app/ui/active/ActiveFixture.h"
+#include "app/ui/active/HighlightSpin.h"
 #include "app/ui/active/LuckplateCellUi.h"
 #include "app/ui/active/LuckplateRewardDialog.h"
 #include "app/ui/active/LuckplateUi.h"
@@ -457,6 +462,78 @@ TEST_F(LuckplateTest, ThePageListsTheTiersDescribesTheirThresholdsAndOpensThePla
         BaseDialog::getDialogForName("LuckplateRewardDialog"));
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->selectId(), 2);
+}
+
+}  // namespace
+}  // namespace active_test
+
+namespace active_test {
+namespace {
+
+// The test server replaces the activity block whole with a draw's reply: each holds the login's block of
+// its scenario with only the draw's own state moved on, and a single draw's prize is one of the preview's.
+TEST(SpinDrawFixtures, EachDrawReplyIsTheLoginsBlockWithItsStateMovedOn) {
+    const std::regex placeholder(R"(\$\{[^}]*\})");
+    auto read = [&placeholder](const std::string& scenario, const std::string& file) {
+        std::ifstream in(std::string(FLEET_SOURCE_DIR "/res/testserver/") + scenario + "/game/" + file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return nlohmann::json::parse(std::regex_replace(text.str(), placeholder, "0"), nullptr, false);
+    };
+    struct Case {
+        std::string scenario, file, key;
+        nlohmann::json moved;     // the fields of the key's state that the reply changes
+        std::string previewPath;  // the configuration's preview that holds the prize; empty for none
+    } cases[] = {
+        {"default",
+         "limactive.getpaintingslotrewards+free=0.json",
+         "paintingslot",
+         {{"freeNum", 0}, {"point", 37}},
+         "/paintingslot/rPreview"},
+        {"default",
+         "limactive.getpaintingslotrewards+free=1.json",
+         "paintingslot",
+         {{"point", 37}},
+         "/paintingslot/rPreview"},
+        {"default", "limactive.getpaintingslotrewards+free=2.json", "paintingslot", {{"point", 46}}, ""},
+        {"default", "limactive.getpaintingslotrewards+free=3.json", "paintingslot", {{"point", 86}}, ""},
+        {"default", "limactive.getluckycatrewards/1.json", "luckycat", {{"usedNum", 2}, {"addGem", 450}}, ""},
+        {"default",
+         "limactive.getluckycatrewards/10.json",
+         "luckycat",
+         {{"usedNum", 11}, {"addGem", 30000}},
+         ""},
+        {"moreactivities",
+         "limactive.getluckplaterewards+mark=1.json",
+         "luckplate",
+         {{"hadget", {{"1", 2}}}},
+         "/luckplate/1/rPreview"},
+        {"moreactivities",
+         "limactive.getluckplaterewards+mark=2.json",
+         "luckplate",
+         {{"hadget", {{"1", 1}, {"2", 1}}}},
+         "/luckplate/2/rPreview"},
+        {"moreactivities",
+         "limactive.getluckplaterewards+mark=3.json",
+         "luckplate",
+         {{"hadget", {{"1", 1}, {"3", 1}}}},
+         "/luckplate/3/rPreview"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const nlohmann::json reply = read(c.scenario, c.file);
+        const nlohmann::json login = read(c.scenario, "user.login.json");
+        ASSERT_TRUE(reply.is_object());
+        ASSERT_TRUE(login.is_object());
+        nlohmann::json expected = login["data"]["activity"];
+        ASSERT_TRUE(expected.contains(c.key));
+        expected[c.key].update(c.moved);
+        EXPECT_EQ(reply["data"]["activity"], expected);
+        if (c.previewPath.empty()) continue;
+        const nlohmann::json config = read(c.scenario, "limactive.getactivecfg.json")["data"]["activitycfg"];
+        const std::string preview = config.at(nlohmann::json::json_pointer(c.previewPath)).get<std::string>();
+        EXPECT_GT(HighlightSpin::placeOf(preview, reply["data"]["rewards"].get<std::string>(), 14), 0);
+    }
 }
 
 }  // namespace
