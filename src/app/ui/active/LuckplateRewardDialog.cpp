@@ -129,7 +129,7 @@ void LuckplateRewardDialog::initLoading() {
         setStringForLabel("select" + std::to_string(tier) + "Label",
                           getlocal("luckplateTabName", {engine::member(row, "gem")}));
     }
-    if (engine::numberOr(engine::member(config(), "4"), 0) != 0 || config().size() > kTiers)
+    if (config().is_object() && config().size() > kTiers)
         engine::log("LuckplateRewardDialog: tiers beyond ", kTiers, " are not shown");
     if (auto* highlight = field<engine::Sprite>("spriteSelect")) {
         std::weak_ptr<engine::Node> weak = highlight->weak_from_this();

@@ -288,7 +288,7 @@ void PaintingDrawUi::getRewardTouch(int kind) {
 }
 
 void PaintingDrawUi::rewardInfoButtonClick() {
-    BaseUi::make<ActivityRewardDialog>(2, std::string(ActivityRankingDialog::kRewardTitle))->show();
+    BaseUi::make<ActivityRewardDialog>(2, getlocal(ActivityRankingDialog::kRewardTitle))->show();
 }
 
 void PaintingDrawUi::rankingListButtonClick() {

@@ -13,6 +13,7 @@
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/models/ActivityCfg.h"
 #include "app/ui/active/ActiveFixture.h"
+#include "app/ui/active/ActivityRewardDialog.h"
 #include "app/ui/active/HighlightSpin.h"
 #include "app/ui/active/LuckplateCellUi.h"
 #include "app/ui/active/LuckplateRewardDialog.h"
@@ -221,12 +222,32 @@ TEST_F(PaintingSlotTest, AReplyThatNeverComesTimesOutAfterTenSeconds) {
     EXPECT_FALSE(ui->spin().pInLuckDraw());
 }
 
-TEST_F(PaintingSlotTest, BoxesShowTheirCountsAndATallScreenLowersTheButtonsAndTheRing) {
+TEST_F(PaintingSlotTest, BoxesShowTheirCountsOpenDialogsDuringASpinAndATallScreenLowersButtonsAndRing) {
     auto ui = slotPage();
     auto* cell = dynamic_cast<PaintingDrawCellUi*>(ui->findField("drawCell1Panel")->children().front().get());
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->reward(), item(1));
     EXPECT_EQ(text(*cell->field<BaseUi>("commonItemCellconUi"), "lbNumber"), "1") << "also a count of 1";
+
+    // During a spin (once the wait for its reply is over) the boxes and the header buttons still open
+    // their dialogs.
+    tap(*ui, "oneButton");
+    answer({{"rewards", item(9)}});
+    ASSERT_TRUE(tap(*cell, "commonItemCellconUi.ItemButton"));
+    EXPECT_TRUE(BaseDialog::getDialogForName("CommonMsgBoxDialog"));
+    BaseDialog::getDialogForName("CommonMsgBoxDialog")->close();
+    ASSERT_TRUE(tap(*ui, "rewardInfoButton"));
+    auto rewards =
+        std::dynamic_pointer_cast<ActivityRewardDialog>(BaseDialog::getDialogForName("ActivityRewardDialog"));
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->index(), 2);
+    rewards->close();
+    ASSERT_TRUE(tap(*ui, "rankingListButton"));
+    EXPECT_TRUE(BaseDialog::getDialogForName("PaintingDrawRankingDialog"));
+    EXPECT_EQ(sent("limactive.getpaintingslotrank").size(), 1u);
+    EXPECT_TRUE(ui->spin().pInLuckDraw());
+    for (auto& shown : BaseDialog::showingDialog())
+        shown->close();
     ui->removeFromParent();
 
     engine::Director::instance().setWinSize({640, 960 + 176});
