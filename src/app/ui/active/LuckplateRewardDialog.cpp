@@ -281,7 +281,8 @@ void LuckplateRewardDialog::drawButtonClick() {
 
 void LuckplateRewardDialog::drawAnswered(const engine::Reply& reply, unsigned draw) {
     auto [ok, envelope] = base().checkServerData(reply);
-    if (draw != draw_ || !spin_.timerRunning()) return;
+    // A reply of an earlier draw changes nothing of the spin.
+    if (draw != draw_) return;
     if (!ok) {
         stopTimer();
         spin_.abandon();
@@ -291,7 +292,8 @@ void LuckplateRewardDialog::drawAnswered(const engine::Reply& reply, unsigned dr
         engine::valueText(engine::member(engine::member(envelope, "data"), "rewards"));
     const int place = HighlightSpin::placeOf(engine::textOr(engine::member(tierRow(selectId_), "rPreview")),
                                              rewards, HighlightSpin::kPlatePlaces);
-    if (place < 0) {
+    // A prize that no box holds, or one granted after the spin gave up waiting, shows at once.
+    if (place < 0 || !spin_.timerRunning()) {
         stopTimer();
         spin_.abandon();
         CommonDialogTool::tips(getlocal("luckplateTipsRewards"));

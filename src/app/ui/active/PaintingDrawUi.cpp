@@ -199,8 +199,8 @@ void PaintingDrawUi::oneButtonClick() {
 
 void PaintingDrawUi::singleDrawAnswered(const engine::Reply& reply, unsigned draw) {
     auto [ok, envelope] = base().checkServerData(reply);
-    // A reply of a draw that has ended (timed out, or the page left) changes nothing of the spin.
-    if (draw != draw_ || !spin_.timerRunning()) return;
+    // A reply of an earlier draw changes nothing of the spin.
+    if (draw != draw_) return;
     if (!ok) {
         stopTimer();
         spin_.abandon();
@@ -210,7 +210,8 @@ void PaintingDrawUi::singleDrawAnswered(const engine::Reply& reply, unsigned dra
         engine::valueText(engine::member(engine::member(envelope, "data"), "rewards"));
     const int place = HighlightSpin::placeOf(engine::textOr(engine::member(config(), "rPreview")), rewards,
                                              HighlightSpin::kSlotPlaces);
-    if (place < 0) {
+    // A prize that no box holds, or one granted after the spin gave up waiting, shows at once.
+    if (place < 0 || !spin_.timerRunning()) {
         stopTimer();
         spin_.abandon();
         if (!rewards.empty()) BaseUi::make<CommonRewardNewUi>(rewards)->show();

@@ -220,6 +220,10 @@ TEST_F(PaintingSlotTest, AReplyThatNeverComesTimesOutAfterTenSeconds) {
     EXPECT_FALSE(ui->timerRuns());
     EXPECT_EQ(newestToast(), getlocal("paintingrequesttimeout"));
     EXPECT_FALSE(ui->spin().pInLuckDraw());
+    answer({{"rewards", item(2)}});
+    EXPECT_TRUE(BaseDialog::getDialogForName("CommonRewardNewUi")) << "a prize granted late still shows";
+    EXPECT_FALSE(ui->spin().pInLuckDraw());
+    EXPECT_EQ(ui->spin().rewardIndex(), -1) << "and leaves the next spin alone";
 }
 
 TEST_F(PaintingSlotTest, BoxesShowTheirCountsOpenDialogsDuringASpinAndATallScreenLowersButtonsAndRing) {
