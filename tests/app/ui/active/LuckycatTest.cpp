@@ -138,17 +138,20 @@ TEST_F(LuckycatTest, LocksOpenAsTheNextStakeReachesTheirUnlock) {
     }
 }
 
-TEST_F(LuckycatTest, APageBuiltLaterShowsTheLastResultTheStakesLeftAndTheNextPrice) {
+TEST_F(LuckycatTest, APageBuiltLaterShowsTheLastResultTheStakesLeftTheNextPriceAndChasesItsFrames) {
     struct Case {
         long long usedNum, addGem;
         const char* digits;
         const char* left;
         const char* price;
+        int litTop;  // the highest position the opening chase lights
     } cases[] = {
-        {1, 0, "00000", "10", "100"},
-        {4, 300, "00600", "7", "400"},
-        {11, 1500, "02500", "0", "1000"},
-        {999, 0, "00000", "0", "1000"},  // bounded to all made
+        {1, 0, "00000", "10", "100", 3},
+        {3, 0, "00000", "8", "300", 4},  // about to open the thousands
+        {4, 300, "00600", "7", "400", 3},
+        {6, 900, "01400", "5", "600", 5},  // about to open the ten-thousands
+        {11, 1500, "02500", "0", "1000", 4},
+        {999, 0, "00000", "0", "1000", 4},  // bounded to all made
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.usedNum);
@@ -159,7 +162,11 @@ TEST_F(LuckycatTest, APageBuiltLaterShowsTheLastResultTheStakesLeftAndTheNextPri
         EXPECT_EQ(text(*ui, "priceLable"), c.price);
         EXPECT_TRUE(ui->chaseRuns());
         runFor(0.1);
-        EXPECT_TRUE(ui->findField("lightSprite5")->isVisible()) << "the chase lights position 1";
+        // Position p's frame is lightSprite 6 - p.
+        for (int position = 1; position <= LuckycatUi::kPositions; ++position)
+            EXPECT_EQ(ui->findField("lightSprite" + std::to_string(6 - position))->isVisible(),
+                      position <= c.litTop)
+                << "position " << position;
         ui->removeFromParent();
     }
 }
