@@ -20,8 +20,8 @@ const std::set<std::string> kClassesToCome = {
     // The battle's boss reward box.
     "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
-    "WorldNpcDialog", "ActiveAllianceBossInfoDialog", "LongMarchDialog",
-    "ShipExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
+    "WorldNpcDialog", "ActiveAllianceBossInfoDialog", "LongMarchDialog", "ShipExchangeDialog",
+    "DefenseOilDialog", "TomorrowRewardsDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
     // The screens of other areas that the fleet camp makes by name.
