@@ -152,7 +152,9 @@ void placeLine(BaseUi& page, const char* titleField, const char* textField, doub
     }
 }
 
-void stretchPlate(BaseUi& page, const std::string& plateField, const char* titleField) {
+}  // namespace
+
+void stretchPlate(BaseUi& page, const std::string& plateField, const std::string& titleField) {
     auto* plate = page.field(plateField);
     auto* title = page.field(titleField);
     if (!plate || !title) return;
@@ -162,8 +164,6 @@ void stretchPlate(BaseUi& page, const std::string& plateField, const char* title
     plate->setPosition(title->position().x + text.width / 2, title->position().y);
     if (frame.width > 0) plate->setScaleX(1.3 * text.width / frame.width);
 }
-
-}  // namespace
 
 void placeHeaderByGameCfg(BaseUi& page, const HeaderPlates& plates) {
     const double x = cfgNumber("activity_base_x", 0);

@@ -80,6 +80,9 @@ struct HeaderPlates {
     std::string content;    // behind `active_content`
 };
 void placeHeaderByGameCfg(BaseUi& page, const HeaderPlates& plates);
+// The plate `plateField` centred behind the title `titleField`, stretched to 1.3 times the title's width
+// (measured against the plate picture "ccs/UiImages/camp/TankTip.png").
+void stretchPlate(BaseUi& page, const std::string& plateField, const std::string& titleField);
 
 // The time line of a page without an end, its texts set: `leftTimeTitleLabel` anchored at its left middle
 // at `activity_base_x` of gameCfg in `activity_fontSize`, `leftTimeLabel` right after it in
