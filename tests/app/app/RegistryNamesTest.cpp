@@ -16,7 +16,7 @@ namespace {
 // registers it and takes it off this list; the check fails while a registered class is still on it.
 const std::set<std::string> kClassesToCome = {
     // The screens the main screen's bars open.
-    "AwardCenterDialog", "TasksDialog", "PaintingDialog",
+    "AwardCenterDialog", "TasksDialog",
     // The battle's boss reward box.
     "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
@@ -24,10 +24,6 @@ const std::set<std::string> kClassesToCome = {
     "ShipExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
-    // The screens of other areas that the fleet camp makes by name.
-    "PaintingShow",
-    // The paint scheme's reveal, which the paint-piece exchange opens by name.
-    "PaintingObtain",
     // The ranking board.
     "RankDialog"};
 

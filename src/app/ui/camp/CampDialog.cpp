@@ -40,6 +40,7 @@
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "app/ui/login/Fake3DEffect.h"
 #include "app/ui/officer/OfficerBigHeadUi.h"
+#include "app/ui/painting/PaintingShow.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
@@ -530,9 +531,7 @@ void CampDialog::btnPaintingClick() {
     const nlohmann::json args = {{"tankId", *tankId_},
                                  {"paintPid", scheme.empty() ? nlohmann::json() : nlohmann::json(scheme)},
                                  {"type", 1}};
-    showDialog(neighbour("PaintingShow",
-                         engine::ClassRegistry::instance().createWith<BaseUi, const nlohmann::json&, BaseUi&>(
-                             "PaintingShow", args, *this)));
+    BaseUi::make<PaintingShow>(args, this)->show();
 }
 
 void CampDialog::skillCellClick(int skillIndex) {
