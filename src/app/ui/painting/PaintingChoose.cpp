@@ -57,6 +57,7 @@ void PaintingChoose::showPictures() {
         const std::string scheme = shown ? schemes_[(front_ + place - 1) % schemes_.size()] : std::string();
         onValueChange(name, scheme, [&] {
             setShown(picture, shown);
+            if (place > 1) setShown(findField("btnPainting" + std::to_string(place)), shown);
             if (shown) loadTextureForImage(picture, Painting::getPaintingIconById(scheme).first);
         });
     }

@@ -7,8 +7,8 @@
 #include "app/models/Painting.h"
 #include "app/ui/painting/PaintingData.h"
 #include "engine/core/ClassRegistry.h"
-#include "engine/ui/Label.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 
 REGISTER_CLASS(BaseUi, PaintingObtain, std::string);
