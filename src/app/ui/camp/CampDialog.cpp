@@ -528,9 +528,8 @@ void CampDialog::btnPaintingClick() {
     const nlohmann::json* ship = models_.getTankById(*tankId_);
     if (!ship) return;
     const std::string scheme = CampModels::paintingOf(*ship);
-    const nlohmann::json args = {{"tankId", *tankId_},
-                                 {"paintPid", scheme.empty() ? nlohmann::json() : nlohmann::json(scheme)},
-                                 {"type", 1}};
+    nlohmann::json args = {{"tankId", *tankId_}, {"type", PaintingShow::kChoose}};
+    if (!scheme.empty()) args["paintPid"] = scheme;
     BaseUi::make<PaintingShow>(args, this)->show();
 }
 

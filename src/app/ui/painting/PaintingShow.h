@@ -5,8 +5,8 @@
 // Made from a record: `type` 1 (the fleet camp) shows the choice panel for the ship `tankId`, and the
 // picture area follows the scheme in front (the ship's own picture and the blank portrait when its type
 // has none); `type` 2 and 3 (the paint-scheme screen) show the scheme `pcid` with the compose panel or the
-// info panel. The camp's `paintPid` tells the worn scheme, which the choice panel finds itself, and the
-// camp (`parentObj`) expects no call, so the preview keeps neither.
+// info panel. The camp's `paintPid` (given only when the ship wears a scheme) names the worn scheme, which
+// the choice panel finds from the ship itself; the camp (`parentObj`) expects no call, so it is not kept.
 //
 // Opening it is the use of paint schemes that the camp's guide halo leads to: it stores true under
 // "ud_guide_flag_for_painting" followed by the player's uid (only an uid of digits; else nothing is written
@@ -28,6 +28,8 @@ class PaintingShow : public BaseDialog {
 
     std::string className() const override { return "PaintingShow"; }
     int type() const { return type_; }
+    // The record it was made from.
+    const nlohmann::json& record() const { return record_; }
     // The scheme the picture area shows, empty for none.
     std::string schemeInView() const;
     // The panel in the lower area.
