@@ -34,8 +34,9 @@ static const DevOpener devOpener{
          return std::static_pointer_cast<BaseUi>(BaseUi::make<PaintingShow>(record));
      }}};
 
-PaintingShow::PaintingShow(nlohmann::json record, BaseUi*)
+PaintingShow::PaintingShow(nlohmann::json record, BaseUi* parentObj)
     : BaseDialog(uiPath("painting", "PaintingShow")), record_(std::move(record)) {
+    if (parentObj) parentObj_ = parentObj->weak_from_this();
     setHandler("btnGetPaintingClick", &PaintingShow::btnGetPaintingClick);
     const long long type = engine::wholeOr(engine::member(record_, "type"), kChoose, "type");
     type_ = type == kCompose || type == kInfo ? static_cast<int>(type) : kChoose;

@@ -695,6 +695,7 @@ TEST_F(CampDialogTest, ThePortraitOpensThePreviewWhoseWearAndResetTheCampRedraws
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->record(), (json{{"tankId", "101"}, {"type", 1}}))
         << "a ship wearing nothing gives no scheme";
+    EXPECT_EQ(preview->parentObj(), camp);
 
     ASSERT_TRUE(tap(*preview, "PaintingChoose.btnEquip"));
     EXPECT_EQ(lastRequest(),
