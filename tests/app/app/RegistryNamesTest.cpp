@@ -15,16 +15,10 @@ namespace {
 // Classes that code or data names already but that are not written yet. The feature that writes one
 // registers it and takes it off this list; the check fails while a registered class is still on it.
 const std::set<std::string> kClassesToCome = {
-    // The screens the main screen's bars open.
-    "PaintingDialog",
     // The dialogs that other screens open by name.
     "ActiveAllianceBossInfoDialog", "LongMarchDialog", "ShipExchangeDialog", "DefenseOilDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
-    "RobPieceUseItemDialog",
-    // The screens of other areas that the fleet camp makes by name.
-    "PaintingShow",
-    // The paint scheme's reveal, which the paint-piece exchange opens by name.
-    "PaintingObtain"};
+    "RobPieceUseItemDialog"};
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;

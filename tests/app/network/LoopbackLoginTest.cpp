@@ -275,10 +275,11 @@ TEST_F(LoopbackLogin, TheDefaultPlayersPartsBlueprintsAndPaintingsThenAViewedFle
     EXPECT_EQ(PaintingPiece::instance().get("2"), 8);
     EXPECT_EQ(Tank::instance().getTankPicById("2001"), "ccs/BigImages/userHead/userHead_img_1010001.png")
         << "the evolved ship's painting instance names painting 1010001";
-    for (const char* key : {"REDPOINT_COST2PANEL", "REDPOINT_PAPER_COMPOSE", "REDPOINT_ROBPIECE_TAB1",
-                            "REDPOINT_ADVANCE_EXCHANGE", "REDPOINT_GENERAL_EXCHANGE"})
+    for (const char* key :
+         {"REDPOINT_COST2PANEL", "REDPOINT_PAPER_COMPOSE", "REDPOINT_ROBPIECE_TAB1",
+          "REDPOINT_ADVANCE_EXCHANGE", "REDPOINT_GENERAL_EXCHANGE", "REDPOINT_PAINTING_COMPOSE"})
         EXPECT_TRUE(RedPointCenter::instance().get(key)) << key;
-    for (const char* key : {"REDPOINT_COST3PANEL", "REDPOINT_PAINTING_COMPOSE", "REDPOINT_ROBPIECE_TAB3"})
+    for (const char* key : {"REDPOINT_COST3PANEL", "REDPOINT_ROBPIECE_TAB3"})
         EXPECT_FALSE(RedPointCenter::instance().get(key)) << key;
 
     const auto ownOrder = parts.getAllPartsIdsForPartsSort();

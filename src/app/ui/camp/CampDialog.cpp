@@ -40,6 +40,7 @@
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "app/ui/login/Fake3DEffect.h"
 #include "app/ui/officer/OfficerBigHeadUi.h"
+#include "app/ui/painting/PaintingShow.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
@@ -527,12 +528,9 @@ void CampDialog::btnPaintingClick() {
     const nlohmann::json* ship = models_.getTankById(*tankId_);
     if (!ship) return;
     const std::string scheme = CampModels::paintingOf(*ship);
-    const nlohmann::json args = {{"tankId", *tankId_},
-                                 {"paintPid", scheme.empty() ? nlohmann::json() : nlohmann::json(scheme)},
-                                 {"type", 1}};
-    showDialog(neighbour("PaintingShow",
-                         engine::ClassRegistry::instance().createWith<BaseUi, const nlohmann::json&, BaseUi&>(
-                             "PaintingShow", args, *this)));
+    nlohmann::json args = {{"tankId", *tankId_}, {"type", PaintingShow::kChoose}};
+    if (!scheme.empty()) args["paintPid"] = scheme;
+    BaseUi::make<PaintingShow>(args, this)->show();
 }
 
 void CampDialog::skillCellClick(int skillIndex) {

@@ -26,8 +26,9 @@
 //   callback: C++), CrewCampDialog ({showTb, showIndex, TankIndex}), OfficerBigHeadUi (),
 //   OfficerDetailedDialog (officer, 0, position, change callback: C++), OfficerLineupDialog (position,
 //   success callback: C++),
-//   MedalCampUi (other-line-up flag), PaintingShow ({tankId, paintPid, type}, this screen: C++),
-//   LineupExchangeNewDialog (close callback: C++), ShopDrawShowUi (ship type, null, true).
+//   MedalCampUi (other-line-up flag), LineupExchangeNewDialog (close callback: C++), ShopDrawShowUi (ship
+//   type, null, true).
+// The paint preview `PaintingShow` ({tankId, paintPid, type 1}) is opened through its class.
 // An open CrewCampDialog follows the shown ship through its user fields `TankCrew` and `showTankIndex`.
 
 #include <array>

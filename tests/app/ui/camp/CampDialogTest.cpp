@@ -21,6 +21,7 @@
 #include "app/core/ui/lists/ListView.h"
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/models/Misc.h"
+#include "app/models/Painting.h"
 #include "app/models/Tank.h"
 #include "app/models/TankAttrFunc.h"
 #include "app/ui/camp/CampDialog.h"
@@ -36,12 +37,14 @@
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "app/ui/login/Fake3DEffect.h"
 #include "app/ui/officer/OfficerBigHeadUi.h"
+#include "app/ui/painting/PaintingShow.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Timeline.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "support/GameServerSide.h"
 
@@ -676,6 +679,49 @@ TEST_F(CampDialogTest, TheScreensOfOtherAreasAreMadeByNameWithTheirArguments) {
     ASSERT_NE(crew->userFieldAs<json>("TankCrew"), nullptr);
     EXPECT_EQ(*crew->userFieldAs<json>("TankCrew"), json::array({false, false, false, false}));
     EXPECT_EQ(*crew->userFieldAs<int>("showTankIndex"), 2);
+}
+
+TEST_F(CampDialogTest, ThePortraitOpensThePreviewWhoseWearAndResetTheCampRedrawsFrom) {
+    json data = fleet();
+    data["painting"] = {{"info", {{"61001", {{"cid", 1010001}}}}}};
+    fill(data);
+    auto camp = open();
+    auto pictures = [&] {
+        return std::make_pair(camp->field<engine::Sprite>("tankSprite")->pictureName(),
+                              camp->field<engine::ImageView>("imgMeizi")->pictureName());
+    };
+    ASSERT_TRUE(tap(*camp, "btnPainting"));
+    auto preview = std::dynamic_pointer_cast<PaintingShow>(BaseDialog::topDialog());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->record(), (json{{"tankId", "101"}, {"type", 1}}))
+        << "a ship wearing nothing gives no scheme";
+    EXPECT_EQ(preview->parentObj(), camp);
+
+    ASSERT_TRUE(tap(*preview, "PaintingChoose.btnEquip"));
+    EXPECT_EQ(lastRequest(),
+              (json{{"cmd", "painting.wear"}, {"params", {{"tankid", "101"}, {"pid", "61001"}}}}));
+    json ships = data["tank"];
+    ships["info"]["101"]["painting"] = {61001};
+    answer({{"tank", ships}});
+    runFrames(1);
+    EXPECT_EQ(pictures(),
+              std::make_pair(resCfg::pngOrJpg2Webp(Painting::instance().getTankXImage("61001")),
+                             resCfg::pngOrJpg2Webp(Painting::instance().getPaintingPic("61001"))));
+
+    ASSERT_TRUE(tap(*preview, "PaintingChoose.btnReset"));
+    EXPECT_EQ(lastRequest(), (json{{"cmd", "painting.wear"}, {"params", {{"tankid", "101"}, {"pid", 0}}}}));
+    answer({{"tank", data["tank"]}});
+    runFrames(1);
+    EXPECT_EQ(pictures(),
+              std::make_pair(resCfg::pngOrJpg2Webp(Tank::getTankXImage("10100")),
+                             resCfg::pngOrJpg2Webp("ccs/BigImages/userHead/userHead_img_unknow.png")));
+    preview->close();
+
+    fill({{"tank", ships}});
+    ASSERT_TRUE(tap(*camp, "btnPainting"));
+    preview = std::dynamic_pointer_cast<PaintingShow>(BaseDialog::topDialog());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->record()["paintPid"], "61001");
 }
 
 TEST_F(CampDialogTest, ClosingReleasesTheCachedFleetPictures) {
