@@ -22,6 +22,8 @@ const std::set<std::string> kClassesToCome = {
     // The dialogs that other screens open by name.
     "WorldNpcDialog", "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog",
     "ShipExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
+    // The activity ranking list, which the gunnery page opens by name.
+    "LimtankLankingDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
     // The screens of other areas that the fleet camp makes by name.
