@@ -219,8 +219,12 @@ void GunnerDialog::aimGun(engine::Vec2 target) {
     if (!gun) return;
     const double dx = target.x - kGun.x;
     const double dy = target.y - kGun.y;
+    if (dx == 0) {
+        gun->setRotation(0);
+        return;
+    }
     const double degrees = std::atan(dy / dx) * 180 / std::numbers::pi;
-    gun->setRotation(dx > 0 ? 90 - degrees : dx < 0 ? -90 - degrees : 0);
+    gun->setRotation(dx > 0 ? 90 - degrees : -90 - degrees);
 }
 
 void GunnerDialog::shellEnd(const std::shared_ptr<GunnerShell>& shell, std::size_t slot, bool hit) {
@@ -293,7 +297,8 @@ void GunnerDialog::floatReward(engine::Vec2 at, const RewardRecord& reward) {
     auto glow = activityPage::selectionGlow();
     glow->setScale(activityPage::kHighlightScale);
     holder->addChild(glow);
-    auto frame = engine::Sprite::create(getQualityBg(4, reward.quality));
+    auto frame = std::make_shared<engine::Sprite>();
+    loadTextureForSprite(frame.get(), getQualityBg(4, reward.quality));
     holder->addChild(frame);
     const engine::Size frameSize = frame->contentSize();
     auto icon = std::make_shared<engine::Sprite>();
@@ -303,7 +308,8 @@ void GunnerDialog::floatReward(engine::Vec2 at, const RewardRecord& reward) {
     frame->addChild(icon);
     const bool piece = reward.rewardType == RewardType::PartPiece;
     if (piece) {
-        auto mark = engine::Sprite::create(kFragmentMark);
+        auto mark = std::make_shared<engine::Sprite>();
+        loadTextureForSprite(mark.get(), kFragmentMark);
         mark->setPosition(frameSize.width / 2, frameSize.height / 2);
         frame->addChild(mark);
     }

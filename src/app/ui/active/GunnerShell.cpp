@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/core/ui/NodeUtils.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Sprite.h"
 
@@ -12,7 +13,8 @@ GunnerShell::GunnerShell(int type, const nlohmann::json& shells)
 
 std::shared_ptr<GunnerShell> GunnerShell::create(int type, const nlohmann::json& shells) {
     auto shell = std::make_shared<GunnerShell>(type, shells);
-    auto picture = engine::Sprite::create(kPicture);
+    auto picture = std::make_shared<engine::Sprite>();
+    loadTextureForSprite(picture.get(), kPicture);
     const engine::Size size = picture->contentSize();
     shell->setContentSize(size);
     shell->setAnchorPoint({0.5, 0.5});

@@ -68,7 +68,8 @@ void GunnerTank::build() {
     addChild(picture);
 
     const engine::Vec2 at = getLifePoint(id);
-    auto plate = engine::Sprite::create(kBarPlate);
+    auto plate = std::make_shared<engine::Sprite>();
+    loadTextureForSprite(plate.get(), kBarPlate);
     plate->setName("lifePlate");
     plate->setScale(kBarScale);
     plate->setPosition(at);

@@ -358,8 +358,10 @@ TEST_F(GunneryTest, AShipDiesWhenTheDamageReachesItsLifeAndCarriesItsBarOnItsSid
         EXPECT_EQ(ship->position().y, 515);
     }
     EXPECT_EQ(seen.size(), 2u);
+    gunnerConfig({0});
     auto stranger = GunnerTank::create(6, {{"hp", 0}, {"tankId", "99999"}}, "9", field);
     EXPECT_EQ(stranger->lifeMax(), 1) << "a life below 1 counts as 1";
+    EXPECT_EQ(stranger->moveSpeed(), 750) << "a divisor below 1 counts as 1";
     EXPECT_EQ(std::fabs(stranger->lifeBar()->position().x - stranger->contentSize().width / 2), 70);
     EXPECT_EQ(stranger->position().y, 140);
 }
