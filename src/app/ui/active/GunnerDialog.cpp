@@ -39,24 +39,23 @@ nlohmann::json& pageConfig() {
     return config;
 }
 
+void requestPageConfig(const nlohmann::json&, DevOpener::Ready ready) {
+    GameRequests::unguarded().getGunnerCfg(1, [ready = std::move(ready)](const engine::Reply& reply) {
+        const auto [ok, envelope] = base().checkServerData(reply);
+        if (ok)
+            pageConfig() = engine::objectOr(engine::member(engine::member(envelope, "data"), "activeCfg"));
+        ready(ok);
+    });
+}
+
 }  // namespace
 
 // Opened as the page opens it: with the ship table of the page's request.
-static const DevOpener devOpener{"GunnerDialog",
-                                 {.request =
-                                      [](const nlohmann::json&, DevOpener::Ready ready) {
-                                          GameRequests::unguarded().getGunnerCfg(
-                                              1, [ready = std::move(ready)](const engine::Reply& reply) {
-                                                  const auto [ok, envelope] = base().checkServerData(reply);
-                                                  if (ok)
-                                                      pageConfig() = engine::objectOr(engine::member(
-                                                          engine::member(envelope, "data"), "activeCfg"));
-                                                  ready(ok);
-                                              });
-                                      },
-                                  .make = [](const nlohmann::json&) -> std::shared_ptr<BaseUi> {
-                                      return BaseUi::make<GunnerDialog>(pageConfig());
-                                  }}};
+static const DevOpener devOpener{
+    "GunnerDialog",
+    {.request = &requestPageConfig, .make = [](const nlohmann::json&) -> std::shared_ptr<BaseUi> {
+         return BaseUi::make<GunnerDialog>(pageConfig());
+     }}};
 
 namespace {
 
@@ -92,9 +91,9 @@ std::string countText(const RewardRecord& reward) {
 
 }  // namespace
 
-GunnerDialog::GunnerDialog(nlohmann::json config)
-    : BaseDialog(uiPath("active", "GunnerDialog")), config_(std::move(config)) {
-    tankTable_ = engine::objectOr(engine::member(config_, "1"));
+GunnerDialog::GunnerDialog(const nlohmann::json& config)
+    : BaseDialog(uiPath("active", "GunnerDialog")),
+      tankTable_(engine::objectOr(engine::member(config, "1"))) {
     setTouchCloseEnable(false);
     setHandler("ShellButton1Click", &GunnerDialog::ShellButton1Click);
     setHandler("ShellButton2Click", &GunnerDialog::ShellButton2Click);
@@ -110,7 +109,7 @@ void GunnerDialog::bindUiNode() {
     if (auto* panel = findField("mainPanel")) field_ = panel->shared_from_this();
     initLoading();
     putGlow(shellType_);
-    for (int n = 1; n <= 4; ++n)
+    for (int n = 1; n <= kShellTypes; ++n)
         if (auto* image = findField("priceImage" + std::to_string(n))) image->setVisible(n == shellType_);
     if (resCfg::isLoaded())
         for (const char* key : kSheets)
@@ -122,17 +121,18 @@ const nlohmann::json& GunnerDialog::shellRecord(int type) const {
 }
 
 void GunnerDialog::initLoading() {
-    const nlohmann::json& shells = engine::member(gunnerCfg(), "shell");
-    if (shells.is_object())
-        for (const auto& [name, record] : shells.items()) {
-            setStringForLabel("levelLab" + name, name);
-            const double gem = engine::numberOr(engine::member(record, "gem"), -1);
-            const double gold = engine::numberOr(engine::member(record, "gold"), -1);
-            if (gem != -1)
-                setStringForLabel("priceLab" + name, engine::numberText(gem));
-            else if (gold != -1)
-                setStringForLabel("priceLab" + name, engine::numberText(gold));
-        }
+    for (int type = 1; type <= kShellTypes; ++type) {
+        const nlohmann::json& record = shellRecord(type);
+        if (!record.is_object()) continue;
+        const std::string n = std::to_string(type);
+        setStringForLabel("levelLab" + n, n);
+        const double gem = engine::numberOr(engine::member(record, "gem"), -1);
+        const double gold = engine::numberOr(engine::member(record, "gold"), -1);
+        if (gem != -1)
+            setStringForLabel("priceLab" + n, engine::numberText(gem));
+        else if (gold != -1)
+            setStringForLabel("priceLab" + n, engine::numberText(gold));
+    }
     if (auto* strip = dynamic_cast<engine::Widget*>(findField("uiPrePanel"))) {
         strip->setTouchEnabled(true);
         strip->setSwallowTouches(false);
@@ -387,7 +387,7 @@ void GunnerDialog::selectShell(int type) {
     if (type == shellType_) return;
     shellType_ = type;
     putGlow(type);
-    for (int n = 1; n <= 4; ++n)
+    for (int n = 1; n <= kShellTypes; ++n)
         if (auto* image = findField("priceImage" + std::to_string(n))) image->setVisible(n == type);
 }
 
@@ -408,20 +408,19 @@ void GunnerDialog::fastTick(double dt) {
     setStringForLabel("diamondNumLab", engine::numberText(owned("gem")));
     setStringForLabel("mainShellLevelLab", std::to_string(shellType_));
 
-    const nlohmann::json& shells = engine::member(gunnerCfg(), "shell");
-    if (shells.is_object())
-        for (const auto& [name, record] : shells.items()) {
-            auto* label = dynamic_cast<engine::Label*>(findField("priceLab" + name));
-            if (!label) continue;
-            const double gold = engine::numberOr(engine::member(record, "gold"), -1);
-            const double gem = engine::numberOr(engine::member(record, "gem"), -1);
-            bool short_ = false;
-            if (gold != -1)
-                short_ = owned("gold") < gold;
-            else if (gem != -1)
-                short_ = owned("gem") < gem;
-            label->setTextColor(opaque(short_ ? kShortColour : kPaidColour));
-        }
+    for (int type = 1; type <= kShellTypes; ++type) {
+        const nlohmann::json& record = shellRecord(type);
+        auto* label = dynamic_cast<engine::Label*>(findField("priceLab" + std::to_string(type)));
+        if (!record.is_object() || !label) continue;
+        const double gold = engine::numberOr(engine::member(record, "gold"), -1);
+        const double gem = engine::numberOr(engine::member(record, "gem"), -1);
+        bool lacking = false;
+        if (gold != -1)
+            lacking = owned("gold") < gold;
+        else if (gem != -1)
+            lacking = owned("gem") < gem;
+        label->setTextColor(opaque(lacking ? kShortColour : kPaidColour));
+    }
 
     const double freshSeconds = engine::numberOr(engine::member(gunnerCfg(), "tankFreshCd"), 0) / 1000;
     if (static_cast<double>(base().serverTime - lastCallTanks_) > freshSeconds) addTanksToBattle();

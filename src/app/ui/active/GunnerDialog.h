@@ -37,6 +37,7 @@ class GunnerDialog : public BaseDialog {
     static constexpr double kTapSlop = 10;
     static constexpr double kTapSpacing = 0.1;
     static constexpr double kCoolDown = 0.3;
+    static constexpr int kShellTypes = 4;
     static constexpr double kShellSpeed = 1067.2;
     static constexpr int kShellOrder = 99;
     static constexpr int kBlastOrder = 999;
@@ -59,7 +60,7 @@ class GunnerDialog : public BaseDialog {
 
     // `config` is the page's configuration table; its entry "1" is the ship table (entry key to
     // {rand, hp, tankId}).
-    explicit GunnerDialog(nlohmann::json config);
+    explicit GunnerDialog(const nlohmann::json& config);
 
     std::string className() const override { return "GunnerDialog"; }
 
@@ -111,7 +112,6 @@ class GunnerDialog : public BaseDialog {
     const nlohmann::json& shellRecord(int type) const;
     nlohmann::json fieldTanks() const;
 
-    nlohmann::json config_;
     nlohmann::json tankTable_;
     int shellType_ = 2;
     double clock_ = 0;
