@@ -54,6 +54,10 @@ const std::map<std::string, std::string>& sheetNames() {
         {"RES_Mainsea2", "mainUiShipWave1"},
         {"RES_Mall", "mall"},
         {"RES_Active1", "newactivity"},
+        // The gunnery game's two ship deaths and its shell blast.
+        {"RES_Die1", "gunnerDie1"},
+        {"RES_Die2", "gunnerDie2"},
+        {"RES_GunnerBlast", "gunnerBlast"},
         {"RES_ShopDraw1", "shopDrawEffect1"},
         {"RES_OfficerHeadIcon", "officerHeadIcon"},
         {"RES_Skill_Effect1", "skillEffect1"},

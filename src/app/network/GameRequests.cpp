@@ -15,8 +15,9 @@ namespace {
 
 const std::string kLogin = "user.login";
 
-void queue(RequestRecord& record, SocketHelper::Callback callback, std::optional<bool> wait = std::nullopt) {
-    SocketHelper::instance().sendRequest(std::move(record), std::move(callback), wait);
+void queue(RequestRecord& record, SocketHelper::Callback callback, std::optional<bool> wait = std::nullopt,
+           bool waitsItsTurn = false) {
+    SocketHelper::instance().sendRequest(std::move(record), std::move(callback), wait, waitsItsTurn);
 }
 
 SocketHelper::Callback withExtraBehaviour(ExtraBehaviour extra, SocketHelper::Callback callback) {
@@ -50,7 +51,8 @@ void GameRequests::send(RequestId id, const RequestArgs& args, Callback callback
     record["cmd"] = std::move(built["cmd"]);
     if (auto params = built.find("params"); params != built.end()) record["params"] = std::move(*params);
     SocketHelper::instance().addBaseInfo(record);
-    queue(record, withExtraBehaviour(row.extra, guarded(std::move(callback))));
+    queue(record, withExtraBehaviour(row.extra, guarded(std::move(callback))), std::nullopt,
+          row.waitsItsTurn);
 }
 
 // --- Session requests

@@ -58,6 +58,11 @@ CatalogueRow withExtra(CatalogueRow row, ExtraBehaviour extra) {
     return row;
 }
 
+CatalogueRow waitingItsTurn(CatalogueRow row) {
+    row.waitsItsTurn = true;
+    return row;
+}
+
 // `whenAccepted` when `rule` accepts the argument `source`, `otherwise` else.
 CatalogueCommand choose(std::string source, CommandRule rule, std::string whenAccepted,
                         std::string otherwise) {

@@ -12,6 +12,9 @@
 //                     "alliance.exitalliance" reply has succeeded, so a refused or dropped exit leaves
 //                     the player in the alliance's chat.
 //
+// getGunnerReward's requests wait their turn behind one of their command (`waitsItsTurn`): each reports a
+// shot that the server pays for, so none may be dropped as a duplicate.
+//
 // Two methods take their callback first: setMusicList and setBattleSpeed (`CallbackPlace::First`).
 // Two commands are each sent by two methods and so block each other in the queue: "shop.buyitem"
 // (shopByItem, getActiveBuyBoxItem) and "storage.useitem" (storageUseItem, storageSuperPackageUseItem).
@@ -91,6 +94,9 @@ struct CatalogueRow {
     CallbackPlace callback = CallbackPlace::Last;
     std::vector<std::string> dropped{};  // arguments accepted and never sent
     ExtraBehaviour extra = ExtraBehaviour::None;
+    // A request that must not be lost waits its turn behind one of its command already queued, instead of
+    // being dropped as its duplicate.
+    bool waitsItsTurn = false;
 };
 
 class RequestCatalogue {

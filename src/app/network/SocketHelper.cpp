@@ -46,12 +46,13 @@ void SocketHelper::addBaseInfo(RequestRecord& record) {
     setOrRemove(record, "pname", held(b.platusername));
 }
 
-void SocketHelper::sendRequest(RequestRecord record, Callback callback, std::optional<bool> wait) {
+void SocketHelper::sendRequest(RequestRecord record, Callback callback, std::optional<bool> wait,
+                               bool waitsItsTurn) {
     const nlohmann::json* cmd = record.find("cmd");
     std::string command = cmd && cmd->is_string() ? cmd->get<std::string>() : std::string();
     const bool waits = wait.value_or(true);
     if (waits) base().setWait();
-    if (isQueued(command)) {
+    if (!waitsItsTurn && isQueued(command)) {
         engine::log("request \"", command, "\" is already queued; the new one is dropped");
         return;
     }

@@ -1,9 +1,9 @@
 #pragma once
 // The request queue through which the client talks to the game server: a request method (GameRequests)
 // builds a request record, has the envelope added here, and queues it. One request is in flight at a
-// time; a request whose command is already queued is dropped; the head goes out at once into an empty
-// queue and every other request when the one before it is answered, fails, or is given up after
-// `kTimeout` seconds.
+// time; a request whose command is already queued is dropped (unless its row lets it wait its turn); the head
+// goes out at once into an empty queue and every other request when the one before it is answered, fails, or
+// is given up after `kTimeout` seconds.
 //
 // A request stays a record until the head goes out, when it is written once; its command and number go
 // beside the text. Replies reach the queue through the socket service, which parses each once and
@@ -51,8 +51,9 @@ class SocketHelper {
     void addBaseInfo(RequestRecord& record);
     // Queues a request record with its envelope, its command read from its `cmd`; the wait layer goes up
     // first unless `wait` is false (absent: true), also for a request then dropped as a duplicate of a
-    // queued command.
-    void sendRequest(RequestRecord record, Callback callback, std::optional<bool> wait = std::nullopt);
+    // queued command. With `waitsItsTurn` a request of a queued command is queued behind it instead.
+    void sendRequest(RequestRecord record, Callback callback, std::optional<bool> wait = std::nullopt,
+                     bool waitsItsTurn = false);
     // Hands the head to the socket service with the session token and login stamp held now.
     void realSendRequest();
     // A reply to `command` numbered `rnum` arrived: releases the head when it is the head's (a "user.login"

@@ -17,6 +17,8 @@ namespace {
 const std::set<std::string> kClassesToCome = {
     // The dialogs that other screens open by name.
     "ActiveAllianceBossInfoDialog", "LongMarchDialog", "ShipExchangeDialog", "DefenseOilDialog",
+    // The activity ranking list, which the gunnery page opens by name.
+    "LimtankLankingDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog"};
 

@@ -208,6 +208,20 @@ TEST_F(NetworkTest, RequestNumbersCountUpWithGapsForDroppedDuplicatesAndRestartA
     EXPECT_EQ(sent(4)["rnum"], 1);
 }
 
+TEST_F(NetworkTest, ARowThatWaitsItsTurnQueuesBehindItsOwnCommandInsteadOfBeingDropped) {
+    std::vector<int> answered;
+    for (int shot = 1; shot <= 3; ++shot)
+        requests().getGunnerReward(shot, false, json::object(),
+                                   [&answered, shot](const engine::Reply&) { answered.push_back(shot); });
+    EXPECT_EQ(helper().queueLength(), 3u);
+    for (int i = 0; i < 3; ++i)
+        answer(static_cast<std::size_t>(i), {{"ret", 0}});
+    ASSERT_EQ(sentCommands().size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(sent(static_cast<std::size_t>(i))["params"]["shellType"], i + 1);
+    EXPECT_EQ(answered, (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(NetworkTest, OneRequestInFlightAndDuplicatesAnywhereAreDroppedButRaiseTheWaitLayer) {
     std::vector<std::string> called;
     auto note = [&](const char* name) {

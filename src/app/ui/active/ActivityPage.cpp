@@ -233,8 +233,18 @@ bool isPreciousReward(const std::string& item) {
            (reward.rewardType == 1 && reward.rewardId == "1009");
 }
 
-std::shared_ptr<engine::Sprite> addPreciousHighlight(engine::Node& frame, engine::Size iconSize) {
+std::shared_ptr<engine::Sprite> selectionGlow() {
     auto glow = engine::Sprite::create("#ccs/UiImages/activity/huodong1.png");
+    std::vector<std::string> frames;
+    for (int i = 1; i <= kHighlightFrames; ++i)
+        frames.push_back("ccs/UiImages/activity/huodong" + std::to_string(i) + ".png");
+    glow->runAction(std::make_shared<engine::RepeatForever>(
+        std::make_shared<engine::Animate>(std::move(frames), kHighlightFrameSeconds)));
+    return glow;
+}
+
+std::shared_ptr<engine::Sprite> addPreciousHighlight(engine::Node& frame, engine::Size iconSize) {
+    auto glow = selectionGlow();
     glow->setName("preciousHighlight");
     glow->setAnchorPoint({0.5, 0.5});
     glow->setPosition(frame.contentSize().width / 2, frame.contentSize().height / 2);
@@ -243,11 +253,6 @@ std::shared_ptr<engine::Sprite> addPreciousHighlight(engine::Node& frame, engine
         glow->setScaleX(kHighlightScale * iconSize.width / own.width);
         glow->setScaleY(kHighlightScale * iconSize.height / own.height);
     }
-    std::vector<std::string> frames;
-    for (int i = 1; i <= kHighlightFrames; ++i)
-        frames.push_back("ccs/UiImages/activity/huodong" + std::to_string(i) + ".png");
-    glow->runAction(std::make_shared<engine::RepeatForever>(
-        std::make_shared<engine::Animate>(std::move(frames), kHighlightFrameSeconds)));
     // Behind the picture, which the frame draws above its own children of order 0.
     frame.addChild(glow, -1);
     return glow;

@@ -112,6 +112,8 @@ bool isPreciousReward(const std::string& item);
 inline constexpr int kHighlightFrames = 10;
 inline constexpr double kHighlightFrameSeconds = 0.08;
 inline constexpr double kHighlightScale = 1.6;
+// The selection glow: the ten frames "ccs/UiImages/activity/huodong<n>.png" at 0.08 s each, for ever.
+std::shared_ptr<engine::Sprite> selectionGlow();
 // The endless glow behind a precious reward's picture, inside its quality frame `frame`, centred on the
 // icon of `iconSize` at 1.6 times its size.
 std::shared_ptr<engine::Sprite> addPreciousHighlight(engine::Node& frame, engine::Size iconSize);

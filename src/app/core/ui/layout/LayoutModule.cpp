@@ -237,10 +237,10 @@ engine::Node* LayoutModule::create(engine::Node& owner, LayoutFields& fields,
     const engine::Size display = engine::Director::instance().winSize();
     const engine::Size canvas =
         rootPanel_ >= 0 ? nodes_[rootPanel_].size.value_or(engine::Size{}) : engine::Size{};
-    // A landscape canvas that fits by width on a narrower display keeps its design and is scaled down
-    // whole, at the display's top or centre.
+    // A landscape canvas (wider than high) that fits by width on a narrower display keeps its design and
+    // is scaled down whole, at the display's top or centre.
     const bool scaled =
-        fitWidth_ != FitWidth::None && canvas == kLandscapeCanvas && display.width < canvas.width;
+        fitWidth_ != FitWidth::None && canvas.width > canvas.height && display.width < canvas.width;
     const bool fullScreen = !scaled && (canvas == design || canvas == kLandscapeCanvas);
     const engine::Vec2 rootGrowth =
         fullScreen ? engine::Vec2{display.width - canvas.width, display.height - canvas.height}

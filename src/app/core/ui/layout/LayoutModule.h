@@ -13,8 +13,8 @@
 // A full-screen layout is one whose canvas (`rootPanel`) has the design's size or the landscape size
 // kLandscapeCanvas: its canvas covers the display whatever its code, and the canvas's growth over its
 // own size is what its nodes fit against. Other canvases (cells, pop-ups) keep their size. A landscape
-// layout that says `fitWidth` keeps its design on a display narrower than its canvas instead: the whole
-// layout is scaled to the display's width and stands at its top or centre.
+// layout (any canvas wider than high) that says `fitWidth` keeps its design on a display narrower than
+// its canvas instead: the whole layout is scaled to the display's width and stands at its top or centre.
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>

@@ -129,19 +129,22 @@ TEST_F(LayoutFitTest, ALandscapeCanvasCoversTheDisplayAndItsNodesKeepTheirPlaces
 
 TEST_F(LayoutFitTest, ALandscapeLayoutThatFitsByWidthIsScaledWholeOnANarrowerDisplay) {
     const char* layout = R"({"fitWidth": "%s", "root": {"name": "Node", "children": [
-        {"kind": "panel", "name": "rootPanel", "size": [1125, 750], "children": [
+        {"kind": "panel", "name": "rootPanel", "size": [%d, 750], "children": [
             {"kind": "panel", "name": "TRN_closeButton", "size": [50, 50], "position": [1100, 725]}]}]}})";
     struct Case {
         const char* fit;
         double width, height, scale, y;
+        int canvas = 1125;
     };
     const Case cases[] = {{"top", 640, 960, 640 / 1125.0, 960 - 750 * 640 / 1125.0},
                           {"centre", 640, 960, 640 / 1125.0, (960 - 750 * 640 / 1125.0) / 2},
-                          {"top", 1334, 750, 1, 0}};
+                          {"top", 1334, 750, 1, 0},
+                          // Any landscape canvas, such as the gunnery field's, scales by its own width.
+                          {"centre", 640, 960, 640 / 1334.0, (960 - 750 * 640 / 1334.0) / 2, 1334}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.fit << " on " << c.width << " x " << c.height);
         char text[512];
-        std::snprintf(text, sizeof text, layout, c.fit);
+        std::snprintf(text, sizeof text, layout, c.fit, c.canvas);
         auto module = LayoutModule::parse("ccs/ui/inline/Scaled.json", nlohmann::json::parse(text));
         director().setWinSize({c.width, c.height});
         LayoutFields fields;
