@@ -29,7 +29,9 @@ const std::set<std::string> kClassesToCome = {
     // The paint scheme's reveal, which the paint-piece exchange opens by name.
     "PaintingObtain",
     // The ranking board.
-    "RankDialog"};
+    "RankDialog",
+    // The parade's ranking and rank rewards.
+    "LimtankLankingDialog", "LimtankInfoDialog"};
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;
