@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "app/assets/AssetModule.h"
 #include "app/assets/ResourceCache.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/commonCfg.h"
@@ -97,8 +98,11 @@ void ParadeTanksDialog::releasePictures() {
     if (released_) return;
     released_ = true;
     std::set<std::string> pictures;
-    for (int position = 1; position <= paradeReview::shipCount(); ++position)
-        pictures.insert(paradeReview::shipPicture(position));
+    for (int position = 1; position <= paradeReview::shipCount(); ++position) {
+        // The texture is cached under the file the picture resolved to.
+        const auto picture = AssetModule::current().imagePicture(paradeReview::shipPicture(position));
+        if (picture.kind == AssetModule::Picture::Kind::File) pictures.insert(picture.name);
+    }
     ResourceCache& cache = ResourceCache::current();
     for (const std::string& picture : pictures)
         cache.removeTextureForKey(picture);
