@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/activeWarpointCfg.h"
 #include "app/core/ui/UserLeadStep.h"
@@ -346,6 +350,26 @@ TEST_F(RankingPagesTest, TheChallengeCountdownTurnsRedAtExactlyOneDayAndTheButto
     EXPECT_EQ(colourOf(*ui, "alltimeLable").r, 255);
     ASSERT_TRUE(tap(*ui, "chargeButton"));
     EXPECT_EQ(opened, std::vector<std::string>{"ChallengeDialog"});
+}
+
+// The test server replaces the activity block whole with a claim's reply: it must hold every key of the
+// login's block, with only the claimed tier added.
+TEST(ChallengeFixtures, AClaimsReplyIsTheLoginsActivityBlockWithTheTierClaimed) {
+    const std::regex placeholder(R"(\$\{[^}]*\})");
+    auto read = [&placeholder](const char* file) {
+        std::ifstream in(std::string(FLEET_SOURCE_DIR "/res/testserver/default/game/") + file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return json::parse(std::regex_replace(text.str(), placeholder, "0"), nullptr, false);
+    };
+    json claimed = read("limactive.getchallengenpcrewards.json");
+    const json login = read("user.login.json");
+    ASSERT_TRUE(claimed.is_object());
+    ASSERT_TRUE(login.is_object());
+    json& hadget = claimed["data"]["activity"]["challengenpc"]["hadget"];
+    EXPECT_EQ(hadget["2"], 1);
+    hadget.erase("2");
+    EXPECT_EQ(claimed["data"]["activity"], login["data"]["activity"]);
 }
 
 }  // namespace
