@@ -124,6 +124,14 @@ TEST_F(ParadeTest, TheRankIsAskedOnceAndShownAsNotRankedOrItsPlace) {
         EXPECT_EQ(sent("limactive.getparaderank").size(), before + 1);
         ui->removeFromParent();
     }
+
+    // A reply after the page left touches nothing of it.
+    std::weak_ptr<BaseUi> gone = page("ParadeUi");
+    gone.lock()->removeFromParent();
+    runFrames(1);
+    answer({{"myrank", 9}});
+    runFrames(1);
+    EXPECT_TRUE(gone.expired());
 }
 
 TEST_F(ParadeTest, TheButtonsOpenRechargeRankingRewardsAndTheReview) {
