@@ -17,8 +17,8 @@ namespace {
 const std::set<std::string> kClassesToCome = {
     // The dialogs that other screens open by name.
     "ActiveAllianceBossInfoDialog", "LongMarchDialog", "ShipExchangeDialog", "DefenseOilDialog",
-    // The activity ranking list, which the gunnery page opens by name.
-    "LimtankLankingDialog",
+    // The activity ranking list and its rank rewards, which the gunnery and parade pages open by name.
+    "LimtankLankingDialog", "LimtankInfoDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog"};
 

@@ -278,6 +278,7 @@ static std::vector<std::string> devPageClassNames() {
     std::vector<std::string> names = ActiveDialog::pageClassNames();
     names.push_back("MedalSale");
     names.push_back("LimRankUi");
+    names.push_back("ParadeUi");
     for (const char* name : {"SevenPlanUi", "TankCollectUi", "TrainUi", "VicgeneralUi"})
         names.push_back(name);
     return names;

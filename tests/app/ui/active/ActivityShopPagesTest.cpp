@@ -343,9 +343,12 @@ TEST(ActivityFixtures, TheMoreActivitiesScenarioKeepsEveryKeyOfTheDefaultBlocks)
         const char* file;
         const char* block;
         std::vector<std::string> added;
-    } blocks[] = {
-        {"user.login.json", "activity", {"medalsale", "tankcollect", "train", "vicgeneral", "luckplate"}},
-        {"limactive.getactivecfg.json", "activitycfg", {"medalsale", "train", "vicgeneral", "luckplate"}}};
+    } blocks[] = {{"user.login.json",
+                   "activity",
+                   {"medalsale", "tankcollect", "train", "vicgeneral", "luckplate", "parade"}},
+                  {"limactive.getactivecfg.json",
+                   "activitycfg",
+                   {"medalsale", "train", "vicgeneral", "luckplate", "parade"}}};
     for (const auto& b : blocks) {
         SCOPED_TRACE(b.file);
         json more = read("moreactivities", b.file);
@@ -356,6 +359,8 @@ TEST(ActivityFixtures, TheMoreActivitiesScenarioKeepsEveryKeyOfTheDefaultBlocks)
             ASSERT_TRUE(more["data"][b.block].contains(added)) << added;
             more["data"][b.block].erase(added);
         }
+        // The parade's flowers are the scenario's own.
+        if (more["data"].contains("storage")) more["data"]["storage"]["info"].erase("1411");
         EXPECT_EQ(more, standard);
     }
 }
