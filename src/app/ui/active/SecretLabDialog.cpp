@@ -51,8 +51,11 @@ void SecretLabDialog::init() {
 }
 
 void SecretLabDialog::initLoading() {
-    setStringForLabel("priceLable", " " + engine::numberText(secretlab::price(true)));
-    setStringForLabel("priceLableOnce", " " + engine::numberText(secretlab::price(false)));
+    // Without a configuration the prices keep the layout's texts.
+    if (secretlab::config().is_object()) {
+        setStringForLabel("priceLable", " " + engine::numberText(secretlab::price(true)));
+        setStringForLabel("priceLableOnce", " " + engine::numberText(secretlab::price(false)));
+    }
     const std::string name = secretlab::shipName();
     if (auto* requirement = findField("rankingRewardLable"); requirement && requirement->parent()) {
         requirement->setVisible(false);

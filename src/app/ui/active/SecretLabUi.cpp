@@ -53,9 +53,11 @@ void SecretLabUi::initLoading() {
                                           std::pair{"rankingListButton", "newactivity_paihangbang.webp"}})
         if (auto* widget = field<engine::Button>(button))
             widget->loadTextures(folder + picture, folder + picture, folder + picture);
+    activityPage::titleInPlaceOf(*this, "TitleLable", "limActivity_secretlab");
+    // Without a configuration the prices, the description and the requirement keep the layout's texts.
+    if (!secretlab::config().is_object()) return;
     setStringForLabel("priceLable", " " + engine::numberText(secretlab::price(true)));
     setStringForLabel("priceLableOnce", " " + engine::numberText(secretlab::price(false)));
-    activityPage::titleInPlaceOf(*this, "TitleLable", "limActivity_secretlab");
     setStringForLabel("activityDescLabel", getlocal("limtankinfodes_secretlab", {secretlab::shipName()}));
     changeLabel2Rich(field<engine::Label>("activityDescLabel"));
     setStringForLabel("rankingRewardLable",
