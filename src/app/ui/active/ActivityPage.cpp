@@ -101,6 +101,23 @@ std::shared_ptr<engine::Label> titleInPlaceOf(BaseUi& page, const std::string& l
     return addTitle(*label->parent(), label->position(), key, scale);
 }
 
+std::shared_ptr<engine::Label> artTextInPlaceOf(BaseUi& page, const std::string& labelField,
+                                                const std::string& text, double scale) {
+    auto* label = page.field(labelField);
+    if (!label || !label->parent()) return nullptr;
+    label->setVisible(false);
+    const std::string font = "languageRes/" + getPlatLanguage() + "/arttext.fnt";
+    const bool bitmap = engine::FileUtils::instance().isFileExist(font);
+    auto art = engine::Label::create(text, bitmap ? font : getFont(), engine::Label::kDefaultFontSize);
+    art->setName(labelField + "Art");
+    art->setHorizontalAlignment(engine::TextAlignH::Center);
+    art->setAnchorPoint({0.5, 0.5});
+    art->setPosition(label->position());
+    art->setScale(scale);
+    label->parent()->addChild(art);
+    return art;
+}
+
 std::shared_ptr<RichTextNode> richTextInPlaceOf(BaseUi& page, const std::string& labelField,
                                                 const std::string& key, engine::Size box, int fontSize) {
     auto* label = page.field(labelField);

@@ -60,6 +60,11 @@ std::shared_ptr<engine::Label> addActivityFontLabel(engine::Node& parent, engine
 std::shared_ptr<engine::Label> titleInPlaceOf(BaseUi& page, const std::string& labelField,
                                               const std::string& key, double scale = 1);
 
+// A label of `text` in the edition's "arttext.fnt" (its own font where that is not shipped) at `scale`,
+// centred where the page's label `labelField` stood, in that label's parent; the label is hidden.
+std::shared_ptr<engine::Label> artTextInPlaceOf(BaseUi& page, const std::string& labelField,
+                                                const std::string& text, double scale);
+
 // The description `key` as colour-tag rich text in a box of `box` at `fontSize`, where the page's label
 // `labelField` stands, anchored at its left edge; the label is hidden.
 std::shared_ptr<RichTextNode> richTextInPlaceOf(BaseUi& page, const std::string& labelField,

@@ -15,7 +15,6 @@
 #include "app/ui/commonDialog/CommonItemCell.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
-#include "engine/storage/FileUtils.h"
 #include "engine/ui/Label.h"
 
 namespace {
@@ -26,24 +25,6 @@ const engine::ClassRegistrar<BaseUi> registrar{
     "LucktoturnDialog", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         return BaseUi::make<LucktoturnDialog>(args.is_array() && !args.empty() ? args[0] : nlohmann::json());
     }};
-
-// A label of `text` in the edition's "arttext.fnt" (its own font where that is not shipped) in place of
-// the hidden layout label `labelField`.
-void artTextInPlaceOf(BaseUi& dialog, const std::string& labelField, const std::string& text, double scale) {
-    auto* label = dialog.findField(labelField);
-    auto* panel = dialog.findField("mainPanel");
-    if (!label || !panel) return;
-    label->setVisible(false);
-    const std::string font = "languageRes/" + getPlatLanguage() + "/arttext.fnt";
-    const bool bitmap = engine::FileUtils::instance().isFileExist(font);
-    auto art = engine::Label::create(text, bitmap ? font : getFont(), engine::Label::kDefaultFontSize);
-    art->setName(labelField + "Art");
-    art->setHorizontalAlignment(engine::TextAlignH::Center);
-    art->setAnchorPoint({0.5, 0.5});
-    art->setPosition(label->position());
-    art->setScale(scale);
-    panel->addChild(art);
-}
 
 }  // namespace
 
@@ -82,8 +63,8 @@ void LucktoturnDialog::init() {
         const engine::Size row = LimtankCellUi::staticSize();
         listView_ = ListView::create(*panel, row.width, row.height, 1);
     }
-    artTextInPlaceOf(*this, "TitleLable", getlocal("limActivity_luckyturn"), kTitleScale);
-    artTextInPlaceOf(*this, "rankingTtile", getlocal("lucktoturnrankingtitle"), kSubtitleScale);
+    activityPage::artTextInPlaceOf(*this, "TitleLable", getlocal("limActivity_luckyturn"), kTitleScale);
+    activityPage::artTextInPlaceOf(*this, "rankingTtile", getlocal("lucktoturnrankingtitle"), kSubtitleScale);
     // The subtitle states the ranking's points figure, as the hub's page does; a bitmap font shows no
     // colours, so the text's colour tags are left out.
     std::string subtitle;
@@ -91,7 +72,7 @@ void LucktoturnDialog::init() {
          splitRichText(getlocal("lucktoturnpDes", {engine::member(luckyturn::config(), "rankPoints")}),
                        RichMarkup::ColorTag))
         subtitle += run.text;
-    artTextInPlaceOf(*this, "UpdesLabel", subtitle, kSubtitleScale);
+    activityPage::artTextInPlaceOf(*this, "UpdesLabel", subtitle, kSubtitleScale);
     getRanking();
 }
 

@@ -457,7 +457,8 @@ TEST_F(LucktoturnDialogTest, SlotsShowPlaceholdersAndSpinsAt1Point2AndLastGetAt1
 }
 
 // The test server replaces the activity block whole with a draw's reply: each must hold the login's block
-// with only its own activity moved on.
+// with only its own activity moved on (the lucky turntable's, the wishing well's, the secret lab's and the
+// new limited ship's draws).
 TEST(LuckyDrawFixtures, EachReplyIsTheLoginsActivityBlockWithItsActivityMovedOn) {
     const std::regex placeholder(R"(\$\{[^}]*\})");
     auto read = [&placeholder](const std::string& file) {
@@ -479,6 +480,9 @@ TEST(LuckyDrawFixtures, EachReplyIsTheLoginsActivityBlockWithItsActivityMovedOn)
         {"limactive.exchangewishwellrewards+free=1.json", "wishwell", {{"point", 460}}},
         {"limactive.exchangewishwellrewards+free=2.json", "wishwell", {{"point", 550}}},
         {"limactive.getwishwellrewards.json", "wishwell", {{"hadget", {{"1", 1}, {"2", 1}}}}},
+        {"limactive.getsecretlabrewards+free=0.json", "secretlab", {{"dayNum", 0}}},
+        {"limactive.getnewlimship+spytype=1.json", "newlimship", {{"freeTime1", 0}, {"num1", 5}}},
+        {"limactive.getnewlimship+spytype=4.json", "newlimship", {{"freeTime2", 0}, {"num2", 0}}},
     };
     ASSERT_TRUE(login.is_object());
     EXPECT_EQ(login["luckyturn"]["lastGet"], "");
