@@ -45,8 +45,9 @@ std::vector<ReportFile> reportFiles() {
         std::stringstream text;
         text << in.rdbuf();
         const auto reply = json::parse(withTimes(text.str()), nullptr, false);
+        // A ranking's `battle` is a list of rows, not a report.
         if (!reply.is_object() || !reply.contains("data") || !reply["data"].is_object() ||
-            !reply["data"].contains("battle"))
+            !reply["data"].contains("battle") || !reply["data"]["battle"].is_object())
             continue;
         files.push_back({std::filesystem::relative(path, root).string(), withTimes(text.str())});
     }

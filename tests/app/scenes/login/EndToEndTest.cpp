@@ -74,6 +74,14 @@ engine::Color4B overBlack(engine::Color4B colour) {
     return {part(colour.r), part(colour.g), part(colour.b), 255};
 }
 
+// The colour of `top` drawn over an opaque `under`.
+engine::Color4B over(engine::Color4B top, engine::Color4B under) {
+    auto part = [&](std::uint8_t t, std::uint8_t u) {
+        return static_cast<std::uint8_t>((t * top.a + u * (255 - top.a) + 127) / 255);
+    };
+    return {part(top.r, under.r), part(top.g, under.g), part(top.b, under.b), 255};
+}
+
 std::string firstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
 }
@@ -183,13 +191,21 @@ TEST(EndToEnd, AFixedLengthRunLogsInAsARealTimeRunDoesAndItsScreenshotsShowTheSc
     EXPECT_EQ(run.err.find("MainUiFeelingTopUi is not registered"), std::string::npos) << run.err;
     // Without the art the harbour shows as framed placeholders of its design sizes: the sky under the
     // button bar's right column, and the left-hand harbour picture (230 x 220 about
-    // (115, 260)) in front of the sea; the bar's bottom feature bar frames the foot of the screen.
+    // (115, 260)) in front of the sea, both behind the leader's ship picture (900 x 600); the bar's
+    // bottom feature bar frames the foot of the screen.
     Screenshot main(mainShot);
     ASSERT_EQ(main.width, 640);
     EXPECT_FALSE(main.flat());
-    const auto picture = overBlack(engine::Placeholder::fill(engine::PlaceholderKind::Picture));
-    EXPECT_TRUE(main.near(590.5, 510.5, picture));
-    EXPECT_TRUE(main.near(115.5, 200.5, picture));
+    const auto pictureFill = engine::Placeholder::fill(engine::PlaceholderKind::Picture);
+    const auto picture = overBlack(pictureFill);
+    const auto pictures = [&](double x, double y) {
+        engine::Color4B under = picture;
+        for (int layer = 1; layer <= 4; ++layer, under = over(pictureFill, under))
+            if (main.near(x, y, under)) return true;
+        return false;
+    };
+    EXPECT_TRUE(pictures(590.5, 510.5));
+    EXPECT_TRUE(pictures(115.5, 200.5));
     EXPECT_TRUE(main.near(320.5, 131.5, engine::Placeholder::kFrame));
 
     // A gate that nobody answers leaves the run on the login screen without a panel, under the message box
