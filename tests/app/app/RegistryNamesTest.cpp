@@ -19,7 +19,6 @@ const std::set<std::string> kClassesToCome = {
     "PaintingDialog",
     // The dialogs that other screens open by name.
     "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog", "ShipExchangeDialog",
-    "DefenseOilDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
     // The screens of other areas that the fleet camp makes by name.
