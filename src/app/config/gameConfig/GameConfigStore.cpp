@@ -107,6 +107,12 @@ const std::vector<std::string>& clientTables() {
         "worldSkillCfg",
         "worldBuffCfg",
         "worldRewardCfg",
+        // The oil-field defence's waves and what they pay; the quiz's right answers and, without a reader,
+        // what a finished quiz pays.
+        "defenceCfg",
+        "defenceRewardCfg",
+        "questionAnswerCfg",
+        "answerRewardCfg",
         // Sailing: the tasks, the rules of a day, the pools by level and the pools' tasks.
         "offlinerewardbasecfg",
         "offlinerewardconfigcfg",

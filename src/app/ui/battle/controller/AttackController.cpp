@@ -137,13 +137,16 @@ void AttackController::succeed(const std::string& replyText, const nlohmann::jso
     enterBattle(replyText, fightParam);
 }
 
-void AttackController::attackDefenseOil() {
-    GameRequests::unguarded().expeditionDefense([](const engine::Reply& reply) {
+void AttackController::attackDefenseOil(std::function<void()> refused) {
+    GameRequests::unguarded().expeditionDefense([refused = std::move(refused)](const engine::Reply& reply) {
         auto& misc = Misc::instance();
         const bool reFight = misc.getIsReFight();
         misc.setIsReFight(false);
         auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
+        if (!ok) {
+            if (refused) refused();
+            return;
+        }
         instance().succeed(reply.text, envelope, std::pair{7, std::string(kAwayMark)}, {},
                            param("defenseOil", 0), reFight);
     });

@@ -56,7 +56,8 @@ class AttackController {
 
     // --- Operations
     // "expedition.defenseoil"; mark 7 "1-1"; "defenseOil", 0, in place when the re-fight mark is set.
-    void attackDefenseOil();
+    // `refused` runs when the server refuses the fight, so that the screen that froze for it comes back.
+    void attackDefenseOil(std::function<void()> refused = {});
     // Stores the robbing target that fight again repeats.
     void setAttackRobPieceData(const nlohmann::json& auid, const nlohmann::json& robtype,
                                const nlohmann::json& partsPiecesId);

@@ -1,0 +1,9 @@
+#include "app/config/gameConfig/questionAnswerCfg.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/JsonRead.h"
+
+std::optional<long long> questionAnswerCfg::answer(std::string_view questionId) {
+    return engine::wholeOf(engine::member(get(questionId), "answer"), "questionAnswerCfg answer");
+}
