@@ -83,14 +83,14 @@ TEST_F(GoldMineMyTest, TakeWaitsOutItsTimeAndRedrawsBeforeItsToast) {
     base().serverTime = kNow + 1;
     runFrames(1);
     EXPECT_EQ(text(*screen, "TimeLable"), getlocal("myGlodMineCanGetTimes") + GoldMineMyDialog::kColon);
+    ASSERT_TRUE(tap(*screen, "GetButton"));
+    answer(json::object(), 1);
+    EXPECT_EQ(lastToast(), getlocal("longMarch_goldMineGetfail"));
     ASSERT_TRUE(tap(*screen, "GetButton")) << "a take of nothing stored is still sent";
     EXPECT_EQ(commands().back(), "minegold.takegold");
     answer({{"minegold", {{"level", 3}, {"info", {{"gettime", kNow + 1}, {"st", kNow + 1}}}}}});
     EXPECT_EQ(text(*screen, "Level"), "3");
     EXPECT_EQ(lastToast(), getlocal("longMarch_goldMineGetSucces"));
-    ASSERT_TRUE(tap(*screen, "GetButton"));
-    answer(json::object(), 1);
-    EXPECT_EQ(lastToast(), getlocal("longMarch_goldMineGetfail"));
 }
 
 TEST_F(GoldMineMyTest, UpgradeNeedsTheOreAndPlaysItsEffectsOnceAfterTheRedraw) {
