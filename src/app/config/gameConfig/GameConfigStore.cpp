@@ -103,6 +103,8 @@ const std::vector<std::string>& clientTables() {
         "mainTaskLevelCfg",
         // The expeditions and the world boss.
         "pirateCfg",
+        // The gold mine's rules and its ore rows by mine level.
+        "goldOreCfg",
         "worldBaseCfg",
         "worldSkillCfg",
         "worldBuffCfg",
