@@ -20,8 +20,6 @@ const std::set<std::string> kClassesToCome = {
     // The dialogs that other screens open by name.
     "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog", "ShipExchangeDialog",
     "DefenseOilDialog",
-    // The plunder mode's token dialog, which the reward dialogs make by name.
-    "RobPieceUseItemDialog",
     // The screens of other areas that the fleet camp makes by name.
     "PaintingShow",
     // The paint scheme's reveal, which the paint-piece exchange opens by name.

@@ -17,8 +17,8 @@ RobNoPieceUi::RobNoPieceUi() : BaseUi(uiPath("robPiece", "RobNoPieceUi")) {
 void RobNoPieceUi::bindLocalString() {
     setLocalStringForLabel("battleLabel", "robPiece_battleRoute");
     setLocalStringForLabel("buyLabel", "robPiece_buyRoute");
-    setLocalStringForButton("jump3Button", "goto");
-    setLocalStringForButton("jump4Button", "goto");
+    setLocalStringForButton("jump3Button", "robPiece_goto");
+    setLocalStringForButton("jump4Button", "robPiece_goto");
 }
 
 void RobNoPieceUi::battleRoute() {
