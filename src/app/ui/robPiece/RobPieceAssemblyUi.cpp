@@ -127,8 +127,9 @@ void RobPieceAssemblyUi::restPose() {
 }
 
 void RobPieceAssemblyUi::setEmitters(bool running) {
+    // The three-piece panel has no emitters.
     for (const char* name : kEmitters) {
-        auto* emitter = field<engine::ParticleSystem>(name);
+        auto* emitter = dynamic_cast<engine::ParticleSystem*>(findField(name));
         if (!emitter) continue;
         if (running)
             emitter->resetSystem();
