@@ -53,7 +53,6 @@ RaidersOfArkDialog::RaidersOfArkDialog(std::optional<int> tabId)
     setHandler("ComposeButtonClick", &RaidersOfArkDialog::ComposeButtonClick);
     setHandler("ComposeAllButtonClick", &RaidersOfArkDialog::ComposeAllButtonClick);
     setHandler("illustrationButtonClick", &RaidersOfArkDialog::illustrationButtonClick);
-    setHandler("info1ButtonClick", &RaidersOfArkDialog::info1ButtonClick);
 }
 
 void RaidersOfArkDialog::init() {
@@ -167,6 +166,7 @@ void RaidersOfArkDialog::showPart(const std::string& partId, RobPieceSelectCellU
     if (partId.empty()) return;
     partId_ = partId;
     if (panel_) panel_->removeFromParent();
+    // A tap on the part picture changes nothing on this screen.
     panel_ = RobPieceAssemblyUi::create(partId, recordOf(partId), [] {});
     if (panel_)
         if (auto* slot = findField("pieceListViewPanel"))

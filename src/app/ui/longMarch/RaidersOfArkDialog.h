@@ -52,7 +52,6 @@ class RaidersOfArkDialog : public BaseDialog, public RobbingTabSource {
     void ComposeButtonClick();
     void ComposeAllButtonClick();
     void illustrationButtonClick();
-    void info1ButtonClick() {}
     void setBoxesHandler();
 
     int tabId_;
