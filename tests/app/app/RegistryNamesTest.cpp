@@ -18,9 +18,7 @@ const std::set<std::string> kClassesToCome = {
     // The dialogs that other screens open by name.
     "ActiveAllianceBossInfoDialog", "LongMarchDialog", "ShipExchangeDialog",
     // The activity ranking list and its rank rewards, which the gunnery and parade pages open by name.
-    "LimtankLankingDialog", "LimtankInfoDialog",
-    // The plunder mode's token dialog, which the reward dialogs make by name.
-    "RobPieceUseItemDialog"};
+    "LimtankLankingDialog", "LimtankInfoDialog"};
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;

@@ -124,6 +124,8 @@ const std::vector<std::string>& clientTables() {
         // rivals and the score shop.
         "arenaNpcCfg",
         "npcCfg",
+        // The piece-robbing mode's computer rivals.
+        "robNpcCfg",
         "arenaScoreCfg",
         "arenaFreshCfg",
         "arenaExchangeCfg",
