@@ -18,8 +18,10 @@ const std::set<std::string> kClassesToCome = {
     // The screens the main screen's bars open.
     "AwardCenterDialog", "TasksDialog", "PaintingDialog",
     // The dialogs that other screens open by name.
-    "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog",
-    "ShipExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
+    "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "ShipExchangeDialog", "DefenseOilDialog",
+    "TomorrowRewardsDialog",
+    // The expedition modes that the hub opens by name.
+    "RaidersOfArkDialog", "AnswerDialog", "GoldMineMainDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
     // The screens of other areas that the fleet camp makes by name.
