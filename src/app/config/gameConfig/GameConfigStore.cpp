@@ -101,6 +101,7 @@ const std::vector<std::string>& clientTables() {
         "worldSkillCfg",
         "worldBuffCfg",
         "worldRewardCfg",
+        "worldNpcCfg",
         // Sailing: the tasks, the rules of a day, the pools by level and the pools' tasks.
         "offlinerewardbasecfg",
         "offlinerewardconfigcfg",

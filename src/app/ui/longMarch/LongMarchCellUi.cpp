@@ -92,7 +92,8 @@ void LongMarchCellUi::fillMode() {
 
 void LongMarchCellUi::refreshPirate() {
     const auto& stages = engine::member(data_, "stageID");
-    const auto first = stages.is_array() && !stages.empty() ? engine::numberOrTextOf(stages[0]) : std::nullopt;
+    const auto first =
+        stages.is_array() && !stages.empty() ? engine::numberOrTextOf(stages[0]) : std::nullopt;
     const auto& stage = spechallengeCfg::row(first ? static_cast<long long>(*first) : 0);
     setStringForLabel("lbTitle", getlocal(engine::textOr(engine::member(stage, "name_l"))));
     if (auto picture = commonCfg::instance().expeditionSubImage(index_))

@@ -4,6 +4,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/commonCfg.h"
+#include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/dev/DevOpener.h"
 #include "app/ui/battle/controller/AttackController.h"
@@ -34,7 +35,8 @@ LongMarchDetailDialog::~LongMarchDetailDialog() = default;
 
 void LongMarchDetailDialog::init() {
     BaseDialog::init();
-    setStringForLabel("dialogTitleLabel", title_);
+    if (auto* frame = dynamic_cast<CommonDialogFrame1Ui*>(findField("commonDialogFrame1Ui")))
+        frame->setTitle(title_);
     setStringForLabel("lbOil", longMarchList::oilLine());
     auto* panel = field("panelScrollview");
     if (!panel) return;

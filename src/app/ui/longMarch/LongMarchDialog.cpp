@@ -7,6 +7,7 @@
 #include "app/config/commonCfg.h"
 #include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/dev/DevOpener.h"
 #include "app/models/Misc.h"
@@ -80,7 +81,8 @@ std::optional<double> LongMarchDialog::guideJumpPercent(const std::vector<int>& 
 
 void LongMarchDialog::init() {
     BaseDialog::init();
-    setStringForLabel("dialogTitleLabel", getlocal("hegemony"));
+    if (auto* frame = dynamic_cast<CommonDialogFrame1Ui*>(findField("commonDialogFrame1Ui")))
+        frame->setTitle(getlocal("hegemony"));
     setStringForLabel("lbOil", longMarchList::oilLine());
     auto* panel = field("panelScrollview");
     if (!panel) return;

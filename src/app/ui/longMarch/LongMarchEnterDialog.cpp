@@ -6,6 +6,7 @@
 #include "app/config/resCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/UserLeadStep.h"
+#include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/platform/PlatformManager.h"
 #include "app/scenes/SceneDialogs.h"
@@ -26,7 +27,8 @@ LongMarchEnterDialog::LongMarchEnterDialog() : BaseDialog(uiPath("longMarch", "L
 }
 
 void LongMarchEnterDialog::bindUiNode() {
-    setStringForLabel("dialogTitleLabel", getlocal("hegemony"));
+    if (auto* frame = dynamic_cast<CommonDialogFrame1Ui*>(findField("commonDialogFrame1Ui")))
+        frame->setTitle(getlocal("hegemony"));
     setStringForLabel("lbDescText", getlocal("longMarch_pvp_title"));
     changeLabel2UiRich(field<engine::Label>("lbDescText"));
     setStringForLabel("lbTitleTextZB", getlocal("longMarch_pve_title"));
