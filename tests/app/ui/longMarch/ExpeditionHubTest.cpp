@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/models/Expendition.h"
 #include "app/models/Player.h"
@@ -15,6 +16,7 @@
 #include "app/ui/longMarch/LongMarchCellUi.h"
 #include "app/ui/longMarch/LongMarchDetailDialog.h"
 #include "app/ui/longMarch/LongMarchDialog.h"
+#include "app/ui/longMarch/LongMarchEnterDialog.h"
 #include "app/ui/mainUi/MainUiFixture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
@@ -117,6 +119,45 @@ TEST_F(ExpeditionHubTest, ATapInTheSameOrNextSecondAndAReleaseAfterScrollingAreN
     touch.drag(at, {at.x, at.y + 11}, 4);
     runFrames(2);
     EXPECT_EQ(opened.size(), 2u) << "a drag of 11 px";
+}
+
+TEST_F(ExpeditionHubTest, TheEntryIgnoresTapsDuringItsSweepAndHalfASecondAfter) {
+    int steps = 0;
+    setNextUserLeadHandler([&steps] { ++steps; });
+    auto entry = show<LongMarchEnterDialog>();
+    ASSERT_TRUE(tap(*entry, "btnPve"));
+    EXPECT_TRUE(entry->playing());
+    runFor(0.1);
+    ASSERT_TRUE(tap(*entry, "btnPvp"));
+    runFor(0.15);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], std::string("LongMarchDialog [\"") + LongMarchDialog::kPveList + "\"]");
+    EXPECT_EQ(steps, 1);
+    runFor(0.3);
+    ASSERT_TRUE(tap(*entry, "btnPvp"));
+    runFor(0.3);
+    EXPECT_EQ(opened.size(), 1u) << "within 0.5 s of the list";
+    runFor(0.3);
+    EXPECT_FALSE(entry->playing());
+    ASSERT_TRUE(tap(*entry, "btnPvp"));
+    runFor(0.3);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1], std::string("LongMarchDialog [\"") + LongMarchDialog::kPvpList + "\"]");
+    setNextUserLeadHandler({});
+}
+
+TEST_F(ExpeditionHubTest, APlaceholderCardOnlyAdvancesTheTutorial) {
+    int steps = 0;
+    int calls = 0;
+    setNextUserLeadHandler([&steps] { ++steps; });
+    auto cell = show<LongMarchCellUi>(LongMarchCellUi::kMode, 0, 0, [&calls](int, int) { ++calls; });
+    pass(3);
+    cell->btnCellClick();
+    runFrames(2);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(toasts().empty());
+    setNextUserLeadHandler({});
 }
 
 TEST_F(ExpeditionHubTest, TheTwListAndTheGuidesJump) {
