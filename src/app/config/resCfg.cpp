@@ -48,6 +48,7 @@ const std::map<std::string, std::string>& sheetNames() {
         {"RES_Icon", "icon"},
         {"RES_Image9", "image9"},
         {"RES_legion", "legion"},
+        {"RES_LongMarch", "longMarch"},
         {"RES_Login", "login"},
         {"RES_MainUiFeeling", "mainUiFeeling"},
         {"RES_Mainsea", "mainUiShipWave2"},

@@ -16,7 +16,7 @@ namespace {
 // registers it and takes it off this list; the check fails while a registered class is still on it.
 const std::set<std::string> kClassesToCome = {
     // The dialogs that other screens open by name.
-    "ActiveAllianceBossInfoDialog", "LongMarchDialog", "ShipExchangeDialog",
+    "ActiveAllianceBossInfoDialog", "ShipExchangeDialog",
     // The activity ranking list and its rank rewards, which the gunnery and parade pages open by name.
     "LimtankLankingDialog", "LimtankInfoDialog"};
 

@@ -103,12 +103,13 @@ const std::vector<std::string>& clientTables() {
         "mainTaskLevelCfg",
         // The expeditions and the world boss.
         "pirateCfg",
-        // The gold mine's rules and its ore rows by mine level.
-        "goldOreCfg",
         "worldBaseCfg",
         "worldSkillCfg",
         "worldBuffCfg",
         "worldRewardCfg",
+        "worldNpcCfg",
+        // The gold mine's rules and its ore rows by mine level.
+        "goldOreCfg",
         // The oil-field defence's waves and what they pay; the quiz's right answers and, without a reader,
         // what a finished quiz pays.
         "defenceCfg",

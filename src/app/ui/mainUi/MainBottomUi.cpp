@@ -275,7 +275,7 @@ bool MainBottomUi::checkCounterIsOpen() {
 }
 
 void MainBottomUi::longMarchButtonTouchClick() {
-    SceneDialogs::open("LongMarchDialog", nlohmann::json::array({"expeditionShowCfg"}));
+    SceneDialogs::open("LongMarchEnterDialog");
     setNextUserLead();
     mainUiClickCount(8);
 }

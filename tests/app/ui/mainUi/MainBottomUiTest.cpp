@@ -84,7 +84,7 @@ TEST_F(MainBottomUiTest, ABuildingIsUnlockedFromItsLevelOnAndALockedOneStillOpen
     setLevel(1);
     auto bar = showBar();
     ASSERT_TRUE(tap(*bar, "longMarchButton"));
-    EXPECT_EQ(opened, std::vector<std::string>{"LongMarchDialog [\"expeditionShowCfg\"]"});
+    EXPECT_EQ(opened, std::vector<std::string>{"LongMarchEnterDialog"});
     EXPECT_EQ(clicks(8), 1);
     EXPECT_EQ(leadSteps, 1);
 }
@@ -186,7 +186,7 @@ TEST_F(MainBottomUiTest, EachEntryOpensItsScreenCountsItsNumberAndStepsTheGuide)
         int entry;
         bool lead;
     } cases[] = {
-        {"longMarchButtonTouchClick", "LongMarchDialog [\"expeditionShowCfg\"]", 8, true},
+        {"longMarchButtonTouchClick", "LongMarchEnterDialog", 8, true},
         {"commandCenterButtonTouchClick", "CommandCenterDialog", 9, true},
         {"paperButtonTouchClick", "PaperDialog", 0, true},
         {"partsButtonTouchClick", "PartsDialog", 12, true},

@@ -1,0 +1,89 @@
+#include "app/ui/longMarch/LongMarchSubCell.h"
+
+#include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/pirateCfg.h"
+#include "app/config/gameConfig/spechallengeCfg.h"
+#include "app/core/ui/NodeUtils.h"
+#include "app/models/Expendition.h"
+#include "app/models/Player.h"
+#include "app/scenes/SceneDialogs.h"
+#include "app/ui/battle/controller/AttackController.h"
+#include "app/ui/commonDialog/CommonDialogTool.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
+#include "engine/scene/Sprite.h"
+
+REGISTER_CLASS(BaseUi, LongMarchSubCell, int);
+REGISTER_CLASS(BaseUi, LongMarchSub1Cell, int);
+
+namespace {
+long long playerLevel() {
+    return engine::wholeOr(Player::instance().get("level"), 0, "level");
+}
+
+const LongMarchSubCell::Look kSupplyLine{
+    "LongMarchSubCell", "supplyLineSprite", 1, {"SupplyLineA.png", "SupplyLineB.png", "SupplyLineC.png"}};
+const LongMarchSubCell::Look kThieves{
+    "LongMarchSub1Cell", "ArsenalSprite", 4, {"ArsenalA.png", "ArsenalB.png", "ArsenalC.png"}};
+}  // namespace
+
+LongMarchSubCell::LongMarchSubCell(int row) : LongMarchSubCell(row, kSupplyLine) {}
+
+LongMarchSubCell::LongMarchSubCell(int row, const Look& look)
+    : BaseListViewCellUi(uiPath("longMarch", look.layout)), row_(row), look_(look) {
+    setHandler("ItemClickButtonClick", &LongMarchSubCell::ItemClickButtonClick);
+}
+
+LongMarchSub1Cell::LongMarchSub1Cell(int row) : LongMarchSubCell(row, kThieves) {}
+
+long long LongMarchSubCell::getRestTime() const {
+    return Expendition::instance().pirateLeft(row_);
+}
+
+long long LongMarchSubCell::getNeedoi() const {
+    const auto& stages = engine::member(pirateCfg::row(row_), "stageID");
+    const auto first =
+        stages.is_array() && !stages.empty() ? engine::numberOrTextOf(stages[0]) : std::nullopt;
+    const auto& stage = spechallengeCfg::row(first ? static_cast<long long>(*first) : 0);
+    return engine::wholeOr(engine::member(stage, "costOil"), 0, "spechallengeCfg costOil");
+}
+
+long long LongMarchSubCell::unlockLevel() const {
+    return pirateCfg::level(row_).value_or(0);
+}
+
+void LongMarchSubCell::bindUiNode() {
+    const std::string row = std::to_string(row_);
+    setStringForLabel("titleLabel", getlocal("longMarch_sub" + row));
+    setStringForLabel("expeditionTipLabel", getlocal("longMarch_exped" + row));
+    setStringForLabel("levelLabel", getlocal("longMarch_unLockTick", {unlockLevel()}));
+    setStringForLabel("oilLabel", std::to_string(getNeedoi()));
+    const int place = row_ - look_.firstRow;
+    if (place >= 0 && place < static_cast<int>(look_.pictures.size()))
+        loadTextureForSprite(field<engine::Sprite>(look_.pictureNode),
+                             std::string(kPictureFolder) + look_.pictures[static_cast<std::size_t>(place)]);
+    const bool unlocked = unlockLevel() <= playerLevel();
+    setShown(field("restTimesLabel"), unlocked);
+    setShown(field("levelLabel"), !unlocked);
+    for (const char* name : {"ExpeditionPlateB", look_.pictureNode})
+        unlocked ? greyOff(field(name)) : greyOn(field(name));
+    fastTick(0);
+}
+
+void LongMarchSubCell::fastTick(double dt) {
+    BaseListViewCellUi::fastTick(dt);
+    setStringForLabel("restTimesLabel", getlocal("longMarch_dailyRest", {getRestTime()}));
+}
+
+void LongMarchSubCell::ItemClickButtonClick() {
+    const long long level = unlockLevel();
+    if (level > playerLevel()) {
+        CommonDialogTool::tips(getlocal("longMarch_level_error", {level}));
+    } else if (getRestTime() <= 0) {
+        CommonDialogTool::tips(getlocal("error_challenge_maxAttack"));
+    } else if (Player::instance().getOil() < getNeedoi()) {
+        SceneDialogs::open("BuyOilDialog");
+    } else {
+        AttackController::instance().attackPirate(row_);
+    }
+}
