@@ -17,10 +17,8 @@ namespace {
 const std::set<std::string> kClassesToCome = {
     // The screens the main screen's bars open.
     "AwardCenterDialog", "TasksDialog", "PaintingDialog",
-    // The battle's boss reward box.
-    "WorldNpcGetRewardDialog",
     // The dialogs that other screens open by name.
-    "WorldNpcDialog", "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog",
+    "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog",
     "ShipExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",

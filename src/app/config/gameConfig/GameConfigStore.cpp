@@ -100,6 +100,7 @@ const std::vector<std::string>& clientTables() {
         "worldBaseCfg",
         "worldSkillCfg",
         "worldBuffCfg",
+        "worldRewardCfg",
         // Sailing: the tasks, the rules of a day, the pools by level and the pools' tasks.
         "offlinerewardbasecfg",
         "offlinerewardconfigcfg",

@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/config/gameConfig/GameConfigStore.h"
 
@@ -16,4 +18,10 @@ class worldBaseCfg : public TableView<worldBaseCfg> {
     // The reward string of the boss; empty when the table has none.
     static std::string killgift();
     static std::optional<long long> showadvance();
+    // The cool-down after an attack, in seconds; 0 when the table has none.
+    static double cdt();
+    // The gems a second of cool-down costs; 0 when the table has none.
+    static double pgem();
+    // The pairs of a ship id and its damage bonus against the boss; malformed pairs are left out.
+    static std::vector<std::pair<std::string, double>> buffshipdmg();
 };

@@ -12,4 +12,8 @@ class worldBuffCfg : public TableView<worldBuffCfg> {
     // The shown strength of `count` purchases of buff `buff`: count x `value` / 10; 0 for a buff without a
     // row.
     static double shownStrength(int buff, double count);
+    // The most purchases of buff `buff`, the gem price of one and its attribute type; 0 without a row.
+    static long long num(int buff);
+    static double gem(int buff);
+    static long long type(int buff);
 };

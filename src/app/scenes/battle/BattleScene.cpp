@@ -382,9 +382,10 @@ void BattleScene::showResultDialog() {
             box = {
                 {"title", getlocal("worldBossBeKill")}, {"types", 1}, {"reward", worldBaseCfg::killgift()}};
         } else {
+            // An attack that did not kill earns the battle's own reward, not the kill reward.
             box = {{"title", getlocal("worldboss_battletitle")},
                    {"types", 4},
-                   {"reward", worldBaseCfg::killgift()},
+                   {"reward", battleReward},
                    {"dps", engine::member(engine::member(worldnpcNeddData, "battle"), "dps")},
                    {"PName", bossLv}};
         }

@@ -135,7 +135,7 @@ void MainAutoChangeUi::updateSystemRewards() {
     const nlohmann::json count = reward.getAmount();
     if (!onValueChange("systemNum", count)) return;
     const nlohmann::json& records = reward.getSystemRewardData();
-    if (records.empty()) return;
+    // An emptied list holds no world-boss reward either: the badge goes off, the list place stays.
     bool found = false;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const nlohmann::json& type =

@@ -116,9 +116,11 @@ TEST_F(ChatInfoTest, TheWorldBossLineListsTheKillRewardsInTheirColours) {
         "[color=" + getQualityColor0x(rewards[1].quality) + "]" + escapeRichText(rewards[1].title + "x5") +
         "/[/color]" + "[color=" + getQualityColor0x(rewards[2].quality) + "]" +
         escapeRichText(rewards[2].title + "x5") + "[/color]";
-    const auto line = ChatInfo::lineFor({2, 1, "Ann"});
+    // The sinker's name is the player's own text: its markup shows as text.
+    const std::string name = "Ann[color=FF0000]";
+    const auto line = ChatInfo::lineFor({2, 1, name});
     ASSERT_TRUE(line);
-    EXPECT_EQ(line->text, getlocal("chat_msg2_1", {"Ann", expected}));
+    EXPECT_EQ(line->text, getlocal("chat_msg2_1", {escapeRichText(name), expected}));
 }
 
 TEST_F(ChatInfoTest, ACrewMemberIsColouredByItsQuality) {

@@ -179,11 +179,29 @@ TEST_F(MainAutoChangeUiTest, TheFirstWorldBossRewardSetsItsPlaceAndTheBadge) {
     SystemReward::instance().update({{"info", json::array({json::array({1, 3, "4_10"})})}});
     runFrames(1);
     EXPECT_FALSE(RedPointCenter::instance().get("TipsWorldBossRedPoint"));
-    // An empty list changes neither.
+    // An emptied list turns the badge off too, and the place stays.
     RedPointCenter::instance().set("TipsWorldBossRedPoint", true);
     SystemReward::instance().update({{"info", json::array()}});
     runFrames(1);
-    EXPECT_TRUE(RedPointCenter::instance().get("TipsWorldBossRedPoint"));
+    EXPECT_FALSE(RedPointCenter::instance().get("TipsWorldBossRedPoint"));
+    EXPECT_DOUBLE_EQ(Misc::instance().getRewardWorldNpc(), 25);
+}
+
+TEST_F(MainAutoChangeUiTest, TheBossRewardsPlaceIsItsShareOfTheListBeforeIt) {
+    auto ui = showColumn();
+    struct Case {
+        json types;
+        double percent;
+    };
+    for (const Case& c : {Case{{3, 5, 16, 16}, 50}, Case{{16, 3, 5}, 0}}) {
+        json records = json::array();
+        for (const auto& type : c.types)
+            records.push_back(json::array({records.size() + 1, type, "4_10"}));
+        SystemReward::instance().update({{"info", records}});
+        runFrames(1);
+        EXPECT_DOUBLE_EQ(Misc::instance().getRewardWorldNpc(), c.percent) << c.types.dump();
+        EXPECT_TRUE(RedPointCenter::instance().get("TipsWorldBossRedPoint")) << c.types.dump();
+    }
 }
 
 TEST_F(MainAutoChangeUiTest, TheTapsOpenTheirScreensAndTheWarsAskForTheMapIndexFirst) {

@@ -1,0 +1,15 @@
+#include "app/ui/worldNpc/WorldNpcDetailLabelUi.h"
+
+#include "engine/core/ClassRegistry.h"
+
+REGISTER_CLASS(BaseUi, WorldNpcDetailLabelUi, std::string, std::string);
+
+WorldNpcDetailLabelUi::WorldNpcDetailLabelUi(std::string subject, std::string effect)
+    : BaseListViewCellUi(uiPath("worldNpc", "WorldNpcDetailLabelUi")),
+      subject_(std::move(subject)),
+      effect_(std::move(effect)) {}
+
+void WorldNpcDetailLabelUi::bindLocalString() {
+    setStringForLabel("label1", subject_);
+    setStringForLabel("label2", effect_);
+}

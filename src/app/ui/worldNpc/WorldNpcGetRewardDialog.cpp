@@ -1,0 +1,66 @@
+#include "app/ui/worldNpc/WorldNpcGetRewardDialog.h"
+
+#include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/GameTable.h"
+#include "app/core/ui/lists/ListView.h"
+#include "app/scenes/battle/BattleScene.h"
+#include "app/ui/commonDialog/CommonItemCellUi.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
+
+namespace {
+const engine::ClassRegistrar<BaseUi> registrar{"WorldNpcGetRewardDialog", &WorldNpcGetRewardDialog::create};
+}
+
+std::shared_ptr<WorldNpcGetRewardDialog> WorldNpcGetRewardDialog::create(const nlohmann::json& args,
+                                                                         BattleScene& scene) {
+    std::weak_ptr<BattleScene> battle = std::static_pointer_cast<BattleScene>(scene.shared_from_this());
+    return BaseUi::make<WorldNpcGetRewardDialog>(listAt(args, 1), [battle] {
+        if (auto open = battle.lock()) open->closeBossReward();
+    });
+}
+
+WorldNpcGetRewardDialog::WorldNpcGetRewardDialog(nlohmann::json params, std::function<void()> onExit)
+    : BaseDialog(uiPath("worldNpc", "WorldNpcGetRewardDialog")),
+      params_(std::move(params)),
+      onExit_(std::move(onExit)) {
+    setHandler("okButtonClick", &WorldNpcGetRewardDialog::okButtonClick);
+    setTouchCloseEnable(false);
+}
+
+void WorldNpcGetRewardDialog::init() {
+    BaseDialog::init();
+    setStringForLabel("titleLabel", engine::textOr(engine::member(params_, "title"), ""));
+    setLocalStringForLabel("rewardTitleLabel", "worldNpc_rewardTitle");
+    setLocalStringForButton("okButton", "confirm");
+    const long long types = engine::wholeOr(engine::member(params_, "types"), 0, "types");
+    const bool withInfo = types == 2 || types == 4;
+    if (auto* info = findField("infoPanel")) info->setVisible(withInfo);
+    if (withInfo) {
+        setStringForLabel("damageLabel", getlocal("worldNpc_rewardDamage",
+                                                  {engine::valueText(engine::member(params_, "dps"))}));
+        const nlohmann::json& boss = engine::member(params_, "PName");
+        setStringForLabel(
+            "bossLabel",
+            getlocal("worldNpc_rewardBoss", {boss.is_null() ? std::string("0") : engine::valueText(boss)}));
+    }
+    auto* panel = findField("listViewPanel");
+    if (!panel) return;
+    listView_ = ListView::create(*panel, kCellSize, kCellSize, 2);
+    listView_->setEmptyMessage(getlocal("worldNpc_noReward"));
+    for (const std::string& item : Split(engine::textOr(engine::member(params_, "reward"), ""), "|"))
+        if (!item.empty())
+            listView_->addCell(BaseUi::make<CommonItemCellUi>(item, std::nullopt, std::nullopt, true));
+}
+
+void WorldNpcGetRewardDialog::okButtonClick() {
+    close();
+}
+
+void WorldNpcGetRewardDialog::close() {
+    // The back key closes the top dialog too: every way out leaves the battle, once.
+    auto onExit = std::move(onExit_);
+    onExit_ = nullptr;
+    BaseDialog::close();
+    if (onExit) onExit();
+}
