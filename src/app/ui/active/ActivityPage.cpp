@@ -74,8 +74,9 @@ void refreshCountdown(BaseUi& page, const nlohmann::json& state, bool redLastDay
 }
 
 std::shared_ptr<engine::Label> addActivityFontLabel(engine::Node& parent, engine::Vec2 at,
-                                                    const std::string& text, double scale) {
-    const std::string font = "languageRes/" + getPlatLanguage() + "/activity_font.fnt";
+                                                    const std::string& text, double scale,
+                                                    const std::string& fontFile) {
+    const std::string font = "languageRes/" + getPlatLanguage() + "/" + fontFile;
     // Editions that ship no activity font set these texts in their own font.
     const bool bitmap = engine::FileUtils::instance().isFileExist(font);
     auto label = engine::Label::create(text, bitmap ? font : getFont(), engine::Label::kDefaultFontSize);
@@ -101,12 +102,28 @@ std::shared_ptr<engine::Label> titleInPlaceOf(BaseUi& page, const std::string& l
     return addTitle(*label->parent(), label->position(), key, scale);
 }
 
-std::shared_ptr<RichTextNode> richTextInPlaceOf(BaseUi& page, const std::string& labelField,
-                                                const std::string& key, engine::Size box, int fontSize) {
+std::shared_ptr<engine::Label> fontLabelInPlaceOf(BaseUi& page, const std::string& labelField,
+                                                  const std::string& text, const std::string& fontFile) {
     auto* label = page.field(labelField);
     if (!label || !label->parent()) return nullptr;
     label->setVisible(false);
-    auto text = RichTextNode::create(box, getlocal(key), "", fontSize);
+    auto shown = addActivityFontLabel(*label->parent(), label->position(), text, 1, fontFile);
+    shown->setName(labelField + "Fnt");
+    return shown;
+}
+
+std::shared_ptr<RichTextNode> richTextInPlaceOf(BaseUi& page, const std::string& labelField,
+                                                const std::string& key, engine::Size box, int fontSize) {
+    return richTextOfTextInPlaceOf(page, labelField, getlocal(key), box, fontSize);
+}
+
+std::shared_ptr<RichTextNode> richTextOfTextInPlaceOf(BaseUi& page, const std::string& labelField,
+                                                      const std::string& shown, engine::Size box,
+                                                      int fontSize) {
+    auto* label = page.field(labelField);
+    if (!label || !label->parent()) return nullptr;
+    label->setVisible(false);
+    auto text = RichTextNode::create(box, shown, "", fontSize);
     text->setName(labelField + "Rich");
     text->setAnchorPoint({0, label->anchorPoint().y});
     text->setPosition(label->position().x - label->anchorPoint().x * label->contentSize().width,

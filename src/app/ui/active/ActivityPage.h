@@ -53,9 +53,15 @@ void refreshCountdown(BaseUi& page, const nlohmann::json& state, bool redLastDay
 // not shipped), centred at `at` in `parent`.
 std::shared_ptr<engine::Label> addTitle(engine::Node& parent, engine::Vec2 at, const std::string& key,
                                         double scale = 1);
-// A label of `text` in the same font, centred at `at` in `parent`.
+// A label of `text` in the same font (or in the edition's bitmap font `fontFile`, with the same fallback),
+// centred at `at` in `parent`.
+inline constexpr const char* kActivityFont = "activity_font.fnt";
 std::shared_ptr<engine::Label> addActivityFontLabel(engine::Node& parent, engine::Vec2 at,
-                                                    const std::string& text, double scale = 1);
+                                                    const std::string& text, double scale = 1,
+                                                    const std::string& fontFile = kActivityFont);
+// `text` in the bitmap font `fontFile` in place of the page's hidden label `labelField`.
+std::shared_ptr<engine::Label> fontLabelInPlaceOf(BaseUi& page, const std::string& labelField,
+                                                  const std::string& text, const std::string& fontFile);
 // The same in place of the page's hidden label `labelField`, in that label's parent.
 std::shared_ptr<engine::Label> titleInPlaceOf(BaseUi& page, const std::string& labelField,
                                               const std::string& key, double scale = 1);
@@ -64,6 +70,10 @@ std::shared_ptr<engine::Label> titleInPlaceOf(BaseUi& page, const std::string& l
 // `labelField` stands, anchored at its left edge; the label is hidden.
 std::shared_ptr<RichTextNode> richTextInPlaceOf(BaseUi& page, const std::string& labelField,
                                                 const std::string& key, engine::Size box, int fontSize);
+// The same for a text already made.
+std::shared_ptr<RichTextNode> richTextOfTextInPlaceOf(BaseUi& page, const std::string& labelField,
+                                                      const std::string& text, engine::Size box,
+                                                      int fontSize);
 
 // Lays the labels out in one row from the first one's place, each starting `gap` after the right end of
 // the one before.
