@@ -383,4 +383,25 @@ void showMarkButton(BaseUi& owner, const std::string& buttonField, MarkState sta
     if (state == MarkState::Claimed) owner.setLocalStringForButton(buttonField, "GrowthPlanCellGet2");
 }
 
+void placeThirdHeaderRow(BaseUi& page, const std::string& titleField, const std::string& textField,
+                         const std::string& plate) {
+    auto* title = page.field<engine::Label>(titleField);
+    if (!title) return;
+    const auto number = [](const char* key) { return engine::numberOr(gameCfg::get(key), 0); };
+    const double x = number("activity_base_x");
+    const double y = number("activity_base_y") - 2 * number("activity_spaceTitleAndTitle") - kThirdLineGap;
+    title->setAnchorPoint({0, 0.5});
+    title->setPosition(x, y);
+    title->setFontSize(static_cast<int>(engine::numberOr(gameCfg::get("activity_fontSize"), 22)));
+    if (auto* text = page.field<engine::Label>(textField)) {
+        text->setAnchorPoint({0, 0.5});
+        text->setPosition(x + title->contentSize().width + number("activity_spaceTitleAndContent"), y);
+        text->setFontSize(static_cast<int>(engine::numberOr(gameCfg::get("activity_fontSize_small"), 18)));
+    }
+    if (auto* back = page.field(plate)) {
+        back->setAnchorPoint({0.5, 0.5});
+        back->setPosition(x + title->contentSize().width / 2, y);
+    }
+}
+
 }  // namespace activityPage

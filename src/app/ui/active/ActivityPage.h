@@ -91,6 +91,13 @@ struct HeaderPlates {
 };
 void placeHeaderByGameCfg(BaseUi& page, const HeaderPlates& plates);
 
+// A third header line, `activity_spaceTitleAndTitle` twice and 10 points below the window line: the title
+// `titleField` at `activity_base_x`, its text `activity_spaceTitleAndContent` after it, the plate centred on
+// the title; fonts as in the lines above.
+inline constexpr double kThirdLineGap = 10;
+void placeThirdHeaderRow(BaseUi& page, const std::string& titleField, const std::string& textField,
+                         const std::string& plate);
+
 // The time line of a page without an end, its texts set: `leftTimeTitleLabel` anchored at its left middle
 // at `activity_base_x` of gameCfg in `activity_fontSize`, `leftTimeLabel` right after it in
 // `activity_fontSize_small`.

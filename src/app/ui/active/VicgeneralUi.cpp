@@ -25,10 +25,6 @@ namespace {
 
 constexpr int kOwnServerMap = 1;
 
-double cfgNumber(const char* key) {
-    return engine::numberOr(gameCfg::get(key), 0);
-}
-
 }  // namespace
 
 VicgeneralUi::VicgeneralUi() : BaseUi(uiPath("active", "VicgeneralUi")) {
@@ -60,23 +56,7 @@ void VicgeneralUi::bindUiNode() {
     activityPage::placeHeaderByGameCfg(*this, {.countdown = "", .window = "titleBg1", .content = "titleBg2"});
     if (auto* label = field("activityDescLabel")) label->setAnchorPoint({0, 0.75});
     // The third line: the points per fight below the description line.
-    auto* title = field<engine::Label>("chargenumtitle");
-    if (!title) return;
-    const double x = cfgNumber("activity_base_x");
-    const double y =
-        cfgNumber("activity_base_y") - 2 * cfgNumber("activity_spaceTitleAndTitle") - kThirdLineGap;
-    title->setAnchorPoint({0, 0.5});
-    title->setPosition(x, y);
-    title->setFontSize(static_cast<int>(engine::numberOr(gameCfg::get("activity_fontSize"), 22)));
-    if (auto* text = field<engine::Label>("chargenum")) {
-        text->setAnchorPoint({0, 0.5});
-        text->setPosition(x + title->contentSize().width + cfgNumber("activity_spaceTitleAndContent"), y);
-        text->setFontSize(static_cast<int>(engine::numberOr(gameCfg::get("activity_fontSize_small"), 18)));
-    }
-    if (auto* plate = field("titleBg3")) {
-        plate->setAnchorPoint({0.5, 0.5});
-        plate->setPosition(x + title->contentSize().width / 2, y);
-    }
+    activityPage::placeThirdHeaderRow(*this, "chargenumtitle", "chargenum", "titleBg3");
 }
 
 void VicgeneralUi::updateRewardUi() {
