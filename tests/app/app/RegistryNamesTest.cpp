@@ -18,8 +18,8 @@ const std::set<std::string> kClassesToCome = {
     // The screens the main screen's bars open.
     "AwardCenterDialog", "TasksDialog", "PaintingDialog",
     // The dialogs that other screens open by name.
-    "ActiveAllianceBossInfoDialog", "LuckplateRewardDialog", "LongMarchDialog",
-    "ShipExchangeDialog", "DefenseOilDialog", "TomorrowRewardsDialog",
+    "LuckplateRewardDialog", "LongMarchDialog", "ShipExchangeDialog", "DefenseOilDialog",
+    "TomorrowRewardsDialog",
     // The plunder mode's token dialog, which the reward dialogs make by name.
     "RobPieceUseItemDialog",
     // The screens of other areas that the fleet camp makes by name.

@@ -77,7 +77,7 @@ void LimtankInfoCellUi::bindUiNode() {
     if (params_)
         if (auto* label = field<engine::Label>("rankingLable")) label->setFontSize(kCaptionSize);
     showBand();
-    placeRewards();
+    if (auto* area = field("rewardView")) placeRewardSlots(*area, rewards(), !params_);
 }
 
 // The limited-ship and country-battle rows follow the configuration every frame; the parade rows keep
@@ -101,33 +101,30 @@ void LimtankInfoCellUi::showBand() {
     }
 }
 
-void LimtankInfoCellUi::placeRewards() {
-    auto* area = field("rewardView");
-    if (!area) return;
-    const double pitch = area->contentSize().width / kSlots - kSlotOverlap;
+void LimtankInfoCellUi::placeRewardSlots(engine::Node& area, const std::string& rewards, bool limtankRow) {
+    const double pitch = area.contentSize().width / kSlots - kSlotOverlap;
     const engine::Size cellSize =
         BaseUi::getStaticSize("CommonItemCellUi", uiPath("commonDialog", "CommonItemCellUi"));
-    const double cellBottom = area->contentSize().height - cellSize.height;
+    const double cellBottom = area.contentSize().height - cellSize.height;
     const auto slotCentre = [pitch](int slot) { return slot * pitch + pitch / 2; };
-    const bool limtankRow = !params_;
     const auto addFrame = [&](int slot) {
         auto frame = engine::Sprite::create(getQualityBg(4, 1));
         loadTextureForSprite(frame.get(), getQualityBg(4, 1));
         frame->setName("frame" + std::to_string(slot + 1));
         frame->setPosition({slotCentre(slot), cellBottom + cellSize.height * kFrameHeightShare});
-        area->addChild(frame);
+        area.addChild(frame);
     };
     if (limtankRow)
         for (int slot = 0; slot < kSlots; ++slot)
             addFrame(slot);
     int slot = 0;
-    for (const std::string& item : Split(rewards(), "|")) {
+    for (const std::string& item : Split(rewards, "|")) {
         if (item.empty()) continue;
         if (!limtankRow) addFrame(slot);
         auto cell = BaseUi::make<CommonItemCellUi>(item, true, std::nullopt, true);
         cell->setName("item" + std::to_string(slot + 1));
         cell->setPosition({slotCentre(slot) - cellSize.width / 2, cellBottom});
-        area->addChild(cell);
+        area.addChild(cell);
         engine::Node* quality = cell->field("qualityImage");
         if (activityPage::isPreciousReward(item) && quality) {
             if (limtankRow)

@@ -43,13 +43,19 @@ class LimtankInfoCellUi : public BaseListViewCellUi {
 
     void fastTick(double dt) override;
 
+    // The rewards across a four-slot reward area. In the limited-ship form: four empty frames always and
+    // the glow behind a prized reward; otherwise one frame per reward and the two sparks on a prized one.
+    static void placeRewardSlots(engine::Node& area, const std::string& rewards, bool limitedShipForm);
+    static void placeFramedRewards(engine::Node& area, const std::string& rewards) {
+        placeRewardSlots(area, rewards, true);
+    }
+
   protected:
     void bindUiNode() override;
 
   private:
     void showBand();
-    void placeRewards();
-    void addSparks(engine::Node& cell, engine::Vec2 iconCentre);
+    static void addSparks(engine::Node& cell, engine::Vec2 iconCentre);
 
     int row_;
     std::optional<nlohmann::json> params_;

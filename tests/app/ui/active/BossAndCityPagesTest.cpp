@@ -7,6 +7,9 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/core/ui/lists/ListViewCell.h"
+#include "app/ui/active/ActiveAllianceBossCellUi.h"
+#include "app/ui/active/ActiveAllianceBossInfoCellUi.h"
+#include "app/ui/active/ActiveAllianceBossUi.h"
 #include "app/ui/active/ActiveFixture.h"
 #include "app/ui/active/AttackcityCellUi.h"
 #include "app/ui/active/AttackcityUi.h"
@@ -86,6 +89,35 @@ TEST_F(BossAndCityPagesTest, BossChestsCapTheCountPreviewBelowAndClaimWhenReache
     activity({{"challengeboss", {{"st", kNow}, {"et", kNow + 9000}, {"num", 9}, {"hadget", {{"1", 1}}}}}});
     runFrames(1);
     EXPECT_EQ(reached->chest(), ChallengeBossCellUi::kEmptied);
+}
+
+TEST_F(BossAndCityPagesTest, AllianceRowsTakeTheirBandsFirstPlaceAndAnEleventhShowsItsPosition) {
+    json bands = json::object();
+    for (int n = 1; n <= 10; ++n)
+        bands[std::to_string(n)] = {{"rankUp", n == 10 ? 20 : n * 2}, {"gift", "4_10|3_100"}};
+    configs({{"allianceboss", {{"rankRewards", bands}}}});
+    auto page = std::dynamic_pointer_cast<ActiveAllianceBossUi>(this->page("ActiveAllianceBossUi"));
+    ASSERT_EQ(sent("limactive.getalliancebossrank").size(), 1u);
+    answer({}, 4);
+    runFrames(1);
+    EXPECT_TRUE(page->field("nillab")->isVisible()) << "a refusal keeps the empty-list line";
+    json rank = json::array();
+    for (int n = 1; n <= 11; ++n)
+        rank.push_back(
+            {{"dps", 1000 - n},
+             {"allienceinfo", {{"name", "A" + std::to_string(n)}, {"level", 3}, {"mn", 20}, {"pic", 1}}}});
+    page->showRanking({{"rank", rank}});
+    EXPECT_FALSE(page->field("nillab")->isVisible());
+    EXPECT_EQ(page->listView()->cells().size(), 11u);
+    auto fourth = show<ActiveAllianceBossCellUi>(4, rank);
+    EXPECT_EQ(text(*fourth, "rankingLable"), getlocal("limtankrankingnum", {8}));
+    EXPECT_EQ(text(*fourth, "namelab"), "A4");
+    EXPECT_EQ(text(*fourth, "numlab"), getlocal("alliance_member_count") + ": 20");
+    EXPECT_FALSE(fourth->field("rankSprite")->isVisible());
+    EXPECT_EQ(ActiveAllianceBossCellUi::placeText(11), getlocal("limtankrankingnum", {11}));
+    auto last = show<ActiveAllianceBossInfoCellUi>(10);
+    EXPECT_EQ(text(*last, "rankingLable"), getlocal("rankEndFont", {20}));
+    EXPECT_EQ(show<ActiveAllianceBossInfoCellUi>(2)->caption(), "");
 }
 
 }  // namespace
