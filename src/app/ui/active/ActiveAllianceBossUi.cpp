@@ -11,6 +11,7 @@
 #include "app/network/base.h"
 #include "app/ui/active/ActiveAllianceBossCellUi.h"
 #include "app/ui/active/ActivityPage.h"
+#include "app/ui/alliance/AllianceScreens.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 
@@ -62,7 +63,7 @@ void ActiveAllianceBossUi::fastTick(double) {
 }
 
 void ActiveAllianceBossUi::chargeButtonClick() {
-    BaseDialog::openDialogUi(BaseDialog::kAllianceOpener);
+    AllianceScreens::open();
 }
 
 void ActiveAllianceBossUi::handbookButtonClick() {
