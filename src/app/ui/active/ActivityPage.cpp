@@ -16,12 +16,16 @@
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/models/FeatureGate.h"
 #include "app/network/base.h"
+#include "app/scenes/SceneDialogs.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonGetRewardDialog.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
 #include "app/ui/commonDialog/CommonRewardNewUi.h"
+#include "app/ui/countryBattle/CountryBattleDialog.h"
+#include "app/ui/mainUi/MainBottomUi.h"
 #include "app/ui/storage/StorageBoxTenContentUi.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/IntervalActions.h"
@@ -401,6 +405,21 @@ void placeThirdHeaderRow(BaseUi& page, const std::string& titleField, const std:
     if (auto* back = page.field(plate)) {
         back->setAnchorPoint({0.5, 0.5});
         back->setPosition(x + title->contentSize().width / 2, y);
+    }
+}
+
+void openCountryBattle() {
+    switch (FeatureGate::check(MainBottomUi::countryBattleGate(true)).outcome) {
+        case GateResult::Outcome::Closed:
+        case GateResult::Outcome::SwitchOff:
+            CommonDialogTool::tips(getlocal("unopened"));
+            return;
+        case GateResult::Outcome::BelowLevel:
+            SceneDialogs::open("CountryBattleNotOpenDialog");
+            return;
+        case GateResult::Outcome::Open:
+            BaseUi::make<CountryBattleDialog>(kOwnServerMap)->show();
+            return;
     }
 }
 

@@ -110,6 +110,11 @@ std::string rateFigure(double rate);
 // The go-to-recharge buttons: the recharge screen over the hub.
 void openRecharge();
 
+// The go-to-country-battle buttons, through the camp battle's gate: closed (no level, or the switch off)
+// the toast "unopened", below the level the notice, else the in-server war map.
+inline constexpr int kOwnServerMap = 1;
+void openCountryBattle();
+
 // A horizontal list over `panel` with one reward cell (`CommonItemCellUi`, name shown) per item of the
 // reward string, each in a slot of `cell`; `detailTap` lets a tap on a picture open the item-detail box.
 std::shared_ptr<ListView> rewardStrip(engine::Node& panel, const std::string& rewards, engine::Size cell,

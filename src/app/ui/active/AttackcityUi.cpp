@@ -5,13 +5,8 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
-#include "app/models/FeatureGate.h"
-#include "app/scenes/SceneDialogs.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/active/AttackcityCellUi.h"
-#include "app/ui/commonDialog/CommonDialogTool.h"
-#include "app/ui/countryBattle/CountryBattleDialog.h"
-#include "app/ui/mainUi/MainBottomUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 
@@ -53,16 +48,5 @@ void AttackcityUi::fastTick(double dt) {
 }
 
 void AttackcityUi::chargeButtonClick() {
-    switch (FeatureGate::check(MainBottomUi::countryBattleGate(true)).outcome) {
-        case GateResult::Outcome::Closed:
-        case GateResult::Outcome::SwitchOff:
-            CommonDialogTool::tips(getlocal("unopened"));
-            return;
-        case GateResult::Outcome::BelowLevel:
-            SceneDialogs::open("CountryBattleNotOpenDialog");
-            return;
-        case GateResult::Outcome::Open:
-            BaseUi::make<CountryBattleDialog>(kOwnServerMap)->show();
-            return;
-    }
+    activityPage::openCountryBattle();
 }

@@ -8,9 +8,6 @@
 
 class AttackcityUi : public ThresholdPageUi {
   public:
-    // The war the button leads to: the in-server one, whose gate it tests.
-    static constexpr int kOwnServerMap = 1;
-
     AttackcityUi();
     std::string className() const override { return "AttackcityUi"; }
     void fastTick(double dt) override;

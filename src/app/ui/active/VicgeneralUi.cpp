@@ -7,25 +7,14 @@
 #include "app/core/ui/lists/ListView.h"
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
-#include "app/models/FeatureGate.h"
-#include "app/scenes/SceneDialogs.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/active/VicgeneralCellUi.h"
-#include "app/ui/commonDialog/CommonDialogTool.h"
-#include "app/ui/countryBattle/CountryBattleDialog.h"
-#include "app/ui/mainUi/MainBottomUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, VicgeneralUi);
-
-namespace {
-
-constexpr int kOwnServerMap = 1;
-
-}  // namespace
 
 VicgeneralUi::VicgeneralUi() : BaseUi(uiPath("active", "VicgeneralUi")) {
     setHandler("chargeButtonClick", &VicgeneralUi::chargeButtonClick);
@@ -76,16 +65,5 @@ void VicgeneralUi::fastTick(double) {
 }
 
 void VicgeneralUi::chargeButtonClick() {
-    switch (FeatureGate::check(MainBottomUi::countryBattleGate(true)).outcome) {
-        case GateResult::Outcome::Closed:
-        case GateResult::Outcome::SwitchOff:
-            CommonDialogTool::tips(getlocal("unopened"));
-            return;
-        case GateResult::Outcome::BelowLevel:
-            SceneDialogs::open("CountryBattleNotOpenDialog");
-            return;
-        case GateResult::Outcome::Open:
-            BaseUi::make<CountryBattleDialog>(kOwnServerMap)->show();
-            return;
-    }
+    activityPage::openCountryBattle();
 }
