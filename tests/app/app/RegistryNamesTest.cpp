@@ -16,9 +16,7 @@ namespace {
 // registers it and takes it off this list; the check fails while a registered class is still on it.
 const std::set<std::string> kClassesToCome = {
     // The dialogs that other screens open by name.
-    "ActiveAllianceBossInfoDialog", "ShipExchangeDialog",
-    // The activity ranking list and its rank rewards, which the gunnery and parade pages open by name.
-    "LimtankLankingDialog", "LimtankInfoDialog"};
+    "ShipExchangeDialog"};
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;

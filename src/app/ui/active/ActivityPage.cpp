@@ -16,12 +16,16 @@
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/models/FeatureGate.h"
 #include "app/network/base.h"
+#include "app/scenes/SceneDialogs.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonGetRewardDialog.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
 #include "app/ui/commonDialog/CommonRewardNewUi.h"
+#include "app/ui/countryBattle/CountryBattleDialog.h"
+#include "app/ui/mainUi/MainBottomUi.h"
 #include "app/ui/storage/StorageBoxTenContentUi.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/IntervalActions.h"
@@ -74,8 +78,9 @@ void refreshCountdown(BaseUi& page, const nlohmann::json& state, bool redLastDay
 }
 
 std::shared_ptr<engine::Label> addActivityFontLabel(engine::Node& parent, engine::Vec2 at,
-                                                    const std::string& text, double scale) {
-    const std::string font = "languageRes/" + getPlatLanguage() + "/activity_font.fnt";
+                                                    const std::string& text, double scale,
+                                                    const std::string& fontFile) {
+    const std::string font = "languageRes/" + getPlatLanguage() + "/" + fontFile;
     // Editions that ship no activity font set these texts in their own font.
     const bool bitmap = engine::FileUtils::instance().isFileExist(font);
     auto label = engine::Label::create(text, bitmap ? font : getFont(), engine::Label::kDefaultFontSize);
@@ -118,12 +123,28 @@ std::shared_ptr<engine::Label> artTextInPlaceOf(BaseUi& page, const std::string&
     return art;
 }
 
-std::shared_ptr<RichTextNode> richTextInPlaceOf(BaseUi& page, const std::string& labelField,
-                                                const std::string& key, engine::Size box, int fontSize) {
+std::shared_ptr<engine::Label> fontLabelInPlaceOf(BaseUi& page, const std::string& labelField,
+                                                  const std::string& text, const std::string& fontFile) {
     auto* label = page.field(labelField);
     if (!label || !label->parent()) return nullptr;
     label->setVisible(false);
-    auto text = RichTextNode::create(box, getlocal(key), "", fontSize);
+    auto shown = addActivityFontLabel(*label->parent(), label->position(), text, 1, fontFile);
+    shown->setName(labelField + "Fnt");
+    return shown;
+}
+
+std::shared_ptr<RichTextNode> richTextInPlaceOf(BaseUi& page, const std::string& labelField,
+                                                const std::string& key, engine::Size box, int fontSize) {
+    return richTextOfTextInPlaceOf(page, labelField, getlocal(key), box, fontSize);
+}
+
+std::shared_ptr<RichTextNode> richTextOfTextInPlaceOf(BaseUi& page, const std::string& labelField,
+                                                      const std::string& shown, engine::Size box,
+                                                      int fontSize) {
+    auto* label = page.field(labelField);
+    if (!label || !label->parent()) return nullptr;
+    label->setVisible(false);
+    auto text = RichTextNode::create(box, shown, "", fontSize);
     text->setName(labelField + "Rich");
     text->setAnchorPoint({0, label->anchorPoint().y});
     text->setPosition(label->position().x - label->anchorPoint().x * label->contentSize().width,
@@ -386,6 +407,42 @@ void showMarkButton(BaseUi& owner, const std::string& buttonField, MarkState sta
     auto* button = owner.field<engine::Button>(buttonField);
     setButtonDisable(button, state != MarkState::Claimable);
     if (state == MarkState::Claimed) owner.setLocalStringForButton(buttonField, "GrowthPlanCellGet2");
+}
+
+void placeThirdHeaderRow(BaseUi& page, const std::string& titleField, const std::string& textField,
+                         const std::string& plate) {
+    auto* title = page.field<engine::Label>(titleField);
+    if (!title) return;
+    const auto number = [](const char* key) { return engine::numberOr(gameCfg::get(key), 0); };
+    const double x = number("activity_base_x");
+    const double y = number("activity_base_y") - 2 * number("activity_spaceTitleAndTitle") - kThirdLineGap;
+    title->setAnchorPoint({0, 0.5});
+    title->setPosition(x, y);
+    title->setFontSize(static_cast<int>(engine::numberOr(gameCfg::get("activity_fontSize"), 22)));
+    if (auto* text = page.field<engine::Label>(textField)) {
+        text->setAnchorPoint({0, 0.5});
+        text->setPosition(x + title->contentSize().width + number("activity_spaceTitleAndContent"), y);
+        text->setFontSize(static_cast<int>(engine::numberOr(gameCfg::get("activity_fontSize_small"), 18)));
+    }
+    if (auto* back = page.field(plate)) {
+        back->setAnchorPoint({0.5, 0.5});
+        back->setPosition(x + title->contentSize().width / 2, y);
+    }
+}
+
+void openCountryBattle() {
+    switch (FeatureGate::check(MainBottomUi::countryBattleGate(true)).outcome) {
+        case GateResult::Outcome::Closed:
+        case GateResult::Outcome::SwitchOff:
+            CommonDialogTool::tips(getlocal("unopened"));
+            return;
+        case GateResult::Outcome::BelowLevel:
+            SceneDialogs::open("CountryBattleNotOpenDialog");
+            return;
+        case GateResult::Outcome::Open:
+            BaseUi::make<CountryBattleDialog>(kOwnServerMap)->show();
+            return;
+    }
 }
 
 }  // namespace activityPage

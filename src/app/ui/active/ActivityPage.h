@@ -53,9 +53,15 @@ void refreshCountdown(BaseUi& page, const nlohmann::json& state, bool redLastDay
 // not shipped), centred at `at` in `parent`.
 std::shared_ptr<engine::Label> addTitle(engine::Node& parent, engine::Vec2 at, const std::string& key,
                                         double scale = 1);
-// A label of `text` in the same font, centred at `at` in `parent`.
+// A label of `text` in the same font (or in the edition's bitmap font `fontFile`, with the same fallback),
+// centred at `at` in `parent`.
+inline constexpr const char* kActivityFont = "activity_font.fnt";
 std::shared_ptr<engine::Label> addActivityFontLabel(engine::Node& parent, engine::Vec2 at,
-                                                    const std::string& text, double scale = 1);
+                                                    const std::string& text, double scale = 1,
+                                                    const std::string& fontFile = kActivityFont);
+// `text` in the bitmap font `fontFile` in place of the page's hidden label `labelField`.
+std::shared_ptr<engine::Label> fontLabelInPlaceOf(BaseUi& page, const std::string& labelField,
+                                                  const std::string& text, const std::string& fontFile);
 // The same in place of the page's hidden label `labelField`, in that label's parent.
 std::shared_ptr<engine::Label> titleInPlaceOf(BaseUi& page, const std::string& labelField,
                                               const std::string& key, double scale = 1);
@@ -69,6 +75,10 @@ std::shared_ptr<engine::Label> artTextInPlaceOf(BaseUi& page, const std::string&
 // `labelField` stands, anchored at its left edge; the label is hidden.
 std::shared_ptr<RichTextNode> richTextInPlaceOf(BaseUi& page, const std::string& labelField,
                                                 const std::string& key, engine::Size box, int fontSize);
+// The same for a text already made.
+std::shared_ptr<RichTextNode> richTextOfTextInPlaceOf(BaseUi& page, const std::string& labelField,
+                                                      const std::string& text, engine::Size box,
+                                                      int fontSize);
 
 // Lays the labels out in one row from the first one's place, each starting `gap` after the right end of
 // the one before.
@@ -89,6 +99,13 @@ void placeHeaderByGameCfg(BaseUi& page, const HeaderPlates& plates);
 // (measured against the plate picture "ccs/UiImages/camp/TankTip.png").
 void stretchPlate(BaseUi& page, const std::string& plateField, const std::string& titleField);
 
+// A third header line, `activity_spaceTitleAndTitle` twice and 10 points below the window line: the title
+// `titleField` at `activity_base_x`, its text `activity_spaceTitleAndContent` after it, the plate centred on
+// the title; fonts as in the lines above.
+inline constexpr double kThirdLineGap = 10;
+void placeThirdHeaderRow(BaseUi& page, const std::string& titleField, const std::string& textField,
+                         const std::string& plate);
+
 // The time line of a page without an end, its texts set: `leftTimeTitleLabel` anchored at its left middle
 // at `activity_base_x` of gameCfg in `activity_fontSize`, `leftTimeLabel` right after it in
 // `activity_fontSize_small`.
@@ -100,6 +117,11 @@ std::string rateFigure(double rate);
 
 // The go-to-recharge buttons: the recharge screen over the hub.
 void openRecharge();
+
+// The go-to-country-battle buttons, through the camp battle's gate: closed (no level, or the switch off)
+// the toast "unopened", below the level the notice, else the in-server war map.
+inline constexpr int kOwnServerMap = 1;
+void openCountryBattle();
 
 // A horizontal list over `panel` with one reward cell (`CommonItemCellUi`, name shown) per item of the
 // reward string, each in a slot of `cell`; `detailTap` lets a tap on a picture open the item-detail box.

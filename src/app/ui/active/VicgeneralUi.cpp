@@ -7,29 +7,14 @@
 #include "app/core/ui/lists/ListView.h"
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
-#include "app/models/FeatureGate.h"
-#include "app/scenes/SceneDialogs.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/active/VicgeneralCellUi.h"
-#include "app/ui/commonDialog/CommonDialogTool.h"
-#include "app/ui/countryBattle/CountryBattleDialog.h"
-#include "app/ui/mainUi/MainBottomUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, VicgeneralUi);
-
-namespace {
-
-constexpr int kOwnServerMap = 1;
-
-double cfgNumber(const char* key) {
-    return engine::numberOr(gameCfg::get(key), 0);
-}
-
-}  // namespace
 
 VicgeneralUi::VicgeneralUi() : BaseUi(uiPath("active", "VicgeneralUi")) {
     setHandler("chargeButtonClick", &VicgeneralUi::chargeButtonClick);
@@ -60,23 +45,7 @@ void VicgeneralUi::bindUiNode() {
     activityPage::placeHeaderByGameCfg(*this, {.countdown = "", .window = "titleBg1", .content = "titleBg2"});
     if (auto* label = field("activityDescLabel")) label->setAnchorPoint({0, 0.75});
     // The third line: the points per fight below the description line.
-    auto* title = field<engine::Label>("chargenumtitle");
-    if (!title) return;
-    const double x = cfgNumber("activity_base_x");
-    const double y =
-        cfgNumber("activity_base_y") - 2 * cfgNumber("activity_spaceTitleAndTitle") - kThirdLineGap;
-    title->setAnchorPoint({0, 0.5});
-    title->setPosition(x, y);
-    title->setFontSize(static_cast<int>(engine::numberOr(gameCfg::get("activity_fontSize"), 22)));
-    if (auto* text = field<engine::Label>("chargenum")) {
-        text->setAnchorPoint({0, 0.5});
-        text->setPosition(x + title->contentSize().width + cfgNumber("activity_spaceTitleAndContent"), y);
-        text->setFontSize(static_cast<int>(engine::numberOr(gameCfg::get("activity_fontSize_small"), 18)));
-    }
-    if (auto* plate = field("titleBg3")) {
-        plate->setAnchorPoint({0.5, 0.5});
-        plate->setPosition(x + title->contentSize().width / 2, y);
-    }
+    activityPage::placeThirdHeaderRow(*this, "chargenumtitle", "chargenum", "titleBg3");
 }
 
 void VicgeneralUi::updateRewardUi() {
@@ -96,16 +65,5 @@ void VicgeneralUi::fastTick(double) {
 }
 
 void VicgeneralUi::chargeButtonClick() {
-    switch (FeatureGate::check(MainBottomUi::countryBattleGate(true)).outcome) {
-        case GateResult::Outcome::Closed:
-        case GateResult::Outcome::SwitchOff:
-            CommonDialogTool::tips(getlocal("unopened"));
-            return;
-        case GateResult::Outcome::BelowLevel:
-            SceneDialogs::open("CountryBattleNotOpenDialog");
-            return;
-        case GateResult::Outcome::Open:
-            BaseUi::make<CountryBattleDialog>(kOwnServerMap)->show();
-            return;
-    }
+    activityPage::openCountryBattle();
 }

@@ -17,7 +17,6 @@ class ListView;
 class VicgeneralUi : public BaseUi {
   public:
     static constexpr const char* kKey = "vicgeneral";
-    static constexpr double kThirdLineGap = 10;
 
     VicgeneralUi();
 
