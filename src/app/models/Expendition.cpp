@@ -4,8 +4,8 @@
 #include "app/config/gameConfig/pirateCfg.h"
 #include "app/config/gameConfig/vipCfg.h"
 #include "app/models/ModelCenter.h"
+#include "app/models/ModelServices.h"
 #include "app/models/Player.h"
-#include "app/network/base.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
@@ -87,7 +87,7 @@ long long Expendition::getLeftNum(int modeId) const {
             left = 1;
             break;
         case 7: {
-            const long long now = base().serverTime;
+            const long long now = ModelServices::serverTime();
             const long long st = engine::wholeOr(engine::member(getWorldNpcData(), "st"), 0, "worldnpc st");
             left = now < st ? st - now : 0;
             break;

@@ -591,7 +591,7 @@ TEST_F(ResCfgTest, GroupsNameTheirSheetAndWebpTexture) {
     ASSERT_TRUE(mainsea);
     EXPECT_EQ(mainsea->plist, "ccs/plist/mainUiShipWave2.plist");
     EXPECT_EQ(mainsea->texture, "ccs/plist/mainUiShipWave2.webp");
-    EXPECT_FALSE(res.group("RES_LongMarch"));
+    EXPECT_FALSE(res.group("RES_NoSuchSheet"));
     EXPECT_EQ(res.BATTLE_RESOURCES().size(), 13u);
     for (const auto& key : res.BATTLE_RESOURCES())
         EXPECT_TRUE(res.group(key)) << key;

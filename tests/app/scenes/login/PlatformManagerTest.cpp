@@ -221,8 +221,8 @@ TEST_F(LoginTest, TheLogoutResetRunsItsStepsInItsFixedOrder) {
               (std::vector<std::string>{
                   "Activity",     "ActivityCfg",  "Alliance",        "Arena", "ArenaPeak", "Buff",
                   "Challenge",    "ChatInfo",     "ChatController",  "CommandCenter", "CountryBattle",
-                  "Crew",         "DailyTasks",   "EventNewComment", "Friend", "GameEvent",     "LimActivity",
-                  "Maintask",
+                  "Crew",         "DailyTasks",   "EventNewComment", "Expendition", "Friend", "GameEvent", "GoldMine",
+                  "LimActivity",  "Maintask",
                   "Matrix",       "Medal",        "MilitaryRank",    "Notice", "Notification",  "Officer",
                   "OfflineTask",  "Painting",     "PaintingPiece",   "PaperPiece",    "PartPiece",
                   "ServerBattle", "Misc",         "Setting",         "Shop",          "Storage",
