@@ -124,6 +124,63 @@ TEST_F(RobPieceRivalDialogTest, TheTenTimesRobShowsItsResultAndItsRepeatRobsTheS
     EXPECT_EQ(sent().back()["params"], json({{"auid", 3}, {"partspiecesId", "100704"}}));
 }
 
+TEST_F(RobPieceRivalDialogTest, OnlyTheRobbingGuideMarksTheListAndTheSingleRobAndNeverTheTenTimesRob) {
+    for (const int guide : {25, 26, 100}) {
+        SCOPED_TRACE(guide);
+        Misc::instance().setLeadNextTo(guide);
+        const bool inGuide = guide == 26;
+        auto dialog = open();
+        EXPECT_EQ(sent().back()["params"], json({{"partspiecesId", "100704"}, {"guild", inGuide}}));
+        answer({{"list", kRivals}});
+        runFrames(2);
+        ASSERT_TRUE(tap(*dialog, "itemcells.1.rob1Button"));
+        EXPECT_EQ(sent().back()["params"],
+                  json({{"auid", 901}, {"robtype", 1}, {"partspiecesId", "100704"}, {"guild", inGuide}}));
+        answer({}, 5);
+        ASSERT_TRUE(tap(*dialog, "itemcells.2.robTenButton"));
+        EXPECT_EQ(sent().back()["params"], json({{"auid", 3}, {"partspiecesId", "100704"}}));
+        answer({}, 5);
+        dialog->close();
+        runFrames(30);
+    }
+}
+
+// The reward dialog of a ten-times rob closes the rival list beneath it one frame after it has gone, and
+// only when the piece was won; a list closed while the rob was under way leaves nothing else to close.
+TEST_F(RobPieceRivalDialogTest, AWonTenTimesRobClosesTheListAFrameAfterItsResult) {
+    struct Case {
+        const char* name;
+        bool won;
+        bool listClosedFirst;
+    };
+    for (const Case c :
+         {Case{"won", true, false}, Case{"not won", false, false}, Case{"list gone", true, true}}) {
+        SCOPED_TRACE(c.name);
+        auto composition = show<testing_support::NamedDialog>(std::string("RaidersOfArkDialog"));
+        auto list = openWithRivals();
+        ASSERT_TRUE(tap(*list, "itemcells.2.robTenButton"));
+        if (c.listClosedFirst) {
+            list->close();
+            runFrames(30);
+        }
+        answer({{"robrewards", "1_1_1101|10_1_100704"}, {"robId", "10_1_100704"}, {"success", c.won}});
+        runFrames(2);
+        auto reward = BaseDialog::getDialogForName("CommonGetRewardDialog");
+        ASSERT_NE(reward, nullptr);
+        ASSERT_TRUE(tap(*reward, c.won ? "okButton" : "rightButton"));
+        EXPECT_FALSE(reward->isRunning());
+        EXPECT_EQ(list->isRunning(), !c.listClosedFirst) << "not in the frame the result leaves";
+        runFrames(1);
+        EXPECT_FALSE(isOpen("CommonGetRewardDialog"));
+        EXPECT_EQ(list->isRunning(), !c.won);
+        EXPECT_TRUE(composition->isRunning());
+        for (const std::shared_ptr<BaseDialog>& dialog :
+             {std::static_pointer_cast<BaseDialog>(list), std::static_pointer_cast<BaseDialog>(composition)})
+            if (dialog->isRunning()) dialog->close();
+        runFrames(30);
+    }
+}
+
 TEST_F(RobPieceRivalDialogTest, BackFromAWonFightTheListClearsTheCloseFlagOnceAndCloses) {
     auto first = openWithRivals();
     Misc::instance().setIsNeedCloseRobRival(true);

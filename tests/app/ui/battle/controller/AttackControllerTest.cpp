@@ -1,9 +1,10 @@
 // The general fight starter: every operation's command, parameters, auto-open mark and battle parameters;
-// the reply flags; the two checks before sending; the ship type list; fight again in place; and the modes
-// whose replies do more than enter the battle.
+// the reply flags; the two checks before sending; the ship type list; fight again in place; the modes whose
+// replies do more than enter the battle; and a robbing fight on to its win dialog and its repeat.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -13,8 +14,10 @@
 #include "FightFixture.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/models/Misc.h"
+#include "app/ui/battle/BattleResultDialog.h"
 #include "app/ui/battle/controller/AttackController.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
 #include "support/CaseNames.h"
 #include "support/FreshProcess.h"
 
@@ -231,12 +234,14 @@ TEST_F(FightTest, ShipTypesFromTheBoundOnAreLeftOutButTheCampaignKeepsThemAndEac
 
 // --- Robbing
 
+// The composition screen as the robbing fights read it: its class name and the tab selected.
+struct Tabs : NamedDialog, RobbingTabSource {
+    Tabs() : NamedDialog("RaidersOfArkDialog") {}
+    int selectedType() const override { return tab; }
+    int tab = 4;
+};
+
 TEST_F(FightTest, RobbingKeepsTheFirstTabAndReadsOnlyTheExactRobbingFlags) {
-    struct Tabs : NamedDialog, RobbingTabSource {
-        Tabs() : NamedDialog("RaidersOfArkDialog") {}
-        int selectedType() const override { return tab; }
-        int tab = 4;
-    };
     auto tabs = BaseUi::make<Tabs>();
     tabs->show();
     runFrames(1);
@@ -254,6 +259,127 @@ TEST_F(FightTest, RobbingKeepsTheFirstTabAndReadsOnlyTheExactRobbingFlags) {
     EXPECT_TRUE(misc.getIsPieceRobed());
     EXPECT_TRUE(misc.getIsNeedCloseRobRival());
     EXPECT_EQ(entered().back().param, (json{{"type", "robPiece1"}, {"bid", "301"}}));
+}
+
+class RobbingFightTest : public FightTest {
+  protected:
+    // The battle of the last fight entered, run until its firing starts.
+    std::shared_ptr<BattleScene> playEntered() {
+        auto battleScene = std::make_shared<BattleScene>(entered().back().text, entered().back().param);
+        engine::Director::instance().replaceScene(battleScene);
+        scene = battleScene;
+        // The opening runs on the device clock, which moves with the frames here.
+        for (int i = 0; i < 900 && battleScene->shotReplay().fireIndex == 0; ++i) {
+            testing_support::fakes().clock->advance(kFrame);
+            runFrames(1);
+        }
+        EXPECT_GE(battleScene->shotReplay().fireIndex, 1) << "the fight did not start";
+        return battleScene;
+    }
+    // The win dialog of the last fight entered, over its battle.
+    std::shared_ptr<BattleResultDialog> winDialog(BattleScene& battleScene) {
+        auto dialog = BattleResultDialog::create(json::array({entered().back().text, entered().back().param}),
+                                                 battleScene);
+        dialog->show();
+        runFrames(1);
+        return dialog;
+    }
+    static bool shown(BaseUi& ui, const char* name) {
+        auto* node = ui.field(name);
+        return node && node->isVisible();
+    }
+};
+
+TEST_F(RobbingFightTest, TheReplysFlagsDecideTheStolenPieceToastAndTheWinDialogsRepeat) {
+    struct Case {
+        const char* name;
+        json flags;
+        bool toast;
+        bool repeat;
+    };
+    const Case cases[] = {
+        {"not robbed", {{"robsuccess", false}, {"isrobreward", true}}, false, true},
+        {"piece gone", {{"robsuccess", false}, {"isrobreward", false}}, true, false},
+        {"robbed", {{"robsuccess", true}, {"isrobreward", true}}, false, false},
+        {"flags not boolean", {{"robsuccess", 1}, {"isrobreward", 0}}, false, true},
+    };
+    const std::string stolen = getlocal("robPiece_beRobed");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommonDialogTool::removeAllTips();
+        controller().attackRobPiece("u9", 1, "100704");
+        json data = c.flags;
+        data["battle"] = battle();
+        answer(data);
+        ASSERT_FALSE(entered().empty());
+        auto battleScene = playEntered();
+        const auto shownToasts = toasts();
+        EXPECT_EQ(std::count(shownToasts.begin(), shownToasts.end(), stolen), c.toast ? 1 : 0);
+        EXPECT_FALSE(Misc::instance().getIsPieceRobed()) << "the toast takes the mark";
+        auto dialog = winDialog(*battleScene);
+        EXPECT_EQ(shown(*dialog, "redoButton"), c.repeat);
+        if (c.repeat) {
+            EXPECT_EQ(dialog->field<engine::Button>("redoButton")->titleText(),
+                      getlocal("robPiece_robAgain"));
+        }
+        dialog->removeFromParent();
+    }
+}
+
+TEST_F(RobbingFightTest, TheRepeatNeedsOneTokenRobsTheStoredTargetInPlaceAndKeepsTheFirstTab) {
+    auto tabs = BaseUi::make<Tabs>();
+    tabs->show();
+    runFrames(1);
+    controller().setAttackRobPieceData("u9", 2, "100704");
+    controller().attackRobPiece("u9", 2, "100704");
+    answer({{"battle", battle()}, {"robsuccess", false}, {"isrobreward", true}});
+    ASSERT_EQ(entered().size(), 1u);
+    auto& misc = Misc::instance();
+    ASSERT_EQ(misc.getAutoOpen(6), 4);
+    tabs->tab = 2;
+    auto battleScene = playEntered();
+    auto dialog = winDialog(*battleScene);
+
+    struct Case {
+        int robCount;
+        bool sends;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.robCount);
+        Player::instance().set("rob", c.robCount);
+        opened.clear();
+        const std::size_t before = sent().size();
+        testing_support::fakes().clock->advance(1.0);
+        dialog->redoButtonClick();
+        if (!c.sends) {
+            EXPECT_EQ(opened, std::vector<std::string>{"RobPieceUseItemDialog"});
+            EXPECT_EQ(openedArgs.back(), json::array({2}));
+            EXPECT_EQ(sent().size(), before);
+            BaseDialog::topDialog()->close();
+            continue;
+        }
+        ASSERT_EQ(sent().size(), before + 1);
+        EXPECT_EQ(sent().back(),
+                  (json{{"cmd", "expedition.robpieces"},
+                        {"params",
+                         {{"auid", "u9"}, {"robtype", 2}, {"partspiecesId", "100704"}, {"guild", false}}}}));
+        EXPECT_TRUE(opened.empty());
+    }
+    answer({{"battle", battle(json::array({"30100"}))}, {"robsuccess", true}});
+    EXPECT_EQ(entered().size(), 1u) << "the repeat replays in the running battle";
+    EXPECT_EQ(misc.getAutoOpen(6), 4) << "the repeat keeps the first fight's tab";
+    runFrames(180);
+    EXPECT_EQ(BaseDialog::getDialogForName("BattleResultDialog"), nullptr);
+    EXPECT_EQ(battleScene->battleType, "robPiece2");
+
+    // With the marks cleared and no composition screen open, a repeat records the first tab.
+    tabs->close();
+    runFrames(30);
+    misc.clearAllAutoOpen();
+    Player::instance().set("rob", 1);
+    controller().attackRobPieceAgain();
+    answer({{"battle", battle()}});
+    EXPECT_EQ(misc.getAutoOpen(6), 1);
 }
 
 // --- Fight again in place
