@@ -343,12 +343,11 @@ TEST(ActivityFixtures, TheMoreActivitiesScenarioKeepsEveryKeyOfTheDefaultBlocks)
         const char* file;
         const char* block;
         std::vector<std::string> added;
-    } blocks[] = {{"user.login.json",
-                   "activity",
-                   {"medalsale", "tankcollect", "train", "vicgeneral", "luckplate", "parade"}},
-                  {"limactive.getactivecfg.json",
-                   "activitycfg",
-                   {"medalsale", "train", "vicgeneral", "luckplate", "parade"}}};
+    } blocks[] = {
+        {"user.login.json",
+         "activity",
+         {"medalsale", "tankcollect", "train", "vicgeneral", "luckplate", "parade"}},
+        {"limactive.getactivecfg.json", "activitycfg", {"medalsale", "train", "vicgeneral", "luckplate"}}};
     for (const auto& b : blocks) {
         SCOPED_TRACE(b.file);
         json more = read("moreactivities", b.file);
