@@ -1,6 +1,7 @@
 // The city-attack and boss-challenge pages: the thresholds in number order, the first city threshold
 // counted by `jnum`, the capped boss count and its chests, the preview below a threshold, the claim that
-// calls back at once, and the list built again on a new claim.
+// calls back at once, the list built again on a new claim, and the countdown that stays red once in the
+// last day.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "app/ui/active/ChallengeBossUi.h"
 #include "app/ui/militaryRank/MilitaryExploittemDialog.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Label.h"
 
 namespace active_test {
 namespace {
@@ -118,6 +120,31 @@ TEST_F(BossAndCityPagesTest, AllianceRowsTakeTheirBandsFirstPlaceAndAnEleventhSh
     auto last = show<ActiveAllianceBossInfoCellUi>(10);
     EXPECT_EQ(text(*last, "rankingLable"), getlocal("rankEndFont", {20}));
     EXPECT_EQ(show<ActiveAllianceBossInfoCellUi>(2)->caption(), "");
+}
+
+TEST_F(BossAndCityPagesTest, TheCountdownTurnsRedWithinTheLastDayAndStaysRedWhenTheEndMovesLater) {
+    const std::pair<const char*, const char*> pages[] = {{"attackcity", "AttackcityUi"},
+                                                         {"challengeboss", "ChallengeBossUi"},
+                                                         {"allianceboss", "ActiveAllianceBossUi"}};
+    for (const auto& [key, className] : pages) {
+        SCOPED_TRACE(className);
+        const auto window = [this, key](long long secondsLeft) {
+            activity({{key, {{"st", kNow - 3600}, {"et", kNow + secondsLeft}, {"hadget", json::object()}}}});
+            runFrames(1);
+        };
+        window(86401);
+        auto ui = page(className);
+        auto* countdown = ui->field<engine::Label>("alltimeLable");
+        ASSERT_NE(countdown, nullptr);
+        EXPECT_NE(countdown->textColor().r, 255) << "86401 s left";
+        window(86400);
+        EXPECT_EQ(countdown->textColor(), (engine::Color4B{255, 50, 50, 255})) << "86400 s left";
+        window(5 * 86400);
+        EXPECT_EQ(countdown->textColor(), (engine::Color4B{255, 50, 50, 255}))
+            << "the end moved four days on";
+        EXPECT_EQ(text(*ui, "alltimeLable"), activityTime(5 * 86400));
+        ui->removeFromParent();
+    }
 }
 
 }  // namespace
