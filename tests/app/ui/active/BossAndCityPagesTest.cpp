@@ -1,22 +1,30 @@
 // The city-attack and boss-challenge pages: the thresholds in number order, the first city threshold
 // counted by `jnum`, the capped boss count and its chests, the preview below a threshold, the claim that
-// calls back at once, and the list built again on a new claim.
+// calls back at once, the list built again on a new claim, the countdown that stays red once in the last
+// day, and the city page's way to the country battle behind its gate.
 
 #include <gtest/gtest.h>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/GameConfigStore.h"
+#include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/core/ui/lists/ListViewCell.h"
+#include "app/models/SwitchRecord.h"
 #include "app/ui/active/ActiveAllianceBossCellUi.h"
 #include "app/ui/active/ActiveAllianceBossInfoCellUi.h"
 #include "app/ui/active/ActiveAllianceBossUi.h"
 #include "app/ui/active/ActiveFixture.h"
+#include "app/ui/active/ActivityPage.h"
 #include "app/ui/active/AttackcityCellUi.h"
 #include "app/ui/active/AttackcityUi.h"
 #include "app/ui/active/ChallengeBossCellUi.h"
 #include "app/ui/active/ChallengeBossUi.h"
+#include "app/ui/commonDialog/CommonDialogTool.h"
+#include "app/ui/countryBattle/CountryBattleDialog.h"
 #include "app/ui/militaryRank/MilitaryExploittemDialog.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Label.h"
 
 namespace active_test {
 namespace {
@@ -118,6 +126,77 @@ TEST_F(BossAndCityPagesTest, AllianceRowsTakeTheirBandsFirstPlaceAndAnEleventhSh
     auto last = show<ActiveAllianceBossInfoCellUi>(10);
     EXPECT_EQ(text(*last, "rankingLable"), getlocal("rankEndFont", {20}));
     EXPECT_EQ(show<ActiveAllianceBossInfoCellUi>(2)->caption(), "");
+}
+
+TEST_F(BossAndCityPagesTest, TheCountdownTurnsRedWithinTheLastDayAndStaysRedWhenTheEndMovesLater) {
+    const std::pair<const char*, const char*> pages[] = {{"attackcity", "AttackcityUi"},
+                                                         {"challengeboss", "ChallengeBossUi"},
+                                                         {"allianceboss", "ActiveAllianceBossUi"}};
+    for (const auto& [key, className] : pages) {
+        SCOPED_TRACE(className);
+        const auto window = [this, key](long long secondsLeft) {
+            activity({{key, {{"st", kNow - 3600}, {"et", kNow + secondsLeft}, {"hadget", json::object()}}}});
+            runFrames(1);
+        };
+        window(86401);
+        auto ui = page(className);
+        auto* countdown = ui->field<engine::Label>("alltimeLable");
+        ASSERT_NE(countdown, nullptr);
+        EXPECT_NE(countdown->textColor().r, 255) << "86401 s left";
+        window(86400);
+        EXPECT_EQ(countdown->textColor(), (engine::Color4B{255, 50, 50, 255})) << "86400 s left";
+        window(5 * 86400);
+        EXPECT_EQ(countdown->textColor(), (engine::Color4B{255, 50, 50, 255}))
+            << "the end moved four days on";
+        EXPECT_EQ(text(*ui, "alltimeLable"), activityTime(5 * 86400));
+        ui->removeFromParent();
+    }
+}
+
+TEST_F(BossAndCityPagesTest, TheCountryBattleButtonRefusesOrOpensTheNoticeOrTheInServerMap) {
+    int notices = 0;
+    engine::ClassRegistry::instance().add<BaseUi>("CountryBattleNotOpenDialog", [&notices](const json&) {
+        ++notices;
+        return std::shared_ptr<BaseUi>();
+    });
+    configs({{"attackcity", {{"rewards", {{"1", {{"num", 3}, {"r", "3_100"}}}}}}}});
+    activity(
+        {{"attackcity", {{"st", kNow}, {"et", kNow + 9000}, {"hadcity", 0}, {"hadget", json::object()}}}});
+    auto ui = page("AttackcityUi");
+    struct Case {
+        const char* name;
+        json switches;
+        int needLevel;
+        int level;
+        bool refused;
+        int notices;
+        bool map;
+    } cases[] = {
+        {"no level opens it", {{"funCountry", 1}}, 0, 60, true, 0, false},
+        {"switch off", {{"funCountry", 0}}, 21, 21, true, 0, false},
+        {"no switch, level 20", json::object(), 21, 20, false, 1, false},
+        {"switch on, level 21", {{"funCountry", 1}}, 21, 21, false, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices = 0;
+        CommonDialogTool::removeAllTips();
+        if (auto map = BaseDialog::getDialogForName("CountryBattleDialog")) map->close();
+        runFrames(1);
+        GameConfigStore::instance().set("bigSwitchCfg", "countryBattleNeedLevel", c.needLevel);
+        SwitchRecord::instance().clear();
+        SwitchRecord::instance().update(c.switches);
+        fill({{"user", {{"level", c.level}}}});
+        ASSERT_TRUE(tap(*ui, "chargeButton"));
+        EXPECT_EQ(newestToast() == getlocal("unopened"), c.refused);
+        EXPECT_EQ(notices, c.notices);
+        auto map = std::dynamic_pointer_cast<CountryBattleDialog>(
+            BaseDialog::getDialogForName("CountryBattleDialog"));
+        EXPECT_EQ(map != nullptr, c.map);
+        if (map) {
+            EXPECT_EQ(map->countryType(), activityPage::kOwnServerMap);
+        }
+    }
 }
 
 }  // namespace
