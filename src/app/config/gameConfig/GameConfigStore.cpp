@@ -125,7 +125,7 @@ const std::vector<std::string>& clientTables() {
         // rivals and the score shop.
         "arenaNpcCfg",
         "npcCfg",
-        // The piece-robbing mode's computer rivals.
+        // The part-robbing mode's computer rivals.
         "robNpcCfg",
         "arenaScoreCfg",
         "arenaFreshCfg",

@@ -1,5 +1,5 @@
 #pragma once
-// The piece-robbing mode's computer rivals, keyed by number from 1: the key of the display name's text
+// The part-robbing mode's computer rivals, keyed by number from 1: the key of the display name's text
 // (`name_l`), the line-up of eight npcCfg units, camp and fleet power.
 
 #include <optional>

@@ -4,7 +4,7 @@
 // depends on its type: an arena defence record (type 21) offers the replay of its fight, every other type
 // hides the button. The row is filled once, when it is built.
 //
-// The bodies of arena defence records (21) and piece-robbing records (22) are built from the parts of the
+// The bodies of arena defence records (21) and part-robbing records (22) are built from the parts of the
 // server's body joined by "|" and shown as rich text; the names in them are other players' and show as
 // typed.
 

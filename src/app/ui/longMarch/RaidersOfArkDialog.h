@@ -1,5 +1,5 @@
 #pragma once
-// The piece-robbing mode's composition screen: five part-kind boxes (the current one untouchable; the medal
+// The part-robbing mode's composition screen: five part-kind boxes (the current one untouchable; the medal
 // kind from `bigSwitchCfg.medalNeedLevel`), the kind's parts with pieces in a horizontal list, the selected
 // part's assembly panel, and compose one or all of a complete set. A kind without pieces shows the
 // no-piece panel. Every frame, unless the panel's animation plays, it follows the piece model (a change

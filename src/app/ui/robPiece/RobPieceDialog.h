@@ -1,5 +1,5 @@
 #pragma once
-// The landscape piece-robbing screen: the five part-kind tabs (the medal kind from its level) with their
+// The landscape part-robbing screen: the five part-kind tabs (the medal kind from its level) with their
 // compose badges, the kind's parts (`RobPieceUi`) or the no-piece panel, the selected part's assembly
 // scaled into its area with the number of full sets held, compose (with the composition screen's guards)
 // or, while a piece is missing, a jump to the rivals of the first missing piece. The protection line counts

@@ -1,5 +1,5 @@
 #pragma once
-// The fixture of the piece-robbing screens' tests: a scene test with the shipped tables and English texts,
+// The fixture of the part-robbing screens' tests: a scene test with the shipped tables and English texts,
 // a fixed server clock, a level-40 player with 12 rob tokens, and the game server's side of the fake socket.
 // Parts 7 (four pieces, one missing) and 9 (two of four pieces) have pieces of kinds 1 and 3.
 
