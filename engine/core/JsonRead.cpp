@@ -56,6 +56,11 @@ long long wholeOr(const nlohmann::json& value, long long fallback, std::string_v
     return wholeOf(value, field).value_or(fallback);
 }
 
+std::optional<long long> wholeOrTextOf(const nlohmann::json& value, std::string_view field) {
+    auto number = numberOrTextOf(value);
+    return number ? wholeNumber(*number, field) : std::nullopt;
+}
+
 std::optional<std::string> textOf(const nlohmann::json& value) {
     if (!value.is_string()) return std::nullopt;
     return value.get<std::string>();

@@ -35,6 +35,8 @@ std::optional<double> numberOrTextOf(const nlohmann::json& value);
 // A number taken through wholeNumber; `field` names the value in the log line of an out-of-range one.
 std::optional<long long> wholeOf(const nlohmann::json& value, std::string_view field = {});
 long long wholeOr(const nlohmann::json& value, long long fallback, std::string_view field = {});
+// A number or a text that holds one (numberOrTextOf), taken through wholeNumber.
+std::optional<long long> wholeOrTextOf(const nlohmann::json& value, std::string_view field = {});
 
 std::optional<std::string> textOf(const nlohmann::json& value);
 std::string textOr(const nlohmann::json& value, std::string_view fallback = {});

@@ -128,7 +128,7 @@ unsigned Alliance::replacements(Part part) const {
 std::optional<std::string> Alliance::rankKey(const nlohmann::json& po) {
     const std::optional<double> rank = engine::numberOf(po);
     if (rank != 0.0 && rank != 1.0 && rank != 2.0) return std::nullopt;
-    return "alliance_po_" + std::to_string(static_cast<int>(*rank));
+    return "alliance_po_" + std::to_string(engine::wholeNumber(*rank).value_or(0));
 }
 
 std::optional<std::string> Alliance::getAlliancePo(const nlohmann::json& po) {
@@ -162,7 +162,7 @@ long long Alliance::getTechValueAdd(const std::string& key, double value) const 
 std::optional<int> Alliance::badgeId(const nlohmann::json& pic) {
     const std::optional<double> id = engine::numberOf(pic);
     if (!id || *id != std::floor(*id) || *id < 1 || *id > 15) return std::nullopt;
-    return static_cast<int>(*id);
+    return static_cast<int>(engine::wholeNumber(*id).value_or(0));
 }
 
 std::optional<std::string> Alliance::getAlliancePicIcon(const std::optional<nlohmann::json>& pic) const {

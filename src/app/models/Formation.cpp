@@ -198,8 +198,8 @@ Formation::Prompt Formation::promptFor(const std::string& shipId, const nlohmann
     const bool redTank = engine::numberOr(SwitchRecord::instance().get("funRedtank"), 0) == 1;
 
     Prompt prompt;
-    const auto tankLv =
-        engine::numberOf(engine::member(levelCfg::rowClamped(static_cast<long long>(playerLevel)), "tankLv"));
+    const auto tankLv = engine::numberOf(
+        engine::member(levelCfg::rowClamped(engine::wholeOr(player.get("level"), 0, "level")), "tankLv"));
     const auto upgradeGold = tankUpgradeCfg::upgradeGold(quality, level);
     prompt.upgrade = !(tankLv && level >= *tankLv) && upgradeGold && *upgradeGold <= gold;
 

@@ -147,7 +147,7 @@ std::string getMilitaryRankIconByKey(const nlohmann::json& level) {
     auto number = engine::numberOf(level);
     if (number && *number == std::floor(*number) && *number >= 1 &&
         *number <= static_cast<double>(militaryRankCfg::rowCount()))
-        rank = static_cast<long long>(*number);
+        rank = engine::wholeNumber(*number).value_or(1);
     return "ccs/UiImages/militaryRank/Rank" + std::to_string(rank) + ".png";
 }
 

@@ -25,7 +25,7 @@ constexpr int kCountries = 3;
 std::optional<int> wholeIn(const nlohmann::json& value, int low, int high) {
     auto number = engine::numberOrTextOf(value);
     if (!number || std::floor(*number) != *number || *number < low || *number > high) return std::nullopt;
-    return static_cast<int>(*number);
+    return static_cast<int>(engine::wholeNumber(*number).value_or(low));
 }
 
 }  // namespace

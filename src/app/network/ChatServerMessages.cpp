@@ -8,6 +8,7 @@
 #include "app/models/Player.h"
 #include "app/network/ChatServerHandlers.h"
 #include "app/network/base.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Random.h"
 #include "engine/core/ResetRegistry.h"
@@ -21,7 +22,7 @@ std::optional<long long> countryChannel() {
     if (!country.is_number()) return std::nullopt;
     double value = country.get<double>();
     if (value != 1 && value != 2 && value != 3) return std::nullopt;
-    return static_cast<long long>(value) + 2;
+    return engine::wholeNumber(value).value_or(0) + 2;
 }
 
 ChatServerMessages::RankSource& rankSource() {

@@ -117,4 +117,27 @@ TEST_F(JsonReadTest, ANumberInATextCountsOnlyWhenTheTextIsTheNumber) {
         EXPECT_EQ(numberOrTextOf(c.value), c.number) << c.value.dump();
 }
 
+TEST_F(JsonReadTest, AWholeNumberInATextStopsAtTwoToTheFiftyThreeToo) {
+    struct Case {
+        json value;
+        std::optional<long long> whole;
+        std::size_t lines;
+    } cases[] = {
+        {"12", 12, 0},
+        {"-7.9", -7, 0},
+        {4, 4, 0},
+        {"x", std::nullopt, 0},
+        {"nan", std::nullopt, 0},
+        {"1e19", std::nullopt, 1},
+        {"-1e19", std::nullopt, 1},
+        {1e300, std::nullopt, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.dump());
+        logged.clear();
+        EXPECT_EQ(wholeOrTextOf(c.value, "mark"), c.whole);
+        EXPECT_EQ(logged.size(), c.lines);
+    }
+}
+
 }  // namespace

@@ -24,6 +24,7 @@ std::string defenceCfg::conditionText(int wave) {
     const double value = engine::numberOr(engine::member(values, "term_type"), 0);
     if (term == 1) return getlocal(key);
     // Kind 2 holds a fraction; 0.6 × 100 is 60.00000000000001 in floating point.
-    if (term == 2) return getlocal(key, {std::llround(value * 100)});
-    return getlocal(key, {std::llround(value)});
+    if (term == 2)
+        return getlocal(key, {engine::wholeNumber(std::round(value * 100), "term_type").value_or(0)});
+    return getlocal(key, {engine::wholeNumber(std::round(value), "term_type").value_or(0)});
 }

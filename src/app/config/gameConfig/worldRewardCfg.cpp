@@ -9,9 +9,9 @@ std::vector<worldRewardCfg::Band> worldRewardCfg::bands(int list) {
     const nlohmann::json& rows = row(list);
     if (!rows.is_object()) return {};
     for (const auto& [key, entry] : rows.items()) {
-        const auto number = engine::numberOrTextOf(nlohmann::json(key));
+        const auto number = engine::wholeOrTextOf(nlohmann::json(key), "worldRewardCfg key");
         if (!number || !entry.is_object()) continue;
-        keyed.push_back({static_cast<long long>(*number),
+        keyed.push_back({*number,
                          {key, engine::wholeOr(engine::member(entry, "rankUp"), 0, "worldRewardCfg rankUp"),
                           engine::wholeOr(engine::member(entry, "rankDown"), 0, "worldRewardCfg rankDown"),
                           engine::textOr(engine::member(entry, "gift"), "")}});

@@ -128,7 +128,7 @@ void ActivationCodeDialog::refused(const nlohmann::json& flag) {
         CommonDialogTool::tips(plain);
         return;
     }
-    const std::string code = std::to_string(static_cast<long long>(*number));
+    const std::string code = std::to_string(engine::wholeNumber(*number).value_or(0));
     const std::string key = "activationCodeFailure" + code;
     CommonDialogTool::tips(getIsExist(key) ? getlocal(key) : plain + " " + code);
 }

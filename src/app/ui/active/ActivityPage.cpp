@@ -222,10 +222,12 @@ void placeEndlessTimeLine(BaseUi& page) {
     if (!title || !text) return;
     title->setAnchorPoint({0, 0.5});
     title->setPosition(engine::numberOr(gameCfg::get("activity_base_x"), 0), title->position().y);
-    title->setFontSize(static_cast<int>(engine::numberOr(gameCfg::get("activity_fontSize"), 22)));
+    title->setFontSize(
+        static_cast<int>(engine::wholeOr(gameCfg::get("activity_fontSize"), 22, "activity_fontSize")));
     text->setAnchorPoint({0, 0.5});
     text->setPosition(title->position().x + title->contentSize().width, title->position().y);
-    text->setFontSize(static_cast<int>(engine::numberOr(gameCfg::get("activity_fontSize_small"), 18)));
+    text->setFontSize(static_cast<int>(
+        engine::wholeOr(gameCfg::get("activity_fontSize_small"), 18, "activity_fontSize_small")));
 }
 
 std::string rateFigure(double rate) {
@@ -418,11 +420,13 @@ void placeThirdHeaderRow(BaseUi& page, const std::string& titleField, const std:
     const double y = number("activity_base_y") - 2 * number("activity_spaceTitleAndTitle") - kThirdLineGap;
     title->setAnchorPoint({0, 0.5});
     title->setPosition(x, y);
-    title->setFontSize(static_cast<int>(engine::numberOr(gameCfg::get("activity_fontSize"), 22)));
+    title->setFontSize(
+        static_cast<int>(engine::wholeOr(gameCfg::get("activity_fontSize"), 22, "activity_fontSize")));
     if (auto* text = page.field<engine::Label>(textField)) {
         text->setAnchorPoint({0, 0.5});
         text->setPosition(x + title->contentSize().width + number("activity_spaceTitleAndContent"), y);
-        text->setFontSize(static_cast<int>(engine::numberOr(gameCfg::get("activity_fontSize_small"), 18)));
+        text->setFontSize(static_cast<int>(
+            engine::wholeOr(gameCfg::get("activity_fontSize_small"), 18, "activity_fontSize_small")));
     }
     if (auto* back = page.field(plate)) {
         back->setAnchorPoint({0.5, 0.5});

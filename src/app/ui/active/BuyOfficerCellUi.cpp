@@ -119,7 +119,7 @@ void BuyOfficerCellUi::exchangeFrequency() {
         engine::numberOrTextOf(
             engine::member(engine::member(Activity::instance().getBuyOfficer(), "hadget"), mark_))
             .value_or(0);
-    remaining_ = static_cast<long long>(limit - used);
+    remaining_ = engine::wholeNumber(limit - used, "buyofficer limit").value_or(0);
     if (label) label->setVisible(true);
     setStringForLabel("exchangeLimit", getlocal("buyofficerexchangenumber", {remaining_}));
 }
@@ -176,7 +176,7 @@ void BuyOfficerCellUi::getAllReward() {
 
 std::string BuyOfficerCellUi::allRewards() const {
     const double price = engine::numberOr(engine::member(entry(), "points"), 0);
-    long long n = price > 0 ? static_cast<long long>(std::floor(point() / price)) : 0;
+    long long n = price > 0 ? engine::wholeNumber(std::floor(point() / price), "points").value_or(0) : 0;
     if (remaining_ != kUnlimited && remaining_ <= n) n = remaining_;
     return std::to_string(reward_.rewardType) + "_" + std::to_string(reward_.count.value_or(0) * n) + "_" +
            reward_.rewardId.value_or("");

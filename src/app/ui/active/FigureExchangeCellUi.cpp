@@ -75,7 +75,7 @@ std::optional<long long> FigureExchangeCellUi::remaining(const nlohmann::json& e
     if (limit == -1) return std::nullopt;
     const double used =
         engine::numberOrTextOf(engine::member(engine::member(state, "hadget"), key)).value_or(0);
-    return static_cast<long long>(limit - used);
+    return engine::wholeNumber(limit - used, "paintexchange num").value_or(0);
 }
 
 void FigureExchangeCellUi::bindLocalString() {

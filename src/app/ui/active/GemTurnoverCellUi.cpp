@@ -46,13 +46,14 @@ GemTurnoverCellUi::~GemTurnoverCellUi() {
 }
 
 int GemTurnoverCellUi::currentDay() {
-    return static_cast<int>(engine::numberOrTextOf(engine::member(state(), "mark")).value_or(0));
+    return static_cast<int>(
+        engine::wholeOrTextOf(engine::member(state(), "mark"), "turnover.mark").value_or(0));
 }
 
 long long GemTurnoverCellUi::dayNumber(int day) {
-    return static_cast<long long>(
-        engine::numberOrTextOf(engine::member(engine::member(state(), "dayNum"), std::to_string(day)))
-            .value_or(0));
+    return engine::wholeOrTextOf(engine::member(engine::member(state(), "dayNum"), std::to_string(day)),
+                                 "turnover.dayNum")
+        .value_or(0);
 }
 
 // The day caption is a language text: bound with the texts, after the nodes.

@@ -64,12 +64,14 @@ void GemTurnoverUi::initLoading() {
 
 std::string GemTurnoverUi::sevenCharacters(const nlohmann::json& state) {
     const nlohmann::json& numbers = engine::member(state, "dayNum");
-    const int today = static_cast<int>(engine::numberOrTextOf(engine::member(state, "mark")).value_or(0));
+    const int today =
+        static_cast<int>(engine::wholeOrTextOf(engine::member(state, "mark"), "turnover.mark").value_or(0));
     std::string text;
     for (int day = kDigitDays; day >= 1; --day) {
-        const nlohmann::json& number = engine::member(numbers, std::to_string(day));
-        if (!number.is_null())
-            text += engine::valueText(number);
+        const auto number =
+            engine::wholeOrTextOf(engine::member(numbers, std::to_string(day)), "turnover.dayNum");
+        if (number)
+            text += std::to_string(*number);
         else
             text += day <= today ? "0" : "?";
     }

@@ -91,7 +91,8 @@ void LuckplateUi::setHeaderPosition() {
     const double x = constant("activity_base_x");
     const double y =
         constant("activity_base_y") - 2 * constant("activity_spaceTitleAndTitle") - kThirdRowDrop;
-    const int titleSize = static_cast<int>(engine::numberOr(gameCfg::get("activity_fontSize"), 22));
+    const int titleSize =
+        static_cast<int>(engine::wholeOr(gameCfg::get("activity_fontSize"), 22, "activity_fontSize"));
     if (auto* title = field<engine::Label>("chargenumtitle")) {
         title->setAnchorPoint({0, 0.5});
         title->setPosition(x, y);

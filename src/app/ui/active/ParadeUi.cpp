@@ -62,12 +62,13 @@ void ParadeUi::setHeaderPosition() {
     auto* content = field<engine::Label>("active_content");
     if (title) {
         title->setAnchorPoint({0, 0.5});
-        title->setFontSize(static_cast<int>(engine::numberOr(gameCfg::get("activity_fontSize"), 22)));
+        title->setFontSize(
+            static_cast<int>(engine::wholeOr(gameCfg::get("activity_fontSize"), 22, "activity_fontSize")));
         title->setPosition(x, y);
         if (auto* rank = field<engine::Label>("rankingNum")) {
             rank->setAnchorPoint({0, 0.5});
-            rank->setFontSize(
-                static_cast<int>(engine::numberOr(gameCfg::get("activity_fontSize_small"), 18)));
+            rank->setFontSize(static_cast<int>(
+                engine::wholeOr(gameCfg::get("activity_fontSize_small"), 18, "activity_fontSize_small")));
             rank->setPosition(x + (content ? content->contentSize().width : 0) + gap, y);
         }
         if (auto* plate = field("titleBg3")) {

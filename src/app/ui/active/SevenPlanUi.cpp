@@ -19,7 +19,7 @@ namespace {
 
 long long stepNumber(const std::string& key) {
     if (key.size() < 2) return 0;
-    return static_cast<long long>(engine::numberOrTextOf(nlohmann::json(key.substr(1))).value_or(0));
+    return engine::wholeOrTextOf(nlohmann::json(key.substr(1)), "sevenplan step").value_or(0);
 }
 
 }  // namespace

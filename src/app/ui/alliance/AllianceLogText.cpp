@@ -1,5 +1,6 @@
 #include "app/ui/alliance/AllianceLogText.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <nlohmann/json.hpp>
@@ -66,8 +67,8 @@ std::vector<std::string> timeValues(long long seconds) {
 std::string line(const nlohmann::json& entry) {
     if (!entry.is_array()) return {};
     const std::optional<double> type = engine::numberOf(at(entry, 1));
-    if (!type || *type != static_cast<int>(*type) || *type < 1 || *type > 12) return {};
-    const int kind = static_cast<int>(*type);
+    if (!type || *type != std::floor(*type) || *type < 1 || *type > 12) return {};
+    const int kind = static_cast<int>(engine::wholeNumber(*type).value_or(0));
     const long long time = engine::wholeOr(at(entry, 0), 0, "log time");
     std::vector<std::string> texts = timeValues(time);
     std::string key = "alliance_log" + std::to_string(kind);

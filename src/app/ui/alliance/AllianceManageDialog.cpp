@@ -59,7 +59,8 @@ int AllianceManageDialog::shownBadge(const nlohmann::json& pic) {
     const std::optional<double> number = engine::numberOf(pic);
     if (!number || *number != std::floor(*number) || *number < 1 || *number > engine::kWholeNumberLimit)
         return 0;
-    return static_cast<int>((static_cast<long long>(*number) - 1) % AllianceSelectBadgeDialog::kBadges + 1);
+    return static_cast<int>(
+        (engine::wholeNumber(*number).value_or(1) - 1) % AllianceSelectBadgeDialog::kBadges + 1);
 }
 
 void AllianceManageDialog::bindLocalString() {

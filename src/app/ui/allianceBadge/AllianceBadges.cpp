@@ -21,7 +21,7 @@ constexpr std::array<const char*, AllianceBadges::kCount> kClasses = {
 std::optional<int> AllianceBadges::idOf(const nlohmann::json& value) {
     const std::optional<double> number = engine::numberOrTextOf(value);
     if (!number || *number != std::floor(*number) || *number < 1 || *number > kCount) return std::nullopt;
-    return static_cast<int>(*number);
+    return static_cast<int>(engine::wholeNumber(*number).value_or(0));
 }
 
 std::shared_ptr<BaseUi> AllianceBadges::make(const nlohmann::json& id, bool isShow) {

@@ -234,7 +234,7 @@ void ArenaListViewCellUi::actionButtonClick() {
     const nlohmann::json kind = rival_.kind;
     auto body = BaseUi::make<ArenaMsgBoxContentUi>(
         cellInfoName_, cellInfoLevel_, cellInfoRank_,
-        static_cast<long long>(engine::numberOr(gameCfg::get("arenaFightSuccess"), 0)));
+        engine::wholeOr(gameCfg::get("arenaFightSuccess"), 0, "arenaFightSuccess"));
     auto box = BaseUi::make<CommonMsgBoxDialog>(
         getlocal("arena_playerInfo_title"),
         std::vector<CommonMsgBoxDialog::Button>{

@@ -88,7 +88,7 @@ BattleChallengeLoseDialog::BattleChallengeLoseDialog(std::string battleData, nlo
       battleParam_(std::move(battleParam)),
       scene_(std::static_pointer_cast<BattleScene>(scene.shared_from_this())) {
     type_ = engine::valueText(engine::member(battleParam_, "type"));
-    bid_ = static_cast<long long>(engine::numberOrTextOf(engine::member(battleParam_, "bid")).value_or(0));
+    bid_ = engine::wholeOrTextOf(engine::member(battleParam_, "bid"), "bid").value_or(0);
     userSay_ = static_cast<int>(getRandomInt(6, 10));
     userSayCont_ = BattleResultCommon::tauntText(userSay_);
     setHandler("replayButtonClick", &BattleChallengeLoseDialog::replayButtonClick);

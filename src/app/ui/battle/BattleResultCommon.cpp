@@ -41,8 +41,8 @@ double clampPercent(double percent) {
 bool robbingGuideFits() {
     const auto part = engine::textOf(engine::member(userLeaderCfg::get("deployGameLead"), "partsRobId"));
     if (!part) return false;
-    const auto& pieces = engine::member(
-        partsCfg::row(static_cast<long long>(engine::numberOrTextOf(*part).value_or(0))), "pieces");
+    const auto& pieces =
+        engine::member(partsCfg::row(engine::wholeOrTextOf(*part, "partsRobId").value_or(0)), "pieces");
     const auto& held = engine::member(engine::member(PartPiece::instance().getPartPiece(), *part), "c");
     for (int i = 0; i < kGuidePieces; ++i) {
         const auto pieceId = engine::textOf(listAt(pieces, i + 1));

@@ -135,7 +135,7 @@ BattleResultDialog::BattleResultDialog(std::string battleData, nlohmann::json ba
       battleParam_(std::move(battleParam)),
       scene_(std::static_pointer_cast<BattleScene>(scene.shared_from_this())) {
     type_ = engine::valueText(engine::member(battleParam_, "type"));
-    bid_ = static_cast<long long>(engine::numberOrTextOf(engine::member(battleParam_, "bid")).value_or(0));
+    bid_ = engine::wholeOrTextOf(engine::member(battleParam_, "bid"), "bid").value_or(0);
     userSay_ = static_cast<int>(getRandomInt(1, 5));
     userSayCont_ = BattleResultCommon::tauntText(userSay_);
     setHandler("replayButtonClick", &BattleResultDialog::replayButtonClick);
@@ -183,7 +183,7 @@ void BattleResultDialog::setUp() {
 
     exp_ = engine::numberOr(engine::member(data_, "exp"), 0);
     gold_ = engine::numberOr(engine::member(data_, "gold"), 0);
-    star_ = static_cast<long long>(engine::numberOr(engine::member(battle(), "star"), 0));
+    star_ = engine::wholeOr(engine::member(battle(), "star"), 0, "battle.star");
     const nlohmann::json& first = engine::member(battle(), "first");
     first3star_ = !first.is_null() && !exactly(first, false);
     isElite_ = bid_ < kFirstNormalStage;

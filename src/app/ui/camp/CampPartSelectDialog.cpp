@@ -91,7 +91,7 @@ void CampPartSelectDialog::loadListView() {
     if (!listView_) return;
     listView_->setEmptyMessage(getlocal("empty_message_parts"));
     listView_->clear();
-    const std::optional<double> slot = engine::numberOrTextOf(partIndex_);
+    const std::optional<long long> slot = engine::wholeOrTextOf(partIndex_, "part index");
     const TankPart& parts = TankPart::instance();
     // The dot's rule needs the first free part, so the walk ends before any row is built.
     auto firstFree = std::make_shared<std::optional<std::string>>();
@@ -99,7 +99,7 @@ void CampPartSelectDialog::loadListView() {
     std::weak_ptr<engine::Node> weak = weak_from_this();
     int place = 0;
     for (const std::string& id : parts.getAllPartsIdsForPartsSort()) {
-        if (!slot || !fits(id, static_cast<long long>(*slot))) continue;
+        if (!slot || !fits(id, *slot)) continue;
         const bool worn = parts.getLoadForByPartsId(id).has_value();
         if (!worn && !*firstFree) *firstFree = id;
         const int at = ++place;

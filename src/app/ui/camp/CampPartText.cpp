@@ -27,11 +27,14 @@ const nlohmann::json& rowOf(const std::string& partId) {
 long long mainValue(const nlohmann::json& row, long long level) {
     const double basic = engine::numberOr(engine::member(row, "basicValue"), 0);
     const double upgrade = engine::numberOr(engine::member(row, "upgradeValue"), 0);
-    return static_cast<long long>(std::floor(basic + upgrade * static_cast<double>(level - 1)));
+    return engine::wholeNumber(std::floor(basic + upgrade * static_cast<double>(level - 1)), "basicValue")
+        .value_or(0);
 }
 
 long long gain(const nlohmann::json& row) {
-    return static_cast<long long>(std::floor(engine::numberOr(engine::member(row, "upgradeValue"), 0)));
+    return engine::wholeNumber(std::floor(engine::numberOr(engine::member(row, "upgradeValue"), 0)),
+                               "upgradeValue")
+        .value_or(0);
 }
 
 std::string bonusText(const nlohmann::json& row, long long change) {

@@ -56,7 +56,7 @@ constexpr int kFullStarTag = 10;
 constexpr int kStarsAStage = 3;
 
 long long stageNumber(const std::string& stageId) {
-    return static_cast<long long>(engine::numberOrTextOf(nlohmann::json(stageId)).value_or(0));
+    return engine::wholeOrTextOf(nlohmann::json(stageId), "stage id").value_or(0);
 }
 
 long long maxCleared() {

@@ -61,7 +61,7 @@ constexpr double kContinueSeconds = 0.6;
 
 // A stage id or a table's stage number as a number; 0 for anything else.
 long long stageNumber(const nlohmann::json& value) {
-    return static_cast<long long>(engine::numberOrTextOf(value).value_or(0));
+    return engine::wholeOrTextOf(value, "stage id").value_or(0);
 }
 long long stageNumber(const std::string& stageId) {
     return stageNumber(nlohmann::json(stageId));

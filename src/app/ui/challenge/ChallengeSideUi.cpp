@@ -39,7 +39,7 @@ long long rowNumber(const nlohmann::json& row, const char* key) {
 }
 
 long long stageNumber(const std::string& stageId) {
-    return static_cast<long long>(engine::numberOrTextOf(nlohmann::json(stageId)).value_or(0));
+    return engine::wholeOrTextOf(nlohmann::json(stageId), "stage id").value_or(0);
 }
 
 void setButtonOn(engine::Button* button, bool on) {

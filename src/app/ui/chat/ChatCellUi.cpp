@@ -49,7 +49,7 @@ std::optional<long long> wholeIn(const nlohmann::json& value, long long low, lon
     if (!number || std::trunc(*number) != *number || *number < static_cast<double>(low) ||
         *number > static_cast<double>(high))
         return std::nullopt;
-    return static_cast<long long>(*number);
+    return engine::wholeNumber(*number);
 }
 
 engine::Color4B opaque(engine::Color3B colour) {

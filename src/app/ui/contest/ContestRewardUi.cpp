@@ -40,7 +40,7 @@ std::string levels(const nlohmann::json& row, const char* between) {
 
 // A bracket key as its number; 0 for one that is none.
 int keyNumber(const std::string& key) {
-    const auto number = engine::numberOrTextOf(nlohmann::json(key));
+    const auto number = engine::wholeOrTextOf(nlohmann::json(key), "bracket");
     return number && *number >= 1 && *number <= kMaxBrackets ? static_cast<int>(*number) : 0;
 }
 

@@ -1,5 +1,6 @@
 #include "app/ui/goldMine/GoldMineAttackDialog.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -39,8 +40,8 @@ GoldMineAttackDialog::GoldMineAttackDialog(nlohmann::json record, std::optional<
 std::optional<std::string> GoldMineAttackDialog::badgePicture(const nlohmann::json& mygpic) {
     if (!mygpic.is_number_integer() && !mygpic.is_string()) return std::nullopt;
     const std::optional<double> number = engine::numberOrTextOf(mygpic);
-    if (!number || *number != static_cast<double>(static_cast<long long>(*number))) return std::nullopt;
-    const long long badge = static_cast<long long>(*number);
+    if (!number || *number != std::floor(*number)) return std::nullopt;
+    const long long badge = engine::wholeNumber(*number).value_or(0);
     if (badge < 1 || badge > kMostBadge) return std::nullopt;
     char name[48];
     std::snprintf(name, sizeof name, "ccs/UiImages/icon/legion_%02lld.png", badge);

@@ -38,7 +38,7 @@ bool flag(const nlohmann::json& value) {
 }
 
 long long fightKind(const nlohmann::json& entry) {
-    return static_cast<long long>(engine::numberOrTextOf(at(entry, 9)).value_or(0));
+    return engine::wholeOrTextOf(at(entry, 9), "fight kind").value_or(0);
 }
 
 bool hasFightKey(const nlohmann::json& entry) {
@@ -64,8 +64,7 @@ GoldMineLogCell::GoldMineLogCell(nlohmann::json entry, int position)
 
 std::string GoldMineLogCell::message(const nlohmann::json& entry) {
     const nlohmann::json& said = at(entry, 8);
-    const long long number =
-        static_cast<long long>(engine::numberOrTextOf(engine::member(said, "num")).value_or(0));
+    const long long number = engine::wholeOrTextOf(engine::member(said, "num"), "num").value_or(0);
     if (number == 0) return engine::valueText(engine::member(said, "content"));
     return getlocal("GoldMine_UserSay" + std::to_string(number));
 }

@@ -48,7 +48,7 @@ std::string caption(const std::string& key) {
 
 long long lastTake() {
     const nlohmann::json& info = engine::member(GoldMine::instance().getGoldMineData(), "info");
-    return static_cast<long long>(engine::numberOrTextOf(engine::member(info, "gettime")).value_or(0));
+    return engine::wholeOrTextOf(engine::member(info, "gettime"), "gettime").value_or(0);
 }
 
 }  // namespace

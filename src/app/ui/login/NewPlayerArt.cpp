@@ -11,7 +11,7 @@ namespace NewPlayerArt {
 std::optional<int> campNumber(const nlohmann::json& value) {
     auto number = engine::numberOrTextOf(value);
     if (!number || std::floor(*number) != *number || *number < 1 || *number > kCamps) return std::nullopt;
-    return static_cast<int>(*number);
+    return static_cast<int>(engine::wholeNumber(*number).value_or(0));
 }
 
 std::optional<int> portraitNumber(int place, int camp) {

@@ -93,8 +93,8 @@ void LongMarchCellUi::fillMode() {
 void LongMarchCellUi::refreshPirate() {
     const auto& stages = engine::member(data_, "stageID");
     const auto first =
-        stages.is_array() && !stages.empty() ? engine::numberOrTextOf(stages[0]) : std::nullopt;
-    const auto& stage = spechallengeCfg::row(first ? static_cast<long long>(*first) : 0);
+        stages.is_array() && !stages.empty() ? engine::wholeOrTextOf(stages[0], "stageID") : std::nullopt;
+    const auto& stage = spechallengeCfg::row(first.value_or(0));
     setStringForLabel("lbTitle", getlocal(engine::textOr(engine::member(stage, "name_l"))));
     if (auto picture = commonCfg::instance().expeditionSubImage(index_))
         loadTextureForSprite(field<engine::Sprite>("imageTitle"), kPictureFolder + *picture);

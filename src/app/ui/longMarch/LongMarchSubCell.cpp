@@ -43,8 +43,8 @@ long long LongMarchSubCell::getRestTime() const {
 long long LongMarchSubCell::getNeedoi() const {
     const auto& stages = engine::member(pirateCfg::row(row_), "stageID");
     const auto first =
-        stages.is_array() && !stages.empty() ? engine::numberOrTextOf(stages[0]) : std::nullopt;
-    const auto& stage = spechallengeCfg::row(first ? static_cast<long long>(*first) : 0);
+        stages.is_array() && !stages.empty() ? engine::wholeOrTextOf(stages[0], "stageID") : std::nullopt;
+    const auto& stage = spechallengeCfg::row(first.value_or(0));
     return engine::wholeOr(engine::member(stage, "costOil"), 0, "spechallengeCfg costOil");
 }
 

@@ -15,9 +15,7 @@ namespace WorldNpcRecord {
 
 namespace {
 std::optional<long long> whole(const nlohmann::json& record, const char* key) {
-    const auto number = engine::numberOrTextOf(engine::member(record, key));
-    if (!number || !std::isfinite(*number)) return std::nullopt;
-    return static_cast<long long>(*number);
+    return engine::wholeOrTextOf(engine::member(record, key), key);
 }
 }  // namespace
 
@@ -64,9 +62,9 @@ std::optional<std::string> outsideWindowKey(const nlohmann::json& record, long l
 long long bought(const nlohmann::json& record, int slot) {
     const nlohmann::json& counts = engine::member(record, "buybuff");
     if (!counts.is_array() || slot < 1 || static_cast<std::size_t>(slot) > counts.size()) return 0;
-    const auto count = engine::numberOrTextOf(counts[static_cast<std::size_t>(slot) - 1]);
-    if (!count || !std::isfinite(*count)) return 0;
-    return std::clamp(static_cast<long long>(*count), 0LL, worldBuffCfg::num(slot));
+    const auto count = engine::wholeOrTextOf(counts[static_cast<std::size_t>(slot) - 1], "buybuff");
+    if (!count) return 0;
+    return std::clamp(*count, 0LL, worldBuffCfg::num(slot));
 }
 
 long long cooldownLeft(const nlohmann::json& record, long long now) {

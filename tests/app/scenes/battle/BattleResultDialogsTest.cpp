@@ -35,6 +35,7 @@
 #include "engine/ui/ProgressTimer.h"
 #include "support/FreshProcess.h"
 #include "support/GameServerSide.h"
+#include "support/OutOfRange.h"
 
 namespace battle_test {
 namespace {
@@ -267,6 +268,24 @@ TEST_F(ResultDialogsTest, FirstThreeStarClearShowsAThirdTimesThree) {
     EXPECT_EQ(dialog->field<engine::Label>("oilLabel")->string(), "100 x 3");
     EXPECT_EQ(dialog->field<engine::Label>("goldLabel")->string(), "300 x 3");
     EXPECT_TRUE(shown(*dialog, "first3starLabel"));
+}
+
+// A star count or stage id beyond any whole number (or a text that is no number) counts as none: no star
+// shows, and the dialog stands with its buttons.
+TEST_F(ResultDialogsTest, AStarOrStageBeyondAWholeNumberCountsAsNone) {
+    std::vector<json> values = testing_support::outOfRangeNumbers();
+    values.insert(values.end(), {"NaN", "1e999", "-inf"});
+    for (const auto& value : values) {
+        SCOPED_TRACE(value.dump());
+        SetUp();
+        auto dialog = win({{"type", "challenge"}, {"bid", value}}, {{"star", value}});
+        runGame(3);
+        for (const char* star : {"WinStar1A", "WinStar2A", "WinStar3A"})
+            EXPECT_FALSE(shown(*dialog, star)) << star;
+        EXPECT_TRUE(shown(*dialog, "closeDialogButton"));
+        dialog.reset();
+        TearDown();
+    }
 }
 
 TEST_F(ResultDialogsTest, OtherTypesPauseTheTimelineSoNoEventFires) {

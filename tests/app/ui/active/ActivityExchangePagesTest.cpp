@@ -515,6 +515,50 @@ TEST_F(ActivityExchangePagesTest, AFailedTurnLaysTheCardDownToBeTurnedAgain) {
     EXPECT_TRUE(card(*ui, 3).burning());
 }
 
+// A day or a card's number beyond a whole number (or a text that is none) counts as none: the cards lie
+// face down where the day is unknown, the row shows its placeholders and the claim is worth nothing.
+TEST_F(ActivityExchangePagesTest, TurnoverNumbersBeyondAWholeNumberShowThePlaceholders) {
+    struct Case {
+        const char* name;
+        json mark;
+        json dayNum;
+        std::string row;
+        int faceUp;  // the cards of days 1 to this lie face up
+    } cases[] = {
+        {"mark 1e19", 1e19, {{"1", 5}}, "??????5", 0},
+        {"mark -1e19", -1e19, json::object(), "???????", 0},
+        {"mark 2^63", json::parse("9223372036854775807"), json::object(), "???????", 0},
+        {"mark NaN", "NaN", json::object(), "???????", 0},
+        {"day 3's number 1e300", 3, {{"1", 5}, {"3", 1e300}}, "????005", 2},
+        {"day 2's number 1e999 as text", 3, {{"1", 5}, {"2", "1e999"}}, "????005", 2},
+        {"a multiplier of -1e19", 8, {{"1", 1}, {"8", -1e19}}, "0000001", 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        configs({{"turnover", {{"gemBase", 10}}}});
+        activity({{"turnover",
+                   {{"place", 0},
+                    {"st", kNow - 86400},
+                    {"et", kNow + 5 * 86400},
+                    {"mark", c.mark},
+                    {"dayNum", c.dayNum},
+                    {"isAward", 0}}}});
+        auto ui = std::dynamic_pointer_cast<GemTurnoverUi>(page("GemTurnoverUi"));
+        runFrames(2);
+        EXPECT_EQ(text(*ui, "receiveInfoLabel"), c.row);
+        for (int day = 1; day <= GemTurnoverCellUi::kLastDay; ++day) {
+            EXPECT_EQ(card(*ui, day).faceUp(), day <= c.faceUp) << "day " << day;
+            if (card(*ui, day).faceUp()) {
+                EXPECT_LT(shown(card(*ui, day)).size(), 2u) << "day " << day;
+            }
+        }
+        EXPECT_EQ(ui->claimValue(), 0);
+        EXPECT_FALSE(enabled(*ui, "receiveButton"));
+        ui->removeFromParent();
+        runFrames(1);
+    }
+}
+
 TEST_F(ActivityExchangePagesTest, TurnoverDaysAndTheClaimValue) {
     struct Case {
         const char* name;

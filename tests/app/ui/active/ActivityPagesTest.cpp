@@ -24,6 +24,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Sprite.h"
+#include "support/OutOfRange.h"
 
 namespace active_test {
 namespace {
@@ -125,6 +126,25 @@ TEST_F(ActivityPagesTest, TheGameConstantsPlaceTheHeaderAndStretchItsPlates) {
     EXPECT_DOUBLE_EQ(ui->field("alltimeLableTitle")->position().x, 40);
     auto* plate = ui->field("titleBg2");
     EXPECT_DOUBLE_EQ(plate->position().x, 40 + windowTitle->contentSize().width / 2);
+}
+
+// Font sizes of the game constants beyond a whole number (or texts that are none) give the pages their
+// default sizes.
+TEST_F(ActivityPagesTest, HeaderFontSizesBeyondAWholeNumberTakeTheDefaults) {
+    std::vector<nlohmann::json> values = testing_support::outOfRangeNumbers();
+    values.insert(values.end(), {"NaN", "1e999"});
+    for (const auto& value : values) {
+        SCOPED_TRACE(value.dump());
+        GameConfigStore::instance().set("gameCfg", "activity_fontSize", value);
+        GameConfigStore::instance().set("gameCfg", "activity_fontSize_small", value);
+        activity({{"accspend", {{"place", 0}, {"st", kNow}, {"et", kNow + 600}}}});
+        auto ui = page("AccspendUi");
+        activityPage::placeHeaderByGameCfg(*ui,
+                                           {.countdown = "titleBg1", .window = "titleBg2", .content = ""});
+        EXPECT_EQ(ui->field<engine::Label>("active_timeTitle")->fontSize(), 22);
+        EXPECT_EQ(ui->field<engine::Label>("active_time")->fontSize(), 18);
+        ui->removeFromParent();
+    }
 }
 
 TEST_F(ActivityPagesTest, TheRebatePageShowsTheRateInPercentAndTheTotalRecharged) {

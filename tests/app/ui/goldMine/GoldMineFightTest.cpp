@@ -12,6 +12,7 @@
 #include "app/ui/goldMine/GoldMineAttackDialog.h"
 #include "app/ui/goldMine/GoldMineLogCell.h"
 #include "app/ui/goldMine/GoldMineLogDialog.h"
+#include "support/OutOfRange.h"
 
 namespace gold_mine_test {
 namespace {
@@ -188,6 +189,24 @@ TEST_F(GoldMineLogTest, EachRoleResultAndKindHasItsWording) {
     tagged[7] = {{"num", 0}, {"content", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}};
     EXPECT_EQ(GoldMineLogCell::resultLine(tagged).values[0], escapeRichText("[color=ff0000]Red"));
     EXPECT_EQ(GoldMineLogCell::message(tagged), tagged[7]["content"]);
+}
+
+// A said number or a fight kind beyond a whole number (or a text that is none) counts as none: the entry
+// shows what was said as written and offers no revenge, as an entry of an unknown kind does.
+TEST_F(GoldMineLogTest, NumbersBeyondAWholeNumberCountAsNone) {
+    std::vector<json> values = testing_support::outOfRangeNumbers();
+    values.insert(values.end(), {"NaN", "1e999"});
+    for (const auto& value : values) {
+        SCOPED_TRACE(value.dump());
+        json logged = entry(true, false, 1);
+        logged[7] = {{"num", value}, {"content", "Well fought"}};
+        logged[8] = value;
+        EXPECT_EQ(GoldMineLogCell::message(logged), "Well fought");
+        EXPECT_EQ(GoldMineLogCell::resultLine(logged), GoldMineLogCell::resultLine(entry(true, false, 0)));
+        auto cell = show<GoldMineLogCell>(logged, 1);
+        EXPECT_FALSE(shown(*cell, "AttackButton"));
+        cell->removeFromParent();
+    }
 }
 
 TEST_F(GoldMineLogTest, ButtonsAreOfferedToTheFirstTenEntriesByKeyAndKind) {

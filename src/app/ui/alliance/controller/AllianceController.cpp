@@ -148,7 +148,7 @@ void AllianceController::createAlliance(const std::string& allianceName, const n
             } else if (nameflag == 2.0) {
                 toast("alliance_longNot");
             } else if (nameflag == 1.0 || nameflag == 3.0 || nameflag == 4.0) {
-                toast("checkNameError_" + std::to_string(static_cast<int>(*nameflag)));
+                toast("checkNameError_" + std::to_string(engine::wholeNumber(*nameflag).value_or(0)));
             }
         });
 }
@@ -220,6 +220,6 @@ std::shared_ptr<BaseUi> AllianceController::getAllianceBadgeUi(const nlohmann::j
         engine::log("AllianceController: no badge for the id ", engine::valueText(id));
         return nullptr;
     }
-    const long long badge = (static_cast<long long>(*number) - 1) % AllianceBadges::kCount + 1;
+    const long long badge = (engine::wholeNumber(*number).value_or(1) - 1) % AllianceBadges::kCount + 1;
     return AllianceBadges::make(badge, isShow.is_boolean() && isShow.get<bool>());
 }

@@ -208,7 +208,7 @@ void AttackController::attackRobPieceAgain() {
 void AttackController::attackPirate(const nlohmann::json& tier) {
     const auto number = engine::numberOrTextOf(tier);
     if (!number || *number != std::floor(*number) || *number < 1 || *number > kPirateTiers) return;
-    const int row = static_cast<int>(*number);
+    const int row = static_cast<int>(engine::wholeNumber(*number).value_or(0));
     auto& player = Player::instance();
     if (engine::wholeOr(player.get("level"), 0, "level") < pirateCfg::level(row).value_or(0)) {
         toast("error_player_level_notEnough");

@@ -42,7 +42,7 @@ const engine::ResetRegistry::Entry kPushReset{"ChatController.countryBattlePush"
 std::optional<long long> whole(const nlohmann::json& value) {
     const auto number = engine::numberOf(value);
     if (!number || std::trunc(*number) != *number || std::abs(*number) > 9.0e15) return std::nullopt;
-    return static_cast<long long>(*number);
+    return engine::wholeNumber(*number);
 }
 
 std::optional<long long> whole(const RequestArg& value) {

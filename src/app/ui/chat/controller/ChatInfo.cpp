@@ -21,7 +21,7 @@ constexpr int kBlueprintReward = 6;
 std::optional<long long> wholeOf(const nlohmann::json& value) {
     const auto number = engine::numberOf(value);
     if (!number || std::trunc(*number) != *number || std::abs(*number) > 9.0e15) return std::nullopt;
-    return static_cast<long long>(*number);
+    return engine::wholeNumber(*number);
 }
 
 // The text of a key made of a prefix and an id, as plain text.
@@ -42,7 +42,8 @@ std::string blueprintShip(const nlohmann::json& paperId) {
 }
 
 std::string colouredCrew(const nlohmann::json& crewId) {
-    const int quality = static_cast<int>(engine::numberOr(rowValue("crewCfg", crewId, "quality"), 0));
+    const int quality =
+        static_cast<int>(engine::wholeOr(rowValue("crewCfg", crewId, "quality"), 0, "crewCfg quality"));
     return "[color=" + getQualityColor0x(quality) + "]" + name("crewName_", crewId) + "[/color]";
 }
 

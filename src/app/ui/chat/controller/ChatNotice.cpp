@@ -32,7 +32,7 @@ struct Values {
     std::optional<long long> camp(int n) const {
         const auto number = engine::numberOf(p[n - 1]);
         if (!number || std::trunc(*number) != *number || std::abs(*number) > 1e9) return std::nullopt;
-        return static_cast<long long>(*number);
+        return engine::wholeNumber(*number);
     }
 };
 
@@ -48,7 +48,7 @@ std::string localName(const std::string& key) {
 // Country-war results: the tier of the score p2, the node p3 of camp p4 named from tier 4 up.
 std::optional<std::string> countryBattle(const Values& v) {
     const double score = engine::numberOf(v.p[1]).value_or(0);
-    const long long tier = std::clamp(static_cast<long long>(std::ceil(score / 20)), 1LL, 6LL);
+    const auto tier = static_cast<long long>(std::clamp(std::ceil(score / 20), 1.0, 6.0));
     const std::string tierText = std::to_string(tier);
     if (v.has(3) && tier >= 4) {
         const std::string node = coloured(localName("countryMap_" + v.key(3)), v.camp(4));
