@@ -152,8 +152,12 @@ void ShotReplay::fireTick() {
         return;
     }
 
-    if (fireIndex < 1 || fireIndex > fireIndexTotal) return;
-    if (shooter->dead()) return;
+    // A report used up (or without steps) while ships are afloat on both sides still ends the fight.
+    if (fireIndex > fireIndexTotal) {
+        orderEnd(false);
+        return;
+    }
+    if (fireIndex < 1 || shooter->dead()) return;
     const BattleStep& step = steps_[static_cast<std::size_t>(fireIndex - 1)];
     auto hit = getBeAttackedTanks(*shooter);
     ++fireIndex;

@@ -4,7 +4,7 @@
 // shooter by the order of fire, marks it with the selection halo, holds the fire while a skill's cut-in
 // plays, and hands the step's hits to the shooter and its targets. A per-frame tick drives every unit and
 // shakes the field. When the report is used up the end is ordered once, 2 s later (4 s after a skill's
-// cut-in), and the result follows 1 s after that.
+// cut-in), and the result follows 1 s after that; a report without steps ends on its first shot.
 //
 // Order of fire: each round opens with the attacker when `first` is 0, else with the defender; the turns
 // alternate; on its turn a side fires its lowest slot that has neither fired this round nor sunk, and a

@@ -115,8 +115,11 @@ TEST_P(ReportFixtureTest, KeepsTheOrderOfFireAndIsWon) {
     const bool lost = battle["success"] == -1;
     EXPECT_EQ(lost, GetParam().name.find("defeat") != std::string::npos ||
                         GetParam().name.find("challenge.attacknpc/3.json") != std::string::npos);
-    EXPECT_GT(hits[1], 0);
-    EXPECT_GT(hits[2], 0) << "both fleets fire";
+    // The hostile scenario's fight has no step at all, and still reaches its result.
+    if (!steps.empty()) {
+        EXPECT_GT(hits[1], 0);
+        EXPECT_GT(hits[2], 0) << "both fleets fire";
+    }
 
     const bool boss = GetParam().name.find("attackworldnpc") != std::string::npos ||
                       GetParam().name.find("attackboss") != std::string::npos;

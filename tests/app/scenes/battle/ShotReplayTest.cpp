@@ -263,18 +263,41 @@ TEST_F(ShotReplayTest, TheOrderOfFireFollowsSpeedsSpentSidesAndSunkShips) {
     }
 }
 
-TEST_F(ShotReplayTest, AReportWithoutStepsNeverEndsAndItsRoundStopsAtTheReportsRounds) {
+// A fight answered with no steps (an empty or missing report) and a ship afloat on each side orders its
+// end on its first shot and shows its result once, at both speeds and as a wave's end; the rounds go on
+// being counted while the end waits, as after a last step.
+TEST_F(ShotReplayTest, AReportWithoutStepsEndsOnItsFirstShotWithOneResult) {
+    struct Case {
+        int speed;
+        bool wave;
+        std::vector<std::string> trace;
+    } cases[] = {
+        {1, false, {"2.1 round 2", "3.3 result"}},
+        {2, false, {"1.2 round 2", "3.0 result"}},
+        {1, true, {"2.1 round 2", "2.3 wave"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.speed << (c.wave ? ", a wave" : ""));
+        field = Field();
+        field.add(kAttacker, 1);
+        field.add(kDefender, 1);
+        replay.reset({{}, 3, 0, c.speed, c.wave});
+        replay.start();
+        engine::Director::instance().setTimeScale(1);
+        field.startedAt = field.now + kFrame;
+        runFor(60);
+        EXPECT_TRUE(replay.isBattleEnd);
+        EXPECT_EQ(field.trace, c.trace);
+    }
+}
+
+TEST_F(ShotReplayTest, RoundsBeyondTheReportsShowItsLastRoundAndTheUsedUpReportEnds) {
     field.add(kAttacker, 1);
     field.add(kDefender, 1);
-    fight({}, 3);
+    fight({{1, {hit(1, 10, 990)}}, {1, {hit(1, 10, 980)}}, {1, {hit(1, 10, 970)}}}, 1);
     runFor(60);
-    EXPECT_FALSE(replay.isBattleEnd);
-    ASSERT_GT(field.trace.size(), 15u);
-    EXPECT_EQ(field.trace[0], "2.1 round 2");
-    EXPECT_EQ(field.trace[1], "4.5 round 3");
-    EXPECT_EQ(field.trace[2], "6.9 round 3");
-    EXPECT_EQ(field.trace.back().substr(field.trace.back().find(' ')), " round 3");
-    EXPECT_EQ(field.get(kAttacker, 1)->ticks, 3600);
+    EXPECT_EQ(field.trace, (std::vector<std::string>{"0.3 A1>D1", "1.2 D1>A1", "2.1 round 1", "2.7 A1>D1",
+                                                     "4.5 round 1", "5.7 result"}));
 }
 
 TEST_F(ShotReplayTest, AFleetSunkByTheLastStepEndsOnTimeAndBothSunkEndTheSearchAtOnce) {

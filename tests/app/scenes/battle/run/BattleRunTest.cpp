@@ -80,6 +80,18 @@ TEST(BattleRun, TheLoseDialogsCloseLeadsBackToTheMainScene) {
     EXPECT_EQ(sceneOf(run), "MainScene") << run.out;
 }
 
+// A fight answered without a single step (one ship a side) and with a star of 1e19 still ends in its win
+// dialog, with no star, and its close leads back.
+TEST(BattleRun, AFightWithoutStepsEndsInItsResultAndTheWayBack) {
+    TestServerProcess server({"--scenario", "hostile"});
+    const FleetRun run = play(server, 60, "--attack-stage 100102 --tap BattleResultDialog.closeDialogButton");
+    ASSERT_EQ(run.exitCode, 0) << "the win dialog showed and was closed:\n" << run.err;
+    EXPECT_EQ(sent(server, "challenge.attacknpc").size(), 1u);
+    EXPECT_NE(run.err.find("\"battle.star\" holds a whole number out of range"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(sceneOf(run), "MainScene") << run.out;
+}
+
 // The server's verdict stands: what of the report cannot be shown is left out, and the result follows.
 TEST(BattleRun, ASpoiledFightReportEndsInTheServersResultAndTheWayBack) {
     TestServerProcess server;
