@@ -1,5 +1,6 @@
 #include "engine/device/PhoneBridge.h"
 
+#include "engine/core/ExceptionBarrier.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/device/DesktopPhoneBridge.h"
@@ -73,7 +74,7 @@ void PhoneBridge::poll() {
                 continue;
             }
             auto function = found->second;
-            if (function) function(call.args);
+            if (function) ExceptionBarrier::run("the native call " + call.name, [&] { function(call.args); });
         } else {
             auto found = state_->callbacks.find(call.handle);
             if (found == state_->callbacks.end()) {
@@ -82,7 +83,7 @@ void PhoneBridge::poll() {
             }
             auto callback = std::move(found->second);
             state_->callbacks.erase(found);
-            if (callback) callback(call.result);
+            if (callback) ExceptionBarrier::run("a native callback", [&] { callback(call.result); });
         }
     }
 }

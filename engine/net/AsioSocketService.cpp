@@ -1,6 +1,7 @@
 #include "engine/net/AsioSocketService.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/ExceptionBarrier.h"
 #include "engine/core/Log.h"
 #include "engine/net/FrameConnection.h"
 
@@ -236,7 +237,7 @@ struct AsioSocketService::Impl {
                     return;
                 }
                 auto handler = chatMessage;
-                if (handler) handler(*message);
+                if (handler) ExceptionBarrier::run("a chat message", [&] { handler(*message); });
             } else {
                 log("chat socket: ", in.text);
             }

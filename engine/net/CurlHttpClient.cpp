@@ -1,6 +1,7 @@
 #include "engine/net/CurlHttpClient.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/ExceptionBarrier.h"
 #include "engine/core/Log.h"
 
 #include <curl/curl.h>
@@ -154,7 +155,7 @@ void CurlHttpClient::poll() {
     unsigned generation = impl_->generation;
     for (auto& [done, response] : finished) {
         if (generation != impl_->generation) return;
-        if (done) done(response);
+        if (done) ExceptionBarrier::run("the callback of an HTTP answer", [&] { done(response); });
     }
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/ExceptionBarrier.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/scene/Renderer.h"
@@ -263,7 +264,7 @@ void Director::runHooks(std::vector<HookEntry>& hooks, double dt) {
     for (std::size_t i = 0; i < count && i < hooks.size(); ++i) {
         if (hooks[i].removed) continue;
         Hook hook = hooks[i].hook;
-        hook(dt);
+        ExceptionBarrier::run("a frame hook", [&] { hook(dt); });
     }
     std::erase_if(hooks, [](const HookEntry& e) { return e.removed; });
 }

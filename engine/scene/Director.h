@@ -89,7 +89,8 @@ class Director {
     Size winSize() const { return winSize_; }
     void setWinSize(Size size) { winSize_ = size; }
 
-    // --- Frame hooks, in the order they were added; one removed during a frame does not run again.
+    // --- Frame hooks, in the order they were added; one removed during a frame does not run again. What a
+    // hook throws is logged and dropped: the frame's other hooks run, and the hook runs again next frame.
     HookId addRefreshHook(Hook hook);
     HookId addPollHook(Hook hook);
     void removeHook(HookId id);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/ExceptionBarrier.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -55,7 +56,9 @@ void KeyDispatcher::deliverBack() {
     for (const auto& [weak, listener] : ordered) {
         auto node = weak.lock();
         if (!node || !node->isRunning() || !listener->isEnabled() || !listener->onKeyReleased) continue;
-        if (listener->onKeyReleased(KeyCode::Back)) return;
+        bool claimed = false;
+        ExceptionBarrier::run("a key listener", [&] { claimed = listener->onKeyReleased(KeyCode::Back); });
+        if (claimed) return;
     }
 }
 

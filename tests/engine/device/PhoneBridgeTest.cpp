@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
+#include "support/Throwing.h"
+
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,6 +67,44 @@ TEST(PhoneBridge, NativeAnswersRunOnTheFrameLoopOnce) {
                                                R"(global ["42","GC_"])"}));
     bridge.poll();
     EXPECT_EQ(heard.size(), 2u);
+}
+
+// A native answer whose game code throws is logged and dropped; the answers queued after it still run.
+TEST(PhoneBridge, AThrowingAnswerIsLoggedAndTheQueuedAnswersAfterItRun) {
+    struct Entry {
+        const char* name;
+        bool global;
+    };
+    for (const Entry entry : {Entry{"a callback", false}, Entry{"a global", true}})
+        for (const auto& c : testing_support::throwCases()) {
+            SCOPED_TRACE(c.name + " from " + entry.name);
+            RecordingPhoneBridge bridge;
+            std::vector<std::string> heard, lines;
+            engine::Log::setSink([&](const std::string& line) { lines.push_back(line); });
+            const int throwing = bridge.registerCallback([&](const std::string&) {
+                heard.push_back("throws");
+                c.raise();
+            });
+            bridge.setGlobal("loginCallBack", [&](const nlohmann::json&) {
+                heard.push_back("throws");
+                c.raise();
+            });
+            const int next =
+                bridge.registerCallback([&](const std::string& result) { heard.push_back(result); });
+            if (entry.global)
+                bridge.postGlobal("loginCallBack", nlohmann::json::array());
+            else
+                bridge.postCallback(throwing, "{}");
+            bridge.postCallback(next, "next");
+            bridge.poll();
+            engine::Log::setSink({});
+            EXPECT_EQ(heard, (std::vector<std::string>{"throws", "next"}));
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
+            EXPECT_NE(lines[0].find(entry.global ? "the native call loginCallBack" : "a native callback"),
+                      std::string::npos)
+                << lines[0];
+        }
 }
 
 TEST(PhoneBridge, TheDesktopHasNoNativeSide) {

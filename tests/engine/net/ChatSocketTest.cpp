@@ -3,6 +3,7 @@
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "support/TestServerProcess.h"
+#include "support/Throwing.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,33 @@ struct ChatClient {
 };
 
 }  // namespace
+
+// The login's burst of messages arrives together: a handler that throws on each is logged every time, and
+// every message of the burst still reaches it.
+TEST(ChatSocket, AThrowingMessageHandlerIsLoggedAndTheMessagesAfterItArrive) {
+    for (const auto& c : testing_support::throwCases()) {
+        SCOPED_TRACE(c.name);
+        TestServerProcess server;
+        std::vector<std::string> lines;
+        engine::Log::setSink([&](const std::string& line) { lines.push_back(line); });
+        ChatClient client;
+        client.socket.setChatHandlers([&](const std::string&) { ++client.connects; },
+                                      [&](const engine::Reply& message) {
+                                          client.messages.push_back(message.value);
+                                          c.raise();
+                                      });
+        client.socket.connectChatServer(TestServerProcess::kHost, server.port("chat"));
+        ASSERT_TRUE(client.pumpUntil([&] { return client.connects == 1; }));
+        client.socket.sendChatRequest(engine::encodeJson(
+            {{"type", "login"}, {"uid", 100001}, {"nickname", "Ann"}, {"access_token", "chat-secret"}}));
+        EXPECT_TRUE(client.pumpUntil([&] { return client.messages.size() == 9; }));
+        engine::Log::setSink({});
+        std::size_t dropped = 0;
+        for (const auto& line : lines)
+            dropped += line.find("a chat message: " + c.logged) != std::string::npos;
+        EXPECT_EQ(dropped, client.messages.size());
+    }
+}
 
 TEST(ChatSocket, ConnectsHearsPushesAndGetsItsOwnMessagesRelayed) {
     TestServerProcess server;

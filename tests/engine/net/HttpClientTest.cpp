@@ -1,7 +1,9 @@
 #include "engine/net/CurlHttpClient.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "support/TestServerProcess.h"
+#include "support/Throwing.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,37 @@ TEST_F(HttpClientTest, TimesOutOnTheInjectedClock) {
     ASSERT_TRUE(fetch.answered());
     EXPECT_FALSE(fetch.answers[0].ok);
     EXPECT_EQ(fetch.answers[0].error, "timed out");
+}
+
+// Two answers that end in one poll (both time out together): the first callback throws, which is logged,
+// and the second still gets its answer in that poll.
+TEST_F(HttpClientTest, AThrowingCallbackIsLoggedAndTheNextAnswerOfThePollStillArrives) {
+    for (const auto& c : testing_support::throwCases()) {
+        SCOPED_TRACE(c.name);
+        auto clock = std::make_shared<engine::VirtualClock>(5000);
+        engine::Clock::install(clock);
+        std::vector<std::string> lines;
+        engine::Log::setSink([&](const std::string& line) { lines.push_back(line); });
+        server->fault("http", "/zivozodazeraz/getconfig.php", "drop", {{"times", 2}});
+        CurlHttpClient http;
+        std::vector<std::string> heard;
+        http.get(server->url("/zivozodazeraz/getconfig.php?first"), [&](const HttpResponse&) {
+            heard.push_back("first");
+            c.raise();
+        });
+        http.get(server->url("/zivozodazeraz/getconfig.php?second"),
+                 [&](const HttpResponse& response) { heard.push_back("second " + response.error); });
+        testing_support::pumpUntil([] { return false; }, [&] { http.poll(); }, 50);
+        clock->advance(10.1);
+        http.poll();
+        engine::Log::setSink({});
+        engine::Clock::install(nullptr);
+        EXPECT_EQ(heard, (std::vector<std::string>{"first", "second timed out"}));
+        bool logged = false;
+        for (const auto& line : lines)
+            logged = logged || line.find("the callback of an HTTP answer: " + c.logged) != std::string::npos;
+        EXPECT_TRUE(logged);
+    }
 }
 
 TEST_F(HttpClientTest, CancelledRequestsNeverAnswerAndCallbacksMayStartMore) {

@@ -6,10 +6,12 @@
 
 #include "SceneTestSupport.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/scene/InstantActions.h"
 #include "engine/scene/IntervalActions.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/SceneDump.h"
+#include "support/Throwing.h"
 
 using engine::ClassRegistry;
 using engine::Director;
@@ -249,6 +251,35 @@ TEST_F(DirectorTest, AHookRemovedDuringAFrameDoesNotRunAgain) {
     secondId = director().addRefreshHook([&](double) { ++second; });
     runFrames(3);
     EXPECT_EQ(second, 0);
+}
+
+// A reply callback or a native answer runs inside a poll hook, a screen's refresh inside a refresh hook:
+// what either throws is logged, the frame's other hooks run, and the next frame runs the hook again.
+TEST_F(DirectorTest, AThrowingHookIsLoggedAndTheFrameAndTheNextGoOn) {
+    for (const bool poll : {false, true})
+        for (const auto& c : testing_support::throwCases()) {
+            SCOPED_TRACE(c.name + (poll ? " from a poll hook" : " from a refresh hook"));
+            SetUp();
+            std::vector<std::string> lines;
+            engine::Log::setSink([&](const std::string& line) { lines.push_back(line); });
+            std::vector<std::string> order;
+            auto add = [&](auto hook) {
+                poll ? director().addPollHook(hook) : director().addRefreshHook(hook);
+            };
+            add([&](double) {
+                order.push_back("throws");
+                c.raise();
+            });
+            add([&](double) { order.push_back("next"); });
+            director().addPollHook([&](double) { order.push_back("last poll"); });
+            runFrames(2);
+            engine::Log::setSink({});
+            EXPECT_EQ(order, (std::vector<std::string>{"throws", "next", "last poll", "throws", "next",
+                                                       "last poll"}));
+            ASSERT_EQ(lines.size(), 2u);
+            EXPECT_NE(lines[0].find("a frame hook: " + c.logged), std::string::npos) << lines[0];
+            TearDown();
+        }
 }
 
 TEST_F(DirectorTest, NodeTimersWaitUntilTheNodeRuns) {

@@ -2,6 +2,7 @@
 #include "engine/ui/KeyDispatcher.h"
 #include "engine/ui/UiTestSupport.h"
 #include "engine/ui/WaitLayer.h"
+#include "support/Throwing.h"
 
 using namespace engine;
 
@@ -50,6 +51,35 @@ TEST_F(KeyAndWaitTest, BackGoesToTheFrontMostListenerThatTakesIt) {
     dialog->removeFromParent();
     touch.pressBack();
     EXPECT_EQ(heard, (std::vector<std::string>{"scene layer back", "scene layer back"}));
+}
+
+// A listener that throws is logged, the back key goes on to the next one, and the next press is heard.
+TEST_F(KeyAndWaitTest, AThrowingBackListenerIsLoggedAndTheKeyGoesOn) {
+    for (const auto& c : testing_support::throwCases()) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        heard.clear();
+        std::vector<std::string> lines;
+        engine::Log::setSink([&](const std::string& line) { lines.push_back(line); });
+        backListener("scene layer", true);
+        auto node = std::make_shared<Node>();
+        auto listener = std::make_shared<KeyListener>();
+        listener->onKeyReleased = [&](KeyCode) -> bool {
+            heard.push_back("dialog back");
+            c.raise();
+            return true;
+        };
+        KeyDispatcher::instance().attach(*node, listener);
+        add(std::move(node), nullptr, 10);
+        touch.pressBack();
+        touch.pressBack();
+        engine::Log::setSink({});
+        EXPECT_EQ(heard, (std::vector<std::string>{"dialog back", "scene layer back", "dialog back",
+                                                   "scene layer back"}));
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_NE(lines[0].find("a key listener: " + c.logged), std::string::npos) << lines[0];
+        TearDown();
+    }
 }
 
 TEST_F(KeyAndWaitTest, WaitLayerBlocksTapsUntilItsTimeLimit) {
