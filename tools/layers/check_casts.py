@@ -30,10 +30,24 @@ import sys
 SCANNED = "src/app"
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 
-READING = re.compile(
-    r"\b(?:numberOf|numberOr|numberOrTextOf|stod|stof|stold|strtod|strtof|atof)\s*\("
-    r"|\bget\s*<\s*(?:double|float|long\s+double)\s*>\s*\("
-)
+READERS = ["numberOf", "numberOr", "numberOrTextOf", "stod", "stof", "stold", "strtod", "strtof", "atof"]
+FLOAT_GET = r"get\s*<\s*(?:double|float|long\s+double)\s*>"
+
+
+class Readings:
+    """The patterns of a float reading: the readers' calls, and those of a file's own functions that
+    answer one."""
+
+    def __init__(self, own=()):
+        names = "|".join(re.escape(name) for name in READERS + list(own))
+        self.any = re.compile(r"\b(?:" + names + r")\s*\(|\b" + FLOAT_GET + r"\s*\(")
+        # A reading as a whole: one call of a reader, perhaps through a namespace or a member, perhaps
+        # with the optional's fallback after it.
+        self.whole = re.compile(r"^\s*(?:[\w:]+::)?(?:\w+\s*(?:\.|->)\s*)*(?:" + names + "|" + FLOAT_GET +
+                                r")\s*\(")
+
+
+READING = Readings()
 INTEGER = (
     r"(?:(?:const\s+)?(?:(?:unsigned|signed)\s+)?(?:long\s+long|long|short|char)(?:\s+int)?"
     r"|(?:const\s+)?(?:unsigned|signed)(?:\s+int)?|(?:const\s+)?int"
@@ -52,10 +66,6 @@ INTEGER_FUNCTION = re.compile(r"(?:^|\n)[ \t]*(?:static\s+|inline\s+|constexpr\s
 RETURN = re.compile(r"\breturn\s+([^;]*);")
 CLAMPED = re.compile(r"^\s*std::clamp\s*\(")
 BOUNDED = re.compile(r"\b(?:wholeNumber|wholeOf|wholeOr|wholeOrTextOf)\s*\(")
-# A reading as a whole: one call of a reader, perhaps through a namespace, perhaps with the optional's
-# fallback after it.
-WHOLE_READING = re.compile(r"^\s*(?:[\w:]+::)?(?:\w+\s*(?:\.|->)\s*)*(?:numberOf|numberOr|numberOrTextOf|get\s*<"
-                           r"\s*(?:double|float)\s*>|stod|stof|atof|strtod)\s*\(")
 
 
 def blank(text):
@@ -157,11 +167,11 @@ class Finding:
         return f"{self.source}:{self.line}: {self.what}: {self.text}"
 
 
-def float_variables(text):
+def float_variables(text, readings):
     """(name, from, to): variables set from a float reading, and the stretch of text where they stand."""
     found = []
     for match in FLOAT_VARIABLE.finditer(text):
-        if READING.search(match.group(2)):
+        if readings.any.search(match.group(2)):
             found.append((match.group(1), match.end(), block_end(text, match.end())))
     return found
 
@@ -175,21 +185,21 @@ def without_bounded(operand):
         operand = operand[:call.start()] + "0" + operand[group_end(operand, call.end() - 1):]
 
 
-def holds_reading(operand, at, variables):
+def holds_reading(operand, at, readings, variables):
     operand = without_bounded(operand)
     if CLAMPED.match(operand):
         return False
-    if READING.search(operand):
+    if readings.any.search(operand):
         return True
     return any(start <= at < end and re.search(r"\b" + re.escape(name) + r"\b", operand)
                for name, start, end in variables)
 
 
-def is_whole_reading(expression, at, variables):
+def is_whole_reading(expression, at, readings, variables):
     """The expression is a float reading and nothing more: one reader's call (with the optional's fallback
     after it), or a variable set from one."""
     bare = expression.strip()
-    call = WHOLE_READING.match(bare)
+    call = readings.whole.match(bare)
     if call:
         rest = bare[group_end(bare, call.end() - 1):]
     else:
@@ -201,10 +211,27 @@ def is_whole_reading(expression, at, variables):
     return re.fullmatch(r"\s*(?:\.\s*value_or\s*\(.*\)|\.\s*value\s*\(\s*\))?\s*", rest, re.S) is not None
 
 
+FLOAT_FUNCTION = re.compile(r"(?:^|\n)[ \t]*(?:static\s+|inline\s+)*(?:double|float|std::optional\s*<\s*double\s*>)"
+                            r"\s+(?:\w+::)*(\w+)\s*\([^;{}]*\)\s*(?:const\s*)?(?:noexcept\s*)?\{")
+
+
+def own_readers(text):
+    """The names of the file's own functions that answer a float reading: their calls are readings too."""
+    names = []
+    for match in FLOAT_FUNCTION.finditer(text):
+        body = text[match.end():block_end(text, match.end())]
+        if any(READING.any.search(returned.group(1)) for returned in RETURN.finditer(body)):
+            names.append(match.group(1))
+    return names
+
+
 def check_text(source, original):
     text = blank(original)
-    lines = original.splitlines()
-    variables = float_variables(text)
+    return check_reading(source, text, original.splitlines(), Readings(own_readers(text)))
+
+
+def check_reading(source, text, lines, readings):
+    variables = float_variables(text, readings)
     findings = []
 
     def report(at, what):
@@ -216,18 +243,18 @@ def check_text(source, original):
                           (ROUNDING, "a float reading rounded to an integer")):
         for match in pattern.finditer(text):
             operand = text[match.end() - 1:group_end(text, match.end() - 1)]
-            if holds_reading(operand[1:-1], match.start(), variables):
+            if holds_reading(operand[1:-1], match.start(), readings, variables):
                 report(match.start(), what)
     for match in C_CAST.finditer(text):
-        if holds_reading(c_cast_operand(text, match.end()), match.start(), variables):
+        if holds_reading(c_cast_operand(text, match.end()), match.start(), readings, variables):
             report(match.start(), "a float reading cast to an integer")
     for match in INTEGER_VARIABLE.finditer(text):
-        if is_whole_reading(match.group(2), match.start(), variables):
+        if is_whole_reading(match.group(2), match.start(), readings, variables):
             report(match.start(), "an integer set from a float reading")
     for match in INTEGER_FUNCTION.finditer(text):
         body_end = block_end(text, match.end())
         for returned in RETURN.finditer(text, match.end(), body_end):
-            if is_whole_reading(returned.group(1), returned.start(), variables):
+            if is_whole_reading(returned.group(1), returned.start(), readings, variables):
                 report(returned.start(), "an integer returned from a float reading")
     return sorted(findings, key=lambda f: f.line)
 

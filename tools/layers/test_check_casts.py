@@ -57,6 +57,14 @@ class CastCheckTest(unittest.TestCase):
             with self.subTest(body=body):
                 self.assertEqual(findings(body), [])
 
+    def test_a_files_own_function_that_answers_a_reading_reads_too(self):
+        text = ("double cfgNumber(const char* key, double fallback) {\n"
+                "    return engine::numberOr(gameCfg::get(key), fallback);\n}\n"
+                "void f() {\n    label->setFontSize(static_cast<int>(cfgNumber(\"size\", 22)));\n"
+                "    label->setFontSize(static_cast<int>(engine::wholeNumber(cfgNumber(\"size\", 22)).value_or(22)));\n}\n")
+        found = check_casts.check_text("src/app/ui/x/X.cpp", text)
+        self.assertEqual([f.line for f in found], [5])
+
     def test_a_variable_counts_only_in_its_own_block(self):
         text = ("void f(const nlohmann::json& v) {\n    {\n        const double d = engine::numberOr(v, 0);\n    }\n"
                 "    int d = 3;\n    long long a = static_cast<long long>(d);\n}\n")

@@ -182,11 +182,14 @@ void placeLine(BaseUi& page, const char* titleField, const char* textField, doub
     if (!title) return;
     title->setAnchorPoint({0, 0.5});
     title->setPosition(x, y.value_or(title->position().y));
-    title->setFontSize(static_cast<int>(cfgNumber("activity_fontSize", 22)));
+    title->setFontSize(static_cast<int>(
+        engine::wholeNumber(cfgNumber("activity_fontSize", 22), "activity_fontSize").value_or(22)));
     if (auto* text = page.field<engine::Label>(textField)) {
         text->setAnchorPoint({0, 0.5});
         text->setPosition(x + title->contentSize().width + gap, title->position().y);
-        text->setFontSize(static_cast<int>(cfgNumber("activity_fontSize_small", 18)));
+        text->setFontSize(static_cast<int>(
+            engine::wholeNumber(cfgNumber("activity_fontSize_small", 18), "activity_fontSize_small")
+                .value_or(18)));
     }
 }
 

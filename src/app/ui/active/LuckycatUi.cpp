@@ -152,8 +152,8 @@ void LuckycatUi::initLoading() {
     applyLocks();
     const int used = usedNum();
     const long long addGem = addGemOf(cat);
-    if (addGem != 0) writeAmount(addGem + static_cast<long long>(consume(used - 1)));
-    startChase(addGem + static_cast<long long>(consume(std::max(1, used - 1))));
+    if (addGem != 0) writeAmount(addGem + engine::wholeNumber(consume(used - 1), "consume").value_or(0));
+    startChase(addGem + engine::wholeNumber(consume(std::max(1, used - 1)), "consume").value_or(0));
 }
 
 void LuckycatUi::startChase(long long amount) {
@@ -236,7 +236,8 @@ void LuckycatUi::diamondButtonClick() {
     requests().getLuckyCatReward([this, stake](const engine::Reply& reply) {
         auto [ok, envelope] = base().checkServerData(reply);
         if (!ok) return;
-        showEffectByNum(addGemOf(engine::member(envelope, "data")) + static_cast<long long>(consume(stake)));
+        showEffectByNum(addGemOf(engine::member(envelope, "data")) +
+                        engine::wholeNumber(consume(stake), "consume").value_or(0));
     });
 }
 
@@ -270,7 +271,8 @@ void LuckycatUi::showEffectByNum(long long amount) {
 
 void LuckycatUi::showLightings() {
     const int used = usedNum();
-    const long long amount = addGemOf(state()) + static_cast<long long>(consume(std::max(1, used - 1)));
+    const long long amount =
+        addGemOf(state()) + engine::wholeNumber(consume(std::max(1, used - 1)), "consume").value_or(0);
     const int top = litTop(digitCount(amount), used);
     auto ticks = std::make_shared<int>(0);
     stopTimer(showlight_);

@@ -46,8 +46,8 @@ std::pair<long long, std::string> SevenPlanCellUi::stageTitle(const std::string&
     const auto chapter = asNumber(cid.substr(1, 1));
     const auto section = asNumber(cid.substr(2, 2));
     if (!chapter || !section) return {0, ""};
-    const auto index = static_cast<long long>(*chapter * kSectionsAChapter + *section);
-    return {static_cast<long long>(*chapter) + 1, "challenge_indexName_" + std::to_string(index)};
+    const auto index = engine::wholeNumber(*chapter * kSectionsAChapter + *section).value_or(0);
+    return {engine::wholeNumber(*chapter).value_or(0) + 1, "challenge_indexName_" + std::to_string(index)};
 }
 
 bool SevenPlanCellUi::reached(const std::string& cid) {

@@ -184,7 +184,9 @@ void OfficerNurturanceDialog::drawAttributes(long long level, long long change, 
     setStringForLabel("leveldescLable", next.empty() ? getlocal("officer_specialty_all") : next);
     std::string extra;
     if (hasNextPromotion) {
-        const int type = static_cast<int>(promotionColumn(officerId_, "changeAddId", change + 1));
+        const int type = static_cast<int>(
+            engine::wholeNumber(promotionColumn(officerId_, "changeAddId", change + 1), "changeAddId")
+                .value_or(0));
         extra = getlocal(
             "officer_promotion_adds",
             {getlocal("tank_add_type_" + std::to_string(type)),
