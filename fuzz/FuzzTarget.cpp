@@ -8,8 +8,8 @@
 #include <fstream>
 #include <regex>
 
-#include "app/config/BuildConfig.h"
 #include "app/assets/EngineResourceCache.h"
+#include "app/config/BuildConfig.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/managers/EngineAudioDevice.h"
 #include "app/network/base.h"
