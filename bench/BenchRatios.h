@@ -1,6 +1,7 @@
 #pragma once
 // The goals a benchmark program is held to, printed after its run against what that run measured: each
-// time as measured / goal (at most 1 meets it), each speed-up as slow / fast against the least asked.
+// time as measured / goal (at most 1 meets it), each speed-up as slow / fast against the least asked, and
+// each cost in units of another benchmark's time (a start in plain process starts) against the most allowed.
 //
 //   int main(int argc, char** argv) {
 //       return bench::runWithGoals(argc, argv, {{"a still frame", "BM_Frame/0", 5.0}}, {});
@@ -32,6 +33,13 @@ struct SpeedupGoal {
 // The console's report, keeping each benchmark's wall time per iteration (frames are drawn by several
 // threads), the least of its repetitions when it is repeated (--benchmark_repetitions=N): on a machine busy
 // with other work, the least is the one least disturbed.
+struct CostGoal {
+    std::string what;
+    std::string benchmark;
+    std::string unit;
+    double atMost;
+};
+
 class GoalReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -53,7 +61,7 @@ class GoalReporter : public benchmark::ConsoleReporter {
 };
 
 inline int runWithGoals(int argc, char** argv, const std::vector<TimeGoal>& times,
-                        const std::vector<SpeedupGoal>& speedups) {
+                        const std::vector<SpeedupGoal>& speedups, const std::vector<CostGoal>& costs = {}) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     GoalReporter reporter;
@@ -73,6 +81,14 @@ inline int runWithGoals(int argc, char** argv, const std::vector<TimeGoal>& time
         const double speedup = *slow / *fast;
         std::printf("  %-58s %9.1f x   goal >= %.3g x   ratio %.2f %s\n", g.what.c_str(), speedup, g.atLeast,
                     speedup / g.atLeast, speedup >= g.atLeast ? "met" : "MISSED");
+    }
+    for (const CostGoal& g : costs) {
+        const double* ms = reporter.millis(g.benchmark);
+        const double* unit = reporter.millis(g.unit);
+        if (!ms || !unit || *unit <= 0) continue;
+        const double cost = *ms / *unit;
+        std::printf("  %-58s %9.2f x   goal <= %.3g x   ratio %.2f %s\n", g.what.c_str(), cost, g.atMost,
+                    cost / g.atMost, cost <= g.atMost ? "met" : "MISSED");
     }
     return 0;
 }

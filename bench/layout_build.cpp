@@ -18,6 +18,7 @@
 #include "app/core/ui/layout/LayoutCache.h"
 #include "app/core/ui/lists/BaseListViewCellUi.h"
 #include "app/core/ui/lists/ListView.h"
+#include "engine/core/ParseCache.h"
 #include "engine/media/TextLayoutCache.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
@@ -131,6 +132,7 @@ BENCHMARK(BM_BuildFromTemplate)->Unit(benchmark::kMicrosecond);
 void BM_FirstBuildReadsAndParses(benchmark::State& state) {
     LayoutBench bench;
     for (auto _ : state) {
+        engine::ParseCaches::forgetAll();
         LayoutCache::instance().reset();
         engine::TextLayoutCache::instance().clear();
         auto ui = BaseUi::make<BaseUi>(LayoutBench::path());

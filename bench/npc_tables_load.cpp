@@ -14,6 +14,7 @@
 #include "app/config/gameConfig/npcCfg.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParseCache.h"
 #include "engine/storage/FileUtils.h"
 
 namespace {
@@ -55,6 +56,7 @@ void writeTables() {
 void BM_BindBothTables(benchmark::State& state) {
     writeTables();
     for (auto _ : state) {
+        engine::ParseCaches::forgetAll();
         GameConfigStore::instance().reset();
         GameConfigStore::instance().loadAll();
         benchmark::DoNotOptimize(npcCfg::table().data().size());

@@ -11,6 +11,8 @@ Log::Sink& sink() {
     return s;
 }
 
+std::uint64_t lines = 0;
+
 constexpr char kHex[] = "0123456789abcdef";
 
 // Lines carry text from outside (a server's message, a field of a reply): escaped, its control
@@ -43,12 +45,17 @@ std::string escaped(const std::string& line) {
 }  // namespace
 
 void Log::write(const std::string& line) {
+    ++lines;
     const std::string safe = escaped(line);
     if (sink()) {
         sink()(safe);
         return;
     }
     std::fprintf(stderr, "%s\n", safe.c_str());
+}
+
+std::uint64_t Log::written() {
+    return lines;
 }
 
 void Log::setSink(Sink s) {

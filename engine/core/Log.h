@@ -3,6 +3,7 @@
 // A line is written with its control characters escaped ("\n", "\r", "\t", "\x1b", "\u009b"), so that
 // outside text in it cannot forge a line of its own or steer the terminal.
 
+#include <cstdint>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -16,6 +17,9 @@ class Log {
     static void write(const std::string& line);
     // Passing an empty sink restores the console.
     static void setSink(Sink sink);
+    // The lines written since the process started, whatever the sink: tells a cache whether making a value
+    // said something.
+    static std::uint64_t written();
 };
 
 template <class... Parts>

@@ -5,8 +5,25 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 namespace engine {
+namespace {
+
+void sayNothing(const char*, int, const char*, int, const char*, ...) {}
+
+// While the device is looked for, ALSA's own messages stay off the console: on a machine without a sound
+// card SDL's ALSA back end has it print a line for each name it tries, and the line the client logs when
+// no device opens says it once. ALSA's messages are its own again afterwards.
+class QuietAlsa {
+  public:
+    QuietAlsa() { snd_lib_error_set_handler(sayNothing); }
+    ~QuietAlsa() { snd_lib_error_set_handler(nullptr); }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+};
+
+}  // namespace
 
 // Decoded files by name; a null entry is a file that could not be had, remembered so that it is logged once.
 struct AudioMixerEngine::Loaded {
@@ -30,6 +47,7 @@ struct AudioMixerEngine::Loaded {
 };
 
 std::shared_ptr<AudioMixerEngine> AudioMixerEngine::open() {
+    QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("audio: no audio device (", SDL_GetError(), "); sound is off");
         return nullptr;

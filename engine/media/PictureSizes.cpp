@@ -39,12 +39,12 @@ std::string PictureSizes::keyOf(std::string_view name) {
     return std::string(name);
 }
 
-void PictureSizes::load(const nlohmann::json& table, const std::string& source) {
-    sizes_.clear();
-    reported_.clear();
+std::shared_ptr<const PictureSizes::Table> PictureSizes::parse(const nlohmann::json& table,
+                                                               const std::string& source) {
+    auto sizes = std::make_shared<Table>();
     if (!table.is_object()) {
         log("picture sizes: ", source, " is not a JSON object; no sizes are known");
-        return;
+        return sizes;
     }
     for (const auto& [name, value] : table.items()) {
         std::optional<double> width, height;
@@ -56,21 +56,27 @@ void PictureSizes::load(const nlohmann::json& table, const std::string& source) 
             log("picture sizes: ", source, ": \"", name, "\" needs [width, height] in pixels; left out");
             continue;
         }
-        sizes_[keyOf(name)] = {*width, *height};
+        (*sizes)[keyOf(name)] = {*width, *height};
     }
+    return sizes;
+}
+
+void PictureSizes::use(std::shared_ptr<const Table> sizes) {
+    sizes_ = std::move(sizes);
+    reported_.clear();
 }
 
 std::optional<Size> PictureSizes::find(std::string_view name) const {
     std::string key = keyOf(name);
-    auto it = sizes_.find(key);
-    if (it == sizes_.end()) {
+    auto it = sizes_->find(key);
+    if (it == sizes_->end()) {
         // A language's picture is listed once for all languages.
         const auto folder = key.find(kLanguageFolder);
         const auto start = folder == std::string::npos ? folder : folder + kLanguageFolder.size();
         const auto end = start == std::string::npos ? start : key.find('/', start);
-        if (end != std::string::npos) it = sizes_.find(key.replace(start, end - start, "*"));
+        if (end != std::string::npos) it = sizes_->find(key.replace(start, end - start, "*"));
     }
-    if (it == sizes_.end()) return std::nullopt;
+    if (it == sizes_->end()) return std::nullopt;
     return it->second;
 }
 
@@ -83,8 +89,7 @@ Size PictureSizes::sizeOfMissing(const std::string& name) {
 }
 
 void PictureSizes::reset() {
-    sizes_.clear();
-    reported_.clear();
+    use(std::make_shared<const Table>());
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,15 +27,20 @@ class PictureSizes {
   public:
     static constexpr Size kDefaultSize{64, 64};
 
+    using Table = std::unordered_map<std::string, Size>;
+
     static PictureSizes& instance();
 
-    // Replaces the table with `table`, a JSON object of picture name to [width, height] in pixels. An entry
+    // The sizes of `table`, a JSON object of picture name to [width, height] in pixels, by key. An entry
     // that is not two positive numbers is logged (naming `source`) and left out.
-    void load(const nlohmann::json& table, const std::string& source);
+    static std::shared_ptr<const Table> parse(const nlohmann::json& table, const std::string& source);
+    // Replaces the table with `sizes`, which may be shared with a cache.
+    void use(std::shared_ptr<const Table> sizes);
+    void load(const nlohmann::json& table, const std::string& source) { use(parse(table, source)); }
     std::optional<Size> find(std::string_view name) const;
     // The size of `name`, a picture that is not there: its entry, else the default.
     Size sizeOfMissing(const std::string& name);
-    std::size_t size() const { return sizes_.size(); }
+    std::size_t size() const { return sizes_->size(); }
 
     // An empty table, nothing logged yet: for tests.
     void reset();
@@ -43,7 +49,7 @@ class PictureSizes {
     static std::string keyOf(std::string_view name);
 
   private:
-    std::unordered_map<std::string, Size> sizes_;
+    std::shared_ptr<const Table> sizes_ = std::make_shared<const Table>();
     std::set<std::string> reported_;
 };
 

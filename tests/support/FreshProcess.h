@@ -9,6 +9,11 @@
 // points at them, and so that a table whose cases run TearDown and SetUp in turn starts each case fresh. A
 // fixture whose members refer to singletons takes them in SetUp or later, never before the fresh start. A
 // test that wants a real socket or HTTP client to 127.0.0.1 installs one itself.
+//
+// What stays is the parses of files (tables, language texts, layouts, picture sizes:
+// engine/core/ParseCache.h), each used again only while its file's text is the same; everything built from
+// them goes, so a start costs little more than a process start (bench/fresh_start) and a test still finds
+// what a new process would.
 
 #include <memory>
 

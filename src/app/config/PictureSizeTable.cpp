@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/ConfigFile.h"
+#include "engine/core/ParseCache.h"
 #include "engine/media/PictureSizes.h"
 
 namespace {
@@ -10,6 +11,15 @@ constexpr const char* kFile = "config/pictureSizes.json";
 }
 
 void loadPictureSizeTable() {
-    auto table = readConfigJson(kFile);
-    engine::PictureSizes::instance().load(table ? *table : nlohmann::json::object(), kFile);
+    using engine::PictureSizes;
+    auto file = readConfigText(kFile);
+    if (!file) {
+        PictureSizes::instance().load(nlohmann::json::object(), kFile);
+        return;
+    }
+    static engine::ParseCache<PictureSizes::Table> parsed;
+    PictureSizes::instance().use(parsed.get(file->path, file->text, [](const std::string& text) {
+        auto table = decodeConfigJson(kFile, text);
+        return PictureSizes::parse(table ? *table : nlohmann::json::object(), kFile);
+    }));
 }

@@ -5,6 +5,7 @@
 #include "app/config/ConfigFile.h"
 #include "app/config/PlatCfg.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParseCache.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/storage/FileUtils.h"
 
@@ -13,12 +14,32 @@ WzCfg& WzCfg::instance() {
     return cfg;
 }
 
+namespace {
+
+// The texts of a language file; each key that holds no text is logged and left out.
+std::shared_ptr<const WzCfg::Table> parseTable(const std::string& name, const std::string& text) {
+    auto table = std::make_shared<WzCfg::Table>();
+    auto file = decodeConfigJson(name, text);
+    if (!file) return table;
+    if (!file->is_object()) {
+        engine::log("language: ", name, " must map keys to texts");
+        return table;
+    }
+    for (auto it = file->begin(); it != file->end(); ++it) {
+        if (it->is_string())
+            table->emplace(it.key(), it->get<std::string>());
+        else
+            engine::log("language: ", name, " key ", it.key(), " has no text; skipped");
+    }
+    return table;
+}
+
+}  // namespace
+
 void WzCfg::load(const std::string& code) {
-    Table table;
     if (!isPlainName(code)) {
         engine::log("language: ", code, " is not a language code");
-        tables_[code] = std::move(table);
-        ++generation_;
+        set(code, {});
         return;
     }
     std::string name = "config/language/" + code + ".json";
@@ -27,24 +48,19 @@ void WzCfg::load(const std::string& code) {
         std::string own = "config/language/" + channel + "/" + code + ".json";
         if (engine::FileUtils::instance().isFileExist(own)) name = own;
     }
-    if (auto file = readConfigJson(name)) {
-        if (file->is_object()) {
-            for (auto it = file->begin(); it != file->end(); ++it) {
-                if (it->is_string())
-                    table.emplace(it.key(), it->get<std::string>());
-                else
-                    engine::log("language: ", name, " key ", it.key(), " has no text; skipped");
-            }
-        } else {
-            engine::log("language: ", name, " must map keys to texts");
-        }
+    auto file = readConfigText(name);
+    if (!file) {
+        set(code, {});
+        return;
     }
-    tables_[code] = std::move(table);
+    static engine::ParseCache<Table> parsed;
+    tables_[code] =
+        parsed.get(file->path, file->text, [&](const std::string& text) { return parseTable(name, text); });
     ++generation_;
 }
 
 void WzCfg::set(const std::string& code, Table table) {
-    tables_[code] = std::move(table);
+    tables_[code] = std::make_shared<const Table>(std::move(table));
     ++generation_;
 }
 
@@ -55,7 +71,7 @@ void WzCfg::reset() {
 
 const std::string* WzCfg::text(const std::string& code, const std::string& key) {
     if (!loaded(code)) load(code);
-    const Table& table = tables_[code];
+    const Table& table = *tables_[code];
     auto it = table.find(key);
     return it == table.end() ? nullptr : &it->second;
 }

@@ -2,8 +2,9 @@
 // The language tables: for each language code ("cn", "en", "hk", "jp", "tw") a map from text key to text.
 // A table comes from config/language/<code>.json; a channel that carries its own table of a language in
 // config/language/<channel>/<code>.json replaces the shared one as a whole. Only getlocal and getIsExist
-// read these tables.
+// read these tables. A file is parsed once while its text stays the same, also across resets.
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -30,7 +31,7 @@ class WzCfg {
   private:
     WzCfg() = default;
 
-    std::unordered_map<std::string, Table> tables_;
+    std::unordered_map<std::string, std::shared_ptr<const Table>> tables_;
     unsigned generation_ = 1;
 };
 

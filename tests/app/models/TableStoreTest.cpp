@@ -174,6 +174,29 @@ TEST_F(TableFiles, AnUnboundTableReadsEmptyAndARunTimeValueStands) {
     EXPECT_NE(store.generation(), generation);
 }
 
+// A table's parse is kept across fresh starts; what a test changes is not.
+TEST_F(TableFiles, NoRunTimeValueOrFileOfAnEarlierStartReachesTheNext) {
+    auto restart = [this] {
+        testing_support::startFresh();
+        SetUp();
+    };
+    write("t.json", R"({"a": 1, "b": 2})");
+    EXPECT_EQ(bind("t", "").get("a"), 1);
+    GameConfigStore::instance().set("t", "a", "x");
+    restart();
+    EXPECT_EQ(bind("t", "").get("a"), 1) << "a run-time value changes the run's copy, not the parse";
+
+    write("t.json", R"({"a": 3, "b": 2})");
+    EXPECT_EQ(bind("t", "").get("a"), 3) << "a file changed in place, at the same size, is parsed anew";
+
+    TempDir own;
+    own.write("config/gameConfig/t.json", R"({"a": 4})");
+    engine::FileUtils::instance().addSearchPath(own.path().string(), true);
+    EXPECT_EQ(bind("t", "").get("a"), 4);
+    restart();
+    EXPECT_EQ(bind("t", "").get("a"), 3) << "a table of a folder the start dropped is not read";
+}
+
 TEST(GameTableHelpers, RowsByNumberAndListsFromOne) {
     GameTable t("t", json::parse(R"({"1": "one", "10": "ten", "list": ["a", "b"]})"));
     EXPECT_EQ(t.row(10), "ten");

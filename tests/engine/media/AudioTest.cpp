@@ -7,8 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,6 +49,42 @@ std::string wav() {
 }
 
 }  // namespace
+
+// What the process writes to its standard error while `run` runs.
+template <class Run>
+std::string standardErrorOf(Run run) {
+    testing_support::TempDir dir;
+    const auto file = dir.write("stderr.txt", "");
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int into = ::open(file.c_str(), O_WRONLY);
+    dup2(into, STDERR_FILENO);
+    run();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(into);
+    close(saved);
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(Audio, AMachineWithoutASoundCardGetsTheClientsOneLineAndNoneOfTheSoundLibrarys) {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    const std::string before = driver ? driver : "";
+    // ALSA, which SDL falls back on where no sound server runs, prints a line for every device name it
+    // tries when there is no card.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    std::vector<std::string> logged;
+    engine::Log::setSink([&](const std::string& line) { logged.push_back(line); });
+    std::shared_ptr<AudioMixerEngine> audio;
+    const std::string printed = standardErrorOf([&] { audio = AudioMixerEngine::open(); });
+    before.empty() ? unsetenv("SDL_AUDIODRIVER") : setenv("SDL_AUDIODRIVER", before.c_str(), 1);
+
+    EXPECT_EQ(printed, "");
+    if (audio) GTEST_SKIP() << "this machine has a sound card";
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("sound is off"), std::string::npos) << logged[0];
+}
 
 TEST(Audio, TheSilentEngineKeepsWhatWasAskedFor) {
     AudioSilentEngine audio;

@@ -1,11 +1,12 @@
 #include "app/config/gameConfig/GameConfigStore.h"
 
 #include <algorithm>
+#include <memory>
 #include <nlohmann/json.hpp>
-#include <optional>
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParseCache.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/storage/FileUtils.h"
 
@@ -212,32 +213,41 @@ const std::map<std::string, std::string>& modulesByTable() {
 constexpr const char* kReplaceWhole = "_replaceWhole";
 
 struct TableFile {
-    nlohmann::json data;
+    std::shared_ptr<const nlohmann::json> data;
     bool replacesWhole = false;
 };
 
-// The record of one table file without its notes, or nothing when the file is absent or unusable.
-std::optional<TableFile> readTable(const std::string& path) {
-    auto text = engine::FileUtils::instance().getStringFromFile(path);
-    if (!text) return std::nullopt;
+// The record of one table file without its notes, or null when the file is unusable.
+std::shared_ptr<const TableFile> parseTable(const std::string& path, const std::string& text) {
     std::string problem;
-    auto value = engine::decodeJson(*text, &problem);
+    auto value = engine::decodeJson(text, &problem);
     if (!value || !value->is_object()) {
         engine::log("game data table ", path, " is not a JSON record",
                     problem.empty() ? "" : " (" + problem + ")", "; it is ignored");
-        return std::nullopt;
+        return nullptr;
     }
-    TableFile file;
+    auto file = std::make_shared<TableFile>();
     auto whole = value->find(kReplaceWhole);
-    file.replacesWhole = whole != value->end() && whole->is_boolean() && whole->get<bool>();
+    file->replacesWhole = whole != value->end() && whole->is_boolean() && whole->get<bool>();
     for (auto it = value->begin(); it != value->end();) {
         if (!it.key().empty() && it.key()[0] == '_')
             it = value->erase(it);
         else
             ++it;
     }
-    file.data = std::move(*value);
+    file->data = std::make_shared<const nlohmann::json>(std::move(*value));
     return file;
+}
+
+// The table file at `path`, or null when it is absent or unusable; parsed once while its text stays the same.
+std::shared_ptr<const TableFile> readTable(const std::string& path) {
+    static engine::ParseCache<TableFile> parsed;
+    const auto& files = engine::FileUtils::instance();
+    auto found = files.fullPathForFilename(path);
+    if (!found) return nullptr;
+    auto text = files.getStringFromFile(found->string());
+    if (!text) return nullptr;
+    return parsed.get(found->string(), *text, [&](const std::string& t) { return parseTable(path, t); });
 }
 
 }  // namespace
@@ -308,13 +318,17 @@ void GameConfigStore::loadAll() {
 void GameConfigStore::bind(const std::string& name, const std::string& module) {
     if (isBound(name)) return;
     auto main = readTable(kFolder + module + ".json");
-    std::optional<TableFile> copy;
+    std::shared_ptr<const TableFile> copy;
     if (!channel_.empty()) copy = readTable(kFolder + channel_ + "/" + module + ".json");
     if (!main && !copy) engine::log("game data table ", name, " has no file ", module, ".json; it is empty");
-    nlohmann::json data =
-        main && !(copy && copy->replacesWhole) ? std::move(main->data) : nlohmann::json::object();
-    if (copy) overlay(data, copy->data);
-    tables_.emplace(name, GameTable(name, std::move(data)));
+    const bool fromMain = main && !(copy && copy->replacesWhole);
+    if (copy) {
+        nlohmann::json data = fromMain ? *main->data : nlohmann::json::object();
+        overlay(data, *copy->data);
+        tables_.emplace(name, GameTable(name, std::move(data)));
+    } else {
+        tables_.emplace(name, fromMain ? GameTable(name, main->data) : GameTable(name));
+    }
     ++generation_;
 }
 

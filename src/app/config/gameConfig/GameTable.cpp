@@ -19,7 +19,12 @@ const nlohmann::json& nullValue() {
 GameTable::GameTable(std::string name) : GameTable(std::move(name), nlohmann::json::object()) {}
 
 GameTable::GameTable(std::string name, nlohmann::json data)
-    : name_(std::move(name)), data_(std::make_unique<nlohmann::json>(std::move(data))) {}
+    : name_(std::move(name)), own_(std::make_shared<nlohmann::json>(std::move(data))) {
+    data_ = own_;
+}
+
+GameTable::GameTable(std::string name, std::shared_ptr<const nlohmann::json> data)
+    : name_(std::move(name)), data_(std::move(data)) {}
 
 GameTable::GameTable(GameTable&&) noexcept = default;
 GameTable& GameTable::operator=(GameTable&&) noexcept = default;
@@ -44,8 +49,12 @@ const nlohmann::json& GameTable::row(long long id) const {
 }
 
 void GameTable::set(const std::string& key, nlohmann::json value) {
-    if (!data_->is_object()) *data_ = nlohmann::json::object();
-    (*data_)[key] = std::move(value);
+    if (!own_) {
+        own_ = std::make_shared<nlohmann::json>(*data_);
+        data_ = own_;
+    }
+    if (!own_->is_object()) *own_ = nlohmann::json::object();
+    (*own_)[key] = std::move(value);
 }
 
 const nlohmann::json& listAt(const nlohmann::json& list, long long index) {

@@ -1,7 +1,8 @@
 #pragma once
 // One game data table as bound for the run of the app: a JSON record of designer data read by key. Ids
 // are texts, also where they look like numbers; `row` turns a number into that text for the tables keyed
-// by number.
+// by number. The data may be shared with the parse of its file, which outlives the binding: a table that
+// changes a value changes a copy of its own.
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -13,6 +14,7 @@ class GameTable {
   public:
     explicit GameTable(std::string name);
     GameTable(std::string name, nlohmann::json data);
+    GameTable(std::string name, std::shared_ptr<const nlohmann::json> data);
     GameTable(GameTable&&) noexcept;
     GameTable& operator=(GameTable&&) noexcept;
     ~GameTable();
@@ -29,7 +31,9 @@ class GameTable {
 
   private:
     std::string name_;
-    std::unique_ptr<nlohmann::json> data_;
+    std::shared_ptr<const nlohmann::json> data_;
+    // Set once the data is this table's own copy.
+    std::shared_ptr<nlohmann::json> own_;
 };
 
 // Entry `index` of a list that the data counts from 1, or null when there is no such entry.

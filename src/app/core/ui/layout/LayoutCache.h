@@ -1,7 +1,8 @@
 #pragma once
 // Parsed layouts by path. A layout file is read and parsed the first time a screen asks for it; every
 // later build of that path instantiates the parsed layout. A file that is missing or broken is reported
-// once, with the reason, and then answers nothing until the cache is reset.
+// once, with the reason, and then answers nothing until the cache is reset. A reset forgets which paths
+// were asked for, not the parses: a file whose text is the same is not parsed again.
 
 #include <memory>
 #include <string>
