@@ -3,9 +3,9 @@
 // canvas, each several times:
 //   first    making the screen, showing it in its host, the frame loop's next frame and its drawing;
 //   running  a frame (loop and drawing) while its opening actions run, the median of the first 0.25 s;
-//   still    a frame after a second in which no game time passes, so that nothing moves (the harbour of
-//            the main scene below stands still too): the walk, the noting and what code changes every
-//            frame; the median of a few.
+//   still    a frame after a second, when what moves is the screen's own decor, the median of a few.
+// The harbour of the main scene stands still below (its actions and timers paused), so that the figures are
+// the screen's own.
 // A screen's figure is the median of its openings; the survey prints the median, 95th percentile and
 // largest over all screens of each, the ten slowest screens of each, and the goals.
 //
@@ -140,7 +140,7 @@ double frames(int count, engine::Scene& scene, engine::SoftwareRenderer& rendere
 
 [[gnu::noinline]] double stillFrames(engine::Scene& scene, engine::SoftwareRenderer& renderer,
                                      double& damaged) {
-    return frames(kStillFrames, scene, renderer, 0, &damaged);
+    return frames(kStillFrames, scene, renderer, kFrame, &damaged);
 }
 
 // Makes `name`, shows it and draws the next frame: its time, or a negative one when it did not open.
@@ -177,6 +177,14 @@ bool openOnce(const std::string& name, engine::Scene& scene, engine::SoftwareRen
     return figures[kFirst] >= 0;
 }
 
+void pauseTree(const engine::Node& node) {
+    auto& director = engine::Director::instance();
+    director.actionManager().pauseTarget(&node);
+    director.scheduler().pauseTarget(&node);
+    for (const auto& child : node.children())
+        pauseTree(*child);
+}
+
 void runSurvey() {
     Survey& s = survey();
     if (s.done) return;
@@ -189,6 +197,7 @@ void runSurvey() {
     for (int i = 0; i < 10; ++i)
         director.mainLoop(kFrame);
     s.mainSceneNodes = countNodes(*scene);
+    pauseTree(*scene);
     engine::SoftwareRenderer renderer(engine::kPortraitCanvas);
     renderer.renderTree(*scene);
     for (const std::string& name : screensWithoutArguments()) {
