@@ -15,6 +15,7 @@
 #include "BenchGame.h"
 #include "BenchRatios.h"
 #include "app/app/MainLoadingScene.h"
+#include "app/managers/EngineAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/render/CanvasFit.h"
@@ -31,7 +32,10 @@ std::map<int, std::vector<double>> tickMillis;
 // One run of the loader; false when the login scene did not come.
 bool runLoader() {
     engine::ResetRegistry::resetAll();
+    engine::Log::setSink([](const std::string&) {});
     startBenchGame({.pictureSizes = true, .central = false, .tables = false});
+    // Silent, as a run without a window is.
+    AudioDevice::install(std::make_shared<EngineAudioDevice>());
     auto& director = engine::Director::instance();
     auto loader = std::make_shared<MainLoadingScene>();
     // Held past its end, so that the tick which switches to the login scene is counted too.
@@ -61,9 +65,9 @@ double median(std::vector<double> values) {
 int largestTick = 0;
 
 void BM_LargestLoaderTick(benchmark::State& state) {
-    engine::Log::setSink([](const std::string&) {});
     for (auto _ : state)
         if (!runLoader()) return state.SkipWithError("the login scene did not come");
+    engine::Director::reset();
     engine::Log::setSink(nullptr);
     double largest = 0;
     int over = 0;

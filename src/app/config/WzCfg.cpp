@@ -1,11 +1,13 @@
 #include "app/config/WzCfg.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "app/config/ConfigFile.h"
 #include "app/config/PlatCfg.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/core/StagedJsonObject.h"
 #include "engine/storage/FileUtils.h"
 
 WzCfg& WzCfg::instance() {
@@ -13,25 +15,77 @@ WzCfg& WzCfg::instance() {
     return cfg;
 }
 
-void WzCfg::load(const std::string& code) {
-    Table table;
-    if (!isPlainName(code)) {
-        engine::log("language: ", code, " is not a language code");
-        tables_[code] = std::move(table);
-        ++generation_;
-        return;
-    }
+struct WzCfg::Staged {
+    std::string code;
+    std::string name;
+    engine::StagedJsonObject text;
+    std::size_t calls = 0;
+};
+
+WzCfg::WzCfg() = default;
+WzCfg::~WzCfg() = default;
+
+std::string WzCfg::fileOf(const std::string& code) {
     std::string name = "config/language/" + code + ".json";
     std::string channel = platCfg().running().text("pf");
     if (isPlainName(channel)) {
         std::string own = "config/language/" + channel + "/" + code + ".json";
         if (engine::FileUtils::instance().isFileExist(own)) name = own;
     }
-    if (auto file = readConfigJson(name)) {
+    return name;
+}
+
+void WzCfg::load(const std::string& code) {
+    if (!isPlainName(code)) {
+        engine::log("language: ", code, " is not a language code");
+        fill(code, "", std::nullopt);
+        return;
+    }
+    const std::string name = fileOf(code);
+    fill(code, name, readConfigJson(name));
+}
+
+bool WzCfg::loadPart(const std::string& code, std::size_t parts) {
+    if (!staged_ || staged_->code != code) {
+        staged_.reset();
+        std::optional<std::string> text;
+        std::string name;
+        if (parts > 1 && isPlainName(code)) {
+            name = fileOf(code);
+            text = engine::FileUtils::instance().getStringFromFile(name);
+        }
+        if (!text) {
+            load(code);
+            return true;
+        }
+        staged_ =
+            std::make_unique<Staged>(Staged{code, name, engine::StagedJsonObject(std::move(*text), parts)});
+    }
+    staged_->text.decodeNext();
+    if (++staged_->calls < staged_->text.shares()) return false;
+    std::string problem;
+    auto file = staged_->text.take(&problem);
+    if (!file) engine::log("config: ", staged_->name, " is ", problem);
+    const std::unique_ptr<Staged> done = std::move(staged_);
+    fill(done->code, done->name, std::move(file));
+    return true;
+}
+
+std::uintmax_t WzCfg::fileBytes(const std::string& code) {
+    if (!isPlainName(code)) return 0;
+    std::error_code failed;
+    const auto path = engine::FileUtils::instance().fullPathForFilename(fileOf(code));
+    const std::uintmax_t size = path ? std::filesystem::file_size(*path, failed) : 0;
+    return failed ? 0 : size;
+}
+
+void WzCfg::fill(const std::string& code, const std::string& name, std::optional<nlohmann::json> file) {
+    Table table;
+    if (file) {
         if (file->is_object()) {
             for (auto it = file->begin(); it != file->end(); ++it) {
                 if (it->is_string())
-                    table.emplace(it.key(), it->get<std::string>());
+                    table.emplace(it.key(), std::move(it->get_ref<std::string&>()));
                 else
                     engine::log("language: ", name, " key ", it.key(), " has no text; skipped");
             }
@@ -49,6 +103,7 @@ void WzCfg::set(const std::string& code, Table table) {
 }
 
 void WzCfg::reset() {
+    staged_.reset();
     tables_.clear();
     ++generation_;
 }
