@@ -68,12 +68,18 @@ std::size_t countNodes(const engine::Node& node) {
     return n;
 }
 
-void BM_ExitBoxOverTheMainScene(benchmark::State& state) {
+// The main scene running, after its first frame.
+std::shared_ptr<MainScene> mainScene() {
     startGame();
-    auto& director = engine::Director::instance();
     auto scene = std::make_shared<MainScene>();
-    director.replaceScene(scene);
-    director.mainLoop(1.0 / 40);
+    engine::Director::instance().replaceScene(scene);
+    engine::Director::instance().mainLoop(1.0 / 40);
+    return scene;
+}
+
+void BM_ExitBoxOverTheMainScene(benchmark::State& state) {
+    auto& director = engine::Director::instance();
+    auto scene = mainScene();
     auto box = ExitBox::make();
     if (box) box->show();
     director.mainLoop(1.0 / 40);
@@ -85,11 +91,8 @@ BENCHMARK(BM_ExitBoxOverTheMainScene)->Arg(1)->Arg(0)->Unit(benchmark::kMillisec
 // The frames in which the exit box opens over the main scene: its pop-in and the dim running, each frame
 // the game loop's and its drawing; the box is closed and opened again when its opening has run.
 void BM_ExitBoxOpening(benchmark::State& state) {
-    startGame();
     auto& director = engine::Director::instance();
-    auto scene = std::make_shared<MainScene>();
-    director.replaceScene(scene);
-    director.mainLoop(1.0 / 60);
+    auto scene = mainScene();
     engine::SoftwareRenderer renderer(engine::kPortraitCanvas);
     renderer.renderTree(*scene);
     const int opening = static_cast<int>(std::ceil(BaseDialog::kPopSeconds * 60));
