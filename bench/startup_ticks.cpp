@@ -1,12 +1,14 @@
 // The start-up loader as the client runs it: the loading scene on its 0.1 s timer, frame after frame,
 // from its first tick until the login scene takes over. Each run starts clean (every registered reset) and
-// times every frame that carries a tick; the figure of a tick is its median over the runs. Printed: the
+// times every frame that carries a tick, in the processor time of the thread (a machine shared with other
+// work takes the processor away in the middle of a tick; that time is not the tick's); the figure of a tick
+// is its median over the runs. Printed: the
 // largest tick and its number, the ticks over 5 ms, and the goal.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -29,6 +31,12 @@ constexpr int kMostTicks = 400;
 
 std::map<int, std::vector<double>> tickMillis;
 
+double threadMillis() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 // One run of the loader; false when the login scene did not come.
 bool runLoader() {
     engine::ResetRegistry::resetAll();
@@ -42,14 +50,13 @@ bool runLoader() {
     MainLoadingScene* watched = loader.get();
     director.replaceScene(loader);
     engine::SoftwareRenderer renderer(engine::kPortraitCanvas);
-    using Clock = std::chrono::steady_clock;
     for (int frame = 0; frame < kMostTicks; ++frame) {
         const int before = watched->ticks();
-        const auto start = Clock::now();
+        const double start = threadMillis();
         director.mainLoop(MainLoadingScene::kTickInterval);
         const bool loading = director.runningScene().get() == watched;
         if (loading) renderer.renderTree(*watched);
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const double ms = threadMillis() - start;
         if (watched->ticks() != before) tickMillis[watched->ticks()].push_back(ms);
         if (!loading && frame > 0) return true;
     }
