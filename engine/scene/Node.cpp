@@ -12,6 +12,7 @@
 namespace engine {
 namespace {
 std::uint64_t arrivalCounter = 0;
+constexpr std::size_t kFirstChildren = 4;
 
 std::uint8_t toByte(double v) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
@@ -217,6 +218,8 @@ void Node::addChild(std::shared_ptr<Node> child, int z) {
     Node* added = child.get();
     // Arriving last, a child at the highest z-order keeps the children in order.
     if (!children_.empty() && children_.back()->zOrder_ > z) childrenUnsorted_ = true;
+    // A parent mostly has a few children: room for them at once rather than growing one by one.
+    if (children_.empty()) children_.reserve(kFirstChildren);
     children_.push_back(std::move(child));
     if (running_) added->enterTree();
 }
