@@ -1,7 +1,7 @@
 #pragma once
 // The goals a benchmark program is held to, printed after its run against what that run measured: each
 // time as measured / goal (at most 1 meets it), each speed-up as slow / fast against the least asked, and
-// each cost in units of another benchmark's time (a start in plain process starts) against the most allowed.
+// each overhead as one time over another against the most allowed.
 //
 //   int main(int argc, char** argv) {
 //       return bench::runWithGoals(argc, argv, {{"a still frame", "BM_Frame/0", 5.0}}, {});
@@ -30,16 +30,28 @@ struct SpeedupGoal {
     double atLeast;
 };
 
-// The console's report, keeping each benchmark's wall time per iteration (frames are drawn by several
-// threads), the least of its repetitions when it is repeated (--benchmark_repetitions=N): on a machine busy
-// with other work, the least is the one least disturbed.
-struct CostGoal {
+struct OverheadGoal {
     std::string what;
-    std::string benchmark;
-    std::string unit;
+    std::string measured;
+    std::string against;
     double atMost;
 };
 
+// One time's line, for a program that measures it itself.
+inline void printTime(const std::string& what, double ms, double goalMs) {
+    std::printf("  %-58s %9.3f ms  goal <= %.3g ms  ratio %.2f %s\n", what.c_str(), ms, goalMs, ms / goalMs,
+                ms <= goalMs ? "met" : "MISSED");
+}
+
+// One overhead's line, for a program that measures its two times itself.
+inline void printOverhead(const std::string& what, double ratio, double atMost) {
+    std::printf("  %-58s %9.2f x   goal <= %.3g x   ratio %.2f %s\n", what.c_str(), ratio, atMost,
+                ratio / atMost, ratio <= atMost ? "met" : "MISSED");
+}
+
+// The console's report, keeping each benchmark's wall time per iteration (frames are drawn by several
+// threads), the least of its repetitions when it is repeated (--benchmark_repetitions=N): on a machine busy
+// with other work, the least is the one least disturbed.
 class GoalReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -61,7 +73,8 @@ class GoalReporter : public benchmark::ConsoleReporter {
 };
 
 inline int runWithGoals(int argc, char** argv, const std::vector<TimeGoal>& times,
-                        const std::vector<SpeedupGoal>& speedups, const std::vector<CostGoal>& costs = {}) {
+                        const std::vector<SpeedupGoal>& speedups,
+                        const std::vector<OverheadGoal>& overheads = {}) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     GoalReporter reporter;
@@ -70,9 +83,7 @@ inline int runWithGoals(int argc, char** argv, const std::vector<TimeGoal>& time
     std::printf("\nGoals (measured in this run):\n");
     for (const TimeGoal& g : times) {
         const double* ms = reporter.millis(g.benchmark);
-        if (!ms) continue;
-        std::printf("  %-58s %9.3f ms  goal <= %.3g ms  ratio %.2f %s\n", g.what.c_str(), *ms, g.goalMs,
-                    *ms / g.goalMs, *ms <= g.goalMs ? "met" : "MISSED");
+        if (ms) printTime(g.what, *ms, g.goalMs);
     }
     for (const SpeedupGoal& g : speedups) {
         const double* slow = reporter.millis(g.slow);
@@ -82,13 +93,11 @@ inline int runWithGoals(int argc, char** argv, const std::vector<TimeGoal>& time
         std::printf("  %-58s %9.1f x   goal >= %.3g x   ratio %.2f %s\n", g.what.c_str(), speedup, g.atLeast,
                     speedup / g.atLeast, speedup >= g.atLeast ? "met" : "MISSED");
     }
-    for (const CostGoal& g : costs) {
-        const double* ms = reporter.millis(g.benchmark);
-        const double* unit = reporter.millis(g.unit);
-        if (!ms || !unit || *unit <= 0) continue;
-        const double cost = *ms / *unit;
-        std::printf("  %-58s %9.2f x   goal <= %.3g x   ratio %.2f %s\n", g.what.c_str(), cost, g.atMost,
-                    cost / g.atMost, cost <= g.atMost ? "met" : "MISSED");
+    for (const OverheadGoal& g : overheads) {
+        const double* measured = reporter.millis(g.measured);
+        const double* against = reporter.millis(g.against);
+        if (!measured || !against || *against <= 0) continue;
+        printOverhead(g.what, *measured / *against, g.atMost);
     }
     return 0;
 }

@@ -1,10 +1,13 @@
 // Frames of the shared dialogs drawn in software at the portrait canvas: the exit box over the main
 // scene, each dialog frame alone, and the full-canvas translucent layer a dialog dims the screen with.
 // Each is drawn whole every frame ("whole", as when it opens) and as a frame in which nothing changed
-// ("still", which draws only the damage: nothing). The goals are printed at the end.
+// ("still", which draws only the damage: nothing); the exit box also while it opens. The goals are printed
+// at the end.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,12 +68,18 @@ std::size_t countNodes(const engine::Node& node) {
     return n;
 }
 
-void BM_ExitBoxOverTheMainScene(benchmark::State& state) {
+// The main scene running, after its first frame.
+std::shared_ptr<MainScene> mainScene() {
     startGame();
-    auto& director = engine::Director::instance();
     auto scene = std::make_shared<MainScene>();
-    director.replaceScene(scene);
-    director.mainLoop(1.0 / 40);
+    engine::Director::instance().replaceScene(scene);
+    engine::Director::instance().mainLoop(1.0 / 40);
+    return scene;
+}
+
+void BM_ExitBoxOverTheMainScene(benchmark::State& state) {
+    auto& director = engine::Director::instance();
+    auto scene = mainScene();
     auto box = ExitBox::make();
     if (box) box->show();
     director.mainLoop(1.0 / 40);
@@ -78,6 +87,38 @@ void BM_ExitBoxOverTheMainScene(benchmark::State& state) {
     engine::Director::reset();
 }
 BENCHMARK(BM_ExitBoxOverTheMainScene)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The frames in which the exit box opens over the main scene: its pop-in and the dim running, each frame
+// the game loop's and its drawing; the box is closed and opened again when its opening has run.
+void BM_ExitBoxOpening(benchmark::State& state) {
+    auto& director = engine::Director::instance();
+    auto scene = mainScene();
+    engine::SoftwareRenderer renderer(engine::kPortraitCanvas);
+    renderer.renderTree(*scene);
+    const int opening = static_cast<int>(std::ceil(BaseDialog::kPopSeconds * 60));
+    std::shared_ptr<BaseDialog> box;
+    int frame = opening;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        if (frame == opening) {
+            if (box) box->closeNoLead();
+            for (int i = 0; i < 30; ++i)
+                director.mainLoop(1.0 / 60);
+            renderer.renderTree(*scene);
+            box = ExitBox::make();
+            if (!box) return state.SkipWithError("no exit box");
+            box->show();
+            frame = 0;
+        }
+        const auto start = Clock::now();
+        director.mainLoop(1.0 / 60);
+        renderer.renderTree(*scene);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        ++frame;
+    }
+    engine::Director::reset();
+}
+BENCHMARK(BM_ExitBoxOpening)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_DialogFrame(benchmark::State& state, const std::string& name) {
     startGame();
@@ -113,6 +154,7 @@ int main(int argc, char** argv) {
     std::vector<bench::TimeGoal> goals = {
         {"exit box over the main scene, drawn whole", "BM_ExitBoxOverTheMainScene/1", 0.5},
         {"exit box over the main scene, a still frame", "BM_ExitBoxOverTheMainScene/0", 0.5},
+        {"exit box over the main scene while its opening actions run", "BM_ExitBoxOpening/manual_time", 0.5},
         {"full-canvas translucent layer", "BM_FullCanvasTranslucentLayer", 0.4},
     };
     for (const std::string& name : kFrames) {

@@ -1,5 +1,7 @@
 #include "engine/core/JsonText.h"
 
+#include "engine/core/JsonScan.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -98,30 +100,23 @@ void write(const nlohmann::json& v, std::string& out) {
     }
 }
 
-// Whether the brackets of `text` open more than `limit` levels at some point. Exact for valid JSON, where
-// a bracket is structure unless it stands in a string; for anything else the parser's verdict follows.
-// The parser's own callback sees the depth as well, but it makes decoding several times slower.
+}  // namespace
+
+// Exact for valid JSON, where a bracket is structure unless it stands in a string; for anything else the
+// parser's verdict follows. The parser's own callback sees the depth as well, but it makes decoding several
+// times slower.
 bool nestsDeeperThan(std::string_view text, int limit) {
     int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return true;
-        } else if (c == ']' || c == '}') {
+    bool deeper = false;
+    forEachOutsideStrings(text, [&](std::size_t, char c) {
+        if (c == '[' || c == '{')
+            deeper = ++depth > limit;
+        else if (c == ']' || c == '}')
             --depth;
-        }
-    }
-    return false;
+        return !deeper;
+    });
+    return deeper;
 }
-}  // namespace
 
 std::string encodeJson(const nlohmann::json& value) {
     std::string out;

@@ -22,6 +22,9 @@ void appendJsonString(std::string_view text, std::string& out);
 // written and walked recursively; the bound keeps a hostile reply or file far from the end of the stack.
 inline constexpr int kMaxJsonDepth = 512;
 
+// Whether `text` nests arrays and objects deeper than `limit`, strings aside.
+bool nestsDeeperThan(std::string_view text, int limit);
+
 // The decoded value, or nothing when `text` is not valid JSON or nests arrays and objects deeper than
 // kMaxJsonDepth. `problem`, when given, then receives which of the two it is, worded to follow "is"
 // ("not valid JSON", "JSON nested deeper than 512 levels").

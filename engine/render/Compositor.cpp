@@ -149,7 +149,7 @@ void Compositor::fill(const SDL_Rect& rect, Color4B color) {
     op.x = rect.x, op.y = rect.y, op.w = rect.w, op.h = rect.h;
     op.clipX = clipX_, op.clipY = clipY_, op.clipW = clipW_, op.clipH = clipH_;
     ops_.push_back(op);
-    queuedPixels_ += std::int64_t(rect.w) * rect.h;
+    queuedPixels_ += blendedPixels(op);
 }
 
 void Compositor::picture(pixman_image_t* source, const SDL_Rect& from, const pixman_transform_t& toSource,
@@ -164,7 +164,16 @@ void Compositor::picture(pixman_image_t* source, const SDL_Rect& from, const pix
     op.smooth = smooth;
     op.clipX = clipX_, op.clipY = clipY_, op.clipW = clipW_, op.clipH = clipH_;
     ops_.push_back(op);
-    queuedPixels_ += std::int64_t(area.w) * area.h;
+    queuedPixels_ += blendedPixels(op);
+}
+
+std::int64_t Compositor::blendedPixels(const Op& op) const {
+    pixman_box32_t area{0, 0, width_, height_};
+    if (damaged_) area = *pixman_region32_extents(&damage_);
+    const int x0 = std::max({op.x, op.clipX, area.x1}), y0 = std::max({op.y, op.clipY, area.y1});
+    const int x1 = std::min({op.x + op.w, op.clipX + op.clipW, area.x2});
+    const int y1 = std::min({op.y + op.h, op.clipY + op.clipH, area.y2});
+    return x1 > x0 && y1 > y0 ? std::int64_t(x1 - x0) * (y1 - y0) : 0;
 }
 
 void Compositor::flush() {

@@ -70,7 +70,7 @@ class Compositor {
     void picture(pixman_image_t* source, const SDL_Rect& from, const pixman_transform_t& toSource,
                  const SDL_Rect& area, std::uint8_t alpha, bool smooth);
 
-    // Batches of at least this many pixels are shared among threads.
+    // Batches that reach at least this many pixels are shared among threads.
     static constexpr std::int64_t kSharedFrom = 4000000;
 
   private:
@@ -88,6 +88,8 @@ class Compositor {
     void run(pixman_image_t* dest, int top, int bottom) const;
     static void draw(pixman_image_t* dest, const Op& op);
     void paintClear();
+    // The pixels of the canvas an operation can reach: within its box, its clip and the damage's box.
+    std::int64_t blendedPixels(const Op& op) const;
     // Whether a fill of `rect` in the clip in force reaches every pixel the clear paints.
     bool coversClearedArea(const SDL_Rect& rect) const;
 

@@ -25,8 +25,26 @@ FrameDamage::~FrameDamage() {
     pixman_region32_fini(&damage_);
 }
 
+std::uint64_t FrameDamage::mixed(std::uint64_t seed, std::uint64_t value) {
+    return mix(seed, value);
+}
+
+std::uint64_t FrameDamage::mixed(std::uint64_t h, const void* bytes, std::size_t size) {
+    const auto* p = static_cast<const std::uint8_t*>(bytes);
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        h = mix(h, word);
+    }
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, p + i, size - i);
+    return mix(mix(h, rest), size);
+}
+
 void FrameDamage::beginNoting() {
     noted_.clear();
+    noting_ = true;
 }
 
 void FrameDamage::noteNode(const Node* node) {
@@ -41,18 +59,8 @@ void FrameDamage::note(const SDL_Rect& bounds, const void* bytes, std::size_t si
     r.y0 = std::min(r.y0, bounds.y);
     r.x1 = std::max(r.x1, bounds.x + bounds.w);
     r.y1 = std::max(r.y1, bounds.y + bounds.h);
-    const auto* p = static_cast<const std::uint8_t*>(bytes);
-    std::uint64_t h = r.fingerprint;
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p + i, 8);
-        h = mix(h, word);
-    }
-    std::uint64_t rest = 0;
-    std::memcpy(&rest, p + i, size - i);
-    r.fingerprint = mix(mix(h, rest), size);
-    h = mix(r.fingerprint, std::uint64_t(bounds.x) << 32 | std::uint32_t(bounds.y));
+    r.fingerprint = mixed(r.fingerprint, bytes, size);
+    const std::uint64_t h = mix(r.fingerprint, std::uint64_t(bounds.x) << 32 | std::uint32_t(bounds.y));
     r.fingerprint = mix(h, std::uint64_t(bounds.w) << 32 | std::uint32_t(bounds.h));
 }
 
@@ -65,6 +73,7 @@ void FrameDamage::damageBox(const Record& r) {
 }
 
 void FrameDamage::finishNoting(int width, int height, bool everything, bool oneBox) {
+    noting_ = false;
     pixman_region32_fini(&damage_);
     boxes_.clear();
     cursor_ = 0;

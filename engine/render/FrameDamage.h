@@ -52,6 +52,14 @@ class FrameDamage {
     // The next node of the walk, in the order noted: whether it draws within the damage.
     bool nextNodeDamaged();
 
+    // How many nodes the walk has passed: noted so far while noting, asked about so far while drawing; the
+    // same at the same point of both walks.
+    std::size_t nodesPassed() const { return noting_ ? noted_.size() : cursor_; }
+
+    // `seed` with `bytes` mixed in.
+    static std::uint64_t mixed(std::uint64_t seed, const void* bytes, std::size_t size);
+    static std::uint64_t mixed(std::uint64_t seed, std::uint64_t value);
+
   private:
     struct Record {
         const Node* node;
@@ -68,6 +76,7 @@ class FrameDamage {
     std::vector<pixman_box32_t> boxes_;
     pixman_region32_t damage_;
     bool whole_ = true;
+    bool noting_ = false;
     std::size_t cursor_ = 0;
 };
 

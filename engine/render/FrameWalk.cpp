@@ -63,7 +63,7 @@ class TreeWalk : public PartWalker {
             kids.begin());
         auto drawKids = [&](std::size_t from, std::size_t to) {
             if (from == to) return;
-            within(clip, world, [&] {
+            within(&node, clip, world, [&] {
                 for (std::size_t i = from; i < to; ++i)
                     visit(*kids[i], world, inherited);
             });
@@ -75,7 +75,7 @@ class TreeWalk : public PartWalker {
 
     void drawPart(const Node& part, const DrawContext& owner, const ChildClip& clip) override {
         const InheritedLook look = owner.look();
-        within(clip, owner.toCanvas(), [&] { visit(part, owner.toCanvas(), &look); });
+        within(&part, clip, owner.toCanvas(), [&] { visit(part, owner.toCanvas(), &look); });
     }
 
   private:
@@ -88,9 +88,10 @@ class TreeWalk : public PartWalker {
         painter_.leaveNode();
     }
 
-    // Runs `draw` with what it draws cut by `clip`, a clip of the space `toCanvas` maps.
+    // Runs `draw` with what it draws cut by `clip`, a clip of the space `toCanvas` maps; `cut` is the node
+    // whose children or part are cut.
     template <class Draw>
-    void within(const ChildClip& clip, const AffineTransform& toCanvas, Draw&& draw) {
+    void within(const Node* cut, const ChildClip& clip, const AffineTransform& toCanvas, Draw&& draw) {
         switch (clip.kind) {
             case ChildClip::Kind::None:
                 draw();
@@ -101,13 +102,13 @@ class TreeWalk : public PartWalker {
                     return;
                 }
                 masked(
-                    draw, [&] { solidShape(toCanvas, corners(clip.rect)); }, false, 1);
+                    cut, draw, [&] { solidShape(toCanvas, corners(clip.rect)); }, false, 1);
                 return;
             case ChildClip::Kind::Shape:
                 if (clip.shape.size() < 3) return;
                 clipped(boundsOnCanvas(toCanvas, clip.shape), [&] {
                     masked(
-                        draw, [&] { solidShape(toCanvas, clip.shape); }, false, 1);
+                        cut, draw, [&] { solidShape(toCanvas, clip.shape); }, false, 1);
                 });
                 return;
             case ChildClip::Kind::Stencil:
@@ -116,7 +117,7 @@ class TreeWalk : public PartWalker {
                     return;
                 }
                 masked(
-                    draw, [&] { visit(*clip.stencil, toCanvas); }, clip.inverted, clip.alphaThreshold);
+                    cut, draw, [&] { visit(*clip.stencil, toCanvas); }, clip.inverted, clip.alphaThreshold);
                 return;
         }
     }
@@ -148,11 +149,12 @@ class TreeWalk : public PartWalker {
         painter_.popClip();
     }
 
+    // `key`: what names the stencil in both walks of the frame.
     template <class Content, class Mask>
-    void masked(Content&& content, Mask&& mask, bool inverted, double alphaThreshold) {
-        if (painter_.clipEmpty() || !painter_.beginLayer()) return;
+    void masked(const Node* key, Content&& content, Mask&& mask, bool inverted, double alphaThreshold) {
+        if (painter_.clipEmpty() || !painter_.beginLayer(key)) return;
         content();
-        if (!painter_.beginLayer()) {
+        if (!painter_.beginMaskLayer()) {
             painter_.dropLayer();
             return;
         }

@@ -17,6 +17,28 @@ bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
     return out.w > 0 && out.h > 0;
 }
 
+bool isEmpty(const SDL_Rect& r) {
+    return r.w <= 0 || r.h <= 0;
+}
+
+SDL_Rect cut(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out;
+    intersect(a, b, out);
+    return out;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    if (isEmpty(a)) return b;
+    if (isEmpty(b)) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 constexpr float kSame = 1e-4f;
 constexpr float kFarthest = 1 << 20;
 
@@ -135,6 +157,8 @@ void Painter::beginFrame() {
     ++frame_;
     clips_.assign(1, {0, 0, width_, height_});
     depth_ = 0;
+    stencils_.clear();
+    open_.clear();
     coverage_ = false;
     nodeDepth_ = 0;
     noting_ = true;
@@ -142,11 +166,22 @@ void Painter::beginFrame() {
 }
 
 bool Painter::beginDrawing() {
+    // A composition is kept only while its stencil is in the frame, and never across a frame drawn whole:
+    // its pictures may have been dropped.
+    if (damageAll_)
+        composed_.clear();
+    else
+        std::erase_if(composed_, [this](const auto& entry) {
+            return std::none_of(stencils_.begin(), stencils_.end(),
+                                [&](const StencilNote& note) { return note.fingerprint == entry.first; });
+        });
     damage_.finishNoting(width_, height_, damageAll_, !compositor_);
     damageAll_ = false;
     noting_ = false;
     clips_.assign(1, {0, 0, width_, height_});
     depth_ = 0;
+    nextStencil_ = 0;
+    open_.clear();
     coverage_ = false;
     nodeDepth_ = 0;
     if (damage_.nothingDamaged()) return false;
@@ -217,12 +252,30 @@ bool Painter::noted(SDL_Texture* texture, const SDL_Vertex* vertices, int count,
     if (!noting_) return false;
     const SDL_Rect bounds = reach(vertices, count);
     if (bounds.w <= 0 || bounds.h <= 0) return true;
-    damage_.noteValue(reinterpret_cast<std::uintptr_t>(texture));
-    damage_.noteValue(std::uint64_t(kind) << 8 | std::uint64_t(depth_) << 1 | (coverage_ ? 1 : 0));
-    damage_.noteValue(std::uint64_t(std::uint32_t(clip().x)) << 32 | std::uint32_t(clip().y));
-    damage_.noteValue(std::uint64_t(std::uint32_t(clip().w)) << 32 | std::uint32_t(clip().h));
-    damage_.note(bounds, vertices, sizeof(SDL_Vertex) * static_cast<std::size_t>(count));
+    const std::uint64_t values[4] = {
+        reinterpret_cast<std::uintptr_t>(texture),
+        std::uint64_t(kind) << 8 | std::uint64_t(depth_) << 1 | (coverage_ ? 1 : 0),
+        std::uint64_t(std::uint32_t(clip().x)) << 32 | std::uint32_t(clip().y),
+        std::uint64_t(std::uint32_t(clip().w)) << 32 | std::uint32_t(clip().h)};
+    for (std::uint64_t value : values)
+        damage_.noteValue(value);
+    const std::size_t size = sizeof(SDL_Vertex) * static_cast<std::size_t>(count);
+    damage_.note(bounds, vertices, size);
+    if (!open_.empty()) {
+        std::uint64_t drawing = FrameDamage::mixed(0, values, sizeof values);
+        drawing = FrameDamage::mixed(drawing, &bounds, sizeof bounds);
+        noteInStencils(FrameDamage::mixed(drawing, vertices, size), bounds);
+    }
     return true;
+}
+
+void Painter::noteInStencils(std::uint64_t drawing, const SDL_Rect& bounds) {
+    for (const OpenStencil& open : open_) {
+        StencilNote& note = stencils_[open.note];
+        SDL_Rect& part = open.masking ? note.mask : note.content;
+        part = unite(part, bounds);
+        note.fingerprint = FrameDamage::mixed(note.fingerprint, drawing + (open.masking ? 1 : 0));
+    }
 }
 
 template <class Draw>
@@ -246,7 +299,8 @@ void Painter::throughDamage(const SDL_Rect& bounds, Draw&& draw) {
         SDL_RenderSetClipRect(renderer_, &cut);
         draw();
     }
-    SDL_RenderSetClipRect(renderer_, &clip());
+    const SDL_Rect sdl = sdlClip();
+    SDL_RenderSetClipRect(renderer_, &sdl);
 }
 
 bool Painter::composite(SDL_Texture* texture, const SDL_Vertex (&c)[4]) {
@@ -360,6 +414,8 @@ bool Painter::composite(SDL_Texture* texture, const SDL_Vertex (&c)[4]) {
 
 bool Painter::shows(const SDL_Vertex* v, int n) const {
     if (clipEmpty()) return false;
+    // Within a stencil whose layers draw nothing.
+    if (!noting_ && !open_.empty() && isEmpty(open_.back().region)) return false;
     // SDL works in whole pixels of int range; a node scaled or moved beyond all reason is not drawn.
     for (int i = 0; i < n; ++i)
         if (!(std::abs(v[i].position.x) < kFarthest && std::abs(v[i].position.y) < kFarthest)) return false;
@@ -506,7 +562,23 @@ void Painter::popClip() {
 void Painter::applyClip() {
     if (noting_ || clipEmpty()) return;
     if (compositor_) compositor_->setClip(clip());
-    SDL_RenderSetClipRect(renderer_, &clip());
+    const SDL_Rect sdl = sdlClip();
+    SDL_RenderSetClipRect(renderer_, &sdl);
+}
+
+SDL_Rect Painter::sdlClip() const {
+    return depth_ == 0 || open_.empty() ? clip() : cut(clip(), open_.back().region);
+}
+
+SDL_Rect Painter::damagedPart(const SDL_Rect& rect) const {
+    if (damage_.wholeCanvas() || isEmpty(rect)) return rect;
+    pixman_region32_t part;
+    pixman_region32_init_rect(&part, rect.x, rect.y, static_cast<unsigned>(rect.w),
+                              static_cast<unsigned>(rect.h));
+    pixman_region32_intersect(&part, &part, const_cast<pixman_region32_t*>(&damage_.damage()));
+    const pixman_box32_t box = *pixman_region32_extents(&part);
+    pixman_region32_fini(&part);
+    return {box.x1, box.y1, std::max(0, box.x2 - box.x1), std::max(0, box.y2 - box.y1)};
 }
 
 SDL_Texture* Painter::target(std::size_t depth) const {
@@ -518,20 +590,64 @@ void Painter::useTarget(std::size_t depth) {
     flushSdl();
     SDL_SetRenderTarget(renderer_, target(depth));
     // A new target comes with no clip of its own.
-    if (!clipEmpty()) SDL_RenderSetClipRect(renderer_, &clip());
+    if (clipEmpty()) return;
+    const SDL_Rect sdl = sdlClip();
+    SDL_RenderSetClipRect(renderer_, &sdl);
 }
 
-bool Painter::beginLayer() {
+bool Painter::beginLayer(const Node* key) {
     if (depth_ >= kMaxLayers) {
         if (!tooDeepReported_) log("renderer: stencils nested too deep; the innermost are not drawn");
         tooDeepReported_ = true;
         return false;
     }
+    const std::size_t at = damage_.nodesPassed();
     if (noting_) {
+        stencils_.push_back({key, at, {0, 0, 0, 0}, {0, 0, 0, 0}, 0x6a09e667f3bcc908ull});
+        open_.push_back({stencils_.size() - 1});
         ++depth_;
         return true;
     }
-    if (depth_ == layers_.size()) {
+    // The stencil's note: the next one begun at this point of the walk with this key (those before it
+    // belong to nodes this walk passed without drawing).
+    OpenStencil open;
+    while (nextStencil_ < stencils_.size() && stencils_[nextStencil_].at < at)
+        ++nextStencil_;
+    for (std::size_t i = nextStencil_; i < stencils_.size() && stencils_[i].at == at; ++i)
+        if (stencils_[i].key == key) {
+            open.note = i;
+            nextStencil_ = i + 1;
+            break;
+        }
+    SDL_Rect need = clip();
+    if (open.note != kNoStencil) {
+        const StencilNote& note = stencils_[open.note];
+        need = cut(need, note.inverted ? note.content : cut(note.content, note.mask));
+    }
+    need = open_.empty() ? damagedPart(need) : cut(need, open_.back().region);
+    if (open.note != kNoStencil && !isEmpty(need)) {
+        auto kept = composed_.find(stencils_[open.note].fingerprint);
+        if (kept != composed_.end() && holds(kept->second.region, need)) {
+            open.kept = &kept->second;
+            open.out = need;
+            need = {0, 0, 0, 0};
+        }
+    }
+    open.region = need;
+    if (isEmpty(need)) {
+        open_.push_back(open);
+        ++depth_;
+        return true;
+    }
+    if (!openLayer(depth_ + 1, need)) return false;
+    open_.push_back(open);
+    ++depth_;
+    useTarget(depth_);
+    return openLayer(depth_, need);
+}
+
+bool Painter::openLayer(std::size_t depth, const SDL_Rect& region) {
+    if (depth > layers_.size()) {
         SDL_Texture* layer =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
         if (!layer) {
@@ -540,17 +656,43 @@ bool Painter::beginLayer() {
         }
         layers_.push_back(layer);
     }
+    if (depth != depth_) return true;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &region);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    sdlQueued_ = true;
+    return true;
+}
+
+bool Painter::beginMaskLayer() {
+    if (depth_ >= kMaxLayers) {
+        if (!tooDeepReported_) log("renderer: stencils nested too deep; the innermost are not drawn");
+        tooDeepReported_ = true;
+        return false;
+    }
+    if (!open_.empty()) open_.back().masking = true;
+    if (noting_ || open_.empty() || isEmpty(open_.back().region)) {
+        ++depth_;
+        return true;
+    }
+    const SDL_Rect region = open_.back().region;
+    if (!openLayer(depth_ + 1, region)) return false;
     ++depth_;
     useTarget(depth_);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    return true;
+    return openLayer(depth_, region);
 }
 
 void Painter::dropLayer() {
     if (depth_ == 0) return;
     --depth_;
-    if (!noting_) useTarget(depth_);
+    const bool drew = !open_.empty() && !isEmpty(open_.back().region);
+    if (!open_.empty()) open_.pop_back();
+    if (noting_) return;
+    if (drew)
+        useTarget(depth_);
+    else
+        applyClip();
 }
 
 bool Painter::readRegion(const SDL_Rect& region, std::vector<std::uint32_t>& into) {
@@ -559,15 +701,34 @@ bool Painter::readRegion(const SDL_Rect& region, std::vector<std::uint32_t>& int
 }
 
 void Painter::composeLayers(bool inverted, double alphaThreshold) {
-    if (depth_ < 2) return;
-    // What the layers let through lies within what their content drew, noted already.
+    if (depth_ < 2 || open_.empty()) return;
+    const OpenStencil top = open_.back();
+    open_.pop_back();
     if (noting_) {
         depth_ -= 2;
+        // What the layers let through lies within what their content drew, noted already.
+        StencilNote& note = stencils_[top.note];
+        note.inverted = inverted;
+        std::uint64_t threshold = 0;
+        std::memcpy(&threshold, &alphaThreshold, sizeof threshold);
+        const std::uint64_t how[2] = {inverted ? 1u : 2u, threshold};
+        note.fingerprint = FrameDamage::mixed(note.fingerprint, how, sizeof how);
+        // How the stencil cuts counts for damage where it shows its content: as the node it cuts when
+        // outside any drawer, else as part of the drawer's node.
+        if (nodeDepth_ == 0) damage_.noteNode(note.key);
+        const SDL_Rect shown = cut(note.content, clip());
+        if (!isEmpty(shown)) damage_.note(shown, how, sizeof how);
         return;
     }
-    const SDL_Rect region = clip();
-    const bool visible = !clipEmpty();
-    bool read = visible && readRegion(region, maskPixels_);
+    if (nodeDepth_ == 0) damage_.nextNodeDamaged();
+    if (isEmpty(top.region)) {
+        depth_ -= 2;
+        applyClip();
+        if (top.kept) drawComposed(top.out, top.kept->region, top.kept->pixels.data());
+        return;
+    }
+    const SDL_Rect region = top.region;
+    bool read = readRegion(region, maskPixels_);
     --depth_;
     useTarget(depth_);
     read = read && readRegion(region, contentPixels_);
@@ -591,14 +752,32 @@ void Painter::composeLayers(bool inverted, double alphaThreshold) {
         auto plain = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
         p = (a << 24) | (plain((p >> 16) & 0xff) << 16) | (plain((p >> 8) & 0xff) << 8) | plain(p & 0xff);
     }
+    // Kept only when every pixel of it was drawn: nodes outside the damage were passed over.
+    const pixman_box32_t box{region.x, region.y, region.x + region.w, region.y + region.h};
+    const bool whole = damage_.wholeCanvas() ||
+                       pixman_region32_contains_rectangle(const_cast<pixman_region32_t*>(&damage_.damage()),
+                                                          &box) == PIXMAN_REGION_IN;
+    if (top.note == kNoStencil || !whole) return drawComposed(region, region, contentPixels_.data());
+    Composed& kept = composed_[stencils_[top.note].fingerprint];
+    kept.region = region;
+    kept.pixels.swap(contentPixels_);
+    drawComposed(region, region, kept.pixels.data());
+}
+
+void Painter::drawComposed(const SDL_Rect& out, const SDL_Rect& region, const std::uint32_t* pixels) {
+    if (isEmpty(out)) return;
     if (!composite_) {
         composite_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                        width_, height_);
         if (!composite_) return;
         SDL_SetTextureBlendMode(composite_, SDL_BLENDMODE_BLEND);
     }
-    SDL_UpdateTexture(composite_, &region, contentPixels_.data(), region.w * 4);
-    throughDamage(region, [&] { SDL_RenderCopy(renderer_, composite_, &region, &region); });
+    // What SDL queued from the texture is drawn before the texture changes.
+    flushSdl();
+    const std::uint32_t* first =
+        pixels + static_cast<std::ptrdiff_t>(out.y - region.y) * region.w + (out.x - region.x);
+    SDL_UpdateTexture(composite_, &out, first, region.w * 4);
+    throughDamage(out, [&] { SDL_RenderCopy(renderer_, composite_, &out, &out); });
 }
 
 const TextLayoutResult& Painter::placeholderLabel(const std::string& text, const Font& font, float width,

@@ -82,13 +82,19 @@ class Painter {
     void pushClip(const SDL_Rect& rect);
     void popClip();
 
-    // --- Stencils. Drawing goes into a fresh transparent layer from beginLayer(); composeLayers() takes
-    // the top layer as the mask and the one below it as the content, closes both, and draws the content
-    // where the mask lets it through, within the clip.
+    // --- Stencils. Drawing goes into a transparent layer from beginLayer(), the content, and into another
+    // from beginMaskLayer(), the mask; composeLayers() closes both and draws the content where the mask lets
+    // it through, within the clip. `key` names the stencil within its frame, the same in both walks (the
+    // node whose children or part it cuts).
+    //
+    // The layers draw only what the composition can show where the frame is damaged: the clip, cut to what
+    // the content (and, unless inverted, the mask) drew as the noting walk found it, and to the damage. A
+    // composition is kept while its stencil draws the same and is drawn again from what was kept.
     // False, with a log line, when no layer can be made; nothing changed then.
-    bool beginLayer();
+    bool beginLayer(const Node* key);
+    bool beginMaskLayer();
     void composeLayers(bool inverted, double alphaThreshold);
-    // Closes the top layer, dropping what was drawn in it.
+    // Closes the stencil begun, whose mask layer could not be made, dropping what it drew.
     void dropLayer();
     // Shapes drawn solid, for a stencil that counts wherever it covers.
     bool coverage() const { return coverage_; }
@@ -121,6 +127,16 @@ class Painter {
     SDL_Texture* target(std::size_t depth) const;
     void useTarget(std::size_t depth);
     bool readRegion(const SDL_Rect& region, std::vector<std::uint32_t>& into);
+    // The clip SDL draws with: the clip in force, cut to the region of the stencil being drawn.
+    SDL_Rect sdlClip() const;
+    // The part of `rect` the frame draws: its box around the damage within it.
+    SDL_Rect damagedPart(const SDL_Rect& rect) const;
+    // Opens layer `depth` (made when there is none yet) cleared to transparent in `region`.
+    bool openLayer(std::size_t depth, const SDL_Rect& region);
+    // Adds a drawing to the stencils open while noting.
+    void noteInStencils(std::uint64_t drawing, const SDL_Rect& bounds);
+    // Draws the composition's pixels of `out`, from pixels of `region` row by row.
+    void drawComposed(const SDL_Rect& out, const SDL_Rect& region, const std::uint32_t* pixels);
 
     SDL_Renderer* renderer_;
     SDL_Texture* canvasTarget_;
@@ -139,6 +155,35 @@ class Painter {
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Texture*> layers_;
     std::size_t depth_ = 0;
+
+    static constexpr std::size_t kNoStencil = std::size_t(-1);
+    // What a stencil of the frame draws, as the noting walk found it.
+    struct StencilNote {
+        const Node* key;
+        // The nodes the walk had passed when it began.
+        std::size_t at;
+        SDL_Rect content, mask;
+        std::uint64_t fingerprint;
+        bool inverted = false;
+    };
+    // A composition kept from an earlier frame, by its stencil's fingerprint.
+    struct Composed {
+        SDL_Rect region;
+        std::vector<std::uint32_t> pixels;
+    };
+    // A stencil whose layers are open.
+    struct OpenStencil {
+        std::size_t note = kNoStencil;
+        bool masking = false;
+        // Where its layers draw (nowhere when empty), and, drawing from a kept composition, what it shows.
+        SDL_Rect region{0, 0, 0, 0};
+        SDL_Rect out{0, 0, 0, 0};
+        const Composed* kept = nullptr;
+    };
+    std::vector<StencilNote> stencils_;
+    std::size_t nextStencil_ = 0;
+    std::vector<OpenStencil> open_;
+    std::unordered_map<std::uint64_t, Composed> composed_;
     SDL_Texture* composite_ = nullptr;
     bool coverage_ = false;
     bool tooDeepReported_ = false;

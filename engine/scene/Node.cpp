@@ -12,6 +12,7 @@
 namespace engine {
 namespace {
 std::uint64_t arrivalCounter = 0;
+constexpr std::size_t kFirstChildren = 4;
 
 std::uint8_t toByte(double v) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
@@ -82,8 +83,24 @@ void Node::setRotationSkewY(double degrees) {
 }
 
 void Node::setOrbitAngleZ(double degrees) {
-    orbitZ_ = degrees;
+    if (degrees == 0 && !extras_) return;
+    extras().orbitZ = degrees;
     markTransformDirty();
+}
+
+Node::Extras& Node::extras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
+void Node::setAlphaMask(std::string maskFile) {
+    if (maskFile.empty() && !extras_) return;
+    extras().alphaMask = std::move(maskFile);
+}
+
+const std::string& Node::alphaMask() const {
+    static const std::string none;
+    return extras_ ? extras_->alphaMask : none;
 }
 
 void Node::setFlippedX(bool flipped) {
@@ -99,14 +116,24 @@ void Node::setFlippedY(bool flipped) {
 const AffineTransform& Node::nodeToParentTransform() const {
     if (!transformDirty_) return toParent_;
     constexpr double toRadians = std::numbers::pi / 180;
-    double rx = skewX_ * toRadians;
-    double ry = skewY_ * toRadians;
+    // Most nodes are not turned, and a turned one mostly has both skews alike: a sine and cosine each.
+    double sinX = 0, cosX = 1;
+    if (skewX_ != 0) {
+        sinX = std::sin(skewX_ * toRadians);
+        cosX = std::cos(skewX_ * toRadians);
+    }
+    double sinY = sinX, cosY = cosX;
+    if (skewY_ != skewX_) {
+        sinY = std::sin(skewY_ * toRadians);
+        cosY = std::cos(skewY_ * toRadians);
+    }
     // Clockwise with y up: the x axis turns by the y skew, the y axis by the x skew.
-    const double widthSeen = orbitZ_ == 0 ? 1.0 : std::cos(orbitZ_ * toRadians);
-    double a = std::cos(ry) * scaleX_ * widthSeen;
-    double b = -std::sin(ry) * scaleX_ * widthSeen;
-    double c = std::sin(rx) * scaleY_;
-    double d = std::cos(rx) * scaleY_;
+    const double orbitZ = orbitAngleZ();
+    const double widthSeen = orbitZ == 0 ? 1.0 : std::cos(orbitZ * toRadians);
+    double a = cosY * scaleX_ * widthSeen;
+    double b = -sinY * scaleX_ * widthSeen;
+    double c = sinX * scaleY_;
+    double d = cosX * scaleY_;
     Vec2 anchor = anchorPointInPoints();
     AffineTransform m{
         a, b, c, d, position_.x - (a * anchor.x + c * anchor.y), position_.y - (b * anchor.x + d * anchor.y)};
@@ -189,8 +216,11 @@ void Node::addChild(std::shared_ptr<Node> child, int z) {
     child->zOrder_ = z;
     child->arrival_ = ++arrivalCounter;
     Node* added = child.get();
+    // Arriving last, a child at the highest z-order keeps the children in order.
+    if (!children_.empty() && children_.back()->zOrder_ > z) childrenUnsorted_ = true;
+    // A parent mostly has a few children: room for them at once rather than growing one by one.
+    if (children_.empty()) children_.reserve(kFirstChildren);
     children_.push_back(std::move(child));
-    childrenUnsorted_ = true;
     if (running_) added->enterTree();
 }
 
@@ -266,18 +296,19 @@ Node* Node::getChildByName(const std::string& name) const {
 // --- Scene membership
 
 int Node::addEnterExitListener(EnterExitListener listener) {
-    int id = nextListenerId_++;
-    listeners_.emplace_back(id, std::move(listener));
+    Extras& more = extras();
+    int id = more.nextListenerId++;
+    more.listeners.emplace_back(id, std::move(listener));
     return id;
 }
 
 void Node::removeEnterExitListener(int id) {
-    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+    if (extras_) std::erase_if(extras_->listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Node::notifyListeners(bool entered) {
-    if (listeners_.empty()) return;
-    auto snapshot = listeners_;
+    if (!extras_ || extras_->listeners.empty()) return;
+    auto snapshot = extras_->listeners;
     for (auto& [id, listener] : snapshot)
         if (listener) listener(*this, entered);
 }
@@ -390,18 +421,17 @@ void Node::unscheduleAll() {
 // --- User fields
 
 void Node::setUserField(const std::string& key, std::any value) {
-    if (!userFields_) userFields_ = std::make_unique<std::map<std::string, std::any>>();
-    (*userFields_)[key] = std::move(value);
+    extras().userFields[key] = std::move(value);
 }
 
 const std::any* Node::userField(const std::string& key) const {
-    if (!userFields_) return nullptr;
-    auto it = userFields_->find(key);
-    return it == userFields_->end() ? nullptr : &it->second;
+    if (!extras_) return nullptr;
+    auto it = extras_->userFields.find(key);
+    return it == extras_->userFields.end() ? nullptr : &it->second;
 }
 
 bool Node::removeUserField(const std::string& key) {
-    return userFields_ && userFields_->erase(key) > 0;
+    return extras_ && extras_->userFields.erase(key) > 0;
 }
 
 }  // namespace engine

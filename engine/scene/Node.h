@@ -69,7 +69,7 @@ class Node : public std::enable_shared_from_this<Node> {
     // The angle about the vertical axis at which a camera orbiting the node sees it (OrbitCamera): the flat
     // drawing shows the node's width scaled by its cosine, so 90 degrees shows it edge-on.
     void setOrbitAngleZ(double degrees);
-    double orbitAngleZ() const { return orbitZ_; }
+    double orbitAngleZ() const { return extras_ ? extras_->orbitZ : 0; }
     // Mirrors the node's content box, children included, about its vertical or horizontal centre line.
     void setFlippedX(bool flipped);
     void setFlippedY(bool flipped);
@@ -108,8 +108,8 @@ class Node : public std::enable_shared_from_this<Node> {
     bool isGrey() const { return grey_; }
     // Draws the node's own picture with its alpha taken from this mask picture (a ".pkm" or any picture
     // file, its brightness being the alpha), sampled where the picture is; empty: no mask.
-    void setAlphaMask(std::string maskFile) { alphaMask_ = std::move(maskFile); }
-    const std::string& alphaMask() const { return alphaMask_; }
+    void setAlphaMask(std::string maskFile);
+    const std::string& alphaMask() const;
 
     // --- Identity and order
     int tag() const { return tag_; }
@@ -190,6 +190,16 @@ class Node : public std::enable_shared_from_this<Node> {
   private:
     friend class Director;
 
+    // What few nodes have, made when first set, so that the many nodes without stay small.
+    struct Extras {
+        double orbitZ = 0;
+        std::string alphaMask;
+        std::vector<std::pair<int, EnterExitListener>> listeners;
+        int nextListenerId = 1;
+        std::map<std::string, std::any> userFields;
+    };
+    Extras& extras();
+
     void markTransformDirty() { transformDirty_ = true; }
     void enterTree();
     void exitTree();
@@ -202,34 +212,28 @@ class Node : public std::enable_shared_from_this<Node> {
     Size size_;
     double scaleX_ = 1, scaleY_ = 1;
     double skewX_ = 0, skewY_ = 0;
-    double orbitZ_ = 0;
-    bool flipX_ = false, flipY_ = false;
     mutable AffineTransform toParent_;
-    mutable bool transformDirty_ = true;
-
-    bool visible_ = true;
-    std::uint8_t opacity_ = 255;
-    Color3B color_;
-    bool cascadeOpacity_ = false;
-    bool cascadeColor_ = false;
-    bool grey_ = false;
-    std::string alphaMask_;
-
-    int tag_ = kNoTag;
-    std::string name_;
-    int zOrder_ = 0;
-    std::uint64_t arrival_ = 0;
 
     Node* parent_ = nullptr;
     mutable std::vector<std::shared_ptr<Node>> children_;
-    mutable bool childrenUnsorted_ = false;
+    std::uint64_t arrival_ = 0;
+    std::string name_;
+    std::unique_ptr<Extras> extras_;
+    int tag_ = kNoTag;
+    int zOrder_ = 0;
 
+    Color3B color_;
+    std::uint8_t opacity_ = 255;
+    bool visible_ = true;
+    bool flipX_ = false, flipY_ = false;
+    mutable bool transformDirty_ = true;
+    bool cascadeOpacity_ = false;
+    bool cascadeColor_ = false;
+    bool grey_ = false;
+    mutable bool childrenUnsorted_ = false;
     bool running_ = false;
     bool hasTimers_ = false;
     bool hasActions_ = false;
-    std::vector<std::pair<int, EnterExitListener>> listeners_;
-    int nextListenerId_ = 1;
-    std::unique_ptr<std::map<std::string, std::any>> userFields_;
 };
 
 }  // namespace engine

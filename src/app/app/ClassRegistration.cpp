@@ -1,5 +1,7 @@
 #include "app/app/ClassRegistration.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
@@ -88,34 +90,65 @@ void ClassRegistration::planSteps() {
         if (auto module = platCfg().running().text("gemConfig"); !module.empty())
             tables.addTable("gemCfg", module);
     }
-    for (std::size_t i = 1; i <= tableCount; ++i) {
+    const std::vector<std::uintmax_t> tableBytes = tables.pendingBytes();
+    for (std::size_t i = 0; i < tableBytes.size(); ++i) {
+        const std::size_t parts = partsOf(tableBytes[i]);
         // The last table step also binds any table that a step before it added to the list.
-        bool last = i == tableCount;
-        steps_.push_back({"", [last] {
-                              auto& store = GameConfigStore::instance();
-                              if (last)
-                                  store.loadAll();
-                              else
-                                  store.loadNext(1);
-                          }});
+        const bool last = i + 1 == tableBytes.size();
+        for (std::size_t part = 1; part <= parts; ++part)
+            steps_.push_back({"",
+                              [parts, all = last && part == parts] {
+                                  auto& store = GameConfigStore::instance();
+                                  store.loadNextPart(parts);
+                                  if (all) store.loadAll();
+                              },
+                              double(kStepBytes + tableBytes[i]) / double(parts)});
     }
 
-    steps_.push_back({"getlocal", [] {
-                          wzCfg().load(getPlatLanguage());
-                          wireModelTexts();
-                      }});
-    steps_.push_back({"shiled", [] { shieldCfg().load(); }});
-    steps_.push_back({"commonCfg", [] { commonCfg::load(getPlatLanguage()); }});
-    steps_.push_back({"resCfg", [] {
+    const std::string language = getPlatLanguage();
+    const std::uintmax_t languageBytes = wzCfg().fileBytes(language);
+    const std::size_t languageParts = partsOf(languageBytes);
+    for (std::size_t part = 1; part <= languageParts; ++part)
+        steps_.push_back({part == languageParts ? "getlocal" : "",
+                          [language, languageParts] {
+                              if (wzCfg().loadPart(language, languageParts)) wireModelTexts();
+                          },
+                          double(kStepBytes + languageBytes) / double(languageParts)});
+    steps_.push_back({"shiled", [] { shieldCfg().load(); }, kStepBytes});
+    steps_.push_back({"commonCfg", [] { commonCfg::load(getPlatLanguage()); }, kStepBytes});
+    steps_.push_back({"resCfg",
+                      [] {
                           resCfg::load(getPlatLanguage());
                           wireResourceQueries();
-                      }});
-    steps_.push_back({"AudioManger", wireAudioSwitches});
+                      },
+                      kStepBytes});
+    steps_.push_back({"AudioManger", wireAudioSwitches, kStepBytes});
     // The central object gives the models its server clock when it is made.
-    steps_.push_back({"base", [] {
+    steps_.push_back({"base",
+                      [] {
                           base();
                           SocketHelper::instance();
-                      }});
+                      },
+                      kStepBytes});
+    double total = 0;
+    for (Step& step : steps_) {
+        // A step runs in the slice its middle falls in.
+        step.slice = total + step.weight / 2;
+        total += step.weight;
+    }
+    for (Step& step : steps_)
+        step.slice = std::clamp(std::ceil(step.slice / total * kSlices), 1.0, double(kSlices));
+}
+
+double ClassRegistration::workOfSlice(int slice) const {
+    double work = 0;
+    for (const Step& step : steps_)
+        if (step.slice == slice) work += step.weight;
+    return work;
+}
+
+std::size_t ClassRegistration::partsOf(std::uintmax_t bytes) {
+    return std::max<std::size_t>(1, static_cast<std::size_t>((bytes + kPartBytes - 1) / kPartBytes));
 }
 
 void ClassRegistration::include(int slice) {
@@ -124,9 +157,7 @@ void ClassRegistration::include(int slice) {
         return;
     }
     load();
-    // Slice s ends after the first s/30 of the steps, so every slice carries about as many.
-    std::size_t end = steps_.size() * static_cast<std::size_t>(slice) / kSlices;
-    for (; next_ < end; ++next_) {
+    for (; next_ < steps_.size() && (steps_[next_].slice <= slice || slice == kSlices); ++next_) {
         Step& step = steps_[next_];
         step.run();
         if (!step.name.empty()) bound_.insert(step.name);

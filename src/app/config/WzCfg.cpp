@@ -1,5 +1,6 @@
 #include "app/config/WzCfg.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "app/config/ConfigFile.h"
@@ -7,19 +8,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/ParseCache.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/core/StagedJsonObject.h"
 #include "engine/storage/FileUtils.h"
-
-WzCfg& WzCfg::instance() {
-    static WzCfg cfg;
-    return cfg;
-}
 
 namespace {
 
-// The texts of a language file; each key that holds no text is logged and left out.
-std::shared_ptr<const WzCfg::Table> parseTable(const std::string& name, const std::string& text) {
+// The texts of the decoded language file `name`; each key that holds no text is logged and left out.
+std::shared_ptr<const WzCfg::Table> tableOf(const std::string& name, std::optional<nlohmann::json> file) {
     auto table = std::make_shared<WzCfg::Table>();
-    auto file = decodeConfigJson(name, text);
     if (!file) return table;
     if (!file->is_object()) {
         engine::log("language: ", name, " must map keys to texts");
@@ -27,7 +23,7 @@ std::shared_ptr<const WzCfg::Table> parseTable(const std::string& name, const st
     }
     for (auto it = file->begin(); it != file->end(); ++it) {
         if (it->is_string())
-            table->emplace(it.key(), it->get<std::string>());
+            table->emplace(it.key(), std::move(it->get_ref<std::string&>()));
         else
             engine::log("language: ", name, " key ", it.key(), " has no text; skipped");
     }
@@ -36,35 +32,94 @@ std::shared_ptr<const WzCfg::Table> parseTable(const std::string& name, const st
 
 }  // namespace
 
-void WzCfg::load(const std::string& code) {
-    if (!isPlainName(code)) {
-        engine::log("language: ", code, " is not a language code");
-        set(code, {});
-        return;
-    }
+WzCfg& WzCfg::instance() {
+    static WzCfg cfg;
+    return cfg;
+}
+
+struct WzCfg::Staged {
+    std::string code;
+    std::string name;
+    engine::StagedJsonObject text;
+    std::size_t calls = 0;
+};
+
+WzCfg::WzCfg() = default;
+WzCfg::~WzCfg() = default;
+
+std::string WzCfg::fileOf(const std::string& code) {
     std::string name = "config/language/" + code + ".json";
     std::string channel = platCfg().running().text("pf");
     if (isPlainName(channel)) {
         std::string own = "config/language/" + channel + "/" + code + ".json";
         if (engine::FileUtils::instance().isFileExist(own)) name = own;
     }
+    return name;
+}
+
+void WzCfg::load(const std::string& code) {
+    if (!isPlainName(code)) {
+        engine::log("language: ", code, " is not a language code");
+        set(code, {});
+        return;
+    }
+    const std::string name = fileOf(code);
     auto file = readConfigText(name);
     if (!file) {
         set(code, {});
         return;
     }
     static engine::ParseCache<Table> parsed;
-    tables_[code] =
-        parsed.get(file->path, file->text, [&](const std::string& text) { return parseTable(name, text); });
+    use(code, parsed.get(file->path, file->text, [&](const std::string& text) {
+        return tableOf(name, decodeConfigJson(name, text));
+    }));
+}
+
+bool WzCfg::loadPart(const std::string& code, std::size_t parts) {
+    if (!staged_ || staged_->code != code) {
+        staged_.reset();
+        std::optional<std::string> text;
+        std::string name;
+        if (parts > 1 && isPlainName(code)) {
+            name = fileOf(code);
+            text = engine::FileUtils::instance().getStringFromFile(name);
+        }
+        if (!text) {
+            load(code);
+            return true;
+        }
+        staged_ =
+            std::make_unique<Staged>(Staged{code, name, engine::StagedJsonObject(std::move(*text), parts)});
+    }
+    staged_->text.decodeNext();
+    if (++staged_->calls < staged_->text.shares()) return false;
+    std::string problem;
+    auto file = staged_->text.take(&problem);
+    if (!file) engine::log("config: ", staged_->name, " is ", problem);
+    const std::unique_ptr<Staged> done = std::move(staged_);
+    use(done->code, tableOf(done->name, std::move(file)));
+    return true;
+}
+
+std::uintmax_t WzCfg::fileBytes(const std::string& code) {
+    if (!isPlainName(code)) return 0;
+    std::error_code failed;
+    const auto path = engine::FileUtils::instance().fullPathForFilename(fileOf(code));
+    const std::uintmax_t size = path ? std::filesystem::file_size(*path, failed) : 0;
+    return failed ? 0 : size;
+}
+
+void WzCfg::use(const std::string& code, std::shared_ptr<const Table> table) {
+    tables_[code] = std::move(table);
     ++generation_;
 }
 
 void WzCfg::set(const std::string& code, Table table) {
-    tables_[code] = std::make_shared<const Table>(std::move(table));
-    ++generation_;
+    use(code, std::make_shared<const Table>(std::move(table)));
 }
 
 void WzCfg::reset() {
+    staged_.reset();
     tables_.clear();
     ++generation_;
 }

@@ -4,7 +4,11 @@
 // config/language/<channel>/<code>.json replaces the shared one as a whole. Only getlocal and getIsExist
 // read these tables. A file is parsed once while its text stays the same, also across resets.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -17,6 +21,12 @@ class WzCfg {
     // Loads the table of `code`, replacing an earlier one: the shared file, or the running edition's
     // channel's file (its `pf`) when that channel has one.
     void load(const std::string& code);
+    // Loads the table of `code` over `parts` calls, so that a large file spreads over as many frames: the
+    // first reads the file, each decodes a share of it, and the last makes the table as load() would. True
+    // when this call made it.
+    bool loadPart(const std::string& code, std::size_t parts);
+    // The size of the file load() reads for `code` (0 when there is none).
+    std::uintmax_t fileBytes(const std::string& code);
     void set(const std::string& code, Table table);
     bool loaded(const std::string& code) const { return tables_.count(code) != 0; }
 
@@ -29,9 +39,14 @@ class WzCfg {
     unsigned generation() const { return generation_; }
 
   private:
-    WzCfg() = default;
+    struct Staged;
+    WzCfg();
+    ~WzCfg();
+    std::string fileOf(const std::string& code);
+    void use(const std::string& code, std::shared_ptr<const Table> table);
 
     std::unordered_map<std::string, std::shared_ptr<const Table>> tables_;
+    std::unique_ptr<Staged> staged_;
     unsigned generation_ = 1;
 };
 

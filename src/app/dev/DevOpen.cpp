@@ -85,7 +85,10 @@ DevHost hostFor(const std::string& className, const BaseUi& screen) {
     return DevHost::Panel;
 }
 
-bool showInHost(const std::string& className, const std::shared_ptr<BaseUi>& screen, std::string& error) {
+}  // namespace
+
+bool DevOpen::showInHost(const std::string& className, const std::shared_ptr<BaseUi>& screen,
+                         std::string& error) {
     switch (hostFor(className, *screen)) {
         case DevHost::Dialog: {
             auto* dialog = dynamic_cast<BaseDialog*>(screen.get());
@@ -120,7 +123,11 @@ bool showInHost(const std::string& className, const std::shared_ptr<BaseUi>& scr
     return false;
 }
 
-}  // namespace
+std::shared_ptr<BaseUi> DevOpen::make(const std::string& className, const nlohmann::json& arguments) {
+    const DevOpener::Form* opener = DevOpener::find(className);
+    return opener && opener->make ? opener->make(arguments)
+                                  : engine::ClassRegistry::instance().create<BaseUi>(className, arguments);
+}
 
 std::optional<DevOpen> DevOpen::parse(std::string_view value, std::string& error) {
     const std::size_t equals = value.find('=');
@@ -192,10 +199,7 @@ DevDriver::Step DevOpen::step() const {
             error = "the server refused its request";
             return Progress::Failed;
         }
-        const DevOpener::Form* opener = DevOpener::find(name);
-        auto screen = opener && opener->make
-                          ? opener->make(open.arguments_)
-                          : engine::ClassRegistry::instance().create<BaseUi>(name, open.arguments_);
+        auto screen = make(name, open.arguments_);
         if (!screen) {
             error = name + " could not be made from " + open.arguments_.dump() + " (the console says why)";
             return Progress::Failed;

@@ -12,12 +12,15 @@
 // class and shows it in its host: a dialog as itself, a page of a page host's table in that host, any
 // other panel in the plain host dialog (DevHostDialog).
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/dev/DevDriver.h"
+
+class BaseUi;
 
 class DevOpen {
   public:
@@ -33,6 +36,14 @@ class DevOpen {
     const nlohmann::json& arguments() const { return arguments_; }
 
     DevDriver::Step step() const;
+
+    // The screen of the registered class `className` made from the argument list, as the step makes it
+    // once its request (if any) is answered; nullptr when it cannot be made.
+    static std::shared_ptr<BaseUi> make(const std::string& className, const nlohmann::json& arguments);
+    // Shows a screen just made in the host its class calls for; false, with the reason in `error`, when it
+    // is not on the running scene after.
+    static bool showInHost(const std::string& className, const std::shared_ptr<BaseUi>& screen,
+                           std::string& error);
 
   private:
     DevOpen(std::string className, nlohmann::json arguments)

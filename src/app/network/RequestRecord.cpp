@@ -4,10 +4,16 @@
 
 #include "engine/core/JsonText.h"
 
+namespace {
+constexpr std::size_t kUsualFields = 12;
+}  // namespace
+
 nlohmann::json& RequestRecord::operator[](std::string_view key) {
     auto it =
         std::find_if(fields_.begin(), fields_.end(), [&](const Field& field) { return field.first == key; });
     if (it != fields_.end()) return it->second;
+    // A request carries its command, its parameters and about ten fields of the session.
+    if (fields_.empty()) fields_.reserve(kUsualFields);
     return fields_.emplace_back(std::string(key), nlohmann::json()).second;
 }
 

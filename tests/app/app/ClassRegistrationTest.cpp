@@ -8,6 +8,7 @@
 #include "app/app/ClassRegistration.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/PlatCfg.h"
+#include "app/config/WzCfg.h"
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/config/gameConfig/gemCfg.h"
@@ -16,7 +17,9 @@
 #include "app/models/Player.h"
 #include "app/models/SwitchRecord.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonText.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/FileUtils.h"
 #include "support/OutOfRange.h"
 
 namespace app_test {
@@ -24,17 +27,20 @@ namespace {
 
 using ClassRegistrationTest = AppTest;
 
-TEST_F(ClassRegistrationTest, SlicesCarryAboutEqualShareAndBindInDependencyOrder) {
+TEST_F(ClassRegistrationTest, SlicesCarryAboutEqualWorkAndBindInDependencyOrder) {
     auto& registry = ClassRegistration::load();
     const std::size_t steps = registry.stepCount();
     ASSERT_GT(steps, 0u);
-    const std::size_t most = (steps + ClassRegistration::kSlices - 1) / ClassRegistration::kSlices;
+    double total = 0;
+    for (int slice = 1; slice <= ClassRegistration::kSlices; ++slice)
+        total += registry.workOfSlice(slice);
+    // A slice's share, and at most one step's work of a neighbouring share: no step decodes more than a part.
+    const double most =
+        total / ClassRegistration::kSlices + ClassRegistration::kPartBytes + ClassRegistration::kStepBytes;
 
-    std::size_t before = 0;
     for (int slice = 1; slice <= ClassRegistration::kSlices; ++slice) {
+        EXPECT_LE(registry.workOfSlice(slice), most) << "slice " << slice;
         ClassRegistration::includeOnceOnFrame(slice);
-        EXPECT_LE(registry.stepsDone() - before, most) << "slice " << slice;
-        before = registry.stepsDone();
         // The resource catalogue computes a language path when it loads.
         if (registry.isBound("resCfg")) {
             EXPECT_TRUE(registry.isBound("getlocal")) << "slice " << slice;
@@ -42,6 +48,32 @@ TEST_F(ClassRegistrationTest, SlicesCarryAboutEqualShareAndBindInDependencyOrder
     }
     EXPECT_EQ(registry.stepsDone(), steps);
     EXPECT_EQ(GameConfigStore::instance().pendingCount(), 0u);
+}
+
+TEST_F(ClassRegistrationTest, LargeFilesDecodedAShareAStepGiveWhatDecodingThemWholeGives) {
+    const std::string file = "config/gameConfig/arenaNpcCfg.json";
+    const auto text = engine::FileUtils::instance().getStringFromFile(file);
+    ASSERT_TRUE(text);
+    ASSERT_GT(text->size(), 2 * ClassRegistration::kPartBytes) << "a table of several parts";
+    registerEverything();
+    auto whole = engine::decodeJson(*text);
+    ASSERT_TRUE(whole);
+    for (auto it = whole->begin(); it != whole->end();)
+        it = it.key().starts_with('_') ? whole->erase(it) : std::next(it);
+    EXPECT_EQ(GameConfigStore::instance().table("arenaNpcCfg").data(), *whole);
+
+    const std::string language = getPlatLanguage();
+    ASSERT_GT(wzCfg().fileBytes(language), ClassRegistration::kPartBytes)
+        << "a language file of several parts";
+    const auto texts = engine::decodeJson(
+        *engine::FileUtils::instance().getStringFromFile("config/language/" + language + ".json"));
+    ASSERT_TRUE(texts && texts->is_object() && !texts->empty());
+    for (auto it = texts->begin(); it != texts->end(); ++it) {
+        if (!it->is_string()) continue;
+        const std::string* text = wzCfg().text(language, it.key());
+        ASSERT_TRUE(text) << it.key();
+        EXPECT_EQ(*text, it->get<std::string>()) << it.key();
+    }
 }
 
 TEST_F(ClassRegistrationTest, AfterTheLastSliceEverythingNamedExists) {

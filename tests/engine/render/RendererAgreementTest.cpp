@@ -11,6 +11,7 @@
 #include "RenderTestSupport.h"
 #include "engine/render/AcceleratedRenderer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ClippingNode.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "support/CaseNames.h"
@@ -248,6 +249,70 @@ TEST_F(DamageRedraw, WithTheAcceleratedRendererOnlyTheDamageIsDrawnAndTheFrameIs
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(target);
+}
+
+// Stencils cut in parts by the damage, and drawn again from their kept composition while they draw the
+// same: every frame ends with the pixels a whole redraw gives, whatever changed around, under, over or
+// inside a stencil.
+TEST_F(DamageRedraw, StencilsDrawnInPartsGiveTheWholeFrame) {
+    const std::string file = quads();
+    auto under = swatch({{30, 30}, {40, 40}}, {30, 160, 90, 255});
+    auto far = swatch({{150, 150}, {30, 30}}, {200, 200, 40, 255});
+    // A stencil opaque on its top half and faint below, letting through alpha above a half.
+    auto mask = engine::Sprite::create(writePicture("pics/mask.png", 80, 60, [](int, int y) {
+        return y < 30 ? Color4B{255, 255, 255, 255} : Color4B{255, 255, 255, 64};
+    }));
+    mask->setPosition(60, 60);
+    auto holder = engine::ClippingNode::create(mask);
+    holder->setAlphaThreshold(0.5);
+    auto stretched = engine::Sprite::create(file);
+    stretched->setPosition(55, 65);
+    stretched->setScale(1.75);
+    auto label = engine::Label::create("Fleet", "", 18);
+    label->setPosition(60, 70);
+    // A hole cut in the content by a stencil inside it.
+    auto hole = engine::ClippingNode::create(swatch({{50, 55}, {14, 14}}, {255, 255, 255, 255}));
+    hole->setInverted(true);
+    auto pane = swatch({{20, 20}, {90, 90}}, {240, 240, 240, 180});
+    hole->addChild(pane);
+    for (const auto& n : std::initializer_list<std::shared_ptr<engine::Node>>{stretched, label, hole})
+        holder->addChild(n);
+    auto over = swatch({{90, 40}, {12, 12}}, {255, 0, 255, 255});
+    for (const auto& n : std::initializer_list<std::shared_ptr<engine::Node>>{under, far, holder, over})
+        root->addChild(n);
+    auto check = [&](const char* step) {
+        draw();
+        engine::SoftwareRenderer whole{kCanvas};
+        whole.renderTree(*root);
+        const auto drawn = pixelsOf(renderer), expected = pixelsOf(whole);
+        ASSERT_EQ(drawn.size(), expected.size());
+        std::size_t off = 0, first = 0;
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            if (drawn[i] != expected[i] && off++ == 0) first = i;
+        EXPECT_EQ(off, 0u) << step << ": the first at (" << first % 200 << ", " << first / 200
+                           << ") from the top";
+    };
+    check("first");
+    far->setPosition(140, 10);
+    check("something far off moved");
+    under->setColor({200, 40, 40});
+    check("something under the stencil changed");
+    over->setPosition(70, 70);
+    check("something over the stencil moved");
+    label->setString("Fleet at sea");
+    check("its content changed");
+    pane->setPosition(40, 30);
+    check("the content of the stencil inside it moved");
+    mask->setPosition(75, 55);
+    check("the stencil moved");
+    holder->setInverted(true);
+    check("inverted");
+    under->setColor({40, 40, 200});
+    check("something under the inverted stencil changed");
+    holder->setVisible(false);
+    check("hidden");
+    holder->setVisible(true);
+    check("shown again");
 }
 
 }  // namespace

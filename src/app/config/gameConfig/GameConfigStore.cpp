@@ -1,13 +1,16 @@
 #include "app/config/gameConfig/GameConfigStore.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/ParseCache.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/core/StagedJsonObject.h"
 #include "engine/storage/FileUtils.h"
 
 namespace {
@@ -217,10 +220,9 @@ struct TableFile {
     bool replacesWhole = false;
 };
 
-// The record of one table file without its notes, or null when the file is unusable.
-std::shared_ptr<const TableFile> parseTable(const std::string& path, const std::string& text) {
-    std::string problem;
-    auto value = engine::decodeJson(text, &problem);
+// The record of one table file without its notes, from its decoded text, or null when it is unusable.
+std::shared_ptr<const TableFile> tableOf(std::optional<nlohmann::json> value, const std::string& path,
+                                         const std::string& problem) {
     if (!value || !value->is_object()) {
         engine::log("game data table ", path, " is not a JSON record",
                     problem.empty() ? "" : " (" + problem + ")", "; it is ignored");
@@ -237,6 +239,13 @@ std::shared_ptr<const TableFile> parseTable(const std::string& path, const std::
     }
     file->data = std::make_shared<const nlohmann::json>(std::move(*value));
     return file;
+}
+
+// The record of one table file without its notes, or null when the file is unusable.
+std::shared_ptr<const TableFile> parseTable(const std::string& path, const std::string& text) {
+    std::string problem;
+    auto value = engine::decodeJson(text, &problem);
+    return tableOf(std::move(value), path, problem);
 }
 
 // The table file at `path`, or null when it is absent or unusable; parsed once while its text stays the same.
@@ -262,6 +271,7 @@ GameConfigStore::GameConfigStore() {
 }
 
 void GameConfigStore::reset() {
+    staged_.reset();
     channel_.clear();
     tables_.clear();
     reportedMissing_.clear();
@@ -306,6 +316,7 @@ std::size_t GameConfigStore::loadNext(std::size_t count) {
     while (count-- > 0 && !pending_.empty()) {
         auto [name, module] = pending_.front();
         pending_.erase(pending_.begin());
+        staged_.reset();
         bind(name, module);
     }
     return pending_.size();
@@ -315,19 +326,69 @@ void GameConfigStore::loadAll() {
     loadNext(pending_.size());
 }
 
+struct GameConfigStore::Staged {
+    std::string path;
+    std::optional<engine::StagedJsonObject> text;
+    std::size_t calls = 0;
+};
+
+bool GameConfigStore::loadNextPart(std::size_t parts) {
+    if (pending_.empty()) return false;
+    const auto [name, module] = pending_.front();
+    if (parts <= 1 || isBound(name)) {
+        loadNext(1);
+        return true;
+    }
+    if (!staged_) {
+        staged_ = std::make_unique<Staged>();
+        staged_->path = kFolder + module + ".json";
+        if (auto text = engine::FileUtils::instance().getStringFromFile(staged_->path))
+            staged_->text.emplace(std::move(*text), parts);
+    }
+    if (staged_->text) staged_->text->decodeNext();
+    if (++staged_->calls < parts) return false;
+    std::shared_ptr<const nlohmann::json> main;
+    if (staged_->text) {
+        std::string problem;
+        auto value = staged_->text->take(&problem);
+        if (auto file = tableOf(std::move(value), staged_->path, problem)) main = file->data;
+    }
+    staged_.reset();
+    pending_.erase(pending_.begin());
+    bind(name, module, std::move(main));
+    return true;
+}
+
+std::vector<std::uintmax_t> GameConfigStore::pendingBytes() const {
+    std::vector<std::uintmax_t> bytes;
+    for (const auto& [name, module] : pending_) {
+        std::error_code failed;
+        const auto path = engine::FileUtils::instance().fullPathForFilename(kFolder + module + ".json");
+        const std::uintmax_t size = path ? std::filesystem::file_size(*path, failed) : 0;
+        bytes.push_back(failed ? 0 : size);
+    }
+    return bytes;
+}
+
 void GameConfigStore::bind(const std::string& name, const std::string& module) {
     if (isBound(name)) return;
-    auto main = readTable(kFolder + module + ".json");
+    auto file = readTable(kFolder + module + ".json");
+    bind(name, module, file ? file->data : nullptr);
+}
+
+void GameConfigStore::bind(const std::string& name, const std::string& module,
+                           std::shared_ptr<const nlohmann::json> main) {
+    if (isBound(name)) return;
     std::shared_ptr<const TableFile> copy;
     if (!channel_.empty()) copy = readTable(kFolder + channel_ + "/" + module + ".json");
     if (!main && !copy) engine::log("game data table ", name, " has no file ", module, ".json; it is empty");
     const bool fromMain = main && !(copy && copy->replacesWhole);
     if (copy) {
-        nlohmann::json data = fromMain ? *main->data : nlohmann::json::object();
+        nlohmann::json data = fromMain ? *main : nlohmann::json::object();
         overlay(data, *copy->data);
         tables_.emplace(name, GameTable(name, std::move(data)));
     } else {
-        tables_.emplace(name, fromMain ? GameTable(name, main->data) : GameTable(name));
+        tables_.emplace(name, fromMain ? GameTable(name, main) : GameTable(name));
     }
     ++generation_;
 }

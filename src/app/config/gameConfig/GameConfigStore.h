@@ -11,7 +11,9 @@
 // `bigSwitchCfg`, ...), and never learn which copy they read.
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
@@ -37,6 +39,12 @@ class GameConfigStore {
     // Binds up to `count` tables of the start-up list in order; returns how many are left.
     std::size_t loadNext(std::size_t count = 1);
     void loadAll();
+    // Binds the start-up list's next table over `parts` calls, so that a large file spreads over as many
+    // frames: the first call reads the file, each decodes a share of it, and the last binds the table, as
+    // loadNext would have bound it. True when this call bound it.
+    bool loadNextPart(std::size_t parts);
+    // The size of the main file of each table on the start-up list, in order (0 for a missing one).
+    std::vector<std::uintmax_t> pendingBytes() const;
     std::size_t pendingCount() const { return pending_.size(); }
 
     bool isBound(std::string_view name) const;
@@ -54,11 +62,15 @@ class GameConfigStore {
     static void overlay(nlohmann::json& main, const nlohmann::json& copy);
 
   private:
+    struct Staged;
     GameConfigStore();
     void bind(const std::string& name, const std::string& module);
+    // `main`: the main file's record without its notes, or nothing when it is absent or unusable.
+    void bind(const std::string& name, const std::string& module, std::shared_ptr<const nlohmann::json> main);
 
     std::string channel_;
     std::vector<std::pair<std::string, std::string>> pending_;
+    std::unique_ptr<Staged> staged_;
     std::map<std::string, GameTable, std::less<>> tables_;
     mutable std::set<std::string, std::less<>> reportedMissing_;
     unsigned generation_ = 0;
