@@ -35,11 +35,11 @@ class BattleEffectsTest : public BattleTest {
         wzCfg().set(getPlatLanguage(), {{"skill_900", "Broadside"}});
     }
 
-    // A fight of one ship a side and no steps, started; the cut-ins are played by hand.
+    // A fight of one ship a side whose shots hit nothing, started; the cut-ins are played by hand.
     std::shared_ptr<BattleScene> fight(const json& attacker, const json& defender, int speed = 1) {
         Setting::instance().update({{"info", {{"battlespd", speed}}}});
-        auto scene =
-            enter(reply(battle(json::array({attacker}), json::array({defender}))), param("arena", 1));
+        auto scene = enter(reply(battle(json::array({attacker}), json::array({defender}), quietReport())),
+                           param("arena", 1));
         untilStarted();
         return scene;
     }

@@ -23,6 +23,13 @@ nlohmann::json shot(int slot, long long skill, const std::vector<std::array<doub
     return nlohmann::json::array({slot, skill, list});
 }
 
+nlohmann::json quietReport(int steps) {
+    auto report = nlohmann::json::array();
+    for (int i = 0; i < steps; ++i)
+        report.push_back(shot(1, 0, {}));
+    return report;
+}
+
 std::string reply(const nlohmann::json& battle, const nlohmann::json& extras) {
     nlohmann::json data = extras;
     data["battle"] = battle;

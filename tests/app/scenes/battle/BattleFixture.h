@@ -21,6 +21,9 @@ namespace battle_test {
 nlohmann::json slot(const std::string& type, double hp, int grade = 0);
 // A report step: the shooter's slot, the skill and its hits, each {slot, damage, critical, hit points left}.
 nlohmann::json shot(int slot, long long skill, const std::vector<std::array<double, 4>>& hits);
+// A report of `steps` shots that hit nothing: the fight goes on (a used-up report ends it) while a test
+// plays its effects by hand.
+nlohmann::json quietReport(int steps = 200);
 // A reply of a fight command carrying `battle`, and `data` extras beside it.
 std::string reply(const nlohmann::json& battle, const nlohmann::json& extras = nlohmann::json::object());
 // A fight of eight slots a side from the slots given (missing ones empty).

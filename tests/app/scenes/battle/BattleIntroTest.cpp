@@ -186,14 +186,15 @@ TEST_F(BattleIntroTest, TheSkipButtonShowsByTheFightsKindAndFromRoundTwoInEveryF
         Misc::instance().setIsReplay(c.replay);
         Player::instance().update({{"tutorial", c.tutorial}});
         auto scene = enter(
-            reply(battle(json::array({slot("10100", 900)}), json::array({slot("10100", 900)})), c.extras),
+            reply(battle(json::array({slot("10100", 900)}), json::array({slot("10100", 900)}), quietReport()),
+                  c.extras),
             param(c.type, c.bid));
         untilControls();
         EXPECT_EQ(scene->skipButton->isVisible(), c.visible) << c.name;
         EXPECT_EQ(Misc::instance().getStar(), c.starAfter) << c.name;
         EXPECT_EQ(scene->replay_Sp->isVisible(), c.replay) << c.name;
         EXPECT_EQ(bool(scene->skipButton->getActionByTag(kButtonEffectTag)), !c.tutorial.is_null()) << c.name;
-        // A report without steps only counts rounds: round 2 shows the button.
+        // Round 2 shows the button.
         runGame(4);
         EXPECT_TRUE(scene->skipButton->isVisible()) << c.name;
     }
@@ -314,9 +315,9 @@ TEST_F(BattleIntroTest, TheFirstTutorialFightWaitsForTheGuidePanelToBeTappedOrFo
     Player::instance().update({{"tutorial", 1}});
     for (bool tapped : {true, false}) {
         mark();
-        auto scene =
-            enter(reply(battle(json::array({slot("10100", 900)}), json::array({slot("10100", 900)}))),
-                  json{{"type", "challenge"}, {"bid", "100101"}, {"newBie", true}});
+        auto scene = enter(reply(battle(json::array({slot("10100", 900)}), json::array({slot("10100", 900)}),
+                                        quietReport())),
+                           json{{"type", "challenge"}, {"bid", "100101"}, {"newBie", true}});
         untilControls();
         ASSERT_TRUE(scene->leadLayer);
         EXPECT_EQ(scene->getChildByTag(BattleScene::kLeadLayerTag), scene->leadLayer.get());
