@@ -153,16 +153,38 @@ TEST_F(RankingPagesTest, TheRankingIconOpensTheBoardWithTheReplyOrToastsWhenRefu
     EXPECT_EQ(boards[0], json::array({5, nullptr, data}));
 }
 
-TEST_F(RankingPagesTest, TheOffPageBecomeStrongerButtonStillOpensTheGuide) {
+TEST_F(RankingPagesTest, TheBecomeStrongerButtonStandsOnThePageClearOfItsNeighboursAndOpensTheGuide) {
     std::vector<std::string> opened;
     engine::ClassRegistry::instance().add<BaseUi>(
         "StrongerDialog", [&](const json&) -> std::shared_ptr<BaseUi> {
             opened.push_back("StrongerDialog");
             return BaseUi::make<testing_support::NamedDialog>("StrongerDialog");
         });
+    configs({{"warpoint", activeWarpointCfg::get("1")}});
     auto ui = page("FightingRankingUi");
-    EXPECT_LT(ui->field("FigntlingButton")->position().x, 0) << "laid out left of the page";
-    ui->field("FigntlingButton")->setPosition(200, 40);
+    runFrames(1);
+    auto box = [](const engine::Node& node) {
+        const engine::Size size = node.contentSize();
+        const engine::Vec2 a = node.convertToWorldSpace({0, 0});
+        const engine::Vec2 b = node.convertToWorldSpace({size.width, size.height});
+        return engine::Rect{{std::min(a.x, b.x), std::min(a.y, b.y)},
+                            {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+    };
+    auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.maxX() <= b.minX() || b.maxX() <= a.minX() || a.maxY() <= b.minY() || b.maxY() <= a.minY();
+    };
+    const engine::Rect button = box(*ui->field("FigntlingButton"));
+    const engine::Rect panel = box(*ui->field("labelPanel"));
+    EXPECT_GE(button.minX(), panel.minX());
+    EXPECT_LE(button.maxX(), panel.maxX());
+    EXPECT_GE(button.minY(), panel.minY());
+    EXPECT_LE(button.maxY(), panel.maxY());
+    EXPECT_TRUE(apart(button, box(*ui->field("RankingButton"))));
+    // The description as drawn: the rich text's lines, not its whole box.
+    auto* description = dynamic_cast<RichTextNode*>(find(*ui, "labelPanel.activityDescLabelRich"));
+    ASSERT_NE(description, nullptr);
+    for (const auto& line : description->children())
+        EXPECT_TRUE(apart(button, box(*line))) << "a line of the description";
     ASSERT_TRUE(tap(*ui, "FigntlingButton"));
     EXPECT_EQ(opened, std::vector<std::string>{"StrongerDialog"});
 }
