@@ -23,6 +23,7 @@
 #include "app/ui/active/FightingRankingUi.h"
 #include "app/ui/commonDialog/CommonRewardNewUi.h"
 #include "support/GameServerSide.h"
+#include "support/SceneBoxes.h"
 
 namespace active_test {
 namespace {
@@ -163,28 +164,20 @@ TEST_F(RankingPagesTest, TheBecomeStrongerButtonStandsOnThePageClearOfItsNeighbo
     configs({{"warpoint", activeWarpointCfg::get("1")}});
     auto ui = page("FightingRankingUi");
     runFrames(1);
-    auto box = [](const engine::Node& node) {
-        const engine::Size size = node.contentSize();
-        const engine::Vec2 a = node.convertToWorldSpace({0, 0});
-        const engine::Vec2 b = node.convertToWorldSpace({size.width, size.height});
-        return engine::Rect{{std::min(a.x, b.x), std::min(a.y, b.y)},
-                            {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
-    };
-    auto apart = [](const engine::Rect& a, const engine::Rect& b) {
-        return a.maxX() <= b.minX() || b.maxX() <= a.minX() || a.maxY() <= b.minY() || b.maxY() <= a.minY();
-    };
-    const engine::Rect button = box(*ui->field("FigntlingButton"));
-    const engine::Rect panel = box(*ui->field("labelPanel"));
+    using testing_support::boxOnScene;
+    using testing_support::overlap;
+    const engine::Rect button = boxOnScene(*ui->field("FigntlingButton"));
+    const engine::Rect panel = boxOnScene(*ui->field("labelPanel"));
     EXPECT_GE(button.minX(), panel.minX());
     EXPECT_LE(button.maxX(), panel.maxX());
     EXPECT_GE(button.minY(), panel.minY());
     EXPECT_LE(button.maxY(), panel.maxY());
-    EXPECT_TRUE(apart(button, box(*ui->field("RankingButton"))));
+    EXPECT_FALSE(overlap(button, boxOnScene(*ui->field("RankingButton"))));
     // The description as drawn: the rich text's lines, not its whole box.
     auto* description = dynamic_cast<RichTextNode*>(find(*ui, "labelPanel.activityDescLabelRich"));
     ASSERT_NE(description, nullptr);
     for (const auto& line : description->children())
-        EXPECT_TRUE(apart(button, box(*line))) << "a line of the description";
+        EXPECT_FALSE(overlap(button, boxOnScene(*line))) << "a line of the description";
     ASSERT_TRUE(tap(*ui, "FigntlingButton"));
     EXPECT_EQ(opened, std::vector<std::string>{"StrongerDialog"});
 }

@@ -1,12 +1,18 @@
 // The standard main screen as a whole, and the glow over its campaign entry.
 
+#include <functional>
+
 #include "MainUiFixture.h"
+#include "app/models/Expendition.h"
 #include "app/ui/mainUi/MainAutoChangeUi.h"
 #include "app/ui/mainUi/MainBottomUi.h"
 #include "app/ui/mainUi/MainChallengeEffectUi.h"
 #include "app/ui/mainUi/MainChatUi.h"
 #include "app/ui/mainUi/MainUi.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/ui/InputListeners.h"
+#include "engine/ui/Widget.h"
+#include "support/SceneBoxes.h"
 
 namespace main_ui_test {
 namespace {
@@ -30,6 +36,79 @@ TEST_F(MainUiScreenTest, TheStandardScreenCarriesTheBarTheStripsTheColumnAndTheS
     EXPECT_TRUE(glow->isVisible());
     EXPECT_GT(glow->position().x, 320);
     EXPECT_LT(glow->position().y, 480);
+}
+
+// The shown controls under `root` that take touches, by name, with their boxes on the scene.
+struct Control {
+    std::string name;
+    engine::Rect box;
+};
+std::vector<Control> controlsUnder(engine::Node& root) {
+    std::vector<Control> found;
+    std::function<void(engine::Node&, const std::string&)> walk = [&](engine::Node& node,
+                                                                      const std::string& path) {
+        if (!node.isVisible()) return;
+        auto* widget = dynamic_cast<engine::Widget*>(&node);
+        if (widget && widget->isTouchEnabled() && engine::isVisibleOnScreen(node))
+            found.push_back({path + "/" + node.name(), testing_support::boxOnScene(node)});
+        for (const auto& child : node.children())
+            walk(*child, path + "/" + node.name());
+    };
+    walk(root, "");
+    return found;
+}
+
+TEST_F(MainUiScreenTest, TheBuildingsAndTheClassicPanelsLieClearOfTheBarsControlsAndTakeTheirOwnTaps) {
+    base().serverTime = 1'700'000'000;
+    Expendition::instance().update({{"info", {{"worldnpc", {{"st", base().serverTime + 300}}}}}});
+    auto screen = show<MainUi>();
+    runFrames(2);
+    auto* bar = dynamic_cast<BaseUi*>(screen->findField("mainUiFeelingTopBtnUi"));
+    auto* strip = dynamic_cast<MainBottomUi*>(screen->findField("mainBottomUi"));
+    auto* column = dynamic_cast<BaseUi*>(screen->findField("mainAutoChangeUi"));
+    ASSERT_TRUE(bar && strip && column);
+    ASSERT_TRUE(column->findField("worldBossPanel")->isVisible()) << "the column shows two entries";
+    const auto barControls = controlsUnder(*bar);
+    auto clearOfTheBar = [&](const std::vector<Control>& controls, const char* what) {
+        for (const auto& control : controls)
+            for (const auto& covering : barControls)
+                EXPECT_FALSE(testing_support::overlap(control.box, covering.box))
+                    << what << " " << control.name << " under " << covering.name;
+    };
+    clearOfTheBar(controlsUnder(*screen->findField("mainChatUi")), "the chat strip's");
+    clearOfTheBar(controlsUnder(*column), "the column's");
+    // The bar's regions that stand above the strip on this screen keep clear of the bar's other controls.
+    for (const char* region : {"Panel4", "Panel2"}) {
+        const std::string inside = "/" + bar->findField(region)->name() + "/";
+        for (const auto& moved : controlsUnder(*bar->findField(region))) {
+            for (const auto& other : barControls) {
+                if (other.name.find(inside) != std::string::npos) continue;
+                EXPECT_FALSE(testing_support::overlap(moved.box, other.box))
+                    << moved.name << " over " << other.name;
+            }
+        }
+    }
+    // Every building, wherever the strip stands, is clear of the bar and opens its own screen.
+    std::vector<std::string> buildings(std::begin(MainBottomUi::kMainButtons),
+                                       std::end(MainBottomUi::kMainButtons));
+    buildings.insert(buildings.end(), {"campButtonTouch", "storageButtonTouch"});
+    for (const auto move :
+         {&MainBottomUi::scrollToLeft, &MainBottomUi::scrollToCenter, &MainBottomUi::scrollToRight}) {
+        (strip->*move)();
+        runFrames(1);
+        for (const auto& name : buildings) {
+            const engine::Rect box = testing_support::boxOnScene(*strip->findField(name));
+            if (box.minX() < 0 || box.maxX() > 640) continue;
+            clearOfTheBar({{name, box}}, "the building");
+        }
+    }
+    strip->scrollToCenter();
+    runFrames(1);
+    opened.clear();
+    ASSERT_TRUE(tap(*screen, "mainBottomUi.longMarchButton"));
+    runFrames(2);
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.front(), "LongMarchEnterDialog");
 }
 
 TEST_F(MainUiScreenTest, TheGlowStartsHiddenAndBurstsRingThenSunAtTheStartOfEveryCycle) {
