@@ -10,7 +10,12 @@
 #include "app/ui/mainUi/MainChatUi.h"
 #include "app/ui/mainUi/MainUi.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/InputListeners.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 #include "support/SceneBoxes.h"
 
@@ -38,18 +43,17 @@ TEST_F(MainUiScreenTest, TheStandardScreenCarriesTheBarTheStripsTheColumnAndTheS
     EXPECT_LT(glow->position().y, 480);
 }
 
-// The shown controls under `root` that take touches, by name, with their boxes on the scene.
-struct Control {
+// Shown nodes under `root`, by path, with their boxes on the scene.
+struct Placed {
     std::string name;
     engine::Rect box;
 };
-std::vector<Control> controlsUnder(engine::Node& root) {
-    std::vector<Control> found;
+std::vector<Placed> shownUnder(engine::Node& root, const std::function<bool(engine::Node&)>& wanted) {
+    std::vector<Placed> found;
     std::function<void(engine::Node&, const std::string&)> walk = [&](engine::Node& node,
                                                                       const std::string& path) {
         if (!node.isVisible()) return;
-        auto* widget = dynamic_cast<engine::Widget*>(&node);
-        if (widget && widget->isTouchEnabled() && engine::isVisibleOnScreen(node))
+        if (wanted(node) && engine::isVisibleOnScreen(node))
             found.push_back({path + "/" + node.name(), testing_support::boxOnScene(node)});
         for (const auto& child : node.children())
             walk(*child, path + "/" + node.name());
@@ -58,7 +62,27 @@ std::vector<Control> controlsUnder(engine::Node& root) {
     return found;
 }
 
-TEST_F(MainUiScreenTest, TheBuildingsAndTheClassicPanelsLieClearOfTheBarsControlsAndTakeTheirOwnTaps) {
+// The controls that take touches.
+std::vector<Placed> controlsUnder(engine::Node& root) {
+    return shownUnder(root, [](engine::Node& node) {
+        auto* widget = dynamic_cast<engine::Widget*>(&node);
+        return widget && widget->isTouchEnabled();
+    });
+}
+
+// What paints: pictures, texts, buttons and filled panels, not fully transparent.
+std::vector<Placed> drawnUnder(engine::Node& root) {
+    return shownUnder(root, [](engine::Node& node) {
+        bool paints = dynamic_cast<engine::Sprite*>(&node) || dynamic_cast<engine::ImageView*>(&node) ||
+                      dynamic_cast<engine::Label*>(&node) || dynamic_cast<engine::Button*>(&node);
+        if (auto* panel = dynamic_cast<engine::Panel*>(&node))
+            paints = paints || panel->backgroundImage() ||
+                     panel->backgroundColorType() == engine::Panel::BackgroundColorType::Solid;
+        return paints && node.displayedOpacity() > 0;
+    });
+}
+
+TEST_F(MainUiScreenTest, TheBarCoversNoBuildingAndNoClassicPanelAndTheBuildingsTakeTheirOwnTaps) {
     base().serverTime = 1'700'000'000;
     Expendition::instance().update({{"info", {{"worldnpc", {{"st", base().serverTime + 300}}}}}});
     auto screen = show<MainUi>();
@@ -69,14 +93,15 @@ TEST_F(MainUiScreenTest, TheBuildingsAndTheClassicPanelsLieClearOfTheBarsControl
     ASSERT_TRUE(bar && strip && column);
     ASSERT_TRUE(column->findField("worldBossPanel")->isVisible()) << "the column shows two entries";
     const auto barControls = controlsUnder(*bar);
-    auto clearOfTheBar = [&](const std::vector<Control>& controls, const char* what) {
-        for (const auto& control : controls)
-            for (const auto& covering : barControls)
+    const auto barDrawn = drawnUnder(*bar);
+    auto clearOf = [](const std::vector<Placed>& below, const std::vector<Placed>& above, const char* what) {
+        for (const auto& control : below)
+            for (const auto& covering : above)
                 EXPECT_FALSE(testing_support::overlap(control.box, covering.box))
                     << what << " " << control.name << " under " << covering.name;
     };
-    clearOfTheBar(controlsUnder(*screen->findField("mainChatUi")), "the chat strip's");
-    clearOfTheBar(controlsUnder(*column), "the column's");
+    clearOf(controlsUnder(*screen->findField("mainChatUi")), barControls, "the chat strip's");
+    clearOf(controlsUnder(*column), barControls, "the column's");
     // The bar's regions that stand above the strip on this screen keep clear of the bar's other controls.
     for (const char* region : {"Panel4", "Panel2"}) {
         const std::string inside = "/" + bar->findField(region)->name() + "/";
@@ -88,7 +113,8 @@ TEST_F(MainUiScreenTest, TheBuildingsAndTheClassicPanelsLieClearOfTheBarsControl
             }
         }
     }
-    // Every building, wherever the strip stands, is clear of the bar and opens its own screen.
+    // Every building, wherever the strip stands, lies under nothing the bar draws or takes touches with,
+    // and the expedition building opens the expedition hub.
     std::vector<std::string> buildings(std::begin(MainBottomUi::kMainButtons),
                                        std::end(MainBottomUi::kMainButtons));
     buildings.insert(buildings.end(), {"campButtonTouch", "storageButtonTouch"});
@@ -99,7 +125,8 @@ TEST_F(MainUiScreenTest, TheBuildingsAndTheClassicPanelsLieClearOfTheBarsControl
         for (const auto& name : buildings) {
             const engine::Rect box = testing_support::boxOnScene(*strip->findField(name));
             if (box.minX() < 0 || box.maxX() > 640) continue;
-            clearOfTheBar({{name, box}}, "the building");
+            clearOf({{name, box}}, barControls, "the building");
+            clearOf({{name, box}}, barDrawn, "the building");
         }
     }
     strip->scrollToCenter();
