@@ -108,8 +108,13 @@ def wishwell():
                    "tools/gamedata/" + GENERATOR + ".", marks, {"1": rows})
 
 
+LIMITED_SHIP_BLUEPRINT = "66"
+
+
 def secret_lab_pool():
-    slots = [("7", "199", 4300), ("1", "1057", 1000)]
+    # Slot 1 is the designer's piece of blueprint 199, the limited draw's blueprint of ship 31700; this client
+    # builds that ship from blueprint 66 and holds no second blueprint of a ship, so the slot names 66.
+    slots = [("7", LIMITED_SHIP_BLUEPRINT, 4300), ("1", "1057", 1000)]
     slots += [("2", str(i), 1200) for i in range(6, 10)] + [("2", "10", 200)]
     slots += [("2", str(i), 75) for i in range(11, 15)] + [("2", str(i), 15) for i in range(15, 20)]
     slots += [("2", "20", 5)] + [("2", str(i), 1200) for i in range(26, 30)] + [("2", "30", 200)]
@@ -120,7 +125,7 @@ def secret_lab_pool():
     further = [("2", "49", 1200), ("2", "50", 200), ("2", "51", 75), ("2", "55", 15), ("2", "60", 4)]
     pool = {str(n): {"type": int(t), "item": item, "count": 1, "rnd": rnd}
             for n, (t, item, rnd) in enumerate(slots + further, start=1)}
-    marks = [f"/1/{n}" for n in range(36, 36 + len(further))]
+    marks = ["/1/1/item"] + [f"/1/{n}" for n in range(36, 36 + len(further))]
     return text_of("The secret lab's draw pools: the activity's code as text (\"1\" without a code) -> slot -> "
                    "{type, item, count, rnd}; the window orders a pool by the reward's quality, then by slot "
                    "key as text. Written by tools/gamedata/" + GENERATOR + ".", marks, {"1": pool})

@@ -2,9 +2,9 @@
 """Writes res/config/gameConfig/defenceCfg.json and defenceRewardCfg.json: the oil-field defence's 150 waves.
 
 defenceCfg: waves 1 to 10 are the designer's; waves 11 to 150 are placeholders of the same form (listed in
-`_placeholders`): the ship card takes a tankCfg key in turn, the eight enemy slots alternate two npcCfg keys
-in turn, and the clear condition runs through kinds 1 to 4 (1 without a value, 2 a fraction, 3 and 4 a whole
-number). The `name` labels of all rows are placeholders too.
+`_placeholders`): the ship card takes a tankCfg key in turn (not the ships that only rewards name), the
+eight enemy slots alternate two npcCfg keys in turn, and the clear condition runs through kinds 1 to 4 (1
+without a value, 2 a fraction, 3 and 4 a whole number). The `name` labels of all rows are placeholders too.
 
 defenceRewardCfg: the designer's rule for all 150 waves: 500 gold for wave 1 and 100 more each wave up to
 wave 25, 3000 for waves 26 to 100, 5000 for waves 101 to 150; items on every fifth wave only.
@@ -14,6 +14,7 @@ wave 25, 3000 for waves 26 to 100, 5000 for waves 101 to 150; items on every fif
 """
 import json
 
+from ships import REWARDS as REWARD_SHIPS
 from tablefile import ROOT, check, text_of, write_or_check
 
 WAVES = 150
@@ -64,7 +65,8 @@ def placeholder(wave, ships, npcs):
 
 
 def waves():
-    ships = keys_of("tankCfg.json")
+    # The ships that only rewards name take no turn.
+    ships = [ship for ship in keys_of("tankCfg.json") if ship not in REWARD_SHIPS]
     npcs = keys_of("npcCfg.json")
     rows = {}
     for wave in range(1, WAVES + 1):

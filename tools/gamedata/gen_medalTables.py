@@ -2,7 +2,9 @@
 """Writes the medal tables under res/config/gameConfig: medalBookCfg, medalCfg and medalExpLineCfg.
 
 medalBookCfg is known whole. medalCfg holds the eight experience medals and type 20101 by value; every
-other type of the catalogue gets a placeholder row whose quality is the id's first digit. medalExpLineCfg
+other type of the catalogue gets a placeholder row whose quality is the id's first digit, and so does every
+further wearable type that a prize list names (OTHER), with the attribute of its group's first type in
+the catalogue (40103 that of 40101). medalExpLineCfg
 follows its rule exactly, rows 1 to 100, checked against the rows known by value.
 
     tools/gamedata/gen_medalTables.py           rewrite the files
@@ -24,6 +26,8 @@ BOOK = [
     ("30601", 9, 40), ("20101", 1, 8), ("20102", 3, 8), ("20201", 5, 4), ("20301", 7, 4),
     ("20401", 9, 30),
 ]
+# Wearable types outside the catalogue that the wishing well's prize list names.
+OTHER = ["40103", "40104", "40202", "40203", "40204", "40302", "40303", "40304", "40402", "40403", "40404"]
 EXPERIENCE = [
     ("10901", 20, "medal_tiezhijinian.png"),
     ("10902", 20, "medal_tiezhishibing.png"),
@@ -78,7 +82,8 @@ def medal_cfg():
             "break": 0,
             "icon": icon,
         }
-    for mid, kind, _ in BOOK:
+    kinds = {mid: kind for mid, kind, _ in BOOK}
+    for mid, kind in [(mid, kind) for mid, kind, _ in BOOK] + [(mid, kinds[mid[:3] + "01"]) for mid in OTHER]:
         if mid == "20101":
             rows[mid] = dict(ROW_20101)
             continue
@@ -145,7 +150,8 @@ def build():
         "medalBookCfg.json": document("Medal catalogue bonuses. " + generator + ".", *book_cfg()),
         "medalCfg.json": document(
             "Medal types. " + generator + "; the rows that _placeholders points at are the catalogue's wearable "
-            "types whose designer values are not known, their quality the id's first digit.",
+            "types whose designer values are not known and the further types that prize lists name, their quality "
+            "the id's first digit.",
             *medal_cfg(),
         ),
         "medalExpLineCfg.json": document("Medal experience per level on four lines. " + generator + ".", *exp_line_cfg()),

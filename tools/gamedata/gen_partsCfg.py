@@ -7,7 +7,11 @@ which the script checks against the known entries. Rows "6" to "12" are written 
 "10" are the parts of the plunder mode whose pieces partsPiecesCfg lists, "11" a part of the fifth
 plunder kind, "12" a kind-1 part for ships of attack type 2; they take the remould lists of the known rows
 and main values scaled by quality, and are marked as placeholders, as are the fields of rows "3" to "5"
-that the designer's rows leave open.
+that the designer's rows leave open. Rows "13" to "60" are placeholders too: the rest of the three
+countries' twenty parts each (1 to 20, 21 to 40 and 41 to 60, the bands of their flags), which the prize
+lists, the shops and the elite stages name. Within a band the kinds 1 to 4 take turns, a kind-1 part's
+attack type alternates from one turn to the next, and the quality rises by one every five parts (2 to 5);
+they have no plunder pieces.
 
     tools/gamedata/gen_partsCfg.py           rewrite the file
     tools/gamedata/gen_partsCfg.py --check   fail when the checked-in file differs
@@ -16,6 +20,7 @@ import math
 
 from tablefile import check, table_text, write_or_check
 
+LAST_PART = 60
 KNOWN_REMOULD_VALUE = [100, 150, 225, 300, 375, 450, 525, 600, 675, 750]
 KNOWN_BREAK = [120, 168, 264, 456, 840, 1608, 3144, 6216, 12360, 24648, 49224]
 
@@ -89,13 +94,18 @@ def build():
         "11": scaled(11, 5, -1, 5),
         "12": scaled(12, 1, 2, 5),
     }
+    for part in range(13, LAST_PART + 1):
+        place = (part - 1) % 20
+        kind = place % 4 + 1
+        equipfor = (1 if (place // 4) % 2 == 0 else 2) if kind == 1 else -1
+        rows[str(part)] = scaled(part, kind, equipfor, 2 + place // 5)
     for part in ("1", "2", "3", "4", "5"):
         check(rows[part]["remouldValue"] == KNOWN_REMOULD_VALUE, f"partsCfg remouldValue rule fails on row {part}")
         check(rows[part]["remouldCost"][0] == 60 and rows[part]["remouldCost"][-1] == 30720,
                f"partsCfg remouldCost rule fails on row {part}")
         check(rows[part]["break"] == KNOWN_BREAK, f"partsCfg break rule fails on row {part}")
     placeholders = [f"/{part}/{field}" for part in ("3", "4", "5") for field in ("quality", "icon")]
-    placeholders += [f"/{part}" for part in range(6, 13)]
+    placeholders += [f"/{part}" for part in range(6, LAST_PART + 1)]
     table = {
         "_note": "Ship parts. Written by tools/gamedata/gen_partsCfg.py; rows 1 to 5 are the designer's, the values "
         "that _placeholders points at were written for this client.",

@@ -11,6 +11,8 @@ SUPER = "13000 13100 13200 13300 31500 31600 31700 82000".split()
 # Further super ships that only blueprints 68 to 83 and the limited ship's blueprint 301 build.
 EXTRA = [str(13400 + 100 * n) for n in range(16)]
 LIMITED = "15000"
+# Ships that only rewards name: the main tasks' ships, the level gift's and the refit guide's (jp: 40800).
+REWARDS = "40700 40800 52100 62400 70200 70500 75500".split()
 BOSSES = ["9000" + str(n) for n in range(1, 6)]
 
 # The ships in blueprint order: blueprint n builds BLUEPRINT_SHIPS[n - 1].
@@ -22,6 +24,8 @@ def quality(ship):
         return 5 if EXCHANGE_KIND2.index(ship) < 12 else 4
     if ship in EXCHANGE_KIND1:
         return 3 - EXCHANGE_KIND1.index(ship) // 9
+    if ship in REWARDS:
+        return 3
     return 5
 
 

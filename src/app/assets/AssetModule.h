@@ -25,17 +25,24 @@ class AssetModule {
     virtual std::string picNameFix(const std::string& name) const = 0;
     // The file ending of the picture shipped beside a sheet description.
     virtual std::string imageType() const = 0;
-    // What a sprite made from a name shows, and what an existing sprite or image view shows when given one.
-    virtual Picture spritePicture(const std::optional<std::string>& name) const = 0;
-    virtual Picture imagePicture(const std::optional<std::string>& name) const = 0;
-    // The mask files of a sprite and of an image view showing `name`: the given one, else the module's own.
-    virtual std::optional<std::string> spriteMaskFile(const std::string& name,
-                                                      const std::optional<std::string>& maskFile) const = 0;
-    virtual std::optional<std::string> imageMaskFile(const std::string& name,
-                                                     const std::optional<std::string>& maskFile) const = 0;
 
-    // The sheet named by `key`, with its texture, into the caches; and a picture or a sheet out of them.
-    virtual void addSpriteFrames(const std::string& key, const std::optional<std::string>& texturePath) = 0;
+    // The rest is the same for every module: a name that leads outside the resource folders
+    // (ResourcePath) is refused with a log line, and the module is not asked.
+
+    // What a sprite made from a name shows, and what an existing sprite or image view shows when given one;
+    // nothing for a refused name.
+    Picture spritePicture(const std::optional<std::string>& name) const;
+    Picture imagePicture(const std::optional<std::string>& name) const;
+    // The mask files of a sprite and of an image view showing `name`: the given one, else the module's own;
+    // nothing when either the name or the mask file is refused.
+    std::optional<std::string> spriteMaskFile(const std::string& name,
+                                              const std::optional<std::string>& maskFile) const;
+    std::optional<std::string> imageMaskFile(const std::string& name,
+                                             const std::optional<std::string>& maskFile) const;
+    // The sheet named by `key`, with its texture, into the caches; nothing is added for a refused name.
+    void addSpriteFrames(const std::string& key, const std::optional<std::string>& texturePath);
+
+    // A picture or a sheet out of the caches.
     virtual void removeSprite(const std::string& path) = 0;
     virtual void removeSpriteByPlist(const std::string& key,
                                      const std::optional<std::string>& texturePath) = 0;
@@ -45,4 +52,14 @@ class AssetModule {
     static AssetModule& current();
     // Passing nullptr uninstalls.
     static void install(std::shared_ptr<AssetModule> module);
+
+  protected:
+    // The module's own rules, asked with names that stay inside the resource folders.
+    virtual Picture pictureOfSprite(const std::optional<std::string>& name) const = 0;
+    virtual Picture pictureOfImage(const std::optional<std::string>& name) const = 0;
+    virtual std::optional<std::string> maskOfSprite(const std::string& name,
+                                                    const std::optional<std::string>& maskFile) const = 0;
+    virtual std::optional<std::string> maskOfImage(const std::string& name,
+                                                   const std::optional<std::string>& maskFile) const = 0;
+    virtual void loadSpriteFrames(const std::string& key, const std::optional<std::string>& texturePath) = 0;
 };

@@ -1,11 +1,13 @@
 #include "app/assets/EngineResourceCache.h"
 
+#include "app/assets/ResourcePath.h"
 #include "engine/media/SpriteFrameCache.h"
 
 using engine::SpriteFrameCache;
 using engine::TextureCache;
 
 void EngineResourceCache::addSpriteFrames(const std::string& plistPath, const std::string& texturePath) {
+    if (!ResourcePath::accept(plistPath, "sheet") || !ResourcePath::accept(texturePath, "texture")) return;
     SpriteFrameCache::instance().addSpriteFramesWithFile(plistPath, texturePath);
 }
 
@@ -22,7 +24,7 @@ bool EngineResourceCache::hasSpriteFrame(const std::string& name) const {
 }
 
 void EngineResourceCache::addImage(const std::string& path) {
-    TextureCache::instance().addImage(path);
+    if (ResourcePath::accept(path, "picture")) TextureCache::instance().addImage(path);
 }
 
 void EngineResourceCache::removeTextureForKey(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
-// The game's resource cache over the engine's sprite-frame and texture caches.
+// The game's resource cache over the engine's sprite-frame and texture caches. It loads no sheet or
+// picture whose name leads outside the resource folders (ResourcePath).
 
 #include "app/assets/ResourceCache.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "app/config/gameConfig/GameTable.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/OtherFormation.h"
 #include "engine/core/JsonRead.h"
@@ -46,8 +45,7 @@ void OtherTankPart::sort() {
 }
 
 std::string OtherTankPart::getPartIcon(const std::string& partId) {
-    if (!isPlainId(partId)) return {};
-    return "ccs/BigImages/equip/parts_" + partId + ".webp";
+    return PartRecords::bigPicture(partId);
 }
 
 namespace {

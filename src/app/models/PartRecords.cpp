@@ -71,6 +71,11 @@ const nlohmann::json& PartRecords::rowOf(const nlohmann::json& part) {
     return type ? partsCfg::get(*type) : none;
 }
 
+std::string PartRecords::bigPicture(const std::string& partType) {
+    if (!isPlainId(partType)) return {};
+    return "ccs/BigImages/equip/parts_" + partType + ".webp";
+}
+
 double PartRecords::quality(const nlohmann::json& part) {
     return engine::numberOr(engine::member(rowOf(part), "quality"), 0);
 }

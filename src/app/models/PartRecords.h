@@ -42,6 +42,9 @@ class PartRecords {
     const nlohmann::json& get(const std::string& id) const;
     // The `partsCfg` row of a part record, or null.
     static const nlohmann::json& rowOf(const nlohmann::json& part);
+    // The big picture of a part id (a `partsCfg` key), "ccs/BigImages/equip/parts_" + id + ".webp"; empty
+    // for an id that is no plain name, so that an id from a reply never leads the path elsewhere.
+    static std::string bigPicture(const std::string& partType);
     // The parts whose kind is `kind`, instance id -> record.
     nlohmann::json byKind(long long kind) const;
     // The part's name, with "+" and the remould level when it is remoulded; "**" for no such part.

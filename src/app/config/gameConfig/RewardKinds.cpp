@@ -145,15 +145,16 @@ RewardKinds::Registration::Registration(int type, Fill fill) {
     ++all.generation;
 }
 
-void RewardKinds::present(RewardRecord& record) {
+bool RewardKinds::present(RewardRecord& record) {
     const auto& all = kinds();
     const Fill* fill = nullptr;
     if (auto it = all.standIns.find(record.rewardType); it != all.standIns.end())
         fill = &it->second;
     else if (auto found = all.registered.find(record.rewardType); found != all.registered.end())
         fill = &found->second;
-    if (fill && *fill && (*fill)(record)) return;
+    if (fill && *fill && (*fill)(record)) return true;
     presentDefault(record);
+    return false;
 }
 
 bool RewardKinds::isKnownType(int type) {

@@ -28,8 +28,9 @@ class RewardKinds {
         Registration(int type, Fill fill);
     };
 
-    // Fills the presentation of `record` from its type and id.
-    static void present(RewardRecord& record);
+    // Fills the presentation of `record` from its type and id; false when the record took the default
+    // presentation (a kind not registered, or an id its table lacks).
+    static bool present(RewardRecord& record);
 
     // The reward types the game knows (-1 among them), whether registered yet or not.
     static bool isKnownType(int type);

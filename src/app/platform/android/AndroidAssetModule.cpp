@@ -10,26 +10,26 @@ std::string AndroidAssetModule::imageType() const {
     return AndroidAssetsHelper::DefaultImageType;
 }
 
-AssetModule::Picture AndroidAssetModule::spritePicture(const std::optional<std::string>& name) const {
+AssetModule::Picture AndroidAssetModule::pictureOfSprite(const std::optional<std::string>& name) const {
     return AndroidAssetsHelper::spritePicture(name);
 }
 
-AssetModule::Picture AndroidAssetModule::imagePicture(const std::optional<std::string>& name) const {
+AssetModule::Picture AndroidAssetModule::pictureOfImage(const std::optional<std::string>& name) const {
     return AndroidAssetsHelper::imagePicture(name);
 }
 
-std::optional<std::string> AndroidAssetModule::spriteMaskFile(
+std::optional<std::string> AndroidAssetModule::maskOfSprite(
     const std::string& name, const std::optional<std::string>& maskFile) const {
     return AndroidAssetsHelper::spriteMaskFile(name, maskFile);
 }
 
-std::optional<std::string> AndroidAssetModule::imageMaskFile(
-    const std::string& name, const std::optional<std::string>& maskFile) const {
+std::optional<std::string> AndroidAssetModule::maskOfImage(const std::string& name,
+                                                           const std::optional<std::string>& maskFile) const {
     return AndroidAssetsHelper::imageMaskFile(name, maskFile);
 }
 
-void AndroidAssetModule::addSpriteFrames(const std::string& key,
-                                         const std::optional<std::string>& texturePath) {
+void AndroidAssetModule::loadSpriteFrames(const std::string& key,
+                                          const std::optional<std::string>& texturePath) {
     AndroidAssetsHelper::addSpriteFrames(key, texturePath);
 }
 

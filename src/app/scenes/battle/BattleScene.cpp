@@ -371,7 +371,8 @@ void BattleScene::showResultDialog() {
     auto& registry = engine::ClassRegistry::instance();
     if (battleType == "worldnpc" || battleType == "allianceBoss") {
         nlohmann::json box;
-        Misc::instance().setkilWorldBoss(battleType == "allianceBoss" || killFlag);
+        // Only a sinking sets the flag; a fight that leaves the boss afloat leaves it as it was.
+        if (battleType == "allianceBoss" || killFlag) Misc::instance().setkilWorldBoss(true);
         if (battleType == "allianceBoss") {
             box = {{"title", getlocal("allianceBossBeKill")},
                    {"types", 2},
@@ -382,10 +383,10 @@ void BattleScene::showResultDialog() {
             box = {
                 {"title", getlocal("worldBossBeKill")}, {"types", 1}, {"reward", worldBaseCfg::killgift()}};
         } else {
-            // An attack that did not kill earns the battle's own reward, not the kill reward.
+            // The box names the reward the sinking pays; it heads it as that reward (type 4).
             box = {{"title", getlocal("worldboss_battletitle")},
                    {"types", 4},
-                   {"reward", battleReward},
+                   {"reward", worldBaseCfg::killgift()},
                    {"dps", engine::member(engine::member(worldnpcNeddData, "battle"), "dps")},
                    {"PName", bossLv}};
         }

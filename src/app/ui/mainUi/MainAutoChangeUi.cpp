@@ -135,7 +135,8 @@ void MainAutoChangeUi::updateSystemRewards() {
     const nlohmann::json count = reward.getAmount();
     if (!onValueChange("systemNum", count)) return;
     const nlohmann::json& records = reward.getSystemRewardData();
-    // An emptied list holds no world-boss reward either: the badge goes off, the list place stays.
+    // An emptied list leaves the place and the badge as they were.
+    if (!records.is_array() || records.empty()) return;
     bool found = false;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const nlohmann::json& type =

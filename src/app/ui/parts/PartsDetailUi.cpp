@@ -81,8 +81,11 @@ void PartsDetailUi::fastTick(double) {
             setStringForLabel("nameLabel", TankPart::instance().getPartNameWithChange(*partId_));
             CampPartText::setColour(field<engine::Label>("nameLabel"), CampPartText::qualityColour(quality));
             setSpriteByQuality(field("qualityBg"), static_cast<int>(quality));
-            if (auto* picture = field<engine::Sprite>("mainSprite"))
-                loadTextureForSprite(picture, "ccs/BigImages/equip/parts_" + type + ".webp");
+            if (auto* picture = field<engine::Sprite>("mainSprite")) {
+                const std::string file = PartRecords::bigPicture(type);
+                picture->setVisible(!file.empty());
+                if (!file.empty()) loadTextureForSprite(picture, file);
+            }
             setLocalStringForLabel("typeLabel",
                                    "parts_type_" + engine::valueText(engine::member(row, "type")));
             setStringForLabel("levelLabel", std::to_string(level));

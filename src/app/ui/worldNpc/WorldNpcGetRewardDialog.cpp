@@ -31,9 +31,11 @@ WorldNpcGetRewardDialog::WorldNpcGetRewardDialog(nlohmann::json params, std::fun
 void WorldNpcGetRewardDialog::init() {
     BaseDialog::init();
     setStringForLabel("titleLabel", engine::textOr(engine::member(params_, "title"), ""));
-    setLocalStringForLabel("rewardTitleLabel", "worldNpc_rewardTitle");
     setLocalStringForButton("okButton", "confirm");
     const long long types = engine::wholeOr(engine::member(params_, "types"), 0, "types");
+    // A fight that left the boss afloat shows the kill reward still to be won, not one earned.
+    setLocalStringForLabel("rewardTitleLabel",
+                           types == 4 ? "worldNpc_killRewardTitle" : "worldNpc_rewardTitle");
     const bool withInfo = types == 2 || types == 4;
     if (auto* info = findField("infoPanel")) info->setVisible(withInfo);
     if (withInfo) {

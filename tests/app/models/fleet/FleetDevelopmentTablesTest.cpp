@@ -95,7 +95,7 @@ TEST_F(ModelsTest, TheShippedPartPaperPaintingAndSpyTablesHoldTheirGivenRows) {
         EXPECT_EQ(data.contains(pointer) ? data.at(pointer) : json(), c.expected);
     }
     loadTables();
-    EXPECT_EQ(rows(GameConfigStore::instance().table("partsPiecesCfg")), 20u);
+    EXPECT_EQ(rows(GameConfigStore::instance().table("partsPiecesCfg")), 56u);
     EXPECT_EQ(rows(GameConfigStore::instance().table("paperChargeCfg")), 59u);
     EXPECT_EQ(rows(GameConfigStore::instance().table("paintingpiecesCfg")), 40u);
     EXPECT_EQ(rows(GameConfigStore::instance().table("paintingchargeCfg")), 8u);

@@ -165,7 +165,7 @@ TEST_F(MedalTest, TheMedalTablesHoldTheirGivenRows) {
                 << level << " line " << line;
     EXPECT_EQ(medalBookCfg::table().data().size(), 31u);
     EXPECT_EQ(medalBookCfg::get("40401"), json({{"sortId", 19}, {"type", 9}, {"value", 60}}));
-    EXPECT_EQ(medalCfg::table().data().size(), 39u);
+    EXPECT_EQ(medalCfg::table().data().size(), 50u);
     EXPECT_EQ(medalCfg::get("20101")["remouldCostPoint"].back(), 30720);
     EXPECT_EQ(medalCfg::get("10907")["upgradeValue"], 2500);
     EXPECT_EQ(medalCfg::get("50804")["quality"], 5);

@@ -89,7 +89,7 @@ TEST_F(ModelsTest, DuringThePlunderGuideItsPartLeadsTheKind1List) {
     withoutSeven["13"] = {{"num", 1}};
     model.update({{"info", withoutSeven}});
     Misc::instance().setLeadNextTo(26);
-    EXPECT_EQ(*model.getPartPieceByType(1), (std::vector<std::string>{"12", "6"})) << "no part 7 held";
+    EXPECT_EQ(*model.getPartPieceByType(1), (std::vector<std::string>{"12", "13", "6"})) << "no part 7 held";
 }
 
 TEST_F(ModelsTest, PartPiecesGoBackToTheStartAtLogout) {

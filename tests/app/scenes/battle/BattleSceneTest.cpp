@@ -217,23 +217,27 @@ TEST_F(BattleTest, TheResultIsTheWinOrLoseDialogOrTheBossRewardBoxAndOpensOnce) 
         json battleExtras;
         std::string dialog;
         json args;  // of the reward box; the dialogs get the report text and the param
-        bool bossSunkFlag;
+        bool bossSunkBefore;
+        bool bossSunkAfter;
     };
     wzCfg().set(getPlatLanguage(), {{"worldBossBeKill", "Sunk!"},
                                     {"worldboss_battletitle", "Boss fight"},
                                     {"allianceBossBeKill", "Alliance boss"},
                                     {"alliance_BossName2", "Kraken"}});
     const std::vector<Case> cases = {
-        {"arena", -1, json::object(), json::object(), "BattleChallengeLoseDialog", nullptr, false},
-        {"arena", 0, json::object(), json::object(), "BattleResultDialog", nullptr, false},
-        {"challenge", 1, json::object(), json::object(), "BattleResultDialog", nullptr, false},
+        {"arena", -1, json::object(), json::object(), "BattleChallengeLoseDialog", nullptr, true, true},
+        {"arena", 0, json::object(), json::object(), "BattleResultDialog", nullptr, false, false},
+        {"challenge", 1, json::object(), json::object(), "BattleResultDialog", nullptr, false, false},
         {"worldnpc",
          -1,
          {{"killFlag", true}},
          {{"dps", 5000}, {"bossLv", 12}},
          "WorldNpcGetRewardDialog",
          {{{"title", "Sunk!"}, {"types", 1}, {"reward", "4_150|1_5_1014|1_5_1018"}}},
+         false,
          true},
+        // Without a kill the box shows the kill reward, whatever the report's own reward, and the boss's
+        // sunk flag stays as it was.
         {"worldnpc",
          1,
          json::object(),
@@ -241,17 +245,23 @@ TEST_F(BattleTest, TheResultIsTheWinOrLoseDialogOrTheBossRewardBoxAndOpensOnce) 
          "WorldNpcGetRewardDialog",
          {{{"title", "Boss fight"},
            {"types", 4},
-           {"reward", "3_500|1_1_1059"},
+           {"reward", "4_150|1_5_1014|1_5_1018"},
            {"dps", 5000},
            {"PName", 12}}},
-         false},
-        // No kill and no reward of its own: the box shows nothing earned, and the missing level as 0.
+         true,
+         true},
+        // The missing level shows as 0.
         {"worldnpc",
          1,
          json::object(),
          {{"dps", 700}},
          "WorldNpcGetRewardDialog",
-         {{{"title", "Boss fight"}, {"types", 4}, {"reward", ""}, {"dps", 700}, {"PName", 0}}},
+         {{{"title", "Boss fight"},
+           {"types", 4},
+           {"reward", "4_150|1_5_1014|1_5_1018"},
+           {"dps", 700},
+           {"PName", 0}}},
+         false,
          false},
         {"allianceBoss",
          1,
@@ -263,11 +273,12 @@ TEST_F(BattleTest, TheResultIsTheWinOrLoseDialogOrTheBossRewardBoxAndOpensOnce) 
            {"reward", "3_100"},
            {"dps", 800},
            {"PName", "Kraken**"}}},
+         false,
          true},
     };
     for (const auto& c : cases) {
         made.clear();
-        Misc::instance().setkilWorldBoss(false);
+        Misc::instance().setkilWorldBoss(c.bossSunkBefore);
         json fight = battle({}, {}, json::array(), c.success);
         fight["player"] = {json::object(), {{"id", 2}}};
         fight.update(c.battleExtras);
@@ -280,7 +291,7 @@ TEST_F(BattleTest, TheResultIsTheWinOrLoseDialogOrTheBossRewardBoxAndOpensOnce) 
         EXPECT_EQ(made[0].name, c.dialog) << c.type << " " << c.success;
         EXPECT_EQ(made[0].args, c.args.is_null() ? json::array({text, param(c.type, "100101")}) : c.args)
             << c.type;
-        EXPECT_EQ(Misc::instance().getkilWorldBoss(), c.bossSunkFlag) << c.type;
+        EXPECT_EQ(Misc::instance().getkilWorldBoss(), c.bossSunkAfter) << c.type;
     }
     EXPECT_TRUE(loggedLineWith("no dialog WorldNpcGetRewardDialog"));
 }

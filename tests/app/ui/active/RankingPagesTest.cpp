@@ -23,6 +23,7 @@
 #include "app/ui/active/FightingRankingUi.h"
 #include "app/ui/commonDialog/CommonRewardNewUi.h"
 #include "support/GameServerSide.h"
+#include "support/SceneBoxes.h"
 
 namespace active_test {
 namespace {
@@ -153,16 +154,30 @@ TEST_F(RankingPagesTest, TheRankingIconOpensTheBoardWithTheReplyOrToastsWhenRefu
     EXPECT_EQ(boards[0], json::array({5, nullptr, data}));
 }
 
-TEST_F(RankingPagesTest, TheOffPageBecomeStrongerButtonStillOpensTheGuide) {
+TEST_F(RankingPagesTest, TheBecomeStrongerButtonStandsOnThePageClearOfItsNeighboursAndOpensTheGuide) {
     std::vector<std::string> opened;
     engine::ClassRegistry::instance().add<BaseUi>(
         "StrongerDialog", [&](const json&) -> std::shared_ptr<BaseUi> {
             opened.push_back("StrongerDialog");
             return BaseUi::make<testing_support::NamedDialog>("StrongerDialog");
         });
+    configs({{"warpoint", activeWarpointCfg::get("1")}});
     auto ui = page("FightingRankingUi");
-    EXPECT_LT(ui->field("FigntlingButton")->position().x, 0) << "laid out left of the page";
-    ui->field("FigntlingButton")->setPosition(200, 40);
+    runFrames(1);
+    using testing_support::boxOnScene;
+    using testing_support::overlap;
+    const engine::Rect button = boxOnScene(*ui->field("FigntlingButton"));
+    const engine::Rect panel = boxOnScene(*ui->field("labelPanel"));
+    EXPECT_GE(button.minX(), panel.minX());
+    EXPECT_LE(button.maxX(), panel.maxX());
+    EXPECT_GE(button.minY(), panel.minY());
+    EXPECT_LE(button.maxY(), panel.maxY());
+    EXPECT_FALSE(overlap(button, boxOnScene(*ui->field("RankingButton"))));
+    // The description as drawn: the rich text's lines, not its whole box.
+    auto* description = dynamic_cast<RichTextNode*>(find(*ui, "labelPanel.activityDescLabelRich"));
+    ASSERT_NE(description, nullptr);
+    for (const auto& line : description->children())
+        EXPECT_FALSE(overlap(button, boxOnScene(*line))) << "a line of the description";
     ASSERT_TRUE(tap(*ui, "FigntlingButton"));
     EXPECT_EQ(opened, std::vector<std::string>{"StrongerDialog"});
 }

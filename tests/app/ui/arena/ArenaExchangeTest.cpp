@@ -6,9 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "ArenaFixture.h"
+#include "app/config/gameConfig/Reward.h"
 #include "app/ui/arena/ArenaExchangeCellUi.h"
 #include "app/ui/arena/ArenaExchangeDialog.h"
 #include "app/ui/arena/ArenaExchangeShop.h"
+#include "engine/core/JsonRead.h"
 #include "engine/ui/Label.h"
 
 namespace arena_test {
@@ -62,6 +64,24 @@ TEST_F(ArenaExchangeTest, TheScoreShopListsByPlaceWithoutTakenRankRewardsOrTheSw
     ASSERT_EQ(honourIds.size(), 13u);
     EXPECT_EQ(honourIds[8], 13);
     EXPECT_TRUE(open(3)->listedIds().empty());
+}
+
+TEST_F(ArenaExchangeTest, EveryGoodOfBothShopsShowsItsNameIconAndDescription) {
+    for (const int showType : {1, 2}) {
+        for (long long id = 1; id <= 13; ++id) {
+            SCOPED_TRACE(std::to_string(showType) + " row " + std::to_string(id));
+            auto row = cell(showType, id);
+            const RewardList goods =
+                parseReward(engine::textOr(engine::member(arenaExchange::row(showType, id), "drop"), ""));
+            ASSERT_EQ(goods.size(), 1u);
+            EXPECT_FALSE(goods[0].icon.empty());
+            for (const char* label : {"descTtileLabel", "descLabel"}) {
+                EXPECT_FALSE(text(*row, label).empty()) << label;
+                EXPECT_EQ(text(*row, label).find("**"), std::string::npos)
+                    << label << ": " << text(*row, label);
+            }
+        }
+    }
 }
 
 TEST_F(ArenaExchangeTest, AOnceOnlyPurchaseRebuildsTheListWithinASecondButADailyOneDoesNot) {

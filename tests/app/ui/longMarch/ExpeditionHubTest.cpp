@@ -99,6 +99,25 @@ TEST_F(ExpeditionHubTest, EachModeCardGatesItsTapByItsSwitchLevelAndTries) {
     }
 }
 
+TEST_F(ExpeditionHubTest, TheDefenceCardCountsTheFightsLeftAndNeverShowsFewerThanNone) {
+    // Two failed fights a day (`defencefailcnt`); the server may count more than that.
+    const struct {
+        int used;
+        int shown;
+    } cases[] = {{0, 2}, {1, 1}, {2, 0}, {5, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.used);
+        Expendition::instance().update({{"info", {{"defense", {{"challengeNum", c.used}}}}}});
+        auto list = show<LongMarchDialog>(std::string(LongMarchDialog::kPveList));
+        ASSERT_EQ(list->modeIds()[2], 3) << "the oil-field defence is the third card";
+        ASSERT_NE(card(*list, 3), nullptr);
+        auto* counter = dynamic_cast<engine::Label*>(find(*list, "itemcells.3.lbCount"));
+        ASSERT_NE(counter, nullptr);
+        EXPECT_EQ(counter->string(), getlocal("arena_leftNum") + std::to_string(c.shown));
+        list->removeFromParent();
+    }
+}
+
 TEST_F(ExpeditionHubTest, ATapInTheSameOrNextSecondAndAReleaseAfterScrollingAreNoTaps) {
     auto list = show<LongMarchDialog>(std::string(LongMarchDialog::kPveList));
     ASSERT_NE(card(*list, 1), nullptr);

@@ -179,12 +179,18 @@ TEST_F(MainAutoChangeUiTest, TheFirstWorldBossRewardSetsItsPlaceAndTheBadge) {
     SystemReward::instance().update({{"info", json::array({json::array({1, 3, "4_10"})})}});
     runFrames(1);
     EXPECT_FALSE(RedPointCenter::instance().get("TipsWorldBossRedPoint"));
-    // An emptied list turns the badge off too, and the place stays.
-    RedPointCenter::instance().set("TipsWorldBossRedPoint", true);
-    SystemReward::instance().update({{"info", json::array()}});
-    runFrames(1);
-    EXPECT_FALSE(RedPointCenter::instance().get("TipsWorldBossRedPoint"));
-    EXPECT_DOUBLE_EQ(Misc::instance().getRewardWorldNpc(), 25);
+    // An emptied list changes neither the badge nor the place, lit or not.
+    for (const bool lit : {true, false}) {
+        SystemReward::instance().update(
+            {{"info", json::array({json::array({1, 3, "4_10"}), json::array({2, lit ? 16 : 3, "4_20"})})}});
+        runFrames(1);
+        ASSERT_EQ(RedPointCenter::instance().get("TipsWorldBossRedPoint"), lit);
+        const double place = Misc::instance().getRewardWorldNpc();
+        SystemReward::instance().update({{"info", json::array()}});
+        runFrames(1);
+        EXPECT_EQ(RedPointCenter::instance().get("TipsWorldBossRedPoint"), lit);
+        EXPECT_DOUBLE_EQ(Misc::instance().getRewardWorldNpc(), place);
+    }
 }
 
 TEST_F(MainAutoChangeUiTest, TheBossRewardsPlaceIsItsShareOfTheListBeforeIt) {

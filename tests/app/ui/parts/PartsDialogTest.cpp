@@ -18,7 +18,9 @@
 #include "app/ui/parts/PartsDetailUi.h"
 #include "app/ui/parts/PartsDialog.h"
 #include "app/ui/parts/PartsRestoreUi.h"
+#include "engine/core/JsonRead.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Label.h"
@@ -277,6 +279,23 @@ TEST_F(PartsDialogTest, TheDetailOffersTheLineUpForAnUnwornPartAndHidesWithoutOn
     EXPECT_FALSE(text(*detail, "useToLabel").empty());
     detail->setPartId(std::nullopt);
     EXPECT_FALSE(detail->field("hasPartPanel")->isVisible());
+}
+
+TEST_F(PartsDialogTest, ThePartsPictureIsItsTypesBigPictureAndNoneForATypeThatIsNoPlainId) {
+    json data = partsFleet();
+    data["parts"]["info"]["598"] = {{"parttype", "../../../../etc/passwd"}, {"level", 1}, {"change", 0}};
+    fill(data);
+    auto detail = BaseUi::make<PartsDetailUi>(std::optional<std::string>("505"));
+    detail->fastTick(0);
+    auto* picture = detail->field<engine::Sprite>("mainSprite");
+    ASSERT_TRUE(picture->isVisible());
+    const std::string type = engine::valueText(TankPart::instance().getPartByPartId("505")["parttype"]);
+    EXPECT_EQ(picture->pictureName(), "ccs/BigImages/equip/parts_" + type + ".webp");
+    detail->setPartId("598");
+    EXPECT_TRUE(detail->field("hasPartPanel")->isVisible()) << "the rest of the part still shows";
+    EXPECT_FALSE(picture->isVisible());
+    for (const auto& line : logged)
+        EXPECT_EQ(line.find("etc/passwd"), std::string::npos) << line;
 }
 
 }  // namespace

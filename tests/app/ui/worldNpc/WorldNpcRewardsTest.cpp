@@ -33,11 +33,28 @@ TEST_F(WorldNpcRewardsTest, TheBoxShowsEachKindWithItsRewardsAndTheDamageLineFor
         std::size_t cells;
         bool info;
         std::string boss;
+        const char* heading;  // a fight without a kill heads the kill reward as still to be won
     };
     const std::vector<Case> cases = {
-        {{{"title", "Sunk"}, {"types", 1}, {"reward", worldBaseCfg::killgift()}}, 3, false, ""},
-        {{{"title", "Fight"}, {"types", 4}, {"reward", "3_500"}, {"dps", 5400}, {"PName", 0}}, 1, true, "0"},
-        {{{"title", "Fight"}, {"types", 4}, {"reward", ""}, {"dps", 5400}}, 0, true, "0"},
+        {{{"title", "Sunk"}, {"types", 1}, {"reward", worldBaseCfg::killgift()}},
+         3,
+         false,
+         "",
+         "worldNpc_rewardTitle"},
+        {{{"title", "Fight"},
+          {"types", 4},
+          {"reward", worldBaseCfg::killgift()},
+          {"dps", 5400},
+          {"PName", 0}},
+         3,
+         true,
+         "0",
+         "worldNpc_killRewardTitle"},
+        {{{"title", "Fight"}, {"types", 4}, {"reward", ""}, {"dps", 5400}},
+         0,
+         true,
+         "0",
+         "worldNpc_killRewardTitle"},
         {{{"title", "Alliance"},
           {"types", 2},
           {"reward", "3_100|4_5"},
@@ -45,11 +62,13 @@ TEST_F(WorldNpcRewardsTest, TheBoxShowsEachKindWithItsRewardsAndTheDamageLineFor
           {"PName", "Kraken Lv.3"}},
          2,
          true,
-         "Kraken Lv.3"},
+         "Kraken Lv.3",
+         "worldNpc_rewardTitle"},
     };
     for (const auto& c : cases) {
         auto box = openBox(c.params);
         EXPECT_EQ(text(*box, "titleLabel"), c.params["title"].get<std::string>());
+        EXPECT_EQ(text(*box, "rewardTitleLabel"), getlocal(c.heading)) << c.params.dump();
         auto* list = listIn(*box, "listViewPanel");
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->cells().size(), c.cells) << c.params.dump();
