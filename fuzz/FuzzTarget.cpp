@@ -112,15 +112,31 @@ std::string withTimes(std::string_view text) {
     return out;
 }
 
+// The process's own folder for the files a target writes, gone again when the process ends.
+class ScratchFolder {
+  public:
+    ScratchFolder()
+        : path_((std::filesystem::temp_directory_path() / ("fleet-fuzz-" + std::to_string(::getpid())))
+                    .string()) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
 const std::string& scratchFolder() {
-    static const std::string folder = [] {
-        const auto path =
-            std::filesystem::temp_directory_path() / ("fleet-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-        return path.string();
-    }();
-    return folder;
+    static const ScratchFolder folder;
+    return folder.path();
 }
 
 std::string writeScratch(const std::string& name, std::string_view bytes) {
