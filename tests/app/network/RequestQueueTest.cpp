@@ -106,8 +106,8 @@ TEST_F(NetworkTest, SessionRequestsOverrideTheEnvelopeAndReadTheirParamsWhenBuil
              Player::instance().setPid("guest_abc");
          },
          [] { requests().userLogin(ignore, 0, "someone-else"); },
-         {"cmd", "uid", "ts", "rnum", "zoneid", "client_ip", "access_token", "logints", "version", "pname",
-          "pf", "isbind", "params"},
+         {"cmd", "params", "uid", "ts", "rnum", "zoneid", "client_ip", "access_token", "logints", "version",
+          "pname", "pf", "isbind"},
          R"({"cmd":"user.login","uid":77,"pf":"","isbind":"","params":{"username":"guest_abc","password":"",)"
          R"("plat":"pdevsdk_en","packageVersion":"1.0.0","luaVersion":"0","bindtype":"","bindid":"",)"
          R"("fbid":"","idfa":""}})",
@@ -124,7 +124,7 @@ TEST_F(NetworkTest, SessionRequestsOverrideTheEnvelopeAndReadTheirParamsWhenBuil
              engine::KeyValueStore::current().setString("current-version-code", "37");
          },
          [] { requests().userLogin(ignore, 901, std::nullopt, "pw"); },
-         {"cmd", "uid", "ts", "rnum", "version", "pf", "isbind", "params"},
+         {"cmd", "params", "uid", "ts", "rnum", "version", "pf", "isbind"},
          R"({"cmd":"user.login","uid":901,"pf":"","isbind":"","params":{"username":"gp_42","password":"pw",)"
          R"("plat":"p11007001","packageVersion":"3.1","luaVersion":"37","bindtype":"apns","bindid":"b-1",)"
          R"("fbid":"fb-9","idfa":"IDFA-1"}})",
@@ -132,7 +132,7 @@ TEST_F(NetworkTest, SessionRequestsOverrideTheEnvelopeAndReadTheirParamsWhenBuil
         {"login elsewhere sends no advertising id; the wait flag is the caller's",
          [] { PlatIdfa = "IDFA-1"; },
          [] { requests().userLogin(ignore, 5, std::nullopt, std::nullopt, false); },
-         {"cmd", "uid", "ts", "rnum", "version", "pf", "isbind", "params"},
+         {"cmd", "params", "uid", "ts", "rnum", "version", "pf", "isbind"},
          R"({"cmd":"user.login","uid":5,"pf":"","isbind":"","params":{"username":"","password":"",)"
          R"("plat":"pdevsdk_en","packageVersion":"1.0.0","luaVersion":"0","bindtype":"","bindid":"",)"
          R"("fbid":"","idfa":""}})",
@@ -268,7 +268,7 @@ TEST_F(NetworkTest, TokenAndLoginStampAreThoseHeldAtSendingTheTimeStampThatOfBui
     EXPECT_EQ(sent(0)["access_token"], "old-token");
     EXPECT_EQ(sent(0)["logints"], 100);
     EXPECT_EQ(keysOf(login).front(), "cmd");
-    EXPECT_EQ(keysOf(login).back(), "params") << "the record keeps its order when the token is set again";
+    EXPECT_EQ(keysOf(login).back(), "isbind") << "the record keeps its order when the token is set again";
 }
 
 TEST_F(NetworkTest, RepliesReleaseOnlyTheirOwnHeadAndErrorsReleaseAnyHead) {
