@@ -188,13 +188,13 @@ TEST_F(HostileServerTest, EveryFaultOfTheServerEndsAtOnceWithWhatThePlayerShould
         if (!c.after.empty()) {
             ASSERT_EQ(runningScene(), "MainScene");
             server.command({{"fault", c.fault}});
-            bool answered = false;
-            GameRequests::unguarded().settingSetGuild("tip", "1",
-                                                      [&](const engine::Reply&) { answered = true; });
-            took = runUntil([&] { return !shownToasts().empty(); });
+            std::vector<json> answers;
+            GameRequests::unguarded().settingSetGuild(
+                "tip", "1", [&](const engine::Reply& reply) { answers.push_back(reply.value["ret"]); });
+            took = runUntil([&] { return !shownToasts().empty() && !answers.empty(); });
             ASSERT_TRUE(took) << "the loss went unseen";
             EXPECT_LT(*took, 1.0);
-            EXPECT_FALSE(answered);
+            EXPECT_EQ(answers, std::vector<json>{SocketHelper::kDroppedRet}) << "the request lost, once";
         } else {
             runUntil([&] { return !road().isLoggingIn(); });
         }
