@@ -857,12 +857,14 @@ void bindUserReq(const std::optional<std::string>& pid, const std::optional<std:
     }
     const std::string newPid = prefix.value_or("GUEST_") + id;
     const auto& zone = base().curZoneID;
-    // Who binds what is the gate's to check (docs/protocol.md); the address, which names the accounts, is
-    // never logged.
+    // Who binds what is the gate's to check (docs/protocol.md) against the session's token, which goes with
+    // the request as it goes with every game request; the address, which carries the token and names the
+    // accounts, is never logged.
     DefaultHttpRequest(serverCfg().gateUrl + kBindPage + "?" +
                            engine::urlQuery({{"uid", engine::valueText(Player::instance().get("uid"))},
                                              {"zoneid", zone ? std::to_string(*zone) : std::string()},
-                                             {"new_pid", newPid}}),
+                                             {"new_pid", newPid},
+                                             {"access_token", base().access_token.value_or("")}}),
                        [id, newPid](const std::string& reply) { bindUserDone(reply, id, newPid); });
 }
 
