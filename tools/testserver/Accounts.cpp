@@ -47,9 +47,16 @@ int Accounts::changePassword(const std::string& username, const std::string& old
     return 0;
 }
 
-std::string Accounts::bind(long long uid, const std::string& newPid) {
+void Accounts::openSession(long long uid, const std::string& token) {
+    std::lock_guard lock(mutex_);
+    sessionTokens_[uid] = token;
+}
+
+std::string Accounts::bind(long long uid, const std::string& newPid, const std::string& token) {
     std::lock_guard lock(mutex_);
     if (!firstNames_.count(uid) || newPid.empty()) return "-1";
+    const auto session = sessionTokens_.find(uid);
+    if (token.empty() || session == sessionTokens_.end() || session->second != token) return "-2";
     auto found = names_.find(newPid);
     if (found != names_.end()) return found->second.uid == uid ? "1" : "0";
     Name name;

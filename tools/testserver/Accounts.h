@@ -1,7 +1,8 @@
 #pragma once
 // The gate's account service: an account comes into being at the first token request under a new name,
 // with the password given then; later requests must give that password. Passwords are kept only as
-// salted hashes. Accounts live as long as the server.
+// salted hashes. Each token request that succeeds opens the account's session with a new token, which a
+// binding must carry. Accounts live as long as the server.
 
 #include <map>
 #include <mutex>
@@ -23,9 +24,12 @@ class Accounts {
     // 0, kNoSuchUser or kWrongPassword.
     int changePassword(const std::string& username, const std::string& oldPassword,
                        const std::string& newPassword);
-    // Makes `newPid` a further login name of the account `uid`: "1" done, "0" the name belongs to another
-    // account already, "-1" no such account.
-    std::string bind(long long uid, const std::string& newPid);
+    // The session token of the account `uid` is `token` from now on.
+    void openSession(long long uid, const std::string& token);
+    // Makes `newPid` a further login name of the account `uid`, asked with the session token `token`: "1"
+    // done, "0" the name belongs to another account already, "-1" no such account, "-2" `token` is not
+    // the account's session token.
+    std::string bind(long long uid, const std::string& newPid, const std::string& token);
     // The first login name of the account, empty when there is none.
     std::string nameOf(long long uid);
 
@@ -41,6 +45,7 @@ class Accounts {
     std::mutex mutex_;
     std::map<std::string, Name> names_;
     std::map<long long, std::string> firstNames_;
+    std::map<long long, std::string> sessionTokens_;
     long long lastUid_ = 100000;
 };
 

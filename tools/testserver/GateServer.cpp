@@ -126,6 +126,11 @@ std::string GateServer::tokenReply(const httplib::Request& request, nlohmann::js
     }
     if (auto fixture = fixtures_.json("http/getaccess_token.php"); fixture && fixture->is_object())
         reply.merge_patch(*fixture);
+    // The session is the one whose token the client got.
+    const nlohmann::json uid = reply.value("uid", nlohmann::json());
+    const nlohmann::json token = reply.value("access_token", nlohmann::json());
+    if (reply.value("ret", nlohmann::json()) == 0 && uid.is_number_integer() && token.is_string())
+        accounts_.openSession(uid.get<long long>(), token.get<std::string>());
     return engine::encodeJson(reply);
 }
 
@@ -148,7 +153,7 @@ void GateServer::handle(const httplib::Request& request, httplib::Response& resp
         int ret = accounts_.changePassword(param("username"), param("oldpassword"), param("newpassword"));
         body = engine::encodeJson(nlohmann::json{{"ret", ret}});
     } else if (path == "/gucenter/updatepid.php") {
-        body = accounts_.bind(number(param("uid")), param("new_pid"));
+        body = accounts_.bind(number(param("uid")), param("new_pid"), param("access_token"));
     } else if (path == "/gucenter/getname.php") {
         body = accounts_.nameOf(number(param("uid")));
     } else if (auto page = fixtures_.text("http" + path)) {

@@ -75,10 +75,6 @@ void GameRequests::userLogin(Callback callback, const RequestArg& uid, const Req
                              const RequestArg& password, std::optional<bool> wait) {
     RequestRecord record;
     record["cmd"] = kLogin;
-    SocketHelper::instance().addBaseInfo(record);
-    if (uid && !uid->is_null() && *uid != 0) record["uid"] = *uid;
-    record["pf"] = "";
-    record["isbind"] = "";
     const Player& player = Player::instance();
     const std::string idfa = getPlatId().find("p11007") != std::string::npos ? PlatIdfa : "";
     nlohmann::json params = nlohmann::json::object();
@@ -92,6 +88,10 @@ void GameRequests::userLogin(Callback callback, const RequestArg& uid, const Req
     params["fbid"] = player.getFbId();
     params["idfa"] = idfa;
     record["params"] = std::move(params);
+    SocketHelper::instance().addBaseInfo(record);
+    if (uid && !uid->is_null() && *uid != 0) record["uid"] = *uid;
+    record["pf"] = "";
+    record["isbind"] = "";
     queue(record, guarded(std::move(callback)), wait);
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/config/BuildConfig.h"
 #include "app/config/GlobalFunctions.h"
@@ -11,6 +12,7 @@
 #include "app/network/RequestValues.h"
 #include "app/network/base.h"
 #include "engine/core/ExceptionBarrier.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/scene/Director.h"
@@ -54,6 +56,7 @@ void SocketHelper::sendRequest(RequestRecord record, Callback callback, std::opt
     if (waits) base().setWait();
     if (!waitsItsTurn && isQueued(command)) {
         engine::log("request \"", command, "\" is already queued; the new one is dropped");
+        drop(std::move(callback), command, requestID_);
         return;
     }
     requestArr_.push_back(
@@ -91,9 +94,37 @@ void SocketHelper::receivedResponse(const std::string& command, std::optional<lo
 }
 
 void SocketHelper::receivedErr() {
-    if (!requestArr_.empty()) requestArr_.pop_front();
+    if (!requestArr_.empty()) {
+        Entry head = std::move(requestArr_.front());
+        requestArr_.pop_front();
+        drop(std::move(head.callback), head.command, head.rnum);
+    }
     isSending_ = false;
     realSendRequest();
+}
+
+void SocketHelper::drop(Callback callback, const std::string& command, long long rnum) {
+    if (callback) dropped_.push_back({std::move(callback), command, rnum});
+}
+
+void SocketHelper::dropAll() {
+    std::deque<Entry> entries = std::exchange(requestArr_, {});
+    isSending_ = false;
+    for (Entry& entry : entries)
+        drop(std::move(entry.callback), entry.command, entry.rnum);
+}
+
+void SocketHelper::deliverDropped() {
+    // Callbacks that drop further requests (a duplicate, a request on a dead connection) add them for the
+    // next pass.
+    const std::vector<Dropped> due = std::exchange(dropped_, {});
+    for (const Dropped& dropped : due) {
+        nlohmann::json value = {{"cmd", dropped.command}, {"ret", kDroppedRet}, {"rnum", dropped.rnum}};
+        std::string text = engine::encodeJson(value);
+        const engine::Reply reply{dropped.command, dropped.rnum, std::move(value), std::move(text)};
+        engine::ExceptionBarrier::run("the callback of \"" + dropped.command + "\"",
+                                      [&] { dropped.callback(reply); });
+    }
 }
 
 void SocketHelper::deliver(const engine::Reply& reply) {
@@ -153,16 +184,19 @@ void SocketHelper::slowTick() {
 }
 
 void SocketHelper::cancleAllWaitQueue() {
-    requestArr_.clear();
-    isSending_ = false;
+    dropAll();
 }
 
 void SocketHelper::dispose() {
+    dropAll();
     requestID_ = 0;
-    requestArr_.clear();
-    isSending_ = false;
     connected_ = false;
     lossListener_ = {};
+}
+
+void SocketHelper::reset() {
+    dispose();
+    dropped_.clear();
 }
 
 void SocketHelper::socketConnect(const std::string& host, int port, engine::SocketCallback onConnect,
@@ -205,6 +239,7 @@ void SocketHelper::disConnect() {
 }
 
 void SocketHelper::tick() {
+    deliverDropped();
     engine::SocketService::current().getData();
 }
 
@@ -235,7 +270,7 @@ bool SocketHelper::isReplyPumpRunning() const {
 
 namespace {
 const engine::ResetRegistry::Entry kReset{"SocketHelper", engine::ResetRegistry::Layer::Game, [] {
-                                              SocketHelper::instance().dispose();
+                                              SocketHelper::instance().reset();
                                               // The director the hook was on is gone with the engine's reset.
                                               replyPump() = 0;
                                           }};

@@ -8,14 +8,21 @@
 // A request stays a record until the head goes out, when it is written once; its command and number go
 // beside the text. Replies reach the queue through the socket service, which parses each once and
 // delivers it to the request it answers, and the callback gets it parsed. The head is released before its
-// callback runs, so a callback may send its own command again. A reply that
-// answers no queued head (its request was dropped by the time-out or by emptying the queue) calls no
-// callback. A callback that throws is logged and dropped: a bad reply never ends the client.
+// callback runs, so a callback may send its own command again. A callback that throws is logged and
+// dropped: a bad reply never ends the client.
+//
+// No request is lost without a word: every request the queue drops (given up at the time-out, lost with
+// the connection, emptied by a new connection, the logout or `cancleAllWaitQueue`, or a duplicate of a
+// queued command) ends its callback once with a failure reply of `kDroppedRet`, so that the screen that
+// waits for it takes its refusal path and unlocks. Those callbacks run in the next pass of the reply pump,
+// never inside the call that dropped them: a callback that sends a request finds the queue settled, and
+// one that sends a duplicate gets its own failure a pass later. A reply that comes after its request was
+// dropped calls nothing.
 //
 // The request record is written with its keys in the order they were set: `cmd`, `params`, then the
 // envelope (`uid`, `ts`, `rnum`, `zoneid`, `client_ip`, `access_token`, `logints`, `version`, `pname`);
-// "user.login" sets its `params` last, after the envelope and its own `pf` and `isbind`. A field whose
-// source holds no value is left out.
+// "user.login" adds its own `pf` and `isbind` after the envelope. A field whose source holds no value is
+// left out.
 //
 // A frame of the game server without `rnum` whose command is not "user.login" answers nothing: it is a
 // push, which the socket service hands here and the queue to the handler installed for its command
@@ -33,6 +40,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/network/RequestRecord.h"
 #include "engine/net/SocketService.h"
@@ -44,6 +52,10 @@ class SocketHelper {
 
     // Seconds the head may go unanswered before the whole queue is given up.
     static constexpr double kTimeout = 5;
+    // The `ret` of the failure reply that ends the callback of a dropped request: {"cmd", "rnum", "ret"},
+    // no `data`. No server sends it. `checkServerData` takes it as a refusal and shows nothing, since the
+    // queue has told the player whatever there is to tell (the time-out's and the lost connection's toast).
+    static constexpr long long kDroppedRet = -10000;
 
     static SocketHelper& instance();
 
@@ -51,7 +63,8 @@ class SocketHelper {
     void addBaseInfo(RequestRecord& record);
     // Queues a request record with its envelope, its command read from its `cmd`; the wait layer goes up
     // first unless `wait` is false (absent: true), also for a request then dropped as a duplicate of a
-    // queued command. With `waitsItsTurn` a request of a queued command is queued behind it instead.
+    // queued command (its callback gets the failure reply). With `waitsItsTurn` a request of a queued
+    // command is queued behind it instead.
     void sendRequest(RequestRecord record, Callback callback, std::optional<bool> wait = std::nullopt,
                      bool waitsItsTurn = false);
     // Hands the head to the socket service with the session token and login stamp held now.
@@ -59,16 +72,19 @@ class SocketHelper {
     // A reply to `command` numbered `rnum` arrived: releases the head when it is the head's (a "user.login"
     // reply by its command alone) and sends the next request.
     void receivedResponse(const std::string& command, std::optional<long long> rnum);
-    // A network error: releases the head whatever it is and sends the next request.
+    // A network error: drops the head whatever it is and sends the next request.
     void receivedErr();
     // The time-out check, once a second: a head sent `kTimeout` or more seconds ago takes the whole queue
     // with it; the wait layer goes and the player sees the network-error toast.
     void slowTick();
-    // Drops every queued request; none of their callbacks runs. The numbers go on.
+    // Drops every queued request. The numbers go on.
     void cancleAllWaitQueue();
-    // Drops every queued request, restarts the numbers at 1 and forgets the loss listener: the state at the
-    // start of the process.
+    // The logout's reset: drops every queued request, restarts the numbers at 1 and forgets the loss
+    // listener.
     void dispose();
+    // The state at the start of the process: as `dispose`, and the callbacks of the requests dropped so far
+    // are forgotten without being called.
+    void reset();
     // Connects the game socket; its events go to `base().netHandler` and release the request in flight
     // when the connection fails or ends; the result goes to `onConnect`. The queue is emptied: what was
     // sent on an earlier connection can no longer be answered.
@@ -85,7 +101,8 @@ class SocketHelper {
     bool isConnected() const { return connected_; }
     // Closes the game and the chat socket.
     void disConnect();
-    // Hands arrived replies to their callbacks: one pass of the reply pump.
+    // One pass of the reply pump: ends the callbacks of the requests dropped since the last pass with the
+    // failure reply, then hands arrived replies to their callbacks.
     void tick();
     // The reply pump: `tick` on every frame for the rest of the run, whatever scene shows. There is only
     // one: the app object starts it, and a login screen that asks again finds it running. False when it
@@ -117,14 +134,25 @@ class SocketHelper {
         std::optional<double> sendTime;
     };
 
+    // A dropped request's callback, waiting for the next pass of the reply pump.
+    struct Dropped {
+        Callback callback;
+        std::string command;
+        long long rnum = 0;
+    };
+
     bool answersHead(const std::string& command, std::optional<long long> rnum) const;
     void deliver(const engine::Reply& reply);
     void deliverPush(const engine::Reply& push);
-    // A lost connection or a request that could not go: the head is released without its callback.
+    // A lost connection or a request that could not go: the head is dropped.
     void connectionLost(const std::string& detail);
+    void drop(Callback callback, const std::string& command, long long rnum);
+    void dropAll();
+    void deliverDropped();
 
     long long requestID_ = 0;
     std::deque<Entry> requestArr_;
+    std::vector<Dropped> dropped_;
     bool isSending_ = false;
     bool connected_ = false;
     LossListener lossListener_;

@@ -9,6 +9,7 @@
 #include "app/models/ModelServices.h"
 #include "app/models/Player.h"
 #include "app/network/NetworkToast.h"
+#include "app/network/SocketHelper.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
@@ -115,6 +116,8 @@ std::string Base::refusalText(const std::string& code) {
 
 void Base::showFailure(const nlohmann::json& reply) {
     const auto& ret = engine::member(reply, "ret");
+    // A request the queue dropped: the queue has told the player what there is to tell.
+    if (ret == SocketHelper::kDroppedRet) return;
     NetworkToast::show(refusalText(ret.is_number() ? engine::valueText(ret) : "?"));
 }
 

@@ -153,8 +153,8 @@ TEST_F(NetworkTest, TypedMethodsSendTheirCommandAndParams) {
 }
 
 TEST_F(NetworkTest, MethodsSharingACommandBlockEachOtherAndTheTwoWarsDoNot) {
-    int called = 0;
-    auto count = [&](const engine::Reply&) { ++called; };
+    std::vector<json> rets;
+    auto count = [&](const engine::Reply& reply) { rets.push_back(reply.value["ret"]); };
     requests().getrank(ignore);  // holds the queue so that everything else waits behind it
     requests().shopByItem("1121", 1, count);
     requests().getActiveBuyBoxItem("3001", 2, "r1", count);
@@ -170,7 +170,8 @@ TEST_F(NetworkTest, MethodsSharingACommandBlockEachOtherAndTheTwoWarsDoNot) {
                                         "countrybattle.walkmap", "gcountrybattle.walkmap"}));
     EXPECT_EQ(sent(1)["params"], (json{{"itemId", "1121"}, {"num", 1}}));
     EXPECT_EQ(sent(2)["params"], (json{{"itemId", "2002"}, {"paintings", "p_1_1"}}));
-    EXPECT_EQ(called, 4);
+    EXPECT_EQ(rets, (std::vector<json>{SocketHelper::kDroppedRet, SocketHelper::kDroppedRet, 0, 0, 0, 0}))
+        << "the two blocked ones end with the failure";
 }
 
 TEST_F(NetworkTest, LeavingAnAllianceLeavesItsChatOnlyOnceTheServerAgreed) {
@@ -192,11 +193,12 @@ TEST_F(NetworkTest, LeavingAnAllianceLeavesItsChatOnlyOnceTheServerAgreed) {
         SCOPED_TRACE(c.name);
         order.clear();
         requests().reqAllianceQuit(note);
-        requests().reqAllianceQuit(note);  // dropped as a duplicate: it leaves nothing
+        requests().reqAllianceQuit(note);  // dropped as a duplicate: its failure leaves nothing
         EXPECT_TRUE(socket->chatMessages().empty()) << "nothing leaves before the reply";
         answer(socket->requests().size() - 1, {{"ret", c.ret}});
         EXPECT_EQ(socket->chatMessages().size(), c.quits ? 1u : 0u);
-        EXPECT_EQ(order, (std::vector<std::string>{c.quits ? "callback after the chat quit" : "callback"}));
+        EXPECT_EQ(order, (std::vector<std::string>{"callback",
+                                                   c.quits ? "callback after the chat quit" : "callback"}));
     }
     EXPECT_EQ(sentCommands(), (std::vector<std::string>(2, "alliance.exitalliance")));
     EXPECT_FALSE(sent(1).contains("params"));

@@ -106,8 +106,8 @@ TEST_F(NetworkTest, SessionRequestsOverrideTheEnvelopeAndReadTheirParamsWhenBuil
              Player::instance().setPid("guest_abc");
          },
          [] { requests().userLogin(ignore, 0, "someone-else"); },
-         {"cmd", "uid", "ts", "rnum", "zoneid", "client_ip", "access_token", "logints", "version", "pname",
-          "pf", "isbind", "params"},
+         {"cmd", "params", "uid", "ts", "rnum", "zoneid", "client_ip", "access_token", "logints", "version",
+          "pname", "pf", "isbind"},
          R"({"cmd":"user.login","uid":77,"pf":"","isbind":"","params":{"username":"guest_abc","password":"",)"
          R"("plat":"pdevsdk_en","packageVersion":"1.0.0","luaVersion":"0","bindtype":"","bindid":"",)"
          R"("fbid":"","idfa":""}})",
@@ -124,7 +124,7 @@ TEST_F(NetworkTest, SessionRequestsOverrideTheEnvelopeAndReadTheirParamsWhenBuil
              engine::KeyValueStore::current().setString("current-version-code", "37");
          },
          [] { requests().userLogin(ignore, 901, std::nullopt, "pw"); },
-         {"cmd", "uid", "ts", "rnum", "version", "pf", "isbind", "params"},
+         {"cmd", "params", "uid", "ts", "rnum", "version", "pf", "isbind"},
          R"({"cmd":"user.login","uid":901,"pf":"","isbind":"","params":{"username":"gp_42","password":"pw",)"
          R"("plat":"p11007001","packageVersion":"3.1","luaVersion":"37","bindtype":"apns","bindid":"b-1",)"
          R"("fbid":"fb-9","idfa":"IDFA-1"}})",
@@ -132,7 +132,7 @@ TEST_F(NetworkTest, SessionRequestsOverrideTheEnvelopeAndReadTheirParamsWhenBuil
         {"login elsewhere sends no advertising id; the wait flag is the caller's",
          [] { PlatIdfa = "IDFA-1"; },
          [] { requests().userLogin(ignore, 5, std::nullopt, std::nullopt, false); },
-         {"cmd", "uid", "ts", "rnum", "version", "pf", "isbind", "params"},
+         {"cmd", "params", "uid", "ts", "rnum", "version", "pf", "isbind"},
          R"({"cmd":"user.login","uid":5,"pf":"","isbind":"","params":{"username":"","password":"",)"
          R"("plat":"pdevsdk_en","packageVersion":"1.0.0","luaVersion":"0","bindtype":"","bindid":"",)"
          R"("fbid":"","idfa":""}})",
@@ -222,7 +222,7 @@ TEST_F(NetworkTest, ARowThatWaitsItsTurnQueuesBehindItsOwnCommandInsteadOfBeingD
     EXPECT_EQ(answered, (std::vector<int>{1, 2, 3}));
 }
 
-TEST_F(NetworkTest, OneRequestInFlightAndDuplicatesAnywhereAreDroppedButRaiseTheWaitLayer) {
+TEST_F(NetworkTest, OneRequestInFlightAndDuplicatesAnywhereAreDroppedButRaiseTheWaitLayerAndAreAnswered) {
     std::vector<std::string> called;
     auto note = [&](const char* name) {
         return [&called, name](const engine::Reply&) { called.push_back(name); };
@@ -240,11 +240,12 @@ TEST_F(NetworkTest, OneRequestInFlightAndDuplicatesAnywhereAreDroppedButRaiseThe
         EXPECT_EQ(helper().queueLength(), 2u);
     }
 
+    EXPECT_TRUE(called.empty()) << "a dropped duplicate is answered in the next pass of the pump";
     answer(0, {{"ret", 0}});
     EXPECT_EQ(socket->requests().size(), 2u);
     EXPECT_EQ(socket->requests()[1].command, "arena.arenalog");
     answer(1, {{"ret", 0}});
-    EXPECT_EQ(called, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(called, (std::vector<std::string>{"duplicate", "duplicate", "first", "second"}));
 }
 
 TEST_F(NetworkTest, TokenAndLoginStampAreThoseHeldAtSendingTheTimeStampThatOfBuilding) {
@@ -268,7 +269,7 @@ TEST_F(NetworkTest, TokenAndLoginStampAreThoseHeldAtSendingTheTimeStampThatOfBui
     EXPECT_EQ(sent(0)["access_token"], "old-token");
     EXPECT_EQ(sent(0)["logints"], 100);
     EXPECT_EQ(keysOf(login).front(), "cmd");
-    EXPECT_EQ(keysOf(login).back(), "params") << "the record keeps its order when the token is set again";
+    EXPECT_EQ(keysOf(login).back(), "isbind") << "the record keeps its order when the token is set again";
 }
 
 TEST_F(NetworkTest, RepliesReleaseOnlyTheirOwnHeadAndErrorsReleaseAnyHead) {
@@ -364,8 +365,8 @@ TEST_F(NetworkTest, AHeadUnansweredForFiveSecondsTakesTheQueueAndTheWaitLayerWit
         SCOPED_TRACE(c.after);
         TearDown();
         SetUp();
-        int calls = 0;
-        auto count = [&](const engine::Reply&) { ++calls; };
+        std::vector<json> rets;
+        auto count = [&](const engine::Reply& reply) { rets.push_back(reply.value["ret"]); };
         requests().getrank(count);
         clock->advance(3);
         requests().arenalog(count);  // never sent; the time counts from the head's sending
@@ -378,7 +379,8 @@ TEST_F(NetworkTest, AHeadUnansweredForFiveSecondsTakesTheQueueAndTheWaitLayerWit
                                                          "connection and try again."}
                               : std::vector<std::string>{});
         answer(0, {{"ret", 0}});
-        EXPECT_EQ(calls, c.givenUp ? 0 : 1) << "a late reply to a request given up calls nothing";
+        EXPECT_EQ(rets, c.givenUp ? std::vector<json>(2, SocketHelper::kDroppedRet) : std::vector<json>{0})
+            << "both given up end with the failure; the late reply calls nothing";
     }
 
     // The once-a-second loop gives the queue up between 5 and 6 seconds after the head went out.
@@ -395,7 +397,7 @@ TEST_F(NetworkTest, AHeadUnansweredForFiveSecondsTakesTheQueueAndTheWaitLayerWit
     EXPECT_EQ(socket->requests().size(), 2u) << "the next request starts a new queue";
 }
 
-TEST_F(NetworkTest, NetworkEventsReleaseTheHeadWithoutItsCallback) {
+TEST_F(NetworkTest, NetworkEventsDropTheHeadWhoseCallbackGetsTheFailure) {
     requests().getrank(ignore);
     helper().socketConnect("127.0.0.1", 4000, [](const std::string&, const std::string&) {});
     EXPECT_EQ(helper().queueLength(), 0u) << "a request of the earlier connection can never be answered";
@@ -410,11 +412,12 @@ TEST_F(NetworkTest, NetworkEventsReleaseTheHeadWithoutItsCallback) {
     EXPECT_EQ(sentCommands(),
               (std::vector<std::string>{"challenge.getrank", "challenge.getrank", "arena.arenalog"}));
     EXPECT_TRUE(waitShown()) << "the waiting request keeps the layer up";
+    EXPECT_EQ(calls, 1) << "the dropped head, once";
     socket->raise(engine::NetEvent::Closed, "");
     deliver();
     EXPECT_EQ(helper().queueLength(), 0u);
     EXPECT_FALSE(waitShown());
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(NetworkTest, APushBetweenRepliesReachesTheHandlerOfItsCommandAndRepliesStillMatch) {
@@ -434,4 +437,110 @@ TEST_F(NetworkTest, APushBetweenRepliesReachesTheHandlerOfItsCommandAndRepliesSt
     EXPECT_TRUE(logged("\"arena.other\" that nothing takes")) << "an unknown push is logged";
     EXPECT_EQ(socket->requests().size(), 1u) << "a push is never answered";
     helper().setPushHandler("test.push", nullptr);
+}
+
+TEST_F(NetworkTest, EveryRequestTheQueueDropsEndsItsCallbackOnceWithAFailureThatShowsNothingMisleading) {
+    const std::string notAnswering =
+        "The server is not answering. Please check your connection and try again.";
+    using Dropped = std::vector<std::pair<std::string, long long>>;
+    const Dropped both = {{"challenge.getrank", 1}, {"arena.arenalog", 2}};
+    struct Case {
+        const char* reason;
+        // Drops after "challenge.getrank" (1, in flight) and "arena.arenalog" (2, waiting) were queued.
+        std::function<void(const SocketHelper::Callback&)> drop;
+        Dropped dropped;
+        std::vector<std::string> toasts;
+    } cases[] = {
+        {"the time-out",
+         [this](const SocketHelper::Callback&) {
+             clock->advance(SocketHelper::kTimeout);
+             helper().slowTick();
+         },
+         both,
+         {notAnswering}},
+        {"a lost connection",
+         [this](const SocketHelper::Callback&) {
+             socket->raise(engine::NetEvent::Error, "connection reset");
+             socket->poll();
+         },
+         {{"challenge.getrank", 1}},
+         {notAnswering}},
+        {"a new connection",
+         [](const SocketHelper::Callback&) { helper().socketConnect("127.0.0.1", 4001, {}); },
+         both,
+         {}},
+        {"the logout", [](const SocketHelper::Callback&) { base().clear(); }, both, {}},
+        {"emptying the queue",
+         [](const SocketHelper::Callback&) { helper().cancleAllWaitQueue(); },
+         both,
+         {}},
+        {"a duplicate of the head",
+         [](const SocketHelper::Callback& record) { requests().getrank(record); },
+         {{"challenge.getrank", 3}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        TearDown();
+        SetUp();
+        helper().socketConnect("127.0.0.1", 4000, {});
+        socket->finishConnect();
+        deliver();
+        Dropped ended;
+        std::vector<bool> refused;
+        const SocketHelper::Callback record = [&](const engine::Reply& reply) {
+            auto [ok, envelope] = base().checkServerData(reply);
+            refused.push_back(!ok && envelope["ret"] == SocketHelper::kDroppedRet &&
+                              !envelope.contains("data"));
+            ended.emplace_back(reply.command, reply.rnum.value_or(0));
+        };
+        requests().getrank(record);
+        requests().arenalog(record);
+        c.drop(record);
+        EXPECT_TRUE(ended.empty()) << "never inside the call that dropped it";
+        deliver();
+        deliver();
+        EXPECT_EQ(ended, c.dropped) << "each once, in the order they were queued";
+        EXPECT_EQ(refused, std::vector<bool>(c.dropped.size(), true));
+        EXPECT_EQ(toasts, c.toasts) << "the queue's own word only";
+    }
+}
+
+TEST_F(NetworkTest, ADroppedCallbackOfAClosedScreenDoesNothingAndOneThatSendsFindsTheQueueSettled) {
+    auto screen = std::make_shared<int>(0);
+    int screenCalls = 0;
+    GameRequests(engine::Lifetime::of(screen)).getrank([&](const engine::Reply&) { ++screenCalls; });
+    screen.reset();
+    helper().cancleAllWaitQueue();
+    deliver();
+    EXPECT_EQ(screenCalls, 0);
+    EXPECT_TRUE(toasts.empty());
+
+    std::vector<std::string> calls;
+    auto note = [&calls](std::string name) {
+        return [&calls, name](const engine::Reply& reply) {
+            calls.push_back(name + (reply.value["ret"] == 0 ? " answered" : " dropped"));
+        };
+    };
+    // The head's callback sends its command again; the next one sends the same command once more, a
+    // duplicate of the request just sent.
+    requests().getrank([&](const engine::Reply& reply) {
+        note("first")(reply);
+        requests().getrank(note("again"));
+    });
+    requests().arenalog([&](const engine::Reply& reply) {
+        note("second")(reply);
+        requests().getrank(note("duplicate"));
+    });
+    clock->advance(SocketHelper::kTimeout);
+    helper().slowTick();
+    deliver();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first dropped", "second dropped"}));
+    EXPECT_EQ(sentCommands(), std::vector<std::string>(3, "challenge.getrank"));
+    EXPECT_EQ(helper().queueLength(), 1u) << "the request sent from the callback is the new head";
+    EXPECT_TRUE(helper().isSending());
+    answer(2, {{"ret", 0}});
+    EXPECT_EQ(calls, (std::vector<std::string>{"first dropped", "second dropped", "duplicate dropped",
+                                               "again answered"}));
+    EXPECT_EQ(helper().queueLength(), 0u);
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 using engine::CurlHttpClient;
@@ -78,11 +79,12 @@ TEST(TestServerGate, AccountsComeIntoBeingAtTheFirstTokenRequest) {
     EXPECT_EQ(logged["query"]["pm"]["device"], "dev-1");
 }
 
-TEST(TestServerGate, PasswordChangeBindingAndNameLookUp) {
+TEST(TestServerGate, PasswordChangeBindingByTheSessionsTokenAndNameLookUp) {
     TestServerProcess server;
     Gate gate(server);
     long long uid = gate.token("alice", "pw-one")["uid"];
-    long long other = gate.token("bob", "pw-bob")["uid"];
+    const nlohmann::json bob = gate.token("bob", "pw-bob");
+    long long other = bob["uid"];
 
     struct Change {
         const char* username;
@@ -96,13 +98,32 @@ TEST(TestServerGate, PasswordChangeBindingAndNameLookUp) {
         EXPECT_EQ(reply["ret"], c.ret) << c.username << " " << c.oldPassword;
     }
     EXPECT_EQ(gate.token("alice", "pw-one")["ret"], -131);
-    EXPECT_EQ(gate.token("alice", "pw-two")["uid"], uid);
+    const std::string oldToken = gate.token("alice", "pw-two")["access_token"];
+    const nlohmann::json alice = gate.token("alice", "pw-two");
+    EXPECT_EQ(alice["uid"], uid);
+    const std::string token = alice["access_token"];
 
-    std::string bind = "/gucenter/updatepid.php?zoneid=1&new_pid=GG_777&uid=";
-    EXPECT_EQ(gate.get(bind + std::to_string(uid)).body, "1");
-    EXPECT_EQ(gate.get(bind + std::to_string(other)).body, "0");
-    EXPECT_EQ(gate.get(bind + "999").body, "-1");
-    EXPECT_EQ(gate.token("GG_777", "907381")["uid"], uid);  // the bound name now logs in to the same account
+    auto bind = [&](long long account, const std::string& pid, const std::optional<std::string>& token) {
+        std::string path =
+            "/gucenter/updatepid.php?uid=" + std::to_string(account) + "&zoneid=1&new_pid=" + pid;
+        if (token) path += "&access_token=" + *token;
+        return gate.get(path).body;
+    };
+    EXPECT_EQ(bind(uid, "GG_777", std::nullopt), "-2") << "without the session's token";
+    EXPECT_EQ(bind(uid, "GG_777", ""), "-2");
+    EXPECT_EQ(bind(uid, "GG_777", oldToken), "-2") << "an earlier session's token";
+    EXPECT_EQ(bind(uid, "GG_777", bob["access_token"].get<std::string>()), "-2") << "another account's";
+    EXPECT_EQ(gate.token("GG_777", "907381")["uid"], other + 1) << "nothing was bound: a new account";
+    EXPECT_EQ(bind(uid, "GG_778", token), "1");
+    EXPECT_EQ(bind(other, "GG_778", bob["access_token"].get<std::string>()), "0");
+    EXPECT_EQ(bind(999, "GG_779", token), "-1");
+    EXPECT_EQ(gate.token("GG_778", "907381")["uid"], uid);  // the bound name now logs in to the same account
+    for (const auto& entry : server.requests()) {
+        if (entry["path"] == "/gucenter/updatepid.php" && entry["query"].contains("access_token")) {
+            EXPECT_EQ(entry["query"]["access_token"].get<std::string>().rfind("redacted:", 0), 0u)
+                << "the log shows no token";
+        }
+    }
 
     EXPECT_EQ(gate.get("/gucenter/getname.php?uid=" + std::to_string(uid) + "&zoneid=1").body, "alice");
     EXPECT_EQ(gate.get("/gucenter/getname.php?uid=424242&zoneid=1").body, "");

@@ -237,7 +237,7 @@ void DefaultHelper::checkTokenDone(const std::string& reply) {
         NetworkToast::show(message);
         // The message is all the player is told: without a failure no caller takes the wait layer away.
         if (!failure) base().cancleWait();
-        finish(failure);
+        finish(failure ? std::optional(kOperatorMessage) : std::nullopt);
         return;
     }
     if (!ok) {

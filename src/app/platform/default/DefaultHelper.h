@@ -34,6 +34,8 @@ class DefaultHelper : public PlatformHelper {
     // The road's own failure codes, beside the servers' `ret` values.
     static constexpr long long kConnectFailed = -10001;  // the game socket could not be opened
     static constexpr long long kNoReply = -10002;        // an answer never came or could not be read
+    // The gate's operator message ended a refused login; the player has read it already.
+    static constexpr long long kOperatorMessage = -10003;
     // The gate's code for a wrong password.
     static constexpr long long kWrongPassword = -131;
     static constexpr double kRoadTimeLimit = 30;

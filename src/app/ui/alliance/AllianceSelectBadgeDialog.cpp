@@ -135,7 +135,7 @@ void AllianceSelectBadgeDialog::sendChange() {
     const int chosen = pSelectId_;
     requests().allianceModifyPic(chosen, [this, chosen](const engine::Reply& reply) {
         if (!base().checkServerData(reply).first) {
-            toast("alliance_apply_sendFail");
+            toast("alliance_modifyPic_fail");
             return;
         }
         toast("alliance_modify_sendSuccess");

@@ -9,8 +9,8 @@
 // (`oldId`) hands it back without a price or a request. Confirming another one with too few gems offers
 // a recharge; with enough, a confirmation box asks, closes at once on confirm and sends the change. Only
 // a successful reply hands the new id back and closes the dialog; a refused one shows the server's error
-// and "alliance_apply_sendFail", and the dialog stays with its selection, so the opener never shows a
-// badge that was not applied.
+// and the badge-change refusal "alliance_modifyPic_fail", and the dialog stays with its selection, so the
+// opener never shows a badge that was not applied.
 //
 // An opening id outside 1 to 15 marks no badge.
 

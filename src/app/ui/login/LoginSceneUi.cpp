@@ -116,17 +116,23 @@ void waitForLogin() {
     base().setNetWait(LoginSceneUi::kLoginWait);
 }
 
+LoginSceneUi* runningLoginScreen() {
+    auto* scene = dynamic_cast<LoginScene*>(engine::Director::instance().runningScene().get());
+    return scene ? dynamic_cast<LoginSceneUi*>(scene->loginSceneUi.get()) : nullptr;
+}
+
+// A failure of a login that no screen asked for by itself (the native side's, a remembered account's):
+// the login screen on show tells it.
+void toRunningLoginScreen(long long code) {
+    if (auto* screen = runningLoginScreen()) screen->onError(code);
+}
+
 // The game login with `username` (the pid of a platform login); `errorCall` hears a failure.
-void gameLogin(const std::string& username, std::function<void(long long)> errorCall = {}) {
+void gameLogin(const std::string& username, std::function<void(long long)> errorCall = toRunningLoginScreen) {
     DefaultHelper::LoginData data;
     data.username = username;
     data.errorCall = std::move(errorCall);
     PlatformManager::instance().getDefaultHelper().Login(std::move(data));
-}
-
-LoginSceneUi* runningLoginScreen() {
-    auto* scene = dynamic_cast<LoginScene*>(engine::Director::instance().runningScene().get());
-    return scene ? dynamic_cast<LoginSceneUi*>(scene->loginSceneUi.get()) : nullptr;
 }
 
 struct PlatformAccount {
@@ -685,8 +691,11 @@ void LoginSceneUi::onError(std::optional<long long> code) {
     if (code == DefaultHelper::kWrongPassword) {
         tips(isRegist ? "login_same_name" : "error_pwd_error");
         isRegist = false;
-    } else if (code == DefaultHelper::kConnectFailed || code == DefaultHelper::kNoReply) {
-        tips("connect_error");
+    } else if (code && *code != DefaultHelper::kOperatorMessage && *code != SocketHelper::kDroppedRet) {
+        // A refusal reads as the other refusals do when the language has a text for its code; anything
+        // else, and a server that could not be reached or read, as a connection that failed.
+        const std::string refusal = "error_code_" + std::to_string(*code);
+        tips(getIsExist(refusal) ? refusal : "connect_error");
     }
     setState(2);
 }
@@ -848,12 +857,14 @@ void bindUserReq(const std::optional<std::string>& pid, const std::optional<std:
     }
     const std::string newPid = prefix.value_or("GUEST_") + id;
     const auto& zone = base().curZoneID;
-    // Who binds what is the gate's to check (docs/protocol.md); the address, which names the accounts, is
-    // never logged.
+    // Who binds what is the gate's to check (docs/protocol.md) against the session's token, which goes with
+    // the request as it goes with every game request; the address, which carries the token and names the
+    // accounts, is never logged.
     DefaultHttpRequest(serverCfg().gateUrl + kBindPage + "?" +
                            engine::urlQuery({{"uid", engine::valueText(Player::instance().get("uid"))},
                                              {"zoneid", zone ? std::to_string(*zone) : std::string()},
-                                             {"new_pid", newPid}}),
+                                             {"new_pid", newPid},
+                                             {"access_token", base().access_token.value_or("")}}),
                        [id, newPid](const std::string& reply) { bindUserDone(reply, id, newPid); });
 }
 

@@ -137,7 +137,9 @@ TEST_F(HostileServerTest, EveryFaultOfTheServerEndsAtOnceWithWhatThePlayerShould
          {},
          [](HostileServerTest& t) { EXPECT_TRUE(t.logged("\"uid\" holds a whole number out of range")); }},
         {"a refusal of the check", onGame("user.check", "reply", {{"reply", {{"ret", -104}}}}), "", "Scene",
-         "", checked},
+         kConnectText, checked},
+        {"a refusal of the login", onGame("user.login", "reply", {{"reply", {{"ret", -104}}}}), "", "Scene",
+         kConnectText, both},
         {"a refused password",
          token({{"ret", -131}, {"access_token", nullptr}}),
          "",
@@ -188,13 +190,13 @@ TEST_F(HostileServerTest, EveryFaultOfTheServerEndsAtOnceWithWhatThePlayerShould
         if (!c.after.empty()) {
             ASSERT_EQ(runningScene(), "MainScene");
             server.command({{"fault", c.fault}});
-            bool answered = false;
-            GameRequests::unguarded().settingSetGuild("tip", "1",
-                                                      [&](const engine::Reply&) { answered = true; });
-            took = runUntil([&] { return !shownToasts().empty(); });
+            std::vector<json> answers;
+            GameRequests::unguarded().settingSetGuild(
+                "tip", "1", [&](const engine::Reply& reply) { answers.push_back(reply.value["ret"]); });
+            took = runUntil([&] { return !shownToasts().empty() && !answers.empty(); });
             ASSERT_TRUE(took) << "the loss went unseen";
             EXPECT_LT(*took, 1.0);
-            EXPECT_FALSE(answered);
+            EXPECT_EQ(answers, std::vector<json>{SocketHelper::kDroppedRet}) << "the request lost, once";
         } else {
             runUntil([&] { return !road().isLoggingIn(); });
         }
@@ -249,6 +251,50 @@ TEST_F(HostileServerTest, APasswordChangeReachesTheGateEncodedAndNeitherLogHolds
     for (const auto& line : lines)
         for (const std::string& secret : {oldPassword, newPassword, std::string("n%26"), std::string("pm=")})
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
+}
+
+TEST_F(HostileServerTest, ARefusedCheckOrLoginIsToldAndTheAccountPanelGivesTheLoginButtonBack) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> serverArgs;
+        std::string account;
+        std::vector<std::string> commands;
+    } cases[] = {
+        {"the check, on the scenario that refuses it",
+         {"--scenario", "loginrefused"},
+         "user101",
+         {"user.check"}},
+        {"the login of an account the server refuses", {}, "refused101", {"user.check", "user.login"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        TestServerProcess server(c.serverArgs);
+        updateUrlByGateUrl(server.url(""));
+        auto screen = std::static_pointer_cast<LoginSceneUi>(LoginSceneUi::create(nullptr));
+        engine::Director::instance().runningScene()->addChild(screen);
+        ASSERT_TRUE(runUntil([&] { return screen->state == 1; })) << "the server list";
+        testing_support::TouchDriver touch;
+        ASSERT_TRUE(touch.tapField("buttonServerList", screen.get())) << touch.lastError();
+        screen->field<engine::EditBox>("inputUserName")->setText(c.account);
+        screen->field<engine::EditBox>("inputPassword")->setText("pw-1");
+
+        std::vector<std::string> commands;
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            SCOPED_TRACE(attempt);
+            ASSERT_TRUE(touch.tapField("buttonLogin", screen.get())) << touch.lastError();
+            ASSERT_TRUE(road().isLoggingIn());
+            ASSERT_TRUE(runUntil([&] { return !road().isLoggingIn(); }));
+            commands.insert(commands.end(), c.commands.begin(), c.commands.end());
+            EXPECT_EQ(gameCommands(server), commands);
+            EXPECT_EQ(shownToasts(),
+                      std::vector<std::string>(static_cast<std::size_t>(attempt), kConnectText));
+            EXPECT_EQ(runningScene(), "Scene");
+            EXPECT_EQ(screen->state, 2) << "the account panel with its login button";
+            EXPECT_FALSE(waitShown()) << "nothing covers the button";
+        }
+        TearDown();
+    }
 }
 
 TEST(HostileServer, APlainHttpGateToAnotherMachineIsRefusedAtTheCommandLine) {

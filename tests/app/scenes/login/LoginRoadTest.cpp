@@ -257,7 +257,7 @@ TEST_F(LoginTest, AnOperatorMessageInTheTokenAnswerEndsTheRoadAndIsShown) {
     struct Case {
         int ret;
         std::vector<long long> errors;
-    } cases[] = {{0, {}}, {-1, {-1}}};
+    } cases[] = {{0, {}}, {-1, {DefaultHelper::kOperatorMessage}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ret);
         SetUp();

@@ -10,6 +10,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/commonCfg.h"
 #include "app/models/Player.h"
+#include "app/network/SocketHelper.h"
 #include "app/ui/alliance/AllianceSelectBadgeCellUi.h"
 #include "app/ui/alliance/AllianceSelectBadgeDialog.h"
 #include "app/ui/commonDialog/CommonDialog.h"
@@ -160,7 +161,13 @@ TEST_F(AllianceBadgeTest, AChangeIsConfirmedSentAndHandedBackOnlyOnSuccess) {
          1,
          std::nullopt,
          true,
-         {Base::refusalText("1"), getlocal("alliance_apply_sendFail")}},
+         {Base::refusalText("1"), getlocal("alliance_modifyPic_fail")}},
+        {"given up by the request queue",
+         true,
+         SocketHelper::kDroppedRet,
+         std::nullopt,
+         true,
+         {getlocal("alliance_modifyPic_fail")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -183,7 +190,12 @@ TEST_F(AllianceBadgeTest, AChangeIsConfirmedSentAndHandedBackOnlyOnSuccess) {
             EXPECT_EQ(lastRequest()["cmd"], "alliance.modifyPic");
             EXPECT_EQ(lastRequest()["params"]["pic"], 2);
             EXPECT_EQ(handedBack, std::nullopt) << "nothing goes back before the reply";
-            answer(json::object(), c.ret);
+            if (c.ret == SocketHelper::kDroppedRet) {
+                SocketHelper::instance().cancleAllWaitQueue();
+                SocketHelper::instance().tick();
+            } else {
+                answer(json::object(), c.ret);
+            }
             runFrames(1);
         } else {
             EXPECT_EQ(socket->requests().size(), before);

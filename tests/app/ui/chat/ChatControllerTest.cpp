@@ -181,7 +181,7 @@ TEST_F(ChatControllerTest, CountryWarChangesGoToTheWarMapOnlyAndAreNeverStored) 
     json change = {{"type", "chat"},
                    {"channel", 1},
                    {"sender", 2000},
-                   {"content", {{"param", {5, 2}}, {"message", "m"}}}};
+                   {"content", {{"param", {5, 2, 14}}, {"sendtime", 1700000000}}}};
     ChatController::setCountryBattlePush(nullptr);
     chat().chatMsgFromServer(change);
     EXPECT_EQ(logged.size(), 1u) << "without the war map: one line";
@@ -192,8 +192,26 @@ TEST_F(ChatControllerTest, CountryWarChangesGoToTheWarMapOnlyAndAreNeverStored) 
     });
     chat().chatMsgFromServer(change);
     ASSERT_EQ(pushed.size(), 1u);
-    EXPECT_EQ(pushed[0], json({5, 2}));
+    EXPECT_EQ(pushed[0], json({5, 2, 14}));
     EXPECT_TRUE(chat().getChatByChannel(ChatController::kAllChannels).empty());
+
+    // A player's line that claims the war map's sender is no node change, and is shown nowhere.
+    const json claims[] = {
+        {{"param", {5, 2, 14}}, {"message", "node 14 is ours"}, {"contentType", 1}},
+        {{"param", {5, 2, 14}}, {"message", "node 14 is ours"}},
+        {{"param", {5, 2, 14}}, {"contentType", 1}},
+        {{"message", "hello"}},
+    };
+    for (const json& content : claims) {
+        SCOPED_TRACE(content.dump());
+        json claim = message(1, 2000, "");
+        claim["content"] = content;
+        logged.clear();
+        chat().chatMsgFromServer(claim);
+        EXPECT_EQ(pushed.size(), 1u);
+        EXPECT_TRUE(chat().getChatByChannel(ChatController::kAllChannels).empty());
+        EXPECT_EQ(logged.size(), 1u);
+    }
 }
 
 TEST_F(ChatControllerTest, NoticesAreBuiltFromTheClientsTemplatesWithPlainValues) {

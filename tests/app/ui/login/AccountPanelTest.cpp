@@ -4,6 +4,7 @@
 #include "LoginScreenFixture.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/models/Player.h"
+#include "app/network/SocketHelper.h"
 #include "app/network/base.h"
 #include "app/platform/default/DefaultHelper.h"
 #include "app/ui/login/LoginRegistUserDialog.h"
@@ -83,7 +84,7 @@ TEST_F(AccountPanelTest, ALoginRemembersTheNameInSettingsAndThePasswordInTheSecu
     EXPECT_TRUE(PlatformManager::instance().getDefaultHelper().isLoggingIn());
 }
 
-TEST_F(AccountPanelTest, AnErrorShowsThePanelAndTellsAWrongPasswordATakenNameAndAnUnreachableServer) {
+TEST_F(AccountPanelTest, AnErrorShowsThePanelAndTellsAWrongPasswordATakenNameARefusalAndAnUnreachableServer) {
     struct Case {
         std::optional<long long> code;
         bool registered;
@@ -93,7 +94,10 @@ TEST_F(AccountPanelTest, AnErrorShowsThePanelAndTellsAWrongPasswordATakenNameAnd
         {DefaultHelper::kWrongPassword, false, "error_pwd_error"},
         {DefaultHelper::kConnectFailed, false, "connect_error"},
         {DefaultHelper::kNoReply, true, "connect_error"},
-        {-104, false, ""},
+        {-36, false, "error_code_-36"},
+        {-104, false, "connect_error"},
+        {DefaultHelper::kOperatorMessage, false, ""},
+        {SocketHelper::kDroppedRet, false, ""},
         {std::nullopt, true, ""},
     };
     for (const Case& c : cases) {

@@ -315,12 +315,15 @@ TEST_F(PlatformLoginTest, ABindingAnswerDecidesThePidAndTheBindFlagIsClearedEver
         Player::instance().setPid("GUEST_x");
         Misc::instance().setIsBindLogin(true);
         Misc::instance().setBindLoginType("600001");
+        base().access_token = "tok/1";
         loginCallBack("a+1", "GG_", std::nullopt);
         EXPECT_EQ(gameLogins(), 0u);
         const auto sent = urlsWith("updatepid.php");
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0],
-                  "http://127.0.0.1:8480/gucenter/updatepid.php?uid=100001&zoneid=2&new_pid=GG_a%2B1");
+                  "http://127.0.0.1:8480/gucenter/updatepid.php?uid=100001&zoneid=2&new_pid=GG_a%2B1"
+                  "&access_token=tok%2F1")
+            << "the gate checks the binding against the session's token";
         EXPECT_EQ(Player::instance().getPid(), "GUEST_x") << "unchanged until the answer";
         answer("updatepid.php", c.answer);
         EXPECT_EQ(toasts(), std::vector<std::string>{getlocal(c.toast)});
@@ -337,7 +340,8 @@ TEST_F(PlatformLoginTest, ABindingAnswerDecidesThePidAndTheBindFlagIsClearedEver
             EXPECT_TRUE(accounts.empty());
         }
         for (const auto& line : logged)
-            EXPECT_EQ(line.find("new_pid"), std::string::npos) << line;
+            for (const char* secret : {"new_pid", "tok/1", "tok%2F1"})
+                EXPECT_EQ(line.find(secret), std::string::npos) << line;
         TearDown();
     }
     // Without a pid there is no platform account to bind: nothing is sent.

@@ -26,6 +26,8 @@ constexpr long long kDefaultCap = 50;
 constexpr long long kDefaultSystemCap = 20;
 constexpr std::size_t kLastTen = 10;
 constexpr long long kUnknownPlayer = -101;
+// The `contentType` of a player's typed line.
+constexpr int kPlayerText = 1;
 // A player's world message waits more than this many whole seconds after the last send.
 constexpr long long kWorldPace = 5;
 
@@ -65,6 +67,12 @@ std::string trimmed(std::string_view text) {
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(blanks);
     return std::string(text.substr(first, last - first + 1));
+}
+
+// A notice the chat server builds itself: a list of values and no text typed by a player.
+bool isServerNotice(const nlohmann::json& content) {
+    return content.is_object() && engine::member(content, "param").is_array() &&
+           !content.contains("message") && engine::member(content, "contentType") != kPlayerText;
 }
 
 std::optional<long long> playerWhole(const char* field) {
@@ -115,6 +123,12 @@ void ChatController::chatMsgFromServer(const nlohmann::json& message) {
             content.erase("message");
     }
     if (*sender == kCountryWarSender) {
+        // A node change is the chat server's own notice: its values and no player's text. A player's line
+        // that claims the sender changes no map and is shown nowhere.
+        if (!isServerNotice(content)) {
+            engine::log("chat: a player's message that claims the war map's sender; dropped");
+            return;
+        }
         if (countryBattlePush())
             countryBattlePush()(kCountryWarSender, engine::member(content, "param"));
         else

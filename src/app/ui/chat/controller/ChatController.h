@@ -4,7 +4,9 @@
 // A message record has `channel` (0 private, 1 world, 3 to 5 camp: the sender's country + 2, else an
 // alliance id), `sender` (10000 the system, 2000 a country-war node change), `sendername`, `reciver`,
 // `recivername` and `content` (`message`, `vip`, `pic`, `rank`, `sendtime`, `contentType`; a notice the
-// chat server builds carries `cty` and `param` in place of a text).
+// chat server builds carries `cty` and `param` in place of a text). A node change is taken only from such
+// a notice of the chat server's (a `param` list, no `message`, not a player's `contentType` 1): a player's
+// line that claims sender 2000 is dropped.
 //
 // Received messages land in bounded buffers, oldest first (one in, the oldest out): the world and the
 // all-channels buffers hold every stored message (`maxChatCount` of gameCfg), the camp, alliance and
