@@ -18,6 +18,7 @@
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -299,8 +300,10 @@ TEST_F(MyAppTest, ComingBackAfterMoreThan600SecondsDropsTheQueueAndLogsInAgain) 
         auto& made = makeApp(TargetPlatform::IPhone);
         made.enterScene("Elsewhere");
         // A request left waiting under the wait layer when the app went away.
-        bool staleCallbackRan = false;
-        GameRequests::unguarded().userSync([&](const engine::Reply&) { staleCallbackRan = true; });
+        std::vector<long long> staleRets;
+        GameRequests::unguarded().userSync([&](const engine::Reply& reply) {
+            staleRets.push_back(engine::wholeOr(engine::member(reply.value, "ret"), 1, "test ret"));
+        });
         base().setWait();
         std::weak_ptr<engine::Node> oldLayer = base().waitLayer;
 
@@ -319,7 +322,10 @@ TEST_F(MyAppTest, ComingBackAfterMoreThan600SecondsDropsTheQueueAndLogsInAgain) 
             EXPECT_TRUE(base().isWaitShown()) << "the login goes under the wait layer";
         }
         answer(0, {{"ret", 0}, {"data", nlohmann::json::object()}});
-        EXPECT_EQ(staleCallbackRan, !dropped);
+        SocketHelper::instance().tick();
+        // A dropped request hears the queue's failure once; the late answer reaches nothing.
+        EXPECT_EQ(staleRets,
+                  dropped ? std::vector<long long>{SocketHelper::kDroppedRet} : std::vector<long long>{0});
         EXPECT_EQ(iosCalls("removeAllPushByTag").size(), 1u);
         TearDown();
     }
