@@ -824,7 +824,11 @@ engine::Node* CampDialog::thirdCellButton() const {
 }
 
 void CampDialog::markGuide(int guide, std::function<void()> afterReply) {
-    requests().settingSetGuild("lead" + std::to_string(guide), true,
+    // Marked here at once, so that the refresh, which reads the flags every frame, goes on to the next
+    // guide instead of sending this mark again; a refused mark stays set for the account.
+    const std::string flag = "lead" + std::to_string(guide);
+    Setting::instance().setGuildFlag(flag);
+    requests().settingSetGuild(flag, true,
                                [this, afterReply = std::move(afterReply)](const engine::Reply& reply) {
                                    base().checkServerData(reply);
                                    if (afterReply) afterReply();

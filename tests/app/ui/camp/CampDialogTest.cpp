@@ -821,15 +821,23 @@ TEST_F(CampGuideTest, WithTheHandShownAnAddCellMarksGuideEightThenAsksForAShip) 
     EXPECT_FALSE(Misc::instance().getShowLead());
 }
 
-TEST_F(CampGuideTest, GuideSevenWithThreeShipsIsMarkedAndItsTalkStillShowsOnce) {
-    fill(guided(6, 3));
+TEST_F(CampGuideTest, GuideSevenWithThreeShipsIsMarkedOnceAndItsTalkStillShowsOnce) {
+    const json data = guided(6, 3);
+    fill(data);
     auto camp = open();
     EXPECT_EQ(lastRequest(),
               (json{{"cmd", "setting.setguild"}, {"params", {{"gtype", "lead7"}, {"gvalue", true}}}}));
     EXPECT_FALSE(Misc::instance().getShowLead());
     ASSERT_NE(talkPanel(*camp), nullptr);
-    answer();
+    answer(json::object(), -1);
     EXPECT_NE(talkPanel(*camp), nullptr);
+
+    // Neither the refusal nor settings that still lack the mark send it again while the screen refreshes.
+    runFor(2);
+    fill({{"setting", data["setting"]}});
+    runFor(2);
+    EXPECT_EQ(testing_support::sentCommands(), std::vector<std::string>{"setting.setguild"});
+    EXPECT_EQ(CampDialog::nextLeadGuide(), 8);
 }
 
 TEST_F(CampGuideTest, GuideTenShowsTheSecondShipAndMarksOnTheFlagshipTap) {
