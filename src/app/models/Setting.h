@@ -36,8 +36,8 @@ class Setting {
 
   private:
     Setting();
-    void markGuild(const std::string& key);
     ~Setting();
+    void markGuild(const std::string& key);
     struct State;
     std::unique_ptr<State> state_;
 };

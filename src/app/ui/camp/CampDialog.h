@@ -41,8 +41,8 @@
 
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/lists/FieldPath.h"
+#include "app/models/CampModels.h"
 #include "app/ui/camp/CampGuideMarks.h"
-#include "app/ui/camp/CampModels.h"
 
 class CampTankIconUi;
 class CommonItemCellIconUi;

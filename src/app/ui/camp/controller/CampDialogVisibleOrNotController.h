@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/ui/camp/CampModels.h"
+#include "app/models/CampModels.h"
 
 class BaseUi;
 

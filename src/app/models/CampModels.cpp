@@ -1,4 +1,4 @@
-#include "app/ui/camp/CampModels.h"
+#include "app/models/CampModels.h"
 
 #include <nlohmann/json.hpp>
 
