@@ -12,9 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/config/BuildConfig.h"
 #include "app/config/PictureSizeTable.h"
-#include "app/config/PlatCfg.h"
 #include "app/config/WzCfg.h"
 #include "app/config/commonCfg.h"
 #include "app/config/gameConfig/GameConfigStore.h"
