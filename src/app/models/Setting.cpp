@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 
 #include "app/config/gameConfig/GameTable.h"
 #include "app/models/ModelCenter.h"
@@ -13,6 +14,9 @@
 struct Setting::State {
     nlohmann::json settingData = nlohmann::json::object();
     std::optional<double> banet;
+    // The guide marks this client sent for the account; a later settings part that lacks one (its reply
+    // refused, or a copy older than the mark) does not bring the guide back.
+    std::set<std::string> sentGuildFlags;
 };
 
 Setting& Setting::instance() {
@@ -30,12 +34,15 @@ void Setting::update(const nlohmann::json& part) {
     }
     auto info = part.find("info");
     state_->settingData = info != part.end() && info->is_object() ? *info : nlohmann::json::object();
+    for (const std::string& key : state_->sentGuildFlags)
+        markGuild(key);
     auto banet = part.find("banet");
     state_->banet = banet != part.end() ? engine::numberOf(*banet) : std::nullopt;
 }
 
 void Setting::clear() {
     state_->settingData = nlohmann::json::object();
+    state_->sentGuildFlags.clear();
 }
 
 void Setting::reset() {
@@ -69,6 +76,11 @@ const nlohmann::json& Setting::getGuild() const {
 }
 
 void Setting::setGuildFlag(const std::string& key) {
+    state_->sentGuildFlags.insert(key);
+    markGuild(key);
+}
+
+void Setting::markGuild(const std::string& key) {
     nlohmann::json& flags = state_->settingData["guild"];
     if (!flags.is_object()) flags = nlohmann::json::object();
     flags[key] = true;

@@ -28,7 +28,8 @@ class Setting {
     double getBanet() const;
     // The guide marks ("lead1" ..., "tankChangeButtonActived", ...), an empty record when absent.
     const nlohmann::json& getGuild() const;
-    // Marks the guide done in the local copy, as the server marks it on "setting.setguild".
+    // Marks the guide done in the local copy, as the server marks it on "setting.setguild"; the mark
+    // stands until the account's settings are reset, whatever settings parts arrive meanwhile.
     void setGuildFlag(const std::string& key);
     // `f` of `notice`, 0 when absent.
     double getNoticeState() const;
@@ -36,6 +37,7 @@ class Setting {
   private:
     Setting();
     ~Setting();
+    void markGuild(const std::string& key);
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -92,3 +92,15 @@ TEST_F(ModelsTest, SettingsAnswerFromTheirInfoAndKeepTheBanAcrossClear) {
     EXPECT_EQ(setting.getNoticeState(), 0);
     EXPECT_EQ(setting.getBanet(), 0);
 }
+
+TEST_F(ModelsTest, AGuideMarkSentStandsOverLaterSettingsUntilTheAccountsReset) {
+    auto& setting = Setting::instance();
+    setting.setGuildFlag("lead7");
+    setting.update(json::parse(R"({"info": {"guild": {"lead3": true, "lead7": false}}})"));
+    EXPECT_EQ(setting.getGuild(), json({{"lead3", true}, {"lead7", true}}));
+    setting.update(json::parse(R"({"info": {}})"));
+    EXPECT_EQ(setting.getGuild(), json({{"lead7", true}}));
+    setting.reset();
+    setting.update(json::parse(R"({"info": {"guild": {"lead3": true}}})"));
+    EXPECT_EQ(setting.getGuild(), json({{"lead3", true}}));
+}

@@ -161,9 +161,9 @@ void CampDialog::setMedalPanelPointer(MedalPanelPointer pointer) {
     medalPanelPointer() = std::move(pointer);
 }
 
-int CampDialog::openPositionCount() {
+int CampDialog::openPositionCount() const {
     return static_cast<int>(
-        engine::wholeOr(engine::member(levelCfg::rowClamped(playerLevel()), "pos"), 0, "pos"));
+        engine::wholeOr(engine::member(levelCfg::rowClamped(models_.ownerLevel()), "pos"), 0, "pos"));
 }
 
 int CampDialog::nextLeadGuide() {
@@ -399,8 +399,10 @@ void CampDialog::openShipSelection(int position) {
         auto self = std::dynamic_pointer_cast<CampDialog>(weak.lock());
         if (!self) return;
         self->shouldBeSelectTankId_ = picked;
-        CampController::instance().changeTank(engine::Lifetime::of(weak), picked, position,
-                                              [raw = self.get()] { raw->loadTankListView(); });
+        // A refused change puts no ship on the line-up: the next rebuild keeps the ship shown.
+        CampController::instance().changeTank(
+            engine::Lifetime::of(weak), picked, position, [raw = self.get()] { raw->loadTankListView(); },
+            [raw = self.get()] { raw->shouldBeSelectTankId_.reset(); });
     });
     selection->show();
 }
@@ -824,7 +826,11 @@ engine::Node* CampDialog::thirdCellButton() const {
 }
 
 void CampDialog::markGuide(int guide, std::function<void()> afterReply) {
-    requests().settingSetGuild("lead" + std::to_string(guide), true,
+    // Marked here at once, so that the refresh, which reads the flags every frame, goes on to the next
+    // guide instead of sending this mark again; a refused mark stays set for the account.
+    const std::string flag = "lead" + std::to_string(guide);
+    Setting::instance().setGuildFlag(flag);
+    requests().settingSetGuild(flag, true,
                                [this, afterReply = std::move(afterReply)](const engine::Reply& reply) {
                                    base().checkServerData(reply);
                                    if (afterReply) afterReply();

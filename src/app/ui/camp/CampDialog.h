@@ -10,7 +10,7 @@
 //
 // Made with true, the screen shows another player's line-up read-only from the mirror models, which the
 // viewing request has filled (`CampModels`); it then offers no edits, and its add and locked cells follow
-// the viewing player's own level.
+// that player's level.
 //
 // The ship area and the button layer stay hidden until the first refresh, which also builds the strip;
 // the refresh redraws the labels every frame and the part slots, the officer binding, the medal red point
@@ -41,8 +41,8 @@
 
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/lists/FieldPath.h"
+#include "app/models/CampModels.h"
 #include "app/ui/camp/CampGuideMarks.h"
-#include "app/ui/camp/CampModels.h"
 
 class CampTankIconUi;
 class CommonItemCellIconUi;
@@ -115,8 +115,8 @@ class CampDialog : public BaseDialog {
     bool isClickBigTank() const { return isClickBigTank_; }
     bool kaifangyindaoTrue() const { return kaifangyindaoTrue_; }
     const CampGuideMarks::PaintingGuide& paintingGuide() const { return paintingGuide_; }
-    // The open positions: `pos` of the level row of the viewing player's level.
-    static int openPositionCount();
+    // The open positions: `pos` of the level row of the line-up owner's level.
+    int openPositionCount() const;
 
   protected:
     void init() override;

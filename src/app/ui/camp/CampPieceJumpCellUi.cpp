@@ -107,8 +107,8 @@ void CampPieceJumpCellUi::drawState(long long mark, long long attacks) {
     const long long allowed = Challenge::instance().getDayAtkCount(stageId(), pType_ == kEliteStage);
     state->setString("(" + std::to_string(attacks) + "/" + std::to_string(allowed) + ")");
     state->setTextColor({kOpenColour.r, kOpenColour.g, kOpenColour.b, 255});
-    // The server refuses an attack past the day's count; at the count the jump still shows.
-    jump->setVisible(attacks <= allowed);
+    // The server refuses an attack once the day's count is used up: the jump shows while one is left.
+    jump->setVisible(attacks < allowed);
 }
 
 void CampPieceJumpCellUi::jumpButtonClick() {

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/core/ui/lists/BaseListViewCellUi.h"
-#include "app/ui/camp/CampModels.h"
+#include "app/models/CampModels.h"
 
 class CampTankDetailUi : public BaseListViewCellUi {
   public:

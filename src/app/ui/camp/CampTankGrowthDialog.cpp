@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "app/models/CampModels.h"
 #include "app/models/Formation.h"
 #include "app/models/Tank.h"
-#include "app/ui/camp/CampModels.h"
 
 CampTankGrowthDialog::CampTankGrowthDialog(std::string filePath, std::string tankId, bool isLineup,
                                            GrowthCallback callback)

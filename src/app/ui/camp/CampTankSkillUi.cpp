@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/models/CampModels.h"
 #include "app/models/Tank.h"
-#include "app/ui/camp/CampModels.h"
 #include "app/ui/camp/CampSkillUpgradeDialog.h"
 #include "app/ui/camp/CampTankSkillCellUi.h"
 

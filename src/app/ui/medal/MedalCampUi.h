@@ -16,7 +16,7 @@
 #include <string>
 
 #include "app/core/ui/BaseUi.h"
-#include "app/ui/camp/CampModels.h"
+#include "app/models/CampModels.h"
 
 class MedalSmallIconUi;
 

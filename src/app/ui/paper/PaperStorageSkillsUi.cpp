@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/models/CampModels.h"
 #include "app/models/Tank.h"
-#include "app/ui/camp/CampModels.h"
 #include "app/ui/camp/CampTankSkillCellUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"

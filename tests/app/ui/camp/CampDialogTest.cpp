@@ -374,7 +374,7 @@ TEST_F(CampDialogTest, PartSlotsAreRedrawnOnlyWhenTheirPartOrShipChanges) {
 TEST_F(CampDialogTest, AnotherPlayersLineupIsReadOnly) {
     fill(fleetOf(2, 10));
     fill(json::parse(R"({
-      "otheruser": {"uid": 9, "level": 60},
+      "otheruser": {"uid": 9, "level": 20},
       "otherlineup": {"info": [
         {"id": "o1", "leader": true, "parts": ["op1", "", "", ""], "fightattr": {"hp": 5000, "dm": 900, "df1": 1, "df2": 2}},
         {"id": "o2", "parts": ["", "", "", ""], "fightattr": {"hp": 4000}}, {}, {}, {}, {}, {}, {}]},
@@ -401,11 +401,17 @@ TEST_F(CampDialogTest, AnotherPlayersLineupIsReadOnly) {
     EXPECT_FALSE(slot(*camp, 1)->field("redPoint")->isVisible());
     EXPECT_FALSE(slot(*camp, 2)->field("redPoint")->isVisible());
 
-    // Add and locked cells follow the viewing player's level (four open) and do nothing.
-    auto* add = dynamic_cast<CampTankIconNoUi*>(stripItem(*camp, 3));
-    auto* locked = dynamic_cast<CampTankIconNoUi*>(stripItem(*camp, 5));
-    ASSERT_TRUE(add && locked);
+    // Add and locked cells follow the level of the line-up's owner (six open, where the viewer has four)
+    // and do nothing.
+    auto* add = dynamic_cast<CampTankIconNoUi*>(stripItem(*camp, 5));
+    ASSERT_NE(add, nullptr);
     EXPECT_EQ(add->showType(), CampTankIconNoUi::kOpen);
+    camp->listView()->jumpToRight();
+    runFor(0.5);
+    auto* last = dynamic_cast<CampTankIconNoUi*>(stripItem(*camp, 6));
+    auto* locked = dynamic_cast<CampTankIconNoUi*>(stripItem(*camp, 7));
+    ASSERT_TRUE(last && locked);
+    EXPECT_EQ(last->showType(), CampTankIconNoUi::kOpen);
     EXPECT_EQ(locked->showType(), CampTankIconNoUi::kLocked);
     ASSERT_TRUE(touch.tap(add->field("mainButton")));
     ASSERT_TRUE(touch.tap(slot(*camp, 1)->field("ItemButton")));
@@ -439,6 +445,27 @@ TEST_F(CampDialogTest, AnAddCellPutsThePickedShipOnTheFirstFreePositionAndShowsI
     runFor(0.5);
     ASSERT_NE(cell(*camp, 3), nullptr);
     EXPECT_TRUE(cell(*camp, 3)->field("selectedImage")->isVisible());
+}
+
+TEST_F(CampDialogTest, ARefusedChangeLeavesNoShipForTheNextRebuildToShow) {
+    fill(fleet());
+    auto camp = open();
+    ASSERT_TRUE(touch.tap(stripItem(*camp, 3)->field("mainButton")));
+    auto selection =
+        std::static_pointer_cast<CampTankSelectDialog>(BaseDialog::getDialogForName("CampTankSelectDialog"));
+    ASSERT_NE(selection, nullptr);
+    selection->onTankSelected("104");
+    answer(json::object(), -1);
+    EXPECT_FALSE(camp->shouldBeSelectTankId());
+    selection->closeNoLead();
+
+    // Rebuilt as when the line-up arrangement closes: the first position's ship, selected.
+    camp->loadTankListView();
+    runFor(0.5);
+    EXPECT_EQ(camp->tankId(), "101");
+    ASSERT_NE(cell(*camp, 1), nullptr);
+    EXPECT_TRUE(cell(*camp, 1)->field("selectedImage")->isVisible());
+    EXPECT_EQ(text(*camp, "attrHpLabel"), "3100");
 }
 
 TEST_F(CampDialogTest, ChangeShipReplacesTheShownShipAndSetFlagshipSendsItsPosition) {
@@ -821,15 +848,23 @@ TEST_F(CampGuideTest, WithTheHandShownAnAddCellMarksGuideEightThenAsksForAShip) 
     EXPECT_FALSE(Misc::instance().getShowLead());
 }
 
-TEST_F(CampGuideTest, GuideSevenWithThreeShipsIsMarkedAndItsTalkStillShowsOnce) {
-    fill(guided(6, 3));
+TEST_F(CampGuideTest, GuideSevenWithThreeShipsIsMarkedOnceAndItsTalkStillShowsOnce) {
+    const json data = guided(6, 3);
+    fill(data);
     auto camp = open();
     EXPECT_EQ(lastRequest(),
               (json{{"cmd", "setting.setguild"}, {"params", {{"gtype", "lead7"}, {"gvalue", true}}}}));
     EXPECT_FALSE(Misc::instance().getShowLead());
     ASSERT_NE(talkPanel(*camp), nullptr);
-    answer();
+    answer(json::object(), -1);
     EXPECT_NE(talkPanel(*camp), nullptr);
+
+    // Neither the refusal nor settings that still lack the mark send it again while the screen refreshes.
+    runFor(2);
+    fill({{"setting", data["setting"]}});
+    runFor(2);
+    EXPECT_EQ(testing_support::sentCommands(), std::vector<std::string>{"setting.setguild"});
+    EXPECT_EQ(CampDialog::nextLeadGuide(), 8);
 }
 
 TEST_F(CampGuideTest, GuideTenShowsTheSecondShipAndMarksOnTheFlagshipTap) {

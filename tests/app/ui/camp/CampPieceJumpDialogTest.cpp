@@ -36,7 +36,7 @@ class CampPieceJumpDialogTest : public CampTest {
         GameConfigStore::instance().set("paperCfg", "1", row);
         // Normal stages up to 100103 and elite stages up to 4 are open.
         Challenge::instance().update(
-            {{"jmaxid", "100102"}, {"smaxid", "100003"}, {"jinfo", {{"100102", {3, 5, 0}}}}});
+            {{"jmaxid", "100102"}, {"smaxid", "100003"}, {"jinfo", {{"100102", {3, 4, 0}}}}});
         engine::ClassRegistry::instance().add<BaseUi>("ChallengeDialog", [this](const json& args) {
             opened.push_back(args);
             return BaseUi::make<BaseDialog>();
@@ -77,7 +77,7 @@ TEST_F(CampPieceJumpDialogTest, EachRowShowsItsSourceAndWhetherItIsOpen) {
         bool jump;
     } cases[] = {
         {1, getlocal("tankPiece_Wave", {1}) + " " + getlocal("challenge_junior"),
-         getlocal("challenge_100102"), "(5/5)", green, true},
+         getlocal("challenge_100102"), "(4/5)", green, true},
         {2, getlocal("tankPiece_Wave", {1}) + " " + getlocal("challenge_senior"),
          getlocal("challenge_100002"), "(0/3)", green, true},
         {3, getlocal("tankPiece_Wave", {1}) + " " + getlocal("challenge_junior"),
@@ -108,17 +108,20 @@ TEST_F(CampPieceJumpDialogTest, EachRowShowsItsSourceAndWhetherItIsOpen) {
     EXPECT_FALSE(dialog->opacityEnabled()) << "the screen behind stays undimmed";
 }
 
-TEST_F(CampPieceJumpDialogTest, TheJumpGoesPastTheDaysCountOnlyWhenTheServerWouldRefuse) {
+TEST_F(CampPieceJumpDialogTest, TheJumpHidesOnceTheDaysAttacksAreUsedUp) {
     auto dialog = open();
     auto* stage = row(*dialog, 1);
     ASSERT_NE(stage, nullptr);
-    Challenge::instance().update(
-        {{"jmaxid", "100102"}, {"smaxid", "100003"}, {"jinfo", {{"100102", {3, 6, 0}}}}});
-    runFrames(1);
-    EXPECT_EQ(text(*stage, "labelTitle2"), "(6/5)");
-    EXPECT_FALSE(stage->field("jumpButton")->isVisible());
-    EXPECT_TRUE(touch.tap(stage->field("cellButton")));
-    EXPECT_TRUE(opened.empty()) << "the row offers no jump while its button is hidden";
+    for (const int attacks : {5, 6}) {
+        SCOPED_TRACE(attacks);
+        Challenge::instance().update(
+            {{"jmaxid", "100102"}, {"smaxid", "100003"}, {"jinfo", {{"100102", {3, attacks, 0}}}}});
+        runFrames(1);
+        EXPECT_EQ(text(*stage, "labelTitle2"), "(" + std::to_string(attacks) + "/5)");
+        EXPECT_FALSE(stage->field("jumpButton")->isVisible());
+        EXPECT_TRUE(touch.tap(stage->field("cellButton")));
+        EXPECT_TRUE(opened.empty()) << "the row offers no jump while its button is hidden";
+    }
 
     Challenge::instance().update({{"jmaxid", "100201"}, {"smaxid", "100003"}});
     runFrames(1);

@@ -165,7 +165,7 @@ void CampController::repeatAfter(Run& run, double seconds, std::function<void()>
 }
 
 void CampController::changeTank(const engine::Lifetime& caller, const std::string& tankId, int positionIndex,
-                                Callback successCallback) {
+                                Callback successCallback, Callback failCallback) {
     int position = positionIndex;
     if (position == 0) {
         const nlohmann::json& lineup = Formation::instance().getFormationData();
@@ -174,10 +174,12 @@ void CampController::changeTank(const engine::Lifetime& caller, const std::strin
         if (position == 0) return;
     }
     auto done = held(caller, std::move(successCallback));
-    GameRequests::unguarded().lineupSet(tankId, position, [done](const engine::Reply& reply) {
+    auto failed = held(caller, std::move(failCallback));
+    GameRequests::unguarded().lineupSet(tankId, position, [done, failed](const engine::Reply& reply) {
         if (!succeeded(reply)) {
             tips("camp_lineupset_fail");
             if (Misc::instance().getLeadData() != 100) tips("camp_lineupset_data_change_log");
+            failed();
             return;
         }
         tips("camp_lineupset_success");

@@ -37,9 +37,9 @@ class CampController {
     void reset();
 
     // Puts the ship on the position; position 0 is the first one without a ship (nothing happens when
-    // every position holds one).
+    // every position holds one). A refused reply calls `failCallback`.
     void changeTank(const engine::Lifetime& caller, const std::string& tankId, int positionIndex,
-                    Callback successCallback);
+                    Callback successCallback, Callback failCallback = {});
     void setLeader(const engine::Lifetime& caller, int positionIndex, Callback successCallback);
     void addParts(const engine::Lifetime& caller, int positionIndex, const std::string& partsId,
                   Callback successCallback);

@@ -1,8 +1,12 @@
 #include "app/ui/camp/controller/CampDialogVisibleOrNotController.h"
 
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 
+#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/core/ui/BaseUi.h"
+#include "app/models/SwitchRecord.h"
+#include "engine/core/JsonRead.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -19,7 +23,32 @@ void usable(BaseUi& screen, const char* name, bool on) {
     }
 }
 
+// The positions in front of the line-up.
+constexpr int kFirstPrePosition = 9;
+constexpr int kLastPrePosition = 10;
+
 }  // namespace
+
+CampDialogVisibleOrNotController::Flags CampDialogVisibleOrNotController::flagsOf(const Screen& screen) {
+    const CampModels& models = screen.models;
+    Flags flags;
+    flags.hasTank = screen.tankId && models.getTankById(*screen.tankId) != nullptr;
+    flags.lineupShow = screen.listType == 1;
+    flags.meShow = !models.isOtherLineup();
+    flags.officerShow = screen.officerCampUi != nullptr;
+    flags.medalShow = screen.medalCampUi != nullptr;
+    const int position = screen.tankId ? models.getPositionIndex(*screen.tankId) : -1;
+    flags.isLeader = engine::boolOr(engine::member(models.entry(position), "leader"), false);
+    flags.isPreTank = position == kFirstPrePosition || position == kLastPrePosition;
+    flags.officerSwitch = engine::numberOf(SwitchRecord::instance().get("funOfficer")) == 1.0;
+    const auto need = bigSwitchCfg::needLevel("officerNeedLevel");
+    flags.officerLevelOk = !need || static_cast<double>(models.ownerLevel()) >= *need;
+    return flags;
+}
+
+void CampDialogVisibleOrNotController::fastTickVisible(BaseUi& campDialog, const Screen& screen) {
+    fastTickVisible(campDialog, flagsOf(screen));
+}
 
 void CampDialogVisibleOrNotController::fastTickVisible(BaseUi& campDialog, const Flags& f) {
     visible(campDialog, {"changeTankButton"}, f.meShow && f.lineupShow);

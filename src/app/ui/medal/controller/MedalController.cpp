@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/models/CampModels.h"
 #include "app/models/Medal.h"
 #include "app/ui/camp/CampDialog.h"
-#include "app/ui/camp/CampModels.h"
 #include "app/ui/medal/MedalCampUi.h"
 #include "app/ui/medal/MedalText.h"
 

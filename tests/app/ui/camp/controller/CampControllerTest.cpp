@@ -438,8 +438,23 @@ const CheckCase kChecks[] = {
      {"!item_1012"},
      1,
      nullptr},
-    {"a skill attempt sends the caller's auto flag",
-     nothing,
+    {"a skill short of the item its row names, with books to spare",
+     [](json& f) {
+         bindRow("skillCfg", "1", [](json& row) {
+             row["upgradeCostItem"] = "1013";
+             row["upgradeCostCount"] = 101;
+         });
+         f["storage"]["info"]["1012"] = 500;
+     },
+     upgradeSkill(1),
+     {"!item_1013"},
+     1,
+     nullptr},
+    {"a skill attempt sends the caller's auto flag, paid in the item its row names",
+     [](json& f) {
+         bindRow("skillCfg", "11", [](json& row) { row["upgradeCostItem"] = "1013"; });
+         f["storage"]["info"]["1012"] = 0;
+     },
      upgradeSkill(2),
      {},
      0,

@@ -14,6 +14,9 @@ class CampModels {
     explicit CampModels(bool isOtherLineup) : isOtherLineup_(isOtherLineup) {}
 
     bool isOtherLineup() const { return isOtherLineup_; }
+    // The level of the line-up's owner, from the player's record or the viewed player's; 0 when the
+    // record has none.
+    long long ownerLevel() const;
 
     // --- The line-up
     // The positions that hold a ship, rising, then 0s.

@@ -1,4 +1,4 @@
-#include "app/ui/camp/CampModels.h"
+#include "app/models/CampModels.h"
 
 #include <nlohmann/json.hpp>
 
@@ -6,12 +6,20 @@
 #include "app/models/Formation.h"
 #include "app/models/OtherFormation.h"
 #include "app/models/OtherPainting.h"
+#include "app/models/OtherPlayer.h"
 #include "app/models/OtherTank.h"
 #include "app/models/OtherTankPart.h"
 #include "app/models/Painting.h"
+#include "app/models/Player.h"
 #include "app/models/Tank.h"
 #include "app/models/TankPart.h"
 #include "engine/core/JsonRead.h"
+
+long long CampModels::ownerLevel() const {
+    const nlohmann::json& level =
+        isOtherLineup_ ? OtherPlayer::instance().get("level") : Player::instance().get("level");
+    return engine::wholeOr(level, 0, "level");
+}
 
 const std::vector<int>& CampModels::getPositionList() const {
     return isOtherLineup_ ? OtherFormation::instance().getPositionList()
