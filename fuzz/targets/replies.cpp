@@ -25,15 +25,17 @@ void run(std::string_view input) {
         fuzz::require(!base().checkServerData(text, false).first, "a reply that is no object is refused");
         return;
     }
-    // One recording model beside the client's for each key of the reply's data.
+    // One recording model beside the client's for each key of the reply's data; an empty key names no
+    // model's part (a model without a key takes none).
     std::map<std::string, std::vector<nlohmann::json>> taken;
     const auto& data = engine::member(*decoded, "data");
     if (data.is_object())
         for (const auto& [key, part] : data.items())
-            ModelCenter::instance().add(
-                {.name = "fuzz probe " + key,
-                 .dataKey = key,
-                 .update = [&taken, key](const nlohmann::json& given) { taken[key].push_back(given); }});
+            if (!key.empty())
+                ModelCenter::instance().add(
+                    {.name = "fuzz probe " + key,
+                     .dataKey = key,
+                     .update = [&taken, key](const nlohmann::json& given) { taken[key].push_back(given); }});
     const engine::Reply reply{engine::textOr(engine::member(*decoded, "cmd")), std::nullopt, *decoded, text};
     const bool ok = base().checkServerData(reply, false).first;
     const auto& ret = engine::member(*decoded, "ret");
@@ -42,6 +44,7 @@ void run(std::string_view input) {
         fuzz::require(taken.empty(), "a refused reply changes no model");
     } else if (data.is_object()) {
         for (const auto& [key, part] : data.items()) {
+            if (key.empty()) continue;
             const auto found = taken.find(key);
             fuzz::require(found != taken.end() && found->second.size() == 1 && found->second[0] == part,
                           "each model gets its part once, as it stands");
