@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "support/TempDir.h"
+#include "support/TestServerProcess.h"
 
 namespace testing_support {
 
@@ -31,6 +33,13 @@ FleetRun runFleet(const std::string& arguments) {
     std::ifstream err(errors);
     run.err.assign(std::istreambuf_iterator<char>(err), {});
     return run;
+}
+
+FleetRun runFleetAgainst(const TestServerProcess& server, double seconds, const std::string& arguments) {
+    std::ostringstream secondsText;
+    secondsText << seconds;
+    return runFleet("--headless --fast-start --dump-scene --res-dir " + std::string(FLEET_SOURCE_DIR) +
+                    "/res --gate " + server.url("") + " --seconds " + secondsText.str() + " " + arguments);
 }
 
 }  // namespace testing_support

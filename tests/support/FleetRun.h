@@ -11,8 +11,13 @@ struct FleetRun {
     std::string err;  // standard error: the log and the command line's complaints
 };
 
+class TestServerProcess;
+
 // The path of the built client program.
 const std::string& fleetProgram();
 FleetRun runFleet(const std::string& arguments);
+// The client headless against `server`, with the tree's resources, the loader run at once, `seconds` of
+// game time in fixed frames and the scene dumped at the end, then `arguments`.
+FleetRun runFleetAgainst(const TestServerProcess& server, double seconds, const std::string& arguments);
 
 }  // namespace testing_support

@@ -19,9 +19,7 @@ using testing_support::FleetRun;
 using testing_support::TestServerProcess;
 
 FleetRun play(const TestServerProcess& server, double seconds, const std::string& steps) {
-    return testing_support::runFleet("--headless --fast-start --dump-scene --res-dir " +
-                                     std::string(FLEET_SOURCE_DIR) + "/res --gate " + server.url("") +
-                                     " --seconds " + std::to_string(seconds) + " " + steps);
+    return testing_support::runFleetAgainst(server, seconds, steps);
 }
 
 std::vector<json> sent(const TestServerProcess& server, const std::string& command) {

@@ -17,9 +17,7 @@ using testing_support::TestServerProcess;
 // page opens on its placeholders, the card backs and seven "?", and the client runs on.
 TEST(ActivityRun, TheGemTurnoverPageOfAHostileLoginShowsItsPlaceholders) {
     TestServerProcess server({"--scenario", "hostile"});
-    const FleetRun run = testing_support::runFleet(
-        "--headless --fast-start --dump-scene --res-dir " + std::string(FLEET_SOURCE_DIR) + "/res --gate " +
-        server.url("") + " --seconds 30 --open ActiveDialog=turnover");
+    const FleetRun run = testing_support::runFleetAgainst(server, 30, "--open ActiveDialog=turnover");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("GemTurnoverUi"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"???????\""), std::string::npos) << "the row of seven placeholders\n" << run.out;

@@ -17,9 +17,7 @@ using testing_support::TestServerProcess;
 
 TEST(CampGuideRun, TheCampMarksGuideSevenOnceWhileItStaysOpen) {
     TestServerProcess server({"--scenario", "campguide"});
-    const auto run = testing_support::runFleet(
-        "--headless --fast-start --res-dir " + std::string(FLEET_SOURCE_DIR) + "/res --gate " +
-        server.url("") + " --seconds 20 --open CampDialog --dump-scene");
+    const auto run = testing_support::runFleetAgainst(server, 20, "--open CampDialog");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("CampDialog name="), std::string::npos) << run.out;
     std::vector<json> marks;

@@ -17,10 +17,8 @@ using testing_support::FleetRun;
 using testing_support::TestServerProcess;
 
 FleetRun play(const TestServerProcess& server, double seconds, const std::string& steps) {
-    return testing_support::runFleet(
-        "--headless --fast-start --dump-scene --res-dir " + std::string(FLEET_SOURCE_DIR) + "/res --gate " +
-        server.url("") + " --seconds " + std::to_string(seconds) +
-        " --auto-login --open WorldNpcDialog --tap WorldNpcDialog.dekaronButton " + steps);
+    return testing_support::runFleetAgainst(
+        server, seconds, "--auto-login --open WorldNpcDialog --tap WorldNpcDialog.dekaronButton " + steps);
 }
 
 std::vector<std::string> worldBossCommands(const TestServerProcess& server) {
