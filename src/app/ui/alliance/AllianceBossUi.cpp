@@ -8,6 +8,8 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
+#include "app/dev/DevOpener.h"
+#include "app/network/GameRequests.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/alliance/AllianceBossDialog.h"
 #include "app/ui/alliance/AllianceRankDialog.h"
@@ -26,6 +28,23 @@
 #include "engine/ui/LoadingBar.h"
 
 REGISTER_CLASS(BaseUi, AllianceBossUi, int, nlohmann::json);
+static const DevOpener devOpener{
+    "AllianceBossUi",
+    {.arguments = {{"place", DevOpener::Kind::Number}},
+     .sample = "1",
+     .request = DevOpener::after(
+         [](const nlohmann::json&, DevOpener::Ready ready) {
+             GameRequests::unguarded().initAlliance(DevOpener::whenAnswered(std::move(ready)));
+         },
+         DevOpener::keepingReply([](engine::ReplyCallback done) {
+             GameRequests::unguarded().reqAllianceBossInfo(std::move(done));
+         })),
+     .make = [](const nlohmann::json& args) {
+         return BaseUi::make<AllianceBossUi>(
+             static_cast<int>(engine::wholeOr(args.at(0), 1, "place")),
+             AllianceBossDialog::sortedBosses(
+                 engine::member(engine::member(DevOpener::keptReply(), "data"), "bossinfo")));
+     }}};
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/goldOreCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/GoldMine.h"
 #include "app/models/Player.h"
 #include "app/ui/battle/controller/AttackController.h"
@@ -19,6 +20,11 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, GoldMineAttackDialog, nlohmann::json, std::optional<nlohmann::json>);
+static const DevOpener devOpener{
+    "GoldMineAttackDialog",
+    {.arguments = {{"opponent", DevOpener::Kind::Json}, {"revengeKey", DevOpener::Kind::Json, true}},
+     .sample =
+         R"({"uid":200101,"server_id":1,"nickname":"Prospector","country":1,"pic":2,"hadGold":486000,"level":52,"warpoint":251300,"mygname":"Iron Reef","mygpic":9})"}};
 
 namespace {
 

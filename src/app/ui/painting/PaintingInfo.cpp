@@ -2,10 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/dev/DevOpener.h"
 #include "app/ui/painting/PaintingData.h"
 #include "engine/core/ClassRegistry.h"
 
 REGISTER_CLASS(BaseUi, PaintingInfo, std::string);
+static const DevOpener devOpener{"PaintingInfo",
+                                 {.arguments = {{"schemeId", DevOpener::Kind::Text}}, .sample = "1"}};
 
 PaintingInfo::PaintingInfo(std::string schemeId)
     : BaseUi(uiPath("painting", "PaintingInfo")), schemeId_(std::move(schemeId)) {

@@ -33,9 +33,10 @@ const engine::ClassRegistrar<BaseUi> registrar{
     "SailingCheckDialog", [](const nlohmann::json& args) {
         return BaseUi::make<SailingCheckDialog>(engine::valueText(sailing::firstArgument(args)), [] {});
     }};
-const DevOpener devOpener{
-    "SailingCheckDialog",
-    {.arguments = {{"taskId", DevOpener::Kind::Text}}, .request = &sailing::fetchTasksFirst}};
+const DevOpener devOpener{"SailingCheckDialog",
+                          {.arguments = {{"taskId", DevOpener::Kind::Text}},
+                           .sample = "550205",
+                           .request = &sailing::fetchTasksFirst}};
 
 bool inModel(const std::string& taskId) {
     return OfflineTask::instance().getOfflineDataById(taskId).is_object();

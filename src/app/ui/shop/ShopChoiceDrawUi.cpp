@@ -19,7 +19,8 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, ShopChoiceDrawUi, int);
-static const DevOpener devOpener{"ShopChoiceDrawUi", {.arguments = {{"kind", DevOpener::Kind::Number}}}};
+static const DevOpener devOpener{"ShopChoiceDrawUi",
+                                 {.arguments = {{"kind", DevOpener::Kind::Number}}, .sample = "1"}};
 
 namespace {
 
