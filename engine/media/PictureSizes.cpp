@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kLanguageFolder = "languageRes/";
+constexpr std::string_view kClear = "clear";
 
 std::optional<double> positive(const nlohmann::json& value) {
     if (!value.is_number()) return std::nullopt;
@@ -48,19 +49,22 @@ void PictureSizes::load(const nlohmann::json& table, const std::string& source) 
     }
     for (const auto& [name, value] : table.items()) {
         std::optional<double> width, height;
-        if (value.is_array() && value.size() == 2) {
+        const bool clear = value.is_array() && value.size() == 3 && value[2].is_string() &&
+                           value[2].get_ref<const std::string&>() == kClear;
+        if (value.is_array() && (value.size() == 2 || clear)) {
             width = positive(value[0]);
             height = positive(value[1]);
         }
         if (!width || !height) {
-            log("picture sizes: ", source, ": \"", name, "\" needs [width, height] in pixels; left out");
+            log("picture sizes: ", source, ": \"", name,
+                "\" needs [width, height] or [width, height, \"clear\"] in pixels; left out");
             continue;
         }
-        sizes_[keyOf(name)] = {*width, *height};
+        sizes_[keyOf(name)] = {{*width, *height}, clear};
     }
 }
 
-std::optional<Size> PictureSizes::find(std::string_view name) const {
+const PictureSizes::Entry* PictureSizes::lookup(std::string_view name) const {
     std::string key = keyOf(name);
     auto it = sizes_.find(key);
     if (it == sizes_.end()) {
@@ -70,8 +74,18 @@ std::optional<Size> PictureSizes::find(std::string_view name) const {
         const auto end = start == std::string::npos ? start : key.find('/', start);
         if (end != std::string::npos) it = sizes_.find(key.replace(start, end - start, "*"));
     }
-    if (it == sizes_.end()) return std::nullopt;
-    return it->second;
+    return it == sizes_.end() ? nullptr : &it->second;
+}
+
+std::optional<Size> PictureSizes::find(std::string_view name) const {
+    const Entry* entry = lookup(name);
+    if (!entry) return std::nullopt;
+    return entry->size;
+}
+
+bool PictureSizes::isClear(std::string_view name) const {
+    const Entry* entry = lookup(name);
+    return entry && entry->clear;
 }
 
 Size PictureSizes::sizeOfMissing(const std::string& name) {

@@ -9,6 +9,9 @@
 // of a language folder may be listed once for every language, with "*" for the language code
 // ("languageRes/*/logo.png"). A missing picture the table does not know takes kDefaultSize and is logged
 // once.
+//
+// An entry may say "clear" after its size: the picture is a transparent hit area (the look of a button
+// that only takes taps over what lies beneath it), and its placeholder is an outline that hides nothing.
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -28,10 +31,12 @@ class PictureSizes {
 
     static PictureSizes& instance();
 
-    // Replaces the table with `table`, a JSON object of picture name to [width, height] in pixels. An entry
-    // that is not two positive numbers is logged (naming `source`) and left out.
+    // Replaces the table with `table`, a JSON object of picture name to [width, height] or
+    // [width, height, "clear"] in pixels. An entry of another form is logged (naming `source`) and left out.
     void load(const nlohmann::json& table, const std::string& source);
     std::optional<Size> find(std::string_view name) const;
+    // Whether the table marks `name` as a transparent hit area.
+    bool isClear(std::string_view name) const;
     // The size of `name`, a picture that is not there: its entry, else the default.
     Size sizeOfMissing(const std::string& name);
     std::size_t size() const { return sizes_.size(); }
@@ -43,7 +48,13 @@ class PictureSizes {
     static std::string keyOf(std::string_view name);
 
   private:
-    std::unordered_map<std::string, Size> sizes_;
+    struct Entry {
+        Size size;
+        bool clear = false;
+    };
+    const Entry* lookup(std::string_view name) const;
+
+    std::unordered_map<std::string, Entry> sizes_;
     std::set<std::string> reported_;
 };
 

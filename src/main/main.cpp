@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -51,9 +52,12 @@ struct Options {
     std::string gate;
     std::string screenshot;
     std::optional<double> windowScale;
+    std::optional<engine::Size> windowSize;
 };
 
 constexpr double kFixedFrame = 1.0 / 60;
+// The largest display side, in design units, that --window-size takes.
+constexpr double kMostDisplaySide = 8192;
 // Longer runs are no test; the bound keeps the frame count in range.
 constexpr double kMaxSeconds = 1e7;
 
@@ -82,6 +86,18 @@ std::string gateProblem(const std::string& value) {
            (host.empty() ? value : host);
 }
 
+// A display size "WIDTHxHEIGHT" in design units; nothing when the text is not one.
+std::optional<engine::Size> displaySize(const std::string& value) {
+    double width = 0, height = 0;
+    char by = 0, rest = 0;
+    if (std::sscanf(value.c_str(), "%lf%c%lf%c", &width, &by, &height, &rest) != 3 ||
+        (by != 'x' && by != 'X'))
+        return std::nullopt;
+    if (!(width >= 1 && width <= kMostDisplaySide && height >= 1 && height <= kMostDisplaySide))
+        return std::nullopt;
+    return engine::Size{width, height};
+}
+
 // Nothing to go on; otherwise the code to exit with: 0 after help, 2 for a bad flag or value.
 std::optional<int> parseCommandLine(int argc, char** argv, Options& options, DevOptions& dev) {
     CLI::App cli{"fleet: the client of the naval strategy game"};
@@ -98,6 +114,17 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options, Dev
     cli.add_option("--window-scale", options.windowScale,
                    "Window points per design unit (default: as large as the screen allows, up to 1)")
         ->check(CLI::Range(0.1, 8.0));
+    cli.add_option_function<std::string>(
+           "--window-size", [&options](const std::string& value) { options.windowSize = displaySize(value); },
+           "The display's size in design units, WIDTHxHEIGHT (default 640x960, the phone's portrait "
+           "display); "
+           "a landscape size such as 1125x750 shows the screens as in a landscape window")
+        ->check(CLI::Validator(
+            [](const std::string& value) {
+                return displaySize(value) ? std::string()
+                                          : "the window size must be WIDTHxHEIGHT, each from 1 to 8192";
+            },
+            "WxH"));
     cli.add_option("--data-dir", options.dataDir, "The writable folder (settings, downloads)");
     cli.add_option("--res-dir", options.resDir, "The packaged resource folder")
         ->check(CLI::ExistingDirectory);
@@ -198,6 +225,7 @@ int main(int argc, char** argv) {
         engine::Clock::install(virtualClock);
     }
 
+    if (options.windowSize) engine::Director::instance().setWinSize(*options.windowSize);
     startClient(clientStart(options));
     if (auto code = dev.start()) return *code;
     setAppExitHandler([] { stopRequested = 1; });

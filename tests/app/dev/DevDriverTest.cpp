@@ -18,8 +18,10 @@
 #include "app/dev/DevPageHost.h"
 #include "app/dev/DevTap.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayerColor.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -177,6 +179,17 @@ INSTANTIATE_TEST_SUITE_P(
                                  ASSERT_NE(panel, nullptr);
                                  EXPECT_EQ(panel->tab, "medal");
                                  EXPECT_EQ(panel->parent(), host->field("contentPanel"));
+                                 // A panel without a backing of its own stands on the host's: nothing of
+                                 // the screen beneath shows through it, not even dimmed.
+                                 auto beneath = engine::LayerColor::create({255, 0, 0, 255}, {640, 960});
+                                 const_cast<engine::Node&>(scene).addChild(beneath, -1);
+                                 engine::SoftwareRenderer renderer{{640, 960}};
+                                 renderer.renderTree(scene);
+                                 const engine::Color4B shown = renderer.pixelAt({320, 900});
+                                 EXPECT_EQ(shown.r, 31);
+                                 EXPECT_EQ(shown.g, 36);
+                                 EXPECT_EQ(shown.b, 44);
+                                 beneath->removeFromParent();
                              }}));
 
 TEST_F(DevDriverTest, TapsFollowOneASecondIntoAListCellAndFromTheMainScene) {
