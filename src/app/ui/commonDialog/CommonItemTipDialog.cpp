@@ -95,7 +95,7 @@ void CommonItemTipDialog::initReward() {
         }
         const double base = engine::numberOrTextOf(engine::member(row, "basicValue")).value_or(0);
         amount->setString(getlocal("tank_add_type_" + engine::valueText(engine::member(row, "remouldType"))) +
-                          "：" + engine::numberText(std::floor(base)));
+                          getlocal("symbol_Colon") + engine::numberText(std::floor(base)));
     } else if (record.rewardType == RewardType::Blueprint) {
         desc->setString(getlocal("tips_Tank_Font1", {record.title}));
     } else if (record.rewardType == RewardType::PartPiece) {

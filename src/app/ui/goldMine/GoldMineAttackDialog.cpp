@@ -77,9 +77,9 @@ void GoldMineAttackDialog::bindLocalString() {
                          Player::instance().getIcon(engine::member(record, "pic"), true));
     setLocalStringForLabel("warpointCaption", "warpoint");
     setStringForLabel("warpointLabel", text("warpoint"));
-    setStringForLabel("levelCaption", getlocal("level") + "\xEF\xBC\x9A");
+    setStringForLabel("levelCaption", getlocal("level") + getlocal("symbol_Colon"));
     setStringForLabel("levelLabel", text("level"));
-    setStringForLabel("allianceCaption", getlocal("alliance") + "\xEF\xBC\x9A");
+    setStringForLabel("allianceCaption", getlocal("alliance") + getlocal("symbol_Colon"));
     setStringForLabel("allianceLabel", text("mygname"));
     const std::optional<std::string> badge = badgePicture(engine::member(record, "mygpic"));
     setShown(field("badgeFrame"), badge.has_value());
@@ -90,7 +90,7 @@ void GoldMineAttackDialog::bindLocalString() {
     } else {
         setLocalStringForLabel("noAllianceLabel", "chat_noAlliance");
     }
-    setStringForLabel("rewardCaption", getlocal("battle_reward") + "\xEF\xBC\x9A");
+    setStringForLabel("rewardCaption", getlocal("battle_reward") + getlocal("symbol_Colon"));
     setStringForLabel("goldLabel", text("hadGold"));
     setStringForLabel("oreLabel", std::to_string(goldOreCfg::number("robOre", 500)));
     setStringForLabel("revengeLabel", std::to_string(goldOreCfg::number("revengeMilitary", 100)));

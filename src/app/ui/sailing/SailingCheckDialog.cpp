@@ -22,8 +22,8 @@
 
 namespace {
 
-const SailingStatePanels kPanels{"unworkPanel", "txtTimeTip",       "远航时间 ",   "workingPanel",
-                                 "prgComplete", "txtCountdownTime", "finishPanel", "prgFinish"};
+const SailingStatePanels kPanels{"unworkPanel", "txtTimeTip",       "sailing_time", "workingPanel",
+                                 "prgComplete", "txtCountdownTime", "finishPanel",  "prgFinish"};
 
 constexpr double kPlaceWidth = 200;
 constexpr double kRewardWidth = 150;

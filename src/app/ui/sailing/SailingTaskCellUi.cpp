@@ -22,8 +22,8 @@ const DevOpener devOpener{"SailingTaskCellUi",
                            .sample = "550205",
                            .request = &sailing::fetchTasksFirst}};
 
-const SailingStatePanels kPanels{"sailingPanel", "txtSailingTime",          "远航时间：",  "workingPanel",
-                                 "prgWorking",   "txtWorkingCountdownTime", "finishPanel", "prgFinished"};
+const SailingStatePanels kPanels{"sailingPanel", "txtSailingTime",          "sailing_time", "workingPanel",
+                                 "prgWorking",   "txtWorkingCountdownTime", "finishPanel",  "prgFinished"};
 
 }  // namespace
 
