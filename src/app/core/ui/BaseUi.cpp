@@ -167,6 +167,7 @@ void BaseUi::loadUiFile() {
         adoptExportedTree(*adopted);
         return;
     }
+    if (filePath_.empty()) return;
     if (!useLayoutModules()) {
         ExportedLayout::Tree tree = ExportedLayout::load(filePath_);
         if (!tree.root) {
