@@ -50,6 +50,8 @@ void CommonBuyTimesDialog::init() {
     if (auto* frame = dynamic_cast<CommonDialogFrame5Ui*>(frameUi()))
         frame->setTitle(stepper_->params().title);
     setStringForLabel("buyArenaFight2Text", stepper_->params().desc);
+    setLocalStringForButton("cancelButton", "cancel");
+    setLocalStringForButton("okButton", "confirm");
     stepper_->open();
 }
 

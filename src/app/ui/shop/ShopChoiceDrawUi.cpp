@@ -117,3 +117,13 @@ void ShopChoiceDrawUi::draw(int kind) {
         result->show();
     });
 }
+
+void ShopChoiceDrawUi::bindLocalString() {
+    for (const char* choice : {"choicePanel1", "choicePanel2"}) {
+        engine::Node* panel = findField(choice);
+        if (!panel) continue;
+        for (const auto& [name, key] : {std::pair{"Label2", "class"}, std::pair{"Label3", "cost"}})
+            if (auto* label = dynamic_cast<engine::Label*>(FieldPath::namedDescendant(*panel, name)))
+                label->setString(getlocal(key));
+    }
+}

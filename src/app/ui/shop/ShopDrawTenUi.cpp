@@ -58,3 +58,9 @@ void ShopDrawTenUi::BackButtonClick() {
 void ShopDrawTenUi::closeButtonClick() {
     leaveStore();
 }
+
+void ShopDrawTenUi::bindLocalString() {
+    setLocalStringForButton("BackButton", "close");
+    setLocalStringForButton("StepButton", "shop_buildAgain");
+    setLocalStringForLabel("Textconsume", "cost");
+}

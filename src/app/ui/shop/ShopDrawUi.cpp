@@ -77,3 +77,10 @@ void ShopDrawUi::DetailButtonClick() {
                        nlohmann::json::array({nullptr, "", CampTankDetailDialog::kShipType,
                                               results().front().tankType, "type"}));
 }
+
+void ShopDrawUi::bindLocalString() {
+    setLocalStringForButton("BackButton", "back");
+    setLocalStringForButton("DetailButton", "camp_tank_info");
+    setLocalStringForButton("StepButton", "shop_buildAgain");
+    setLocalStringForLabel("Textconsume", "cost");
+}

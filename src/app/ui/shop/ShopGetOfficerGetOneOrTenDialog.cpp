@@ -54,3 +54,7 @@ void ShopGetOfficerGetOneOrTenDialog::start(bool ten) {
             ShopGetOfficerShowDialog::open(kind_, ten, std::move(results));
     });
 }
+
+void ShopGetOfficerGetOneOrTenDialog::bindLocalString() {
+    setLocalStringForLabel("topDescLabel", "congratulates_get");
+}

@@ -39,3 +39,8 @@ void ShopGetOfficerShowOneDialog::showCosts() {
     setStringForLabel("costLabel2", tenCost());
     setShown(field("fiveLabel"), false);
 }
+
+void ShopGetOfficerShowOneDialog::bindLocalString() {
+    setLocalStringForLabel("topDescLabel", "congratulates_get");
+    setLocalStringForLabel("own", "own");
+}

@@ -49,3 +49,8 @@ void ShopGetOfficerShowTenDialog::showCosts() {
     loadTextureForSprite(field<engine::Sprite>("item1"), OfficerRecruit::itemIcon(recruitKind()));
     setStringForLabel("costLabel1", tenCost());
 }
+
+void ShopGetOfficerShowTenDialog::bindLocalString() {
+    setLocalStringForLabel("topDescLabel", "congratulates_get");
+    setLocalStringForLabel("own", "own");
+}

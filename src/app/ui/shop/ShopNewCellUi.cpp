@@ -161,3 +161,7 @@ void ShopNewCellUi::buyButtonClick() {
         requests().buyPaperItem(row_, done);
     drawPrice();
 }
+
+void ShopNewCellUi::bindLocalString() {
+    setLocalStringForButton("buyButton", "buy");
+}

@@ -142,3 +142,7 @@ void ShopNewUiDialogCellUi::buy(BaseDialog& counter, long long count) {
     });
     draw();
 }
+
+void ShopNewUiDialogCellUi::bindLocalString() {
+    setLocalStringForButton("buyButton", "buy");
+}
