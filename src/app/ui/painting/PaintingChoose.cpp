@@ -112,3 +112,8 @@ void PaintingChoose::btnRemouldClick() {
     if (pid.empty()) return;
     BaseUi::make<PaintingRemould>(pid)->show();
 }
+
+void PaintingChoose::bindLocalString() {
+    setLocalStringForLabel("txtEquipTo", "painting_equippedOn");
+    setLocalStringForButton("btnReset", "painting_reset");
+}

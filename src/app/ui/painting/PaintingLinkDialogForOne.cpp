@@ -40,3 +40,8 @@ void PaintingLinkDialogForOne::init() {
 void PaintingLinkDialogForOne::okButtonClick() {
     close();
 }
+
+void PaintingLinkDialogForOne::bindLocalString() {
+    setLocalStringForLabel("titleName", "painting_getTitle");
+    setLocalStringForLabel("txtEquipTip", "painting_fitFor");
+}

@@ -38,3 +38,8 @@ void PaintingObtain::init() {
         });
     }
 }
+
+void PaintingObtain::bindLocalString() {
+    setLocalStringForLabel("txtGetTip", "congratulates_get");
+    setLocalStringForLabel("txtTouchAny", "painting_tapToClose");
+}

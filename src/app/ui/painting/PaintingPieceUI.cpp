@@ -56,3 +56,8 @@ void PaintingPieceUI::btnCombineClick() {
         BaseUi::make<PaintingObtain>(scheme)->show();
     });
 }
+
+void PaintingPieceUI::bindLocalString() {
+    setLocalStringForButton("btnCombine", "painting_combine");
+    setLocalStringForLabel("txtPiece", "painting_pieces");
+}

@@ -125,3 +125,7 @@ void PaintingShow::btnGetPaintingClick() {
     if (scheme.empty()) return;
     BaseUi::make<PaintingLinkDialogForOne>(scheme)->show();
 }
+
+void PaintingShow::bindLocalString() {
+    setLocalStringForButton("btnGetPainting", "painting_whereToGet");
+}

@@ -64,6 +64,7 @@ void PaintingUnitCell::showPlate() {
     const std::string wearer = paintingData::wearerOf(pid_);
     onValueChange("plate", wearer, [&] {
         setShown(plate, !wearer.empty());
+        setLocalStringForLabel("txtEquipTip", "painting_equippedOn");
         if (!wearer.empty()) setStringForLabel("txtShipName", Tank::instance().getTankNameWithChange(wearer));
     });
 }
