@@ -95,7 +95,9 @@ class Walk {
         const engine::AffineTransform world = node.nodeToWorldTransform();
         if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
             readLabel(*label, world, clip, node, label->dimensions().width);
-        } else if (const auto* button = dynamic_cast<const engine::Button*>(&node)) {
+        } else if (const auto* button = dynamic_cast<const engine::Button*>(&node);
+                   button && button->displayedOpacity() > 0) {
+            // A title is drawn at its button's opacity: a clear hit area's title is no text anyone sees.
             const engine::Label& title = button->titleLabel();
             readLabel(title, world * title.nodeToParentTransform(), clip, node, button->contentSize().width);
         } else if (const auto* box = dynamic_cast<const engine::EditBox*>(&node)) {

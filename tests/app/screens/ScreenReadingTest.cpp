@@ -98,6 +98,12 @@ TEST(ScreenReading, TextsNoOneSeesAreNotRead) {
     clear->setPosition(100, 200);
     clear->setOpacity(0);
     root->addChild(clear);
+    // A clear hit area: its title is drawn at the button's opacity.
+    auto hitArea = engine::Button::create();
+    hitArea->setTitleText("Button");
+    hitArea->setOpacity(0);
+    hitArea->setPosition(100, 300);
+    root->addChild(hitArea);
     // A list's row scrolled below its clipping panel.
     auto list = engine::Panel::create({300, 100});
     list->setClippingEnabled(true);

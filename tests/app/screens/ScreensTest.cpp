@@ -16,6 +16,7 @@
 
 #include "ScreenReading.h"
 #include "ScreensClient.h"
+#include "ScreensPending.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/dev/DevOpen.h"
 #include "app/scenes/MainScene.h"
@@ -38,9 +39,6 @@ const std::map<std::string, std::string> kNotOpened = {
     {"LoginScene", "the login: it ends the session the screens are opened in"},
     {"MainScene", "the scene every screen opens over; read once before them"},
 };
-
-// Screens whose only finding is a landscape canvas that runs off the portrait display.
-const std::set<std::string> kCanvasesFittedByTheLandscapeAdaptation = {};
 
 constexpr double kOpenSeconds = 20;
 // Long enough for a list to build its cells and a reply to arrive after the screen shows.
@@ -213,6 +211,36 @@ std::string describe(const std::vector<ClassReport>& reports) {
     return out.str();
 }
 
+// What of a screen's report the pending lists do not excuse, and each listed kind it no longer shows.
+std::string unexpected(const ClassReport& report) {
+    std::ostringstream out;
+    for (const auto& pending : pendingFindings()) {
+        if (!pending.classes.count(report.className)) continue;
+        if (std::none_of(report.findings.begin(), report.findings.end(),
+                         [&](const Finding& f) { return f.kind == pending.kind; }))
+            out << "  listed as pending for " << kindName(pending.kind) << " (" << pending.reason
+                << "), but shows none\n";
+    }
+    for (const auto& finding : report.findings) {
+        const bool excused =
+            std::any_of(pendingFindings().begin(), pendingFindings().end(), [&](const Pending& pending) {
+                return pending.kind == finding.kind && pending.classes.count(report.className);
+            });
+        if (!excused) out << "  " << kindName(finding.kind) << ": " << finding.detail << "\n";
+    }
+    const bool linesExcused =
+        std::any_of(pendingLines().begin(), pendingLines().end(),
+                    [&](const PendingLines& p) { return p.classes.count(report.className); });
+    bool logged = false;
+    for (const auto& problem : report.problems) {
+        const bool line = problem.rfind("logged: ", 0) == 0;
+        logged = logged || line;
+        if (!line || !linesExcused) out << "  " << problem << "\n";
+    }
+    if (linesExcused && !logged) out << "  listed as writing log lines, but writes none\n";
+    return out.str();
+}
+
 TEST(Screens, EveryScreenOpensOverTheMainSceneAndReadsRight) {
     // A loaded machine may take minutes over the run; ctest's own limit still holds.
     testing_support::TestServerProcess server({"--scenario", "moreactivities", "--time-limit", "600"});
@@ -227,18 +255,11 @@ TEST(Screens, EveryScreenOpensOverTheMainSceneAndReadsRight) {
         if (kNotOpened.count(listed.className)) continue;
         auto report = run.open(listed);
         ++opened;
-        const bool onlyCanvas =
-            report.problems.empty() && !report.findings.empty() &&
-            std::all_of(report.findings.begin(), report.findings.end(),
-                        [](const Finding& f) { return f.kind == FindingKind::OffDisplay; });
-        if (onlyCanvas && kCanvasesFittedByTheLandscapeAdaptation.count(listed.className))
-            report.findings.clear();
         reports.push_back(std::move(report));
     }
-    const std::string text = describe(reports);
-    std::cout << "screens opened: " << opened << "\n" << text << std::flush;
-    for (const auto& report : reports)
-        EXPECT_TRUE(report.problems.empty() && report.findings.empty()) << report.className;
+    std::cout << "screens opened: " << opened << "\n" << describe(reports) << std::flush;
+    for (auto& report : reports)
+        EXPECT_EQ(unexpected(report), "") << report.className;
 }
 
 }  // namespace
