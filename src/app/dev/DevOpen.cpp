@@ -203,10 +203,11 @@ bool pushScene(const std::string& name, const DevOpener::Form* form, const nlohm
                std::string& error) {
     auto& registry = engine::ClassRegistry::instance();
     const bool sceneClass = registry.has<engine::Scene>(name);
-    auto scene = form && form->scene ? form->scene(arguments) : registry.create<engine::Scene>(name, arguments);
+    auto scene =
+        form && form->scene ? form->scene(arguments) : registry.create<engine::Scene>(name, arguments);
     if (!scene) {
-        error = "the scene " + (sceneClass ? name : "of " + name) + " could not be made from " + arguments.dump() +
-                " (the console says why)";
+        error = "the scene " + (sceneClass ? name : "of " + name) + " could not be made from " +
+                arguments.dump() + " (the console says why)";
         return false;
     }
     if (sceneClass) scene->setClassName(name);
@@ -266,8 +267,9 @@ DevDriver::Step DevOpen::step() const {
             auto running = engine::Director::instance().runningScene();
             if (!running || running == state->covered || !running->isRunning()) return Progress::Running;
         }
-        auto screen = form && form->make ? form->make(open.arguments_)
-                                         : engine::ClassRegistry::instance().create<BaseUi>(name, open.arguments_);
+        auto screen = form && form->make
+                          ? form->make(open.arguments_)
+                          : engine::ClassRegistry::instance().create<BaseUi>(name, open.arguments_);
         if (!screen) {
             error = name + " could not be made from " + open.arguments_.dump() + " (the console says why)";
             return Progress::Failed;

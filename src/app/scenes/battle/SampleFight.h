@@ -10,6 +10,7 @@
 
 #include "app/dev/DevOpener.h"
 
+class BaseUi;
 class BattleScene;
 
 namespace engine {
@@ -25,11 +26,26 @@ class SampleFight {
     static void request(const nlohmann::json& args, DevOpener::Ready ready);
     // The battle scene of the kept reply as a campaign fight; nothing before a reply.
     static std::shared_ptr<engine::Scene> scene(const nlohmann::json& args);
-    // [reply text, battle param], the arguments that the scene gives its result dialogs.
-    static nlohmann::json resultArguments();
+
     // The battle scene that runs, or nullptr.
     static BattleScene* running();
 
+    // The opener form of a dialog shown over a fight's end, made by `Dialog::create(resultArguments(),
+    // battle)` over the replay of the kept fight.
+    template <class Dialog>
+    static DevOpener::Form resultOpener() {
+        return {.arguments = {{"stage", DevOpener::Kind::Text, true}},
+                .sample = kStage,
+                .request = &request,
+                .make = [](const nlohmann::json&) -> std::shared_ptr<BaseUi> {
+                    BattleScene* battle = running();
+                    return battle ? Dialog::create(resultArguments(), *battle) : nullptr;
+                },
+                .scene = &scene};
+    }
+
   private:
     static std::string stageOf(const nlohmann::json& args);
+    // [reply text, battle param], the arguments that the scene gives its result dialogs.
+    static nlohmann::json resultArguments();
 };

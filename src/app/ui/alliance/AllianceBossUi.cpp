@@ -12,6 +12,7 @@
 #include "app/network/GameRequests.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/alliance/AllianceBossDialog.h"
+#include "app/ui/alliance/AllianceBossOpener.h"
 #include "app/ui/alliance/AllianceRankDialog.h"
 #include "app/ui/battle/controller/AttackController.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -28,23 +29,7 @@
 #include "engine/ui/LoadingBar.h"
 
 REGISTER_CLASS(BaseUi, AllianceBossUi, int, nlohmann::json);
-static const DevOpener devOpener{
-    "AllianceBossUi",
-    {.arguments = {{"place", DevOpener::Kind::Number}},
-     .sample = "1",
-     .request = DevOpener::after(
-         [](const nlohmann::json&, DevOpener::Ready ready) {
-             GameRequests::unguarded().initAlliance(DevOpener::whenAnswered(std::move(ready)));
-         },
-         DevOpener::keepingReply([](engine::ReplyCallback done) {
-             GameRequests::unguarded().reqAllianceBossInfo(std::move(done));
-         })),
-     .make = [](const nlohmann::json& args) {
-         return BaseUi::make<AllianceBossUi>(
-             static_cast<int>(engine::wholeOr(args.at(0), 1, "place")),
-             AllianceBossDialog::sortedBosses(
-                 engine::member(engine::member(DevOpener::keptReply(), "data"), "bossinfo")));
-     }}};
+static const DevOpener devOpener{"AllianceBossUi", allianceBossOpener<AllianceBossUi>()};
 
 namespace {
 

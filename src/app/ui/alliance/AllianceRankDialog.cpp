@@ -10,29 +10,14 @@
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
 #include "app/ui/alliance/AllianceBossDialog.h"
+#include "app/ui/alliance/AllianceBossOpener.h"
 #include "app/ui/alliance/AllianceRankLabelCellUi.h"
 #include "app/ui/commonDialog/CommonNewUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 
 REGISTER_CLASS(BaseUi, AllianceRankDialog, int, nlohmann::json);
-static const DevOpener devOpener{
-    "AllianceRankDialog",
-    {.arguments = {{"place", DevOpener::Kind::Number}},
-     .sample = "1",
-     .request = DevOpener::after(
-         [](const nlohmann::json&, DevOpener::Ready ready) {
-             GameRequests::unguarded().initAlliance(DevOpener::whenAnswered(std::move(ready)));
-         },
-         DevOpener::keepingReply([](engine::ReplyCallback done) {
-             GameRequests::unguarded().reqAllianceBossInfo(std::move(done));
-         })),
-     .make = [](const nlohmann::json& args) {
-         return BaseUi::make<AllianceRankDialog>(
-             static_cast<int>(engine::wholeOr(args.at(0), 1, "place")),
-             AllianceBossDialog::sortedBosses(
-                 engine::member(engine::member(DevOpener::keptReply(), "data"), "bossinfo")));
-     }}};
+static const DevOpener devOpener{"AllianceRankDialog", allianceBossOpener<AllianceRankDialog>()};
 
 namespace {
 // Uids compare as numbers when both are numbers, else as texts.

@@ -34,16 +34,8 @@ namespace {
 const engine::ClassRegistrar<BaseUi> registrar{"BattleChallengeLoseDialog",
                                                &BattleChallengeLoseDialog::create};
 // Over the replay of the test server's answer to the attack on a campaign stage (SampleFight).
-const DevOpener devOpener{
-    "BattleChallengeLoseDialog",
-    {.arguments = {{"stage", DevOpener::Kind::Text, true}},
-     .sample = SampleFight::kStage,
-     .request = &SampleFight::request,
-     .make = [](const nlohmann::json&) -> std::shared_ptr<BaseUi> {
-         BattleScene* battle = SampleFight::running();
-         return battle ? BattleChallengeLoseDialog::create(SampleFight::resultArguments(), *battle) : nullptr;
-     },
-     .scene = &SampleFight::scene}};
+const DevOpener devOpener{"BattleChallengeLoseDialog",
+                          SampleFight::resultOpener<BattleChallengeLoseDialog>()};
 
 constexpr const char* kChallenge = "challenge";
 constexpr const char* kLeftSmoke = "shibaiyan011";

@@ -47,16 +47,7 @@ namespace {
 
 const engine::ClassRegistrar<BaseUi> registrar{"BattleResultDialog", &BattleResultDialog::create};
 // Over the replay of the test server's answer to the attack on a campaign stage (SampleFight).
-const DevOpener devOpener{
-    "BattleResultDialog",
-    {.arguments = {{"stage", DevOpener::Kind::Text, true}},
-     .sample = SampleFight::kStage,
-     .request = &SampleFight::request,
-     .make = [](const nlohmann::json&) -> std::shared_ptr<BaseUi> {
-         BattleScene* battle = SampleFight::running();
-         return battle ? BattleResultDialog::create(SampleFight::resultArguments(), *battle) : nullptr;
-     },
-     .scene = &SampleFight::scene}};
+const DevOpener devOpener{"BattleResultDialog", SampleFight::resultOpener<BattleResultDialog>()};
 
 constexpr const char* kChallenge = "challenge";
 constexpr const char* kRedoTitle = "battle_redo";
