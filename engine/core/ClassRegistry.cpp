@@ -49,6 +49,10 @@ void ClassRegistry::refused(const std::string& name, const char* reason) {
     log("class ", name, " could not be made: ", reason);
 }
 
+void ClassRegistry::madeNothing(const std::string& name) {
+    log("class ", name, " could not be made: its factory gave nothing");
+}
+
 std::optional<std::type_index> ClassRegistry::baseOf(const std::string& name) const {
     auto it = entries_.find(name);
     if (it == entries_.end()) return std::nullopt;

@@ -52,7 +52,8 @@ class ClassRegistry {
     }
 
     // A new object of the class `name` with the argument list `args` (a JSON array), or nullptr when the
-    // name is not registered for `Base` with a JSON factory or the factory refused the arguments.
+    // name is not registered for `Base` with a JSON factory or the factory refused the arguments. A
+    // refusal (a factory that throws, or one that gives nothing) writes a line to the console.
     template <class Base>
     std::shared_ptr<Base> create(const std::string& name, const nlohmann::json& args) const {
         return createWith<Base, const nlohmann::json&>(name, args);
@@ -69,7 +70,9 @@ class ClassRegistry {
             find(name, typeid(Base), typeid(FactoryWith<Base, Args...>)));
         if (!factory) return nullptr;
         try {
-            return (*factory)(std::forward<Args>(args)...);
+            auto made = (*factory)(std::forward<Args>(args)...);
+            if (!made) madeNothing(name);
+            return made;
         } catch (const std::exception& e) {
             refused(name, e.what());
             return nullptr;
@@ -165,6 +168,7 @@ class ClassRegistry {
     // another form writes a line to the console.
     const void* find(const std::string& name, std::type_index base, std::type_index signature) const;
     static void refused(const std::string& name, const char* reason);
+    static void madeNothing(const std::string& name);
 
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<std::string, Entry> builtIns_;

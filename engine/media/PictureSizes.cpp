@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kLanguageFolder = "languageRes/";
+constexpr std::string_view kClear = "clear";
 
 std::optional<double> positive(const nlohmann::json& value) {
     if (!value.is_number()) return std::nullopt;
@@ -48,15 +49,18 @@ std::shared_ptr<const PictureSizes::Table> PictureSizes::parse(const nlohmann::j
     }
     for (const auto& [name, value] : table.items()) {
         std::optional<double> width, height;
-        if (value.is_array() && value.size() == 2) {
+        const bool clear = value.is_array() && value.size() == 3 && value[2].is_string() &&
+                           value[2].get_ref<const std::string&>() == kClear;
+        if (value.is_array() && (value.size() == 2 || clear)) {
             width = positive(value[0]);
             height = positive(value[1]);
         }
         if (!width || !height) {
-            log("picture sizes: ", source, ": \"", name, "\" needs [width, height] in pixels; left out");
+            log("picture sizes: ", source, ": \"", name,
+                "\" needs [width, height] or [width, height, \"clear\"] in pixels; left out");
             continue;
         }
-        (*sizes)[keyOf(name)] = {*width, *height};
+        (*sizes)[keyOf(name)] = {{*width, *height}, clear};
     }
     return sizes;
 }
@@ -66,7 +70,7 @@ void PictureSizes::use(std::shared_ptr<const Table> sizes) {
     reported_.clear();
 }
 
-std::optional<Size> PictureSizes::find(std::string_view name) const {
+const PictureSizes::Entry* PictureSizes::lookup(std::string_view name) const {
     std::string key = keyOf(name);
     auto it = sizes_->find(key);
     if (it == sizes_->end()) {
@@ -76,8 +80,18 @@ std::optional<Size> PictureSizes::find(std::string_view name) const {
         const auto end = start == std::string::npos ? start : key.find('/', start);
         if (end != std::string::npos) it = sizes_->find(key.replace(start, end - start, "*"));
     }
-    if (it == sizes_->end()) return std::nullopt;
-    return it->second;
+    return it == sizes_->end() ? nullptr : &it->second;
+}
+
+std::optional<Size> PictureSizes::find(std::string_view name) const {
+    const Entry* entry = lookup(name);
+    if (!entry) return std::nullopt;
+    return entry->size;
+}
+
+bool PictureSizes::isClear(std::string_view name) const {
+    const Entry* entry = lookup(name);
+    return entry && entry->clear;
 }
 
 Size PictureSizes::sizeOfMissing(const std::string& name) {

@@ -9,6 +9,9 @@
 // of a language folder may be listed once for every language, with "*" for the language code
 // ("languageRes/*/logo.png"). A missing picture the table does not know takes kDefaultSize and is logged
 // once.
+//
+// An entry may say "clear" after its size: the picture is a transparent hit area (the look of a button
+// that only takes taps over what lies beneath it), and its placeholder is an outline that hides nothing.
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -27,17 +30,24 @@ class PictureSizes {
   public:
     static constexpr Size kDefaultSize{64, 64};
 
-    using Table = std::unordered_map<std::string, Size>;
+    // A picture's size, and whether it is a transparent hit area.
+    struct Entry {
+        Size size;
+        bool clear = false;
+    };
+    using Table = std::unordered_map<std::string, Entry>;
 
     static PictureSizes& instance();
 
-    // The sizes of `table`, a JSON object of picture name to [width, height] in pixels, by key. An entry
-    // that is not two positive numbers is logged (naming `source`) and left out.
+    // The sizes of `table`, a JSON object of picture name to [width, height] or [width, height, "clear"]
+    // in pixels, by key. An entry of another form is logged (naming `source`) and left out.
     static std::shared_ptr<const Table> parse(const nlohmann::json& table, const std::string& source);
     // Replaces the table with `sizes`, which may be shared with a cache.
     void use(std::shared_ptr<const Table> sizes);
     void load(const nlohmann::json& table, const std::string& source) { use(parse(table, source)); }
     std::optional<Size> find(std::string_view name) const;
+    // Whether the table marks `name` as a transparent hit area.
+    bool isClear(std::string_view name) const;
     // The size of `name`, a picture that is not there: its entry, else the default.
     Size sizeOfMissing(const std::string& name);
     std::size_t size() const { return sizes_->size(); }
@@ -49,6 +59,8 @@ class PictureSizes {
     static std::string keyOf(std::string_view name);
 
   private:
+    const Entry* lookup(std::string_view name) const;
+
     std::shared_ptr<const Table> sizes_ = std::make_shared<const Table>();
     std::set<std::string> reported_;
 };

@@ -8,6 +8,7 @@
 #include "engine/media/BitmapFont.h"
 #include "engine/media/FontCache.h"
 #include "engine/media/FontTrueType.h"
+#include "engine/media/PictureSizes.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/media/TextLayout.h"
 #include "engine/media/TextureCache.h"
@@ -199,16 +200,19 @@ void DrawContext::drawPlaceholder(const Rect& box, std::string_view pictureName,
     // Canvas pixels per node unit: the frame is as wide on the canvas however the node is scaled.
     const double scale = std::sqrt(std::abs(toCanvas_.a * toCanvas_.d - toCanvas_.b * toCanvas_.c));
     if (!(scale > 0) || !std::isfinite(scale)) return;
-    fillRect(box, faded(Placeholder::fill(look.kind)));
-    const double t = std::min({Placeholder::kFrameWidth / scale, box.size.width / 2, box.size.height / 2});
-    const Color4B frame = faded(Placeholder::kFrame);
+    // A transparent hit area shows where it takes taps and hides nothing of what lies beneath it.
+    const bool clear = PictureSizes::instance().isClear(pictureName);
+    if (!clear) fillRect(box, faded(Placeholder::fill(look.kind)));
+    const double width = clear ? Placeholder::kClearFrameWidth : Placeholder::kFrameWidth;
+    const double t = std::min({width / scale, box.size.width / 2, box.size.height / 2});
+    const Color4B frame = faded(clear ? Placeholder::kClearFrame : Placeholder::kFrame);
     fillRect({box.origin, {box.size.width, t}}, frame);
     fillRect({{box.minX(), box.maxY() - t}, {box.size.width, t}}, frame);
     fillRect({{box.minX(), box.minY() + t}, {t, box.size.height - 2 * t}}, frame);
     fillRect({{box.maxX() - t, box.minY() + t}, {t, box.size.height - 2 * t}}, frame);
 
     const std::string_view name = shortName(pictureName);
-    if (!look.named || name.empty()) return;
+    if (clear || !look.named || name.empty()) return;
     // The name is laid out in canvas pixels, upright over the box's place on the canvas whatever the
     // node's scale, mirroring or turn: in a space of canvas pixels with y up, which the canvas flips.
     const Rect onCanvas = toCanvas_.apply(box);

@@ -7,6 +7,8 @@
 // out), a panel's background or any nine-slice picture, an icon (a picture whose name has "icon" in it)
 // or any other picture. The name of a button or an icon is centred; on other pictures, which texts and
 // buttons are laid over, it sits small in the top-left corner, dimmer than the texts of the screen.
+// A picture that the size table marks clear (a transparent hit area) is a thin outline only: no fill and
+// no name, so that what lies beneath it stays readable.
 
 #include <string_view>
 
@@ -19,8 +21,10 @@ enum class PlaceholderKind { Picture, Button, Panel, Icon };
 struct Placeholder {
     static constexpr Color4B kFrame{168, 176, 188, 255};
     static constexpr Color4B kText{226, 230, 236, 200};
+    static constexpr Color4B kClearFrame{168, 176, 188, 150};
     // In canvas pixels.
     static constexpr double kFrameWidth = 2;
+    static constexpr double kClearFrameWidth = 1;
     // Between the frame and the text.
     static constexpr double kPadding = 3;
     // Inside the frame, less room than this gets no text.

@@ -121,6 +121,21 @@ std::optional<ParticleDescription> ParticleDescription::parse(std::string_view p
     return p;
 }
 
+ParticleDescription ParticleDescription::standIn() {
+    ParticleDescription d;
+    d.maxParticles = 6;
+    d.emissionRate = 5;
+    d.lifespan = {1.2, 0.3};
+    d.angle = {90, 180};
+    d.speed = {20, 8};
+    d.startSize = {8, 2};
+    d.finishSize = {3, 1};
+    d.startColor = {1, 1, 1, 0.9};
+    d.finishColor = {1, 1, 1, 0};
+    d.startColorVariance = d.finishColorVariance = {0, 0, 0, 0};
+    return d;
+}
+
 Color4B Particle::color4B() const {
     auto byte = [](double v) { return static_cast<std::uint8_t>(std::lround(clampUnit(v) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
@@ -133,14 +148,18 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
         if (reportedDescriptions().insert(file).second) log("particle description ", file, ": ", problem);
     };
     auto text = FileUtils::instance().getStringFromFile(file);
-    if (!text) {
-        report("missing; the emitter stays empty");
+    std::string error;
+    auto description = text ? ParticleDescription::parse(*text, &error) : std::nullopt;
+    if (!text)
+        report("missing; a stand-in emitter shows its place");
+    else if (!description)
+        report(error + "; a stand-in emitter shows its place");
+    else if (!error.empty())
+        report(error);
+    if (!description) {
+        system->setDescription(ParticleDescription::standIn());
         return system;
     }
-    std::string error;
-    auto description = ParticleDescription::parse(*text, &error);
-    if (!error.empty()) report(error);
-    if (!description) return system;
     if (!description->texture.empty() && description->texture.find('/') == std::string::npos)
         description->texture = folderOf(file) + description->texture;
     system->setDescription(std::move(*description));

@@ -4,8 +4,9 @@
 // variances, the particle picture and its blending). Particles stay attached to the emitter: they live in
 // its space, around its origin, and move with it. The emitter runs on game time while it is on the scene.
 //
-// A description that is missing or unreadable gives an empty emitter: it emits nothing and says so once
-// in the log.
+// A description that is missing or unreadable gives the stand-in emitter (ParticleDescription::standIn: a
+// few soft dots drifting out of the emitter's place, in the node's colour), so that a screen without its
+// effects still shows where each one plays; the log names the description once.
 //
 // Drawing: each particle of particles() is the picture texturePicture() (a soft dot when it has none),
 // centred at its position in the emitter's space, at its size and rotation, in its colour, blended as
@@ -50,6 +51,9 @@ struct ParticleDescription {
 
     // Nothing when the text is no usable description.
     static std::optional<ParticleDescription> parse(std::string_view plist, std::string* error = nullptr);
+    // What an emitter without a usable description shows: a few white dots (the node's colour tints
+    // them) that drift a short way out of its place and fade, for ever.
+    static ParticleDescription standIn();
 };
 
 struct Particle {

@@ -53,6 +53,16 @@ std::string addAttackStage(DevDriver& driver, const std::string& stage) {
     return {};
 }
 
+// One line a class: the --open value of its sample, then its arguments by name.
+void listOpeners() {
+    for (const DevOpen::Listed& listed : DevOpen::catalogue()) {
+        std::cout << listed.value;
+        if (!listed.arguments.empty()) std::cout << "    (" << listed.arguments << ")";
+        std::cout << "\n";
+    }
+    std::cout << std::flush;
+}
+
 const Form kForms[] = {
     {"--open", "CLASS[=ARG,...]",
      "Development builds: once the main scene is entered, open the screen class with these arguments", false,
@@ -74,6 +84,9 @@ void DevOptions::addTo(CLI::App& cli) {
     cli.add_flag("--auto-login", autoLogin_,
                  "Development builds: log in with the account panel's fields (the development account where "
                  "they are empty) once the login screen has its server list");
+    cli.add_flag("--list-openers", listOpeners_,
+                 "Development builds: print each class that --open takes, as --open takes it with the "
+                 "sample arguments of its opener, and exit");
     values_.assign(std::size(kForms), {});
     options_.clear();
     for (std::size_t i = 0; i < std::size(kForms); ++i) {
@@ -97,6 +110,14 @@ std::optional<int> DevOptions::start() {
     if (autoLogin_ && DEBUG == 0) {
         std::cerr << "fleet: --auto-login is for development builds only (this one has DEBUG 0)\n";
         return 2;
+    }
+    if (listOpeners_) {
+        if (DEBUG == 0) {
+            std::cerr << "fleet: --list-openers is for development builds only (this one has DEBUG 0)\n";
+            return 2;
+        }
+        listOpeners();
+        return 0;
     }
     bool inMainScene = false;
     std::vector<std::size_t> taken(std::size(kForms), 0);

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -23,23 +24,11 @@
 #include <thread>
 
 #include "DevOptions.h"
-#include "app/app/LayerWiring.h"
-#include "app/app/MainLoadingScene.h"
-#include "app/app/MyApp.h"
-#include "app/assets/EngineResourceCache.h"
-#include "app/config/BuildConfig.h"
-#include "app/config/PlatCfg.h"
-#include "app/config/ServerCfg.h"
+#include "app/app/ClientStart.h"
 #include "app/core/ui/dialogs/AppExit.h"
-#include "app/managers/EngineAudioDevice.h"
 #include "app/models/ModelCenter.h"
 #include "app/network/SocketHelper.h"
-#include "app/platform/DefaultHttpRequest.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
-#include "engine/device/PhoneBridge.h"
-#include "engine/media/AudioEngine.h"
-#include "engine/net/HttpClient.h"
 #include "engine/net/LoopbackHost.h"
 #include "engine/net/NetworkPoll.h"
 #include "engine/render/DesktopWindow.h"
@@ -49,7 +38,6 @@
 #include "engine/scene/SceneDump.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/storage/SqliteStore.h"
 
 namespace {
 
@@ -64,9 +52,12 @@ struct Options {
     std::string gate;
     std::string screenshot;
     std::optional<double> windowScale;
+    std::optional<engine::Size> windowSize;
 };
 
 constexpr double kFixedFrame = 1.0 / 60;
+// The largest display side, in design units, that --window-size takes.
+constexpr double kMostDisplaySide = 8192;
 // Longer runs are no test; the bound keeps the frame count in range.
 constexpr double kMaxSeconds = 1e7;
 
@@ -95,6 +86,18 @@ std::string gateProblem(const std::string& value) {
            (host.empty() ? value : host);
 }
 
+// A display size "WIDTHxHEIGHT" in design units; nothing when the text is not one.
+std::optional<engine::Size> displaySize(const std::string& value) {
+    double width = 0, height = 0;
+    char by = 0, rest = 0;
+    if (std::sscanf(value.c_str(), "%lf%c%lf%c", &width, &by, &height, &rest) != 3 ||
+        (by != 'x' && by != 'X'))
+        return std::nullopt;
+    if (!(width >= 1 && width <= kMostDisplaySide && height >= 1 && height <= kMostDisplaySide))
+        return std::nullopt;
+    return engine::Size{width, height};
+}
+
 // Nothing to go on; otherwise the code to exit with: 0 after help, 2 for a bad flag or value.
 std::optional<int> parseCommandLine(int argc, char** argv, Options& options, DevOptions& dev) {
     CLI::App cli{"fleet: the client of the naval strategy game"};
@@ -111,6 +114,17 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options, Dev
     cli.add_option("--window-scale", options.windowScale,
                    "Window points per design unit (default: as large as the screen allows, up to 1)")
         ->check(CLI::Range(0.1, 8.0));
+    cli.add_option_function<std::string>(
+           "--window-size", [&options](const std::string& value) { options.windowSize = displaySize(value); },
+           "The display's size in design units, WIDTHxHEIGHT (default 640x960, the phone's portrait "
+           "display); "
+           "a landscape size such as 1125x750 shows the screens as in a landscape window")
+        ->check(CLI::Validator(
+            [](const std::string& value) {
+                return displaySize(value) ? std::string()
+                                          : "the window size must be WIDTHxHEIGHT, each from 1 to 8192";
+            },
+            "WxH"));
     cli.add_option("--data-dir", options.dataDir, "The writable folder (settings, downloads)");
     cli.add_option("--res-dir", options.resDir, "The packaged resource folder")
         ->check(CLI::ExistingDirectory);
@@ -135,50 +149,22 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options, Dev
     return std::nullopt;
 }
 
-// The app's start-up: the wiring of the layers, files, settings, the build's configuration and edition,
-// the resource caches, then the app object, which shows the start-up loader.
-void startApp(const Options& options) {
-    connectLayers();
-    auto& files = engine::FileUtils::instance();
-    // A build run from its own tree finds the tree's resources without being told where they are.
+// The resources of the command line, else those of the tree the build runs from, else the built-in folder.
+ClientStart clientStart(const Options& options) {
+    ClientStart start;
     if (!options.resDir.empty())
-        files.setResourceRoot(options.resDir);
-    else if (!std::filesystem::is_directory("res"))
-        files.setResourceRoot(FLEET_DEFAULT_RES_DIR);
-    files.setWritablePath(options.dataDir.empty() ? engine::FileUtils::defaultWritablePath()
-                                                  : std::filesystem::path(options.dataDir));
-    if (auto store = engine::SqliteStore::open(files.writablePath() / "settings.db"))
-        engine::KeyValueStore::install(store);
+        start.resources = options.resDir;
     else
-        engine::log("settings cannot be stored in ", files.writablePath().string(),
-                    "; they last this run only");
-
-    loadBuildConfig();
-    if (!options.platId.empty()) {
-        if (platCfg().row(options.platId))
-            platId = options.platId;
-        else
-            engine::log("the edition ", options.platId, " has no platform row; running ", platId);
-    }
-    if (!options.gate.empty()) updateUrlByGateUrl(options.gate);
-
-    ResourceCache::install(std::make_shared<EngineResourceCache>());
+        start.resources = std::filesystem::is_directory("res") ? std::filesystem::path("res")
+                                                               : std::filesystem::path(FLEET_DEFAULT_RES_DIR);
+    start.writable = options.dataDir.empty() ? engine::FileUtils::defaultWritablePath()
+                                             : std::filesystem::path(options.dataDir);
+    start.platId = options.platId;
+    start.gate = options.gate;
     // A run without a window stays silent.
-    if (!options.headless) engine::AudioEngine::install(engine::AudioEngine::createDefault());
-    AudioDevice::install(std::make_shared<EngineAudioDevice>());
-    // Sockets, HTTP and the phone's answers move on the frame loop, after the game's own step.
-    engine::Director::instance().addPollHook([](double) {
-        engine::pollNetwork();
-        engine::PhoneBridge::current().poll();
-    });
-    setHttpGetter([](const std::string& url, HttpAnswer answer) {
-        engine::HttpClient::current().get(url,
-                                          [answer = std::move(answer)](const engine::HttpResponse& response) {
-                                              answer(response.ok, response.body);
-                                          });
-    });
-    MainLoadingScene::setFastStart(options.fastStart);
-    MyApp::instance().run();
+    start.sound = !options.headless;
+    start.fastStart = options.fastStart;
+    return start;
 }
 
 // The window's events, once a frame; false when the window was closed.
@@ -239,7 +225,8 @@ int main(int argc, char** argv) {
         engine::Clock::install(virtualClock);
     }
 
-    startApp(options);
+    if (options.windowSize) engine::Director::instance().setWinSize(*options.windowSize);
+    startClient(clientStart(options));
     if (auto code = dev.start()) return *code;
     setAppExitHandler([] { stopRequested = 1; });
     auto& director = engine::Director::instance();

@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <chrono>
 #include <fstream>
@@ -36,13 +37,11 @@ void closeFd(int& fd) {
 TestServerProcess::TestServerProcess(const std::vector<std::string>& args) {
     // A server that died must not take the test down with it when a command is written to it.
     signal(SIGPIPE, SIG_IGN);
-    std::vector<std::string> line{std::string(FLEET_BINARY_DIR) + "/fleet-testserver",
-                                  "--log",
-                                  (dir_.path() / "requests.jsonl").string(),
-                                  "--cert-dir",
-                                  dir_.path().string(),
-                                  "--time-limit",
-                                  "300"};
+    std::vector<std::string> line{std::string(FLEET_BINARY_DIR) + "/fleet-testserver", "--log",
+                                  (dir_.path() / "requests.jsonl").string(), "--cert-dir",
+                                  dir_.path().string()};
+    if (std::find(args.begin(), args.end(), "--time-limit") == args.end())
+        line.insert(line.end(), {"--time-limit", "300"});
     line.insert(line.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& arg : line)

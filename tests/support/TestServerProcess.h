@@ -19,7 +19,8 @@ namespace testing_support {
 class TestServerProcess {
   public:
     // Starts the server with `args` added to its command line (say {"--scenario", "nettest"} or
-    // {"--tls"}); throws std::runtime_error when it does not come up.
+    // {"--tls"}; a "--time-limit" of them replaces the default 300 s); throws std::runtime_error when it
+    // does not come up.
     explicit TestServerProcess(const std::vector<std::string>& args = {});
     ~TestServerProcess();
     TestServerProcess(const TestServerProcess&) = delete;

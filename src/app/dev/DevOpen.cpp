@@ -1,5 +1,6 @@
 #include "app/dev/DevOpen.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -16,17 +17,33 @@ namespace {
 
 using Progress = DevDriver::Progress;
 
+// The arguments parted at commas, but for those inside brackets, braces and strings (a JSON argument).
 std::vector<std::string> splitArguments(std::string_view text) {
     std::vector<std::string> parts;
     if (text.empty()) return parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', start);
-        parts.emplace_back(
-            text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-        if (comma == std::string_view::npos) return parts;
-        start = comma + 1;
+    std::string part;
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            inString = escaped || c != '"';
+            escaped = !escaped && c == '\\';
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            ++depth;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            parts.push_back(std::move(part));
+            part.clear();
+            continue;
+        }
+        part += c;
     }
+    parts.push_back(std::move(part));
+    return parts;
 }
 
 // A number, true or false where the text reads as one; otherwise the text.
@@ -40,8 +57,21 @@ std::optional<nlohmann::json> declared(const DevOpener::Argument& argument, cons
                                        const std::string& className, std::string& error) {
     if (argument.kind == DevOpener::Kind::Text) return text;
     auto value = nlohmann::json::parse(text, nullptr, false);
-    if (!value.is_discarded() && value.is_number()) return value;
-    error = "the argument " + argument.name + " of " + className + " is a number, not \"" + text + "\"";
+    const char* wanted = "a number";
+    switch (argument.kind) {
+        case DevOpener::Kind::Json:
+            if (!value.is_discarded()) return value;
+            wanted = "JSON";
+            break;
+        case DevOpener::Kind::Flag:
+            if (value.is_boolean()) return value;
+            wanted = "true or false";
+            break;
+        default:
+            if (value.is_number()) return value;
+            break;
+    }
+    error = "the argument " + argument.name + " of " + className + " is " + wanted + ", not \"" + text + "\"";
     return std::nullopt;
 }
 
@@ -49,7 +79,7 @@ std::string argumentNames(const std::vector<DevOpener::Argument>& arguments) {
     std::string names;
     for (const auto& argument : arguments)
         names += (names.empty() ? "" : ",") + argument.name + (argument.optional ? "?" : "");
-    return names.empty() ? "none" : names;
+    return names;
 }
 
 std::optional<nlohmann::json> argumentList(const std::string& className,
@@ -66,7 +96,8 @@ std::optional<nlohmann::json> argumentList(const std::string& className,
     for (std::size_t i = 0; i < arguments.size(); ++i)
         if (!arguments[i].optional) required = i + 1;
     if (texts.size() > arguments.size() || texts.size() < required) {
-        error = className + " takes the arguments " + argumentNames(arguments) + ", not " +
+        const std::string names = argumentNames(arguments);
+        error = className + " takes the arguments " + (names.empty() ? "none" : names) + ", not " +
                 std::to_string(texts.size());
         return std::nullopt;
     }
@@ -141,8 +172,7 @@ std::optional<DevOpen> DevOpen::parse(std::string_view value, std::string& error
     }
     if (className == BaseDialog::kAllianceOpener) return DevOpen(className, nlohmann::json::array());
     const auto& registry = engine::ClassRegistry::instance();
-    if (registry.has<engine::Scene>(className)) return DevOpen(className, nlohmann::json::array());
-    if (!registry.has<BaseUi>(className)) {
+    if (!registry.has<BaseUi>(className) && !registry.has<engine::Scene>(className)) {
         error = registry.has(className) ? className + " is registered, but it is no screen"
                                         : "no screen class " + className + " is registered";
         return std::nullopt;
@@ -152,31 +182,65 @@ std::optional<DevOpen> DevOpen::parse(std::string_view value, std::string& error
     return DevOpen(std::move(className), std::move(*arguments));
 }
 
+std::vector<DevOpen::Listed> DevOpen::catalogue() {
+    const auto& registry = engine::ClassRegistry::instance();
+    std::vector<std::string> names = registry.names();
+    names.push_back(BaseDialog::kAllianceOpener);
+    std::sort(names.begin(), names.end());
+    std::vector<Listed> listed;
+    for (const std::string& name : names) {
+        if (name != BaseDialog::kAllianceOpener && !registry.has<BaseUi>(name) &&
+            !registry.has<engine::Scene>(name))
+            continue;
+        Listed entry{name, name, {}};
+        if (const DevOpener::Form* form = DevOpener::find(name)) {
+            if (!form->sample.empty()) entry.value += "=" + form->sample;
+            entry.arguments = argumentNames(form->arguments);
+        }
+        listed.push_back(std::move(entry));
+    }
+    return listed;
+}
+
+namespace {
+
+// The scene of the opener (or of the scene class's registration) pushed over the main scene; false with the
+// reason when it cannot be made.
+bool pushScene(const std::string& name, const DevOpener::Form* form, const nlohmann::json& arguments,
+               std::string& error) {
+    auto& registry = engine::ClassRegistry::instance();
+    const bool sceneClass = registry.has<engine::Scene>(name);
+    auto scene =
+        form && form->scene ? form->scene(arguments) : registry.create<engine::Scene>(name, arguments);
+    if (!scene) {
+        error = "the scene " + (sceneClass ? name : "of " + name) + " could not be made from " +
+                arguments.dump() + " (the console says why)";
+        return false;
+    }
+    if (sceneClass) scene->setClassName(name);
+    engine::Director::instance().pushScene(std::move(scene));
+    return true;
+}
+
+}  // namespace
+
 DevDriver::Step DevOpen::step() const {
-    enum class Phase { Start, Asking, Answered, Refused };
+    enum class Phase { Start, Asking, Answered, Refused, Entering };
     struct State {
         Phase phase = Phase::Start;
         double waited = 0;
+        std::shared_ptr<engine::Scene> covered;
     };
     auto state = std::make_shared<State>();
     return [open = *this, state](double dt, std::string& error) -> Progress {
         const std::string& name = open.className_;
+        const bool sceneClass = engine::ClassRegistry::instance().has<engine::Scene>(name);
+        const DevOpener::Form* form = DevOpener::find(name);
         if (state->phase == Phase::Start) {
-            if (engine::ClassRegistry::instance().has<engine::Scene>(name)) {
-                auto scene = engine::ClassRegistry::instance().create<engine::Scene>(name, open.arguments_);
-                if (!scene) {
-                    error = "the scene " + name + " could not be made (the console says why)";
-                    return Progress::Failed;
-                }
-                scene->setClassName(name);
-                engine::Director::instance().pushScene(std::move(scene));
-                return Progress::Done;
-            }
             if (name == BaseDialog::kAllianceOpener) {
                 BaseDialog::openDialogUi(name, open.arguments_);
                 return Progress::Done;
             }
-            const DevOpener::Form* form = DevOpener::find(name);
             if (form && form->request) {
                 state->phase = Phase::Asking;
                 std::weak_ptr<State> weak = state;
@@ -198,6 +262,17 @@ DevDriver::Step DevOpen::step() const {
         if (state->phase == Phase::Refused) {
             error = "the server refused its request";
             return Progress::Failed;
+        }
+        if (state->phase == Phase::Answered && (sceneClass || (form && form->scene))) {
+            state->covered = engine::Director::instance().runningScene();
+            if (!pushScene(name, form, open.arguments_, error)) return Progress::Failed;
+            if (sceneClass) return Progress::Done;
+            state->phase = Phase::Entering;
+            return Progress::Running;
+        }
+        if (state->phase == Phase::Entering) {
+            auto running = engine::Director::instance().runningScene();
+            if (!running || running == state->covered || !running->isRunning()) return Progress::Running;
         }
         auto screen = make(name, open.arguments_);
         if (!screen) {

@@ -3,20 +3,22 @@
 // ("RankDialog=2", "ContestDialog=1,1"), and the driver's step that opens it.
 //
 // The class is any that the class registry knows as a screen (base BaseUi) or as a scene, which is pushed
-// over the main scene without arguments (the battle workbench "BattleScene2"); the names of the openers
-// table of BaseDialog::openDialogUi open through it as they do in the game. The arguments become the
-// class's argument list: as the class's opener declares them (DevOpener), else a number where the text
-// reads as one (or true, false) and a text otherwise.
+// over the main scene (the battle workbench "BattleScene2", a fight's "BattleScene"); the names of the
+// openers table of BaseDialog::openDialogUi open through it as they do in the game. The arguments become
+// the class's argument list: as the class's opener declares them (DevOpener), else a number where the
+// text reads as one (or true, false) and a text otherwise.
 //
-// The step sends the opener's request first, when it has one, and waits for its answer; then it makes the
-// class and shows it in its host: a dialog as itself, a page of a page host's table in that host, any
-// other panel in the plain host dialog (DevHostDialog).
+// The step sends the opener's request first, when it has one, and waits for its answer; then it pushes the
+// opener's scene, when it has one, and waits until it runs; then it makes the class and shows it in its
+// host: a dialog as itself, a page of a page host's table in that host, any other panel in the plain host
+// dialog (DevHostDialog).
 
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/dev/DevDriver.h"
 
@@ -44,6 +46,16 @@ class DevOpen {
     // is not on the running scene after.
     static bool showInHost(const std::string& className, const std::shared_ptr<BaseUi>& screen,
                            std::string& error);
+    // A class that --open takes, with the sample opening of its opener.
+    struct Listed {
+        std::string className;
+        // The --open value of the sample: "CLASS", or "CLASS=ARG,..." with the opener's sample.
+        std::string value;
+        // The opener's arguments by name, a "?" after the optional ones; empty without an opener.
+        std::string arguments;
+    };
+    // Every screen and scene class of the registry and the alliance entry, by name.
+    static std::vector<Listed> catalogue();
 
   private:
     DevOpen(std::string className, nlohmann::json arguments)

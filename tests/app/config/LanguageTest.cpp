@@ -1,6 +1,8 @@
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/ShieldCfg.h"
 #include "app/config/WzCfg.h"
+#include "engine/media/TextLayoutUtf8.h"
 #include "engine/storage/FileUtils.h"
 #include "support/TempDir.h"
 
@@ -221,3 +224,68 @@ TEST(ShippedFlatTables, HoldEachKeyOnce) {
         EXPECT_TRUE(twice.empty()) << twice.front();
     }
 }
+
+namespace {
+
+// What in an English text is not English punctuation: a full-width or ideographic mark, or a colon or a
+// comma that no space follows. A time ("9:00", "%s:%s") and a number ("1,000") keep theirs, as does the
+// markup of a rich text ("[txt c3b:0,255,255 val:...]", "[color=ffde00]"); a colon may end a caption that
+// a value follows in a label of its own, but a separator joined to other texts carries its space.
+std::string punctuationFault(const std::string& text) {
+    static const std::regex markup(R"(\[txt [^\]]*?val:|\[/?color[^\]]*\])");
+    static const std::regex marker(R"(%[-+ #0-9.]*[a-zA-Z%])");
+    // A format marker stands where a number or a word will, as a digit.
+    const std::string plain = std::regex_replace(std::regex_replace(text, markup, " "), marker, "0");
+    auto digit = [&](std::size_t i) {
+        return i < plain.size() && std::isdigit(static_cast<unsigned char>(plain[i]));
+    };
+    for (const auto& [offset, c] : engine::decodeUtf8All(plain)) {
+        if ((c >= 0x3000 && c <= 0x303F) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF))
+            return "a full-width mark at " + std::to_string(offset);
+        if (c != ':' && c != ',') continue;
+        const std::size_t next = offset + 1;
+        const bool spaced = next == plain.size() ? offset > 0 && plain[offset - 1] != ' '
+                                                 : plain[next] == ' ' || plain[next] == '\n';
+        const bool figures = offset > 0 && digit(offset - 1) && digit(next);
+        if (!spaced && !figures)
+            return std::string("no space after the '") + char(c) + "' at " + std::to_string(offset);
+    }
+    return {};
+}
+
+TEST(ShippedEnglishTexts, ArePunctuatedAsEnglish) {
+    const struct {
+        const char* text;
+        bool fine;
+    } rules[] = {
+        {"Attacks: %s", true},
+        {"Attacks:%s", false},
+        {"Output：", false},
+        {"Output:", true},
+        {":", false},
+        {": ", true},
+        {"a,b", false},
+        {"Red, blue", true},
+        {"Gold 1,000", true},
+        {"From 9:00 to 21:00.", true},
+        {"%s-%s %s:%s  joined.", true},
+        {"Done。", false},
+        {"[txt c3b:0,255,255 val:Ready] now", true},
+        {"[color=ffde00]%s[/color], go", true},
+        {"Reward (×%s)", true},
+        {"（Ready）", false},
+    };
+    for (const auto& rule : rules)
+        EXPECT_EQ(punctuationFault(rule.text).empty(), rule.fine) << rule.text;
+
+    std::ifstream in(std::string(FLEET_SOURCE_DIR) + "/res/config/language/en.json");
+    ASSERT_TRUE(in.good());
+    const json table = json::parse(in);
+    for (const auto& [key, text] : table.items()) {
+        if (!text.is_string()) continue;
+        const std::string fault = punctuationFault(text.get<std::string>());
+        EXPECT_TRUE(fault.empty()) << key << ": " << fault << " in \"" << text.get<std::string>() << "\"";
+    }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/lists/BaseListViewCellUi.h"
@@ -17,7 +18,10 @@
 #include "app/dev/DevPageHost.h"
 #include "app/dev/DevTap.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayerColor.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -175,6 +179,17 @@ INSTANTIATE_TEST_SUITE_P(
                                  ASSERT_NE(panel, nullptr);
                                  EXPECT_EQ(panel->tab, "medal");
                                  EXPECT_EQ(panel->parent(), host->field("contentPanel"));
+                                 // A panel without a backing of its own stands on the host's: nothing of
+                                 // the screen beneath shows through it, not even dimmed.
+                                 auto beneath = engine::LayerColor::create({255, 0, 0, 255}, {640, 960});
+                                 const_cast<engine::Node&>(scene).addChild(beneath, -1);
+                                 engine::SoftwareRenderer renderer{{640, 960}};
+                                 renderer.renderTree(scene);
+                                 const engine::Color4B shown = renderer.pixelAt({320, 900});
+                                 EXPECT_EQ(shown.r, 31);
+                                 EXPECT_EQ(shown.g, 36);
+                                 EXPECT_EQ(shown.b, 44);
+                                 beneath->removeFromParent();
                              }}));
 
 TEST_F(DevDriverTest, TapsFollowOneASecondIntoAListCellAndFromTheMainScene) {
@@ -298,6 +313,46 @@ TEST_F(DevDriverTest, AClassMadeFromCppArgumentsOpensThroughItsOpenersMaker) {
     EXPECT_EQ(shownOn<ProbeDialog>(*scene)->level, 6);
 }
 
+TEST_F(DevDriverTest, AnOpenersSceneIsPushedFirstAndTheScreenShowsOnItOnceItRuns) {
+    scene->setClassName("MainScene");
+    auto fight = std::make_shared<engine::Scene>();
+    nlohmann::json asked;
+    DevOpener opener{
+        "ProbeDialog",
+        {.arguments = {{"level", DevOpener::Kind::Number}}, .scene = [&](const nlohmann::json& args) {
+             asked = args;
+             return fight;
+         }}};
+    DevDriver run;
+    std::string error;
+    run.add("open", DevOpen::parse("ProbeDialog=2", error)->step());
+    run.start();
+    runFrames(3);
+    ASSERT_TRUE(run.finished()) << run.status();
+    EXPECT_EQ(asked, nlohmann::json::array({2}));
+    EXPECT_EQ(engine::Director::instance().runningScene(), fight);
+    ASSERT_NE(shownOn<ProbeDialog>(*fight), nullptr);
+    EXPECT_EQ(shownOn<ProbeDialog>(*scene), nullptr) << "not on the main scene under it";
+}
+
+TEST_F(DevDriverTest, TheCatalogueListsEveryScreenAsItsOpenerSamplesIt) {
+    DevOpener opener{
+        "ProbeDialog",
+        {.arguments = {{"level", DevOpener::Kind::Number}, {"name", DevOpener::Kind::Text, true}},
+         .sample = "4"}};
+    std::map<std::string, DevOpen::Listed> listed;
+    for (auto& entry : DevOpen::catalogue())
+        listed.emplace(entry.className, entry);
+    ASSERT_TRUE(listed.count("ProbeDialog"));
+    EXPECT_EQ(listed.at("ProbeDialog").value, "ProbeDialog=4");
+    EXPECT_EQ(listed.at("ProbeDialog").arguments, "level,name?");
+    ASSERT_TRUE(listed.count("ProbePanelUi"));
+    EXPECT_EQ(listed.at("ProbePanelUi").value, "ProbePanelUi");
+    EXPECT_TRUE(listed.count("MainLoadingScene")) << "scenes open over the main scene";
+    EXPECT_TRUE(listed.count(BaseDialog::kAllianceOpener));
+    EXPECT_FALSE(listed.count("ListView")) << "no screen";
+}
+
 TEST_F(DevDriverTest, OpenValuesBecomeArgumentListsOrAreRefusedWithTheReason) {
     DevOpener opener{
         "ProbeDialog",
@@ -321,6 +376,30 @@ TEST_F(DevDriverTest, OpenValuesBecomeArgumentListsOrAreRefusedWithTheReason) {
              Case{"ProbeDialog=one", nullptr, "the argument level of ProbeDialog is a number, not \"one\""},
              Case{"ProbeDialog", nullptr, "takes the arguments level,name?, not 0"},
              Case{"ProbeDialog=1,a,b", nullptr, "takes the arguments level,name?, not 3"},
+         }) {
+        SCOPED_TRACE(c.value);
+        std::string error;
+        auto parsed = DevOpen::parse(c.value, error);
+        if (c.arguments.is_null()) {
+            EXPECT_FALSE(parsed);
+            EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        } else {
+            ASSERT_TRUE(parsed) << error;
+            EXPECT_EQ(parsed->arguments(), c.arguments);
+        }
+    }
+    DevOpener records{
+        "ProbePageUi",
+        {.arguments = {{"record", DevOpener::Kind::Json}, {"shown", DevOpener::Kind::Flag, true}}}};
+    for (const Case& c : {
+             Case{R"(ProbePageUi={"name":"Nora, the pilot","ships":[1,2]},true)",
+                  {{{"name", "Nora, the pilot"}, {"ships", {1, 2}}}, true},
+                  ""},
+             Case{"ProbePageUi=[3,4]", {{3, 4}}, ""},
+             Case{"ProbePageUi=oops,true", nullptr,
+                  "the argument record of ProbePageUi is JSON, not \"oops\""},
+             Case{R"(ProbePageUi={"a":1},1)", nullptr,
+                  "the argument shown of ProbePageUi is true or false, not \"1\""},
          }) {
         SCOPED_TRACE(c.value);
         std::string error;

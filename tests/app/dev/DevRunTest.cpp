@@ -30,10 +30,19 @@ TEST(DevRun, OptionsThatCannotBePlayedAreRefusedAtTheStart) {
              "--tap CommonEscDialog..titleEscLabel",
              releaseRes + " --open CommonEscDialog",
              releaseRes + " --auto-login",
+             releaseRes + " --list-openers",
              releaseRes + " --tap MainScene.mainUi",
          }) {
         EXPECT_EQ(runFleet("--headless --seconds 1 " + arguments).exitCode, 2) << arguments;
     }
+}
+
+TEST(DevRun, TheOpenersAreListedWithTheirSampleArguments) {
+    const auto run = runFleet("--headless --list-openers");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    for (const char* line : {"\nCampTankUpgradeDialog=2001    (tankId,isLineup?)\n", "\nCommonEscDialog\n",
+                             "\nBattleScene=100102    (stage?)\n"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << " in\n" << run.out;
 }
 
 TEST(DevRun, AScreenOpensInTheMainSceneAfterTheLoginAndItsFieldIsTapped) {

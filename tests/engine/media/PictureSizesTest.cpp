@@ -62,11 +62,18 @@ TEST_F(PictureSizesTest, ANameFindsItsEntryWhateverItsEndingAndFrameMark) {
 TEST_F(PictureSizesTest, BadEntriesAreLeftOutAndAnUnknownPictureTakesTheDefaultLoggedOnce) {
     auto& sizes = PictureSizes::instance();
     sizes.load(nlohmann::json::parse(R"({"a.png": [10, 20], "b.png": [0, 5], "c.png": "big", "d.png": [1],
-                                         "e.png": [3, -4]})"),
+                                         "e.png": [3, -4], "f.png": [10, 20, "shiny"], "g.png": [8, 8, 1],
+                                         "h.png": [8, 8, "clear", "clear"], "i.png": [30, 30, "clear"]})"),
                "sizes.json");
-    EXPECT_EQ(sizes.size(), 1u);
-    for (const char* bad : {"\"b.png\"", "\"c.png\"", "\"d.png\"", "\"e.png\""})
+    EXPECT_EQ(sizes.size(), 2u);
+    for (const char* bad :
+         {"\"b.png\"", "\"c.png\"", "\"d.png\"", "\"e.png\"", "\"f.png\"", "\"g.png\"", "\"h.png\""})
         EXPECT_EQ(linesWith(bad), 1) << bad;
+    // A clear picture (a transparent hit area) has its size like any other; only it is marked.
+    EXPECT_EQ(sizes.find("#i.webp"), (Size{30, 30}));
+    EXPECT_TRUE(sizes.isClear("#i.webp"));
+    EXPECT_FALSE(sizes.isClear("a.png"));
+    EXPECT_FALSE(sizes.isClear("nobody.png"));
     EXPECT_EQ(sizes.sizeOfMissing("a.webp"), (Size{10, 20}));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(sizes.sizeOfMissing("b.png"), PictureSizes::kDefaultSize);

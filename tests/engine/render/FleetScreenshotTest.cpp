@@ -40,13 +40,13 @@ int runFleet(const testing_support::TempDir& data, const std::string& arguments)
     return runFleetIn("-u DISPLAY -u WAYLAND_DISPLAY", data, arguments).exitCode;
 }
 
-void expectCanvasPng(const std::filesystem::path& shot) {
+void expectCanvasPng(const std::filesystem::path& shot, int width = 640, int height = 960) {
     ASSERT_TRUE(std::filesystem::exists(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
     SDL_Surface* image = IMG_Load(shot.string().c_str());
     ASSERT_NE(image, nullptr) << IMG_GetError();
-    EXPECT_EQ(image->w, 640);
-    EXPECT_EQ(image->h, 960);
+    EXPECT_EQ(image->w, width);
+    EXPECT_EQ(image->h, height);
     SDL_FreeSurface(image);
 }
 
@@ -68,6 +68,16 @@ TEST(FleetScreenshot, AWindowedRunShowsItsFramesAndWritesTheScreenshotToo) {
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(run.out.find("headless"), std::string::npos) << run.out;
     expectCanvasPng(shot);
+}
+
+TEST(FleetScreenshot, ALandscapeWindowSizeGivesTheDisplayAndTheScreenshotItsShape) {
+    testing_support::TempDir data;
+    const auto shot = data.path() / "wide.png";
+    ASSERT_EQ(runFleet(data, "--headless --seconds 1 --window-size 1125x750 --screenshot " + shot.string()),
+              0);
+    expectCanvasPng(shot, 1125, 750);
+    for (const char* size : {"0x750", "1125", "1125x", "axb", "1125x750x2", "9000x750", "-640x960"})
+        EXPECT_EQ(runFleet(data, std::string("--headless --seconds 0 --window-size ") + size), 2) << size;
 }
 
 TEST(FleetScreenshot, FailuresAndBadScalesExitWithTheirCodes) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "RenderTestSupport.h"
 #include "engine/media/PictureSizes.h"
@@ -225,6 +226,37 @@ TEST_F(WidgetRender, APanelsMissingBackgroundAndABarsMissingPictureKeepTheirTabl
     EXPECT_COLOUR(at(50.5, 150.5), Placeholder::kFrame);
     EXPECT_COLOUR(at(53.5, 143.5), over(kBlack, Placeholder::fill(engine::PlaceholderKind::Picture)));
     EXPECT_COLOUR(at(120.5, 150.5), kBlack);
+}
+
+// A transparent hit area over a panel shows where it takes taps as a thin outline and leaves the panel
+// beneath it, text and all, as it is.
+TEST_F(WidgetRender, AClearButtonsMissingPictureIsAnOutlineThatHidesNothingBeneathIt) {
+    engine::PictureSizes::instance().load(
+        nlohmann::json::parse(R"({"ccs/test/ClearBtn.png": [100, 100, "clear"]})"), "test");
+    add(engine::LayerColor::create(kGrey, {200, 200}), {0, 0});
+    auto button = engine::Button::create("ccs/test/ClearBtn.png");
+    button->setScale9Enabled(true);
+    button->setContentSize({120, 60});
+    add(std::move(button), {100, 100});  // x 40..160, y 70..130
+    draw();
+    const Color4B outline = over(kGrey, Placeholder::kClearFrame);
+    for (Vec2 edge : {Vec2{40.5, 100.5}, Vec2{159.5, 100.5}, Vec2{100.5, 70.5}, Vec2{100.5, 129.5}})
+        EXPECT_COLOUR(at(edge.x, edge.y), outline) << edge.x << ", " << edge.y;
+    EXPECT_EQ(countNear({{42, 72}, {116, 56}}, kGrey, 0), 116 * 56) << "no fill and no name inside";
+    EXPECT_COLOUR(at(38.5, 100.5), kGrey);
+}
+
+// A stand-in emitter shows a few dots in the emitter's colour near its place.
+TEST_F(WidgetRender, AStandInEmitterDrawsAFewDotsInItsNodesColourAroundItsPlace) {
+    auto& emitter = add(engine::ParticleSystem::create(engine::ParticleDescription::standIn()), {100, 100});
+    emitter.setColor({0, 255, 0});
+    for (int i = 0; i < 60; ++i)
+        emitter.update(1.0 / 60);
+    ASSERT_GT(emitter.particleCount(), 0u);
+    draw();
+    EXPECT_GT(countNear({{50, 50}, {100, 100}}, {0, 255, 0, 255}, 150), 0);
+    EXPECT_EQ(countNear({{50, 50}, {100, 100}}, kWhite, 150), 0) << "green, not white";
+    EXPECT_EQ(countNear({{0, 0}, {200, 40}}, kBlack, 0), 200 * 40) << "nothing far from its place";
 }
 
 TEST_F(WidgetRender, ACheckBoxShowsItsTickOnlyWhileSelected) {

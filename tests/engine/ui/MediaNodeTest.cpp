@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/Random.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/UiTestSupport.h"
@@ -70,16 +72,28 @@ TEST_F(MediaNodeTest, AnEmitterWithADurationStopsEmitting) {
     EXPECT_TRUE(s->isActive());
 }
 
-TEST_F(MediaNodeTest, AMissingOrBrokenDescriptionGivesAnEmptyEmitter) {
+TEST_F(MediaNodeTest, AMissingOrBrokenDescriptionGivesAStandInEmitterNamedOnce) {
     dir.write("broken.plist", "<plist><dict><key>maxParticles</key></dict>");
     for (const char* file : {"ccs/Particle/none.plist", "broken.plist"}) {
         ParticleSystem* s = add(ParticleSystem::create(file));
-        touch.runFrames(10);
-        EXPECT_EQ(s->particleCount(), 0u) << file;
-        EXPECT_FALSE(s->isActive()) << file;
+        touch.runFrames(120);
+        EXPECT_TRUE(s->isActive()) << file;
+        // A few small dots close to the emitter's place, untinted so that the node's colour shows.
+        EXPECT_GT(s->particleCount(), 0u) << file;
+        EXPECT_LE(s->particleCount(), 6u) << file;
+        for (const Particle& p : s->particles()) {
+            EXPECT_LT(std::hypot(p.position.x, p.position.y), 50) << file;
+            EXPECT_LE(p.size, 10) << file;
+            EXPECT_EQ(p.color4B().r, 255) << file;
+            EXPECT_EQ(p.color4B().b, 255) << file;
+        }
         EXPECT_EQ(logsMentioning(file), 1) << file;
         add(ParticleSystem::create(file));
         EXPECT_EQ(logsMentioning(file), 1) << "told once: " << file;
+        // Its screen stops and starts it like any other.
+        s->stopSystem();
+        touch.runFrames(120);
+        EXPECT_EQ(s->particleCount(), 0u) << file;
     }
 }
 

@@ -149,10 +149,15 @@ void BaseUi::construct() {
     handlers_->owner = weak_from_this();
     loadUiFile();
     init();
-    // A screen built in code, without a layout, sizes itself.
-    if (engine::Node* root = fields_.get("rootPanel"))
-        setContentSize(root->contentSize());
-    else if (!filePath_.empty())
+    // A screen built in code, without a layout, sizes itself. A layout scaled whole to the display makes
+    // the screen as large as what its canvas covers, from the screen's corner.
+    if (engine::Node* root = fields_.get("rootPanel")) {
+        engine::Size size = root->contentSize();
+        if (const engine::Node* top = fields_.uiRootNode(); top && top != this && top->scaleX() != 1)
+            size = {top->position().x + size.width * top->scaleX(),
+                    top->position().y + size.height * top->scaleY()};
+        setContentSize(size);
+    } else if (!filePath_.empty())
         engine::log(className(), ": the layout ", filePath_, " has no rootPanel; the screen keeps its size");
     constructed_ = true;
 }
@@ -162,6 +167,7 @@ void BaseUi::loadUiFile() {
         adoptExportedTree(*adopted);
         return;
     }
+    if (filePath_.empty()) return;
     if (!useLayoutModules()) {
         ExportedLayout::Tree tree = ExportedLayout::load(filePath_);
         if (!tree.root) {

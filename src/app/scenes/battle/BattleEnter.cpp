@@ -2,6 +2,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/FrameAnimation.h"
+#include "app/dev/DevOpener.h"
 #include "app/managers/AudioManger.h"
 #include "app/platform/PlatformManager.h"
 #include "engine/core/ClassRegistry.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/Panel.h"
 
 REGISTER_CLASS(BaseUi, BattleEnter, std::string);
+static const DevOpener devOpener{
+    "BattleEnter", {.arguments = {{"fromUi", DevOpener::Kind::Text}}, .sample = "ChallengeDialog"}};
 
 namespace {
 

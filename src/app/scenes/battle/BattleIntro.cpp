@@ -135,7 +135,7 @@ void BattleScene::start() {
 
 void BattleScene::fillOpening(BaseUi& opening) {
     const auto speedText = [](double speed) {
-        return getlocal("speed") + "\uFF1A" + engine::numberText(speed);
+        return getlocal("speed") + getlocal("symbol_Colon") + engine::numberText(speed);
     };
     const auto& attacker = listAt(playerData, 1);
     opening.setStringForLabel("leftNameLabel",

@@ -7,7 +7,8 @@
 #include "engine/core/ClassRegistry.h"
 
 REGISTER_CLASS(BaseUi, AccchargeCellUi, std::string);
-static const DevOpener devOpener{"AccchargeCellUi", {.arguments = {{"key", DevOpener::Kind::Text}}}};
+static const DevOpener devOpener{"AccchargeCellUi",
+                                 {.arguments = {{"key", DevOpener::Kind::Text}}, .sample = "2"}};
 
 std::string AccchargeCellUi::filePath() {
     return uiPath("active", "AccchargeCellUi");

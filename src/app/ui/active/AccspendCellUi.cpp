@@ -7,7 +7,8 @@
 #include "engine/core/ClassRegistry.h"
 
 REGISTER_CLASS(BaseUi, AccspendCellUi, std::string);
-static const DevOpener devOpener{"AccspendCellUi", {.arguments = {{"key", DevOpener::Kind::Text}}}};
+static const DevOpener devOpener{"AccspendCellUi",
+                                 {.arguments = {{"key", DevOpener::Kind::Text}}, .sample = "1"}};
 
 std::string AccspendCellUi::filePath() {
     return uiPath("active", "AccspendCellUi");

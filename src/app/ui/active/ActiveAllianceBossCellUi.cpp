@@ -2,6 +2,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/ActivityCfg.h"
 #include "app/ui/active/LimtankCellUi.h"
 #include "app/ui/alliance/controller/AllianceController.h"
@@ -11,6 +12,11 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, ActiveAllianceBossCellUi, int, nlohmann::json);
+static const DevOpener devOpener{
+    "ActiveAllianceBossCellUi",
+    {.arguments = {{"position", DevOpener::Kind::Number}, {"rank", DevOpener::Kind::Json}},
+     .sample =
+         R"(1,[{"dps":9800000,"allienceinfo":{"name":"Iron Gull Fleet","level":10,"mn":30,"pic":1}}])"}};
 
 std::string ActiveAllianceBossCellUi::filePath() {
     return uiPath("active", "ActiveAllianceBossCellUi");

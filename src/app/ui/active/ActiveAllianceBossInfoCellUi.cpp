@@ -4,6 +4,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/ActivityCfg.h"
 #include "app/ui/active/LimtankCellUi.h"
 #include "app/ui/active/LimtankInfoCellUi.h"
@@ -12,6 +13,8 @@
 #include "engine/scene/Sprite.h"
 
 REGISTER_CLASS(BaseUi, ActiveAllianceBossInfoCellUi, int);
+static const DevOpener devOpener{"ActiveAllianceBossInfoCellUi",
+                                 {.arguments = {{"band", DevOpener::Kind::Number}}, .sample = "1"}};
 
 namespace {
 

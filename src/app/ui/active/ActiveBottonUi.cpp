@@ -7,6 +7,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/layout/ListViewTouchFlags.h"
 #include "app/core/ui/redpoint/RedPoint.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Activity.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
@@ -77,6 +78,10 @@ const std::map<std::string, Entry, std::less<>>& looks() {
 }  // namespace
 
 REGISTER_CLASS(BaseUi, ActiveBottonUi, int, std::string);
+static const DevOpener devOpener{
+    "ActiveBottonUi",
+    {.arguments = {{"position", DevOpener::Kind::Number}, {"key", DevOpener::Kind::Text}},
+     .sample = "1,acccharge"}};
 
 ActiveBottonUi::Look ActiveBottonUi::lookOf(const std::string& key) {
     const auto found = looks().find(key);

@@ -15,7 +15,8 @@ static const engine::ClassRegistrar<BaseUi> registrar{
         return BaseUi::make<AttackcityCellUi>(args.is_array() && !args.empty() ? engine::valueText(args[0])
                                                                                : std::string());
     }};
-static const DevOpener devOpener{"AttackcityCellUi", {.arguments = {{"key", DevOpener::Kind::Text}}}};
+static const DevOpener devOpener{"AttackcityCellUi",
+                                 {.arguments = {{"key", DevOpener::Kind::Text}}, .sample = "1"}};
 
 std::string AttackcityCellUi::filePath() {
     return uiPath("active", "AttackcityCellUi");

@@ -21,7 +21,8 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, BuyBoxCellUi, std::string);
-static const DevOpener devOpener{"BuyBoxCellUi", {.arguments = {{"key", DevOpener::Kind::Text}}}};
+static const DevOpener devOpener{"BuyBoxCellUi",
+                                 {.arguments = {{"key", DevOpener::Kind::Text}}, .sample = "1"}};
 
 namespace {
 

@@ -14,7 +14,8 @@
 #include "engine/core/JsonText.h"
 
 REGISTER_CLASS(BaseUi, BuyCardCellUi, std::string);
-static const DevOpener devOpener{"BuyCardCellUi", {.arguments = {{"key", DevOpener::Kind::Text}}}};
+static const DevOpener devOpener{"BuyCardCellUi",
+                                 {.arguments = {{"key", DevOpener::Kind::Text}}, .sample = "1"}};
 
 namespace {
 

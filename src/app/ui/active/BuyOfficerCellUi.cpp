@@ -27,7 +27,8 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, BuyOfficerCellUi, std::string);
-static const DevOpener devOpener{"BuyOfficerCellUi", {.arguments = {{"mark", DevOpener::Kind::Text}}}};
+static const DevOpener devOpener{"BuyOfficerCellUi",
+                                 {.arguments = {{"mark", DevOpener::Kind::Text}}, .sample = "1"}};
 
 namespace {
 

@@ -20,7 +20,8 @@ static const engine::ClassRegistrar<BaseUi> registrar{
         return BaseUi::make<ChallengeBossCellUi>(args.is_array() && !args.empty() ? engine::valueText(args[0])
                                                                                   : std::string());
     }};
-static const DevOpener devOpener{"ChallengeBossCellUi", {.arguments = {{"key", DevOpener::Kind::Text}}}};
+static const DevOpener devOpener{"ChallengeBossCellUi",
+                                 {.arguments = {{"key", DevOpener::Kind::Text}}, .sample = "1"}};
 
 namespace {
 

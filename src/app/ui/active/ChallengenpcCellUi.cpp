@@ -26,7 +26,8 @@ static const engine::ClassRegistrar<BaseUi> registrar{
         const std::string key = args.is_array() && !args.empty() ? engine::valueText(args[0]) : "";
         return BaseUi::make<ChallengenpcCellUi>(key);
     }};
-static const DevOpener devOpener{"ChallengenpcCellUi", {.arguments = {{"key", DevOpener::Kind::Text}}}};
+static const DevOpener devOpener{"ChallengenpcCellUi",
+                                 {.arguments = {{"key", DevOpener::Kind::Text}}, .sample = "1"}};
 
 namespace {
 

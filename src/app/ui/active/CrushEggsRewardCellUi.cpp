@@ -21,7 +21,8 @@
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, CrushEggsRewardCellUi, long long);
-static const DevOpener devOpener{"CrushEggsRewardCellUi", {.arguments = {{"id", DevOpener::Kind::Number}}}};
+static const DevOpener devOpener{"CrushEggsRewardCellUi",
+                                 {.arguments = {{"id", DevOpener::Kind::Number}}, .sample = "1"}};
 
 namespace {
 

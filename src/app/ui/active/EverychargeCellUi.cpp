@@ -7,7 +7,8 @@
 #include "engine/core/ClassRegistry.h"
 
 REGISTER_CLASS(BaseUi, EverychargeCellUi, std::string);
-static const DevOpener devOpener{"EverychargeCellUi", {.arguments = {{"key", DevOpener::Kind::Text}}}};
+static const DevOpener devOpener{"EverychargeCellUi",
+                                 {.arguments = {{"key", DevOpener::Kind::Text}}, .sample = "1"}};
 
 std::string EverychargeCellUi::filePath() {
     return uiPath("active", "EverychargeCellUi");

@@ -6,6 +6,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/Reward.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Activity.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -19,6 +20,8 @@
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, FaceBookShareCellUi, int);
+static const DevOpener devOpener{"FaceBookShareCellUi",
+                                 {.arguments = {{"entry", DevOpener::Kind::Number}}, .sample = "1"}};
 
 namespace {
 

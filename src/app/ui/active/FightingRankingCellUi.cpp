@@ -14,7 +14,7 @@
 
 REGISTER_CLASS(BaseUi, FightingRankingCellUi, std::string);
 static const DevOpener devOpener{"FightingRankingCellUi",
-                                 {.arguments = {{"ranking", DevOpener::Kind::Text}}}};
+                                 {.arguments = {{"ranking", DevOpener::Kind::Text}}, .sample = "1"}};
 
 namespace {
 

@@ -26,7 +26,8 @@
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, FigureExchangeCellUi, std::string);
-static const DevOpener devOpener{"FigureExchangeCellUi", {.arguments = {{"key", DevOpener::Kind::Text}}}};
+static const DevOpener devOpener{"FigureExchangeCellUi",
+                                 {.arguments = {{"key", DevOpener::Kind::Text}}, .sample = "1"}};
 
 namespace {
 

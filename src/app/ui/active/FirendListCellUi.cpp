@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Friend.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -12,6 +13,14 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, FirendListCellUi, int);
+static const DevOpener devOpener{"FirendListCellUi",
+                                 {.arguments = {{"row", DevOpener::Kind::Number}},
+                                  .sample = "0",
+                                  .request = [](const nlohmann::json&, DevOpener::Ready ready) {
+                                      GameRequests::unguarded().getFBFriends(
+                                          Friend::instance().getFbFriends(),
+                                          DevOpener::whenAnswered(std::move(ready)));
+                                  }}};
 
 namespace {
 

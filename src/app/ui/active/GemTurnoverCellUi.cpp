@@ -21,7 +21,8 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, GemTurnoverCellUi, int);
-static const DevOpener devOpener{"GemTurnoverCellUi", {.arguments = {{"day", DevOpener::Kind::Number}}}};
+static const DevOpener devOpener{"GemTurnoverCellUi",
+                                 {.arguments = {{"day", DevOpener::Kind::Number}}, .sample = "1"}};
 
 namespace {
 

@@ -19,7 +19,8 @@
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, GrowthPlanCellUi, int);
-static const DevOpener devOpener{"GrowthPlanCellUi", {.arguments = {{"number", DevOpener::Kind::Number}}}};
+static const DevOpener devOpener{"GrowthPlanCellUi",
+                                 {.arguments = {{"number", DevOpener::Kind::Number}}, .sample = "2"}};
 
 namespace {
 

@@ -20,7 +20,8 @@
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, HappySevenDayCellUi, int);
-static const DevOpener devOpener{"HappySevenDayCellUi", {.arguments = {{"day", DevOpener::Kind::Number}}}};
+static const DevOpener devOpener{"HappySevenDayCellUi",
+                                 {.arguments = {{"day", DevOpener::Kind::Number}}, .sample = "1"}};
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Activity.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -16,6 +17,8 @@
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, InviteFriendsCellUi, int);
+static const DevOpener devOpener{"InviteFriendsCellUi",
+                                 {.arguments = {{"tier", DevOpener::Kind::Number}}, .sample = "1"}};
 
 namespace {
 

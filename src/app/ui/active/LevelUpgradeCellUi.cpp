@@ -18,7 +18,8 @@
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, LevelUpgradeCellUi, std::string);
-static const DevOpener devOpener{"LevelUpgradeCellUi", {.arguments = {{"key", DevOpener::Kind::Text}}}};
+static const DevOpener devOpener{"LevelUpgradeCellUi",
+                                 {.arguments = {{"key", DevOpener::Kind::Text}}, .sample = "lv12"}};
 
 std::string LevelUpgradeCellUi::filePath() {
     return uiPath("active", "LevelUpgradeCellUi");

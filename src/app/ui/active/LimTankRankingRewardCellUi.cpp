@@ -4,6 +4,7 @@
 #include "app/config/commonCfg.h"
 #include "app/config/gameConfig/Reward.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "app/ui/storage/StorageBoxTenContentUi.h"
 #include "engine/core/ClassRegistry.h"
@@ -12,6 +13,9 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, LimTankRankingRewardCellUi, nlohmann::json);
+static const DevOpener devOpener{"LimTankRankingRewardCellUi",
+                                 {.arguments = {{"record", DevOpener::Kind::Json}},
+                                  .sample = R"({"rankUp":1,"rankDown":1,"gift":"26_2_13000|1_2_1009"})"}};
 
 std::string LimTankRankingRewardCellUi::filePath() {
     return uiPath("active", "LimTankRankingRewardCellUi");

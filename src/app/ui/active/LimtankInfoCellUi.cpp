@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/Reward.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/ActivityCfg.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/active/LimtankCellUi.h"
@@ -19,6 +20,10 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, LimtankInfoCellUi, int, std::optional<nlohmann::json>);
+static const DevOpener devOpener{
+    "LimtankInfoCellUi",
+    {.arguments = {{"row", DevOpener::Kind::Number}, {"params", DevOpener::Kind::Json, true}},
+     .sample = "1"}};
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/ActivityCfg.h"
 #include "app/ui/active/LuckplateRewardDialog.h"
 #include "engine/core/ClassRegistry.h"
@@ -16,6 +17,8 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, LuckplateCellUi, int);
+static const DevOpener devOpener{"LuckplateCellUi",
+                                 {.arguments = {{"tier", DevOpener::Kind::Number}}, .sample = "1"}};
 
 namespace {
 

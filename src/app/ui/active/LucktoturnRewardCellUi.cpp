@@ -6,6 +6,7 @@
 #include "app/config/commonCfg.h"
 #include "app/config/gameConfig/Reward.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/ActivityCfg.h"
 #include "app/ui/commonDialog/CommonItemTipDialog.h"
 #include "engine/core/ClassRegistry.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, LucktoturnRewardCellUi, int);
+static const DevOpener devOpener{"LucktoturnRewardCellUi",
+                                 {.arguments = {{"row", DevOpener::Kind::Number}}, .sample = "1"}};
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 REGISTER_CLASS(BaseUi, LuckyGoddessRewardCellUi, long long);
 static const DevOpener devOpener{"LuckyGoddessRewardCellUi",
-                                 {.arguments = {{"id", DevOpener::Kind::Number}}}};
+                                 {.arguments = {{"id", DevOpener::Kind::Number}}, .sample = "1"}};
 
 namespace {
 

@@ -12,7 +12,8 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, OpenboxCellUi, std::string);
-static const DevOpener devOpener{"OpenboxCellUi", {.arguments = {{"key", DevOpener::Kind::Text}}}};
+static const DevOpener devOpener{"OpenboxCellUi",
+                                 {.arguments = {{"key", DevOpener::Kind::Text}}, .sample = "1"}};
 
 std::string OpenboxCellUi::filePath() {
     return uiPath("active", "OpenboxCellUi");

@@ -1,11 +1,14 @@
 #include "app/ui/active/PaintingDrawCellUi.h"
 
 #include "app/config/gameConfig/Reward.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "app/ui/commonDialog/CommonMsgBoxDialog.h"
 #include "engine/core/ClassRegistry.h"
 
 REGISTER_CLASS(BaseUi, PaintingDrawCellUi, std::string);
+static const DevOpener devOpener{
+    "PaintingDrawCellUi", {.arguments = {{"reward", DevOpener::Kind::Text}}, .sample = "28_1_1020001"}};
 
 PaintingDrawCellUi::PaintingDrawCellUi(std::string reward)
     : BaseListViewCellUi(uiPath("active", "PaintingDrawCellUi")), reward_(std::move(reward)) {}

@@ -21,7 +21,7 @@
 
 REGISTER_CLASS(BaseUi, ParadeFlowersDialog, int);
 static const DevOpener devOpener{"ParadeFlowersDialog",
-                                 {.arguments = {{"position", DevOpener::Kind::Number}}}};
+                                 {.arguments = {{"position", DevOpener::Kind::Number}}, .sample = "1"}};
 
 ParadeFlowersDialog::ParadeFlowersDialog(int position)
     : BaseDialog(uiPath("active", "ParadeFlowersDialog")), position_(position) {

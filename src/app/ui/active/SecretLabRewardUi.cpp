@@ -15,7 +15,8 @@
 
 REGISTER_CLASS(BaseUi, SecretLabRewardUi, int);
 
-static const DevOpener devOpener{"SecretLabRewardUi", {.arguments = {{"index", DevOpener::Kind::Number}}}};
+static const DevOpener devOpener{"SecretLabRewardUi",
+                                 {.arguments = {{"index", DevOpener::Kind::Number}}, .sample = "0"}};
 
 namespace {
 

@@ -3,11 +3,16 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/Reward.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, SecretLabRinkingRewardCellUi, std::string, nlohmann::json);
+static const DevOpener devOpener{
+    "SecretLabRinkingRewardCellUi",
+    {.arguments = {{"key", DevOpener::Kind::Text}, {"record", DevOpener::Kind::Json}},
+     .sample = R"(1,{"rankUp":1,"rankDown":1,"gift":"7_10_4|1_2_1009"})"}};
 
 std::string SecretLabRinkingRewardCellUi::filePath() {
     return uiPath("active", "SecretLabRinkingRewardCellUi");

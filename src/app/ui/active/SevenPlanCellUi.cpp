@@ -17,7 +17,8 @@
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, SevenPlanCellUi, std::string);
-static const DevOpener devOpener{"SevenPlanCellUi", {.arguments = {{"key", DevOpener::Kind::Text}}}};
+static const DevOpener devOpener{"SevenPlanCellUi",
+                                 {.arguments = {{"key", DevOpener::Kind::Text}}, .sample = "s1"}};
 
 namespace {
 

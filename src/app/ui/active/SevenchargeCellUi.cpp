@@ -6,6 +6,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/UserLeadStep.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
 #include "app/network/GameRequests.h"
@@ -20,6 +21,8 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, SevenchargeCellUi, std::string);
+static const DevOpener devOpener{"SevenchargeCellUi",
+                                 {.arguments = {{"key", DevOpener::Kind::Text}}, .sample = "1"}};
 
 namespace {
 

@@ -13,7 +13,8 @@
 #include "engine/core/JsonText.h"
 
 REGISTER_CLASS(BaseUi, TankCollectCellUi, std::string);
-static const DevOpener devOpener{"TankCollectCellUi", {.arguments = {{"key", DevOpener::Kind::Text}}}};
+static const DevOpener devOpener{"TankCollectCellUi",
+                                 {.arguments = {{"key", DevOpener::Kind::Text}}, .sample = "1"}};
 
 std::string TankCollectCellUi::filePath() {
     return uiPath("active", "TankCollectCellUi");

@@ -20,7 +20,8 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, ThirtyDaysCellUi, int);
-static const DevOpener devOpener{"ThirtyDaysCellUi", {.arguments = {{"day", DevOpener::Kind::Number}}}};
+static const DevOpener devOpener{"ThirtyDaysCellUi",
+                                 {.arguments = {{"day", DevOpener::Kind::Number}}, .sample = "1"}};
 
 std::string ThirtyDaysCellUi::filePath() {
     return uiPath("active", "ThirtyDaysCellUi");

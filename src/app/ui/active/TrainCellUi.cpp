@@ -13,7 +13,8 @@
 #include "engine/core/JsonText.h"
 
 REGISTER_CLASS(BaseUi, TrainCellUi, std::string);
-static const DevOpener devOpener{"TrainCellUi", {.arguments = {{"key", DevOpener::Kind::Text}}}};
+static const DevOpener devOpener{"TrainCellUi",
+                                 {.arguments = {{"key", DevOpener::Kind::Text}}, .sample = "1"}};
 
 std::string TrainCellUi::filePath() {
     return uiPath("active", "TrainCellUi");

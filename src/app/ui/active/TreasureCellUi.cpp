@@ -23,7 +23,8 @@
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, TreasureCellUi, std::string);
-static const DevOpener devOpener{"TreasureCellUi", {.arguments = {{"key", DevOpener::Kind::Text}}}};
+static const DevOpener devOpener{"TreasureCellUi",
+                                 {.arguments = {{"key", DevOpener::Kind::Text}}, .sample = "1"}};
 
 namespace {
 

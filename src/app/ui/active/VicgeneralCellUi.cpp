@@ -13,7 +13,8 @@
 #include "engine/core/JsonText.h"
 
 REGISTER_CLASS(BaseUi, VicgeneralCellUi, std::string);
-static const DevOpener devOpener{"VicgeneralCellUi", {.arguments = {{"key", DevOpener::Kind::Text}}}};
+static const DevOpener devOpener{"VicgeneralCellUi",
+                                 {.arguments = {{"key", DevOpener::Kind::Text}}, .sample = "1"}};
 
 std::string VicgeneralCellUi::filePath() {
     return uiPath("active", "VicgeneralCellUi");

@@ -10,6 +10,7 @@
 #include "app/config/gameConfig/tankCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/ui/vip/VipPackageCellUi.h"
 #include "engine/core/ClassRegistry.h"
@@ -21,6 +22,8 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, VipPrivilegeCellUi, long long);
+static const DevOpener devOpener{"VipPrivilegeCellUi",
+                                 {.arguments = {{"vipLevel", DevOpener::Kind::Number}}, .sample = "3"}};
 
 namespace {
 

@@ -11,7 +11,8 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, buypaperCellUi, std::string);
-static const DevOpener devOpener{"buypaperCellUi", {.arguments = {{"key", DevOpener::Kind::Text}}}};
+static const DevOpener devOpener{"buypaperCellUi",
+                                 {.arguments = {{"key", DevOpener::Kind::Text}}, .sample = "1"}};
 
 std::string buypaperCellUi::filePath() {
     return uiPath("active", "buypaperCellUi");

@@ -4,10 +4,12 @@
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/tankCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/AllianceBattle.h"
 #include "app/models/AllianceContest.h"
 #include "app/models/Player.h"
 #include "app/models/Tank.h"
+#include "app/network/GameRequests.h"
 #include "app/ui/battle/controller/AttackController.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/core/ClassRegistry.h"
@@ -19,6 +21,17 @@
 
 REGISTER_CLASS(BaseUi, AllianceBattleCellUi, int, int, std::optional<int>, std::optional<int>,
                std::optional<std::string>);
+static const DevOpener devOpener{
+    "AllianceBattleCellUi",
+    {.arguments = {{"index", DevOpener::Kind::Number},
+                   {"side", DevOpener::Kind::Number},
+                   {"mode", DevOpener::Kind::Number, true},
+                   {"attack", DevOpener::Kind::Number, true},
+                   {"seeId", DevOpener::Kind::Text, true}},
+     .sample = "0,1",
+     .request = [](const nlohmann::json&, DevOpener::Ready ready) {
+         GameRequests::unguarded().reqAllianceBattleAbattleinfo(DevOpener::whenAnswered(std::move(ready)));
+     }}};
 
 namespace {
 

@@ -4,10 +4,15 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
+#include "app/dev/DevOpener.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 
 REGISTER_CLASS(BaseUi, AllianceBossRankCellUi, int, nlohmann::json);
+static const DevOpener devOpener{
+    "AllianceBossRankCellUi",
+    {.arguments = {{"place", DevOpener::Kind::Number}, {"entry", DevOpener::Kind::Json}},
+     .sample = R"(1,["Captain Harbour",182000,48])"}};
 
 AllianceBossRankCellUi::AllianceBossRankCellUi(int place, nlohmann::json entry)
     : BaseListViewCellUi(uiPath("alliance", "AllianceBossRankCellUi")),

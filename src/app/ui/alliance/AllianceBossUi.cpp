@@ -8,8 +8,11 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
+#include "app/dev/DevOpener.h"
+#include "app/network/GameRequests.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/alliance/AllianceBossDialog.h"
+#include "app/ui/alliance/AllianceBossOpener.h"
 #include "app/ui/alliance/AllianceRankDialog.h"
 #include "app/ui/battle/controller/AttackController.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -26,6 +29,7 @@
 #include "engine/ui/LoadingBar.h"
 
 REGISTER_CLASS(BaseUi, AllianceBossUi, int, nlohmann::json);
+static const DevOpener devOpener{"AllianceBossUi", allianceBossOpener<AllianceBossUi>()};
 
 namespace {
 

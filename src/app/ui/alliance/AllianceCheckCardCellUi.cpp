@@ -1,15 +1,24 @@
 #include "app/ui/alliance/AllianceCheckCardCellUi.h"
 
 #include "app/config/GlobalFunctions.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Alliance.h"
 #include "app/models/MilitaryRank.h"
 #include "app/models/Player.h"
+#include "app/network/GameRequests.h"
 #include "app/ui/alliance/AllianceBadgeArt.h"
 #include "app/ui/alliance/controller/AllianceController.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/core/JsonRead.h"
 
 REGISTER_CLASS(BaseUi, AllianceCheckCardCellUi, int, nlohmann::json);
+static const DevOpener devOpener{
+    "AllianceCheckCardCellUi",
+    {.arguments = {{"index", DevOpener::Kind::Number}, {"applicant", DevOpener::Kind::Json}},
+     .sample = R"(1,{"uid":100101,"name":"Fresh Mast","pic":2,"mililevel":2,"level":28,"warpoint":12400})",
+     .request = [](const nlohmann::json&, DevOpener::Ready ready) {
+         GameRequests::unguarded().initAlliance(DevOpener::whenAnswered(std::move(ready)));
+     }}};
 
 AllianceCheckCardCellUi::AllianceCheckCardCellUi(int index, nlohmann::json data)
     : BaseListViewCellUi(uiPath("alliance", "AllianceCheckCardCellUi")),

@@ -3,6 +3,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/allianceBaseCfg.h"
 #include "app/config/gameConfig/bigSwitchCfg.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Alliance.h"
 #include "app/models/Player.h"
 #include "app/network/base.h"
@@ -14,6 +15,11 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, AllianceJoinCardCellUi, int, nlohmann::json);
+static const DevOpener devOpener{
+    "AllianceJoinCardCellUi",
+    {.arguments = {{"index", DevOpener::Kind::Number}, {"alliance", DevOpener::Kind::Json}},
+     .sample =
+         R"(2,{"id":7102,"name":"Eastern Gale","level":15,"mn":25,"maxmn":44,"pic":8,"country":2,"atype":1,"intr":"Imperial sailors only."})"}};
 
 namespace {
 

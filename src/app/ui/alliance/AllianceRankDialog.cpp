@@ -5,14 +5,19 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Alliance.h"
 #include "app/models/Player.h"
+#include "app/network/GameRequests.h"
+#include "app/ui/alliance/AllianceBossDialog.h"
+#include "app/ui/alliance/AllianceBossOpener.h"
 #include "app/ui/alliance/AllianceRankLabelCellUi.h"
 #include "app/ui/commonDialog/CommonNewUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 
 REGISTER_CLASS(BaseUi, AllianceRankDialog, int, nlohmann::json);
+static const DevOpener devOpener{"AllianceRankDialog", allianceBossOpener<AllianceRankDialog>()};
 
 namespace {
 // Uids compare as numbers when both are numbers, else as texts.

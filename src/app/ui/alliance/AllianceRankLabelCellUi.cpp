@@ -3,10 +3,15 @@
 #include <string>
 
 #include "app/config/gameConfig/GameTable.h"
+#include "app/dev/DevOpener.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 
 REGISTER_CLASS(BaseUi, AllianceRankLabelCellUi, int, nlohmann::json);
+static const DevOpener devOpener{
+    "AllianceRankLabelCellUi",
+    {.arguments = {{"place", DevOpener::Kind::Number}, {"entry", DevOpener::Kind::Json}},
+     .sample = R"(1,["Captain Harbour",182000,48])"}};
 
 AllianceRankLabelCellUi::AllianceRankLabelCellUi(int place, nlohmann::json entry)
     : BaseListViewCellUi(uiPath("alliance", "AllianceRankLabelCellUi")),

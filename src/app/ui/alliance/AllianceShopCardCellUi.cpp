@@ -8,7 +8,9 @@
 #include "app/config/gameConfig/allianceShopCfg.h"
 #include "app/config/gameConfig/itemCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Storage.h"
+#include "app/network/GameRequests.h"
 #include "app/ui/alliance/AllianceShopGoods.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/ui/Button.h"
@@ -16,6 +18,13 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, AllianceShopCardCellUi, std::string);
+static const DevOpener devOpener{
+    "AllianceShopCardCellUi",
+    {.arguments = {{"itemId", DevOpener::Kind::Text}},
+     .sample = "1013",
+     .request = [](const nlohmann::json&, DevOpener::Ready ready) {
+         GameRequests::unguarded().initAlliance(DevOpener::whenAnswered(std::move(ready)));
+     }}};
 
 AllianceShopCardCellUi::AllianceShopCardCellUi(std::string itemId, Callback callback)
     : BaseListViewCellUi(uiPath("alliance", "AllianceShopCardCellUi")),

@@ -9,6 +9,7 @@
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Alliance.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -21,6 +22,13 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, AllianceTechCellUi, std::string);
+static const DevOpener devOpener{
+    "AllianceTechCellUi",
+    {.arguments = {{"key", DevOpener::Kind::Text}},
+     .sample = "s1",
+     .request = [](const nlohmann::json&, DevOpener::Ready ready) {
+         GameRequests::unguarded().initAlliance(DevOpener::whenAnswered(std::move(ready)));
+     }}};
 
 namespace {
 

@@ -7,11 +7,15 @@
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/allianceBattleCfg.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/contest/ContesResCell.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 
 REGISTER_CLASS(BaseUi, AllianceBattleSeePagUi, int, int);
+static const DevOpener devOpener{
+    "AllianceBattleSeePagUi",
+    {.arguments = {{"tab", DevOpener::Kind::Number}, {"mode", DevOpener::Kind::Number}}, .sample = "1,1"}};
 
 namespace {
 

@@ -2,11 +2,21 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/AllianceContest.h"
+#include "app/network/GameRequests.h"
 #include "app/ui/allianceContest/AllianceContestBattleInfoUI.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
 
 REGISTER_CLASS(BaseUi, AllianceContestBattleInfoDialog, nlohmann::json);
+static const DevOpener devOpener{
+    "AllianceContestBattleInfoDialog",
+    {.request = DevOpener::keepingReply(
+         [](engine::ReplyCallback done) { GameRequests::unguarded().GetAbattleinfo(std::move(done)); }),
+     .make = [](const nlohmann::json&) {
+         return BaseUi::make<AllianceContestBattleInfoDialog>(DevOpener::keptReply());
+     }}};
 
 AllianceContestBattleInfoDialog::AllianceContestBattleInfoDialog(nlohmann::json reply)
     : BaseDialog(uiPath("allianceContest", "AllianceContestBattleInfoDialog")), reply_(std::move(reply)) {

@@ -2,6 +2,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/AllianceContest.h"
 #include "app/ui/allianceBadge/AllianceBadges.h"
 #include "engine/core/ClassRegistry.h"
@@ -9,6 +10,10 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, AllianceContestBetCellUi, nlohmann::json, nlohmann::json);
+static const DevOpener devOpener{
+    "AllianceContestBetCellUi",
+    {.arguments = {{"place", DevOpener::Kind::Number}, {"entry", DevOpener::Kind::Json}},
+     .sample = R"(1,[1,8001,2,1,7,"Harbour Watch",2,16,0,"Leader 1"])"}};
 
 AllianceContestBetCellUi::AllianceContestBetCellUi(nlohmann::json place, nlohmann::json entry)
     : BaseListViewCellUi(uiPath("allianceContest", "AllianceContestBetCellUi")),

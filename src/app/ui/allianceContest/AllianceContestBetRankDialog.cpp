@@ -5,12 +5,21 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/dialogs/CommonDialogFrame3Ui.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/AllianceContest.h"
+#include "app/network/GameRequests.h"
 #include "app/ui/allianceContest/AllianceContestBetCellUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 
 REGISTER_CLASS(BaseUi, AllianceContestBetRankDialog, nlohmann::json);
+static const DevOpener devOpener{
+    "AllianceContestBetRankDialog",
+    {.request = DevOpener::keepingReply(
+         [](engine::ReplyCallback done) { GameRequests::unguarded().GetAbattleinfo(std::move(done)); }),
+     .make = [](const nlohmann::json&) {
+         return BaseUi::make<AllianceContestBetRankDialog>(DevOpener::keptReply());
+     }}};
 
 AllianceContestBetRankDialog::AllianceContestBetRankDialog(nlohmann::json reply)
     : BaseDialog(uiPath("allianceContest", "AllianceContestBetRankDialog")), reply_(std::move(reply)) {}

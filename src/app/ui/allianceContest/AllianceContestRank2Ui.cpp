@@ -2,7 +2,9 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/AllianceContest.h"
+#include "app/network/GameRequests.h"
 #include "app/ui/allianceBadge/AllianceBadges.h"
 #include "app/ui/allianceContest/AllianceContestRankCellUi.h"
 #include "app/ui/allianceContest/ContestRankTexts.h"
@@ -11,6 +13,13 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, AllianceContestRank2Ui, int, nlohmann::json);
+static const DevOpener devOpener{
+    "AllianceContestRank2Ui",
+    {.request = DevOpener::keepingReply(
+         [](engine::ReplyCallback done) { GameRequests::unguarded().getTopAbattlerank(std::move(done)); }),
+     .make = [](const nlohmann::json&) {
+         return BaseUi::make<AllianceContestRank2Ui>(1, engine::member(DevOpener::keptReply(), "data"));
+     }}};
 
 AllianceContestRank2Ui::AllianceContestRank2Ui(int, nlohmann::json data)
     : BaseUi(uiPath("allianceContest", "AllianceContestRank2Ui")), data_(std::move(data)) {}

@@ -3,6 +3,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/CommonDialogFrame3Ui.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/AllianceContest.h"
 #include "app/ui/allianceBadge/AllianceBadges.h"
 #include "engine/core/ClassRegistry.h"
@@ -11,6 +12,11 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, AllianceContestResultDialog, nlohmann::json, nlohmann::json);
+static const DevOpener devOpener{
+    "AllianceContestResultDialog",
+    {.arguments = {{"winner", DevOpener::Kind::Json}, {"loser", DevOpener::Kind::Json}},
+     .sample =
+         R"({"name":"Loopback Fleet","zid":1,"aid":7001,"pic":7,"stars":64,"num":4,"win":1},{"name":"Pearl Divers","zid":5,"aid":8019,"pic":5,"stars":51,"num":4,"win":0})"}};
 
 AllianceContestResultDialog::AllianceContestResultDialog(nlohmann::json winner, nlohmann::json loser,
                                                          std::function<void()> callback)

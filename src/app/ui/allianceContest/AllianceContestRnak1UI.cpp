@@ -3,6 +3,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/FirstHonor.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/AllianceContest.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
@@ -18,6 +19,13 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, AllianceContestRnak1UI, int, nlohmann::json);
+static const DevOpener devOpener{
+    "AllianceContestRnak1UI",
+    {.request = DevOpener::keepingReply(
+         [](engine::ReplyCallback done) { GameRequests::unguarded().getTopAbattlerank(std::move(done)); }),
+     .make = [](const nlohmann::json&) {
+         return BaseUi::make<AllianceContestRnak1UI>(2, engine::member(DevOpener::keptReply(), "data"));
+     }}};
 
 AllianceContestRnak1UI::AllianceContestRnak1UI(int, nlohmann::json data)
     : BaseUi(uiPath("allianceContest", "AllianceContestRnak1UI")), data_(std::move(data)) {

@@ -2,12 +2,16 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Arena.h"
 #include "app/ui/arena/ArenaRankCellUi.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 
 REGISTER_CLASS(BaseUi, ArenaFightCellUi, int, int);
+static const DevOpener devOpener{
+    "ArenaFightCellUi",
+    {.arguments = {{"action", DevOpener::Kind::Number}, {"row", DevOpener::Kind::Number}}, .sample = "1,1"}};
 
 namespace {
 

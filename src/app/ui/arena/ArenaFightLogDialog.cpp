@@ -2,12 +2,22 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
+#include "app/network/GameRequests.h"
 #include "app/ui/arena/ArenaFightLogCellUi.h"
 #include "app/ui/commonDialog/CommonNewUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 
 REGISTER_CLASS(BaseUi, ArenaFightLogDialog, int, std::string, nlohmann::json);
+static const DevOpener devOpener{
+    "ArenaFightLogDialog",
+    {.request = DevOpener::keepingReply(
+         [](engine::ReplyCallback done) { GameRequests::unguarded().arenalog(std::move(done)); }),
+     .make = [](const nlohmann::json&) {
+         return BaseUi::make<ArenaFightLogDialog>(1, getlocal("arena_viewlog"),
+                                                  engine::member(DevOpener::keptReply(), "data"));
+     }}};
 
 namespace {
 

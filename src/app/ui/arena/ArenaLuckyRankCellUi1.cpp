@@ -2,12 +2,17 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/arena/ArenaShips.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, ArenaLuckyRankCellUi1, int, nlohmann::json);
+static const DevOpener devOpener{
+    "ArenaLuckyRankCellUi1",
+    {.arguments = {{"index", DevOpener::Kind::Number}, {"holder", DevOpener::Kind::Json}},
+     .sample = R"(1,[{"user":{"nickname":"Kestrel","level":56}},1,500,12])"}};
 
 namespace {
 constexpr int kNpc = 2;

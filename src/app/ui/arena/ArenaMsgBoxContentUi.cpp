@@ -5,12 +5,19 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Arena.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, ArenaMsgBoxContentUi, std::string, long long, long long, long long);
+static const DevOpener devOpener{"ArenaMsgBoxContentUi",
+                                 {.arguments = {{"name", DevOpener::Kind::Text},
+                                                {"level", DevOpener::Kind::Number},
+                                                {"rank", DevOpener::Kind::Number},
+                                                {"scoreGain", DevOpener::Kind::Number}},
+                                  .sample = "Kestrel,56,231,15"}};
 
 namespace {
 // A value in the green of the value markup; the value is always a number of the client's own.

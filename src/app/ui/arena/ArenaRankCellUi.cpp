@@ -3,6 +3,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/arenaNpcCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/network/base.h"
 #include "app/ui/arena/ArenaListViewCellUi.h"
 #include "app/ui/arena/ArenaShips.h"
@@ -12,6 +13,13 @@
 #include "engine/core/Log.h"
 
 REGISTER_CLASS(BaseUi, ArenaRankCellUi, int, int, nlohmann::json);
+static const DevOpener devOpener{
+    "ArenaRankCellUi",
+    {.arguments = {{"mode", DevOpener::Kind::Number},
+                   {"row", DevOpener::Kind::Number},
+                   {"rival", DevOpener::Kind::Json}},
+     .sample =
+         R"(1,1,[{"user":{"nickname":"Kestrel","level":56,"pic":3,"mygname":"Coral Reef"},"troops":[{"tank":{"id":"10100","lv":50,"clv":6,"pos":1}},{"tank":{"id":"30100","lv":48,"clv":2,"pos":2}}]},1,42000,231])"}};
 
 ArenaRankCellUi::Shown ArenaRankCellUi::shownOf(const ArenaRival& rival) {
     if (rival.kind == ArenaRival::kNpc)

@@ -20,7 +20,8 @@ namespace {
 
 const DevOpener devOpener{
     "ArenaSectionUpDialog",
-    {.arguments = {{"newRank", DevOpener::Kind::Number}, {"oldRank", DevOpener::Kind::Number}}}};
+    {.arguments = {{"newRank", DevOpener::Kind::Number}, {"oldRank", DevOpener::Kind::Number}},
+     .sample = "50,250"}};
 
 constexpr long long kPlainFrom = 100;
 constexpr double kBurstDrop = 40;

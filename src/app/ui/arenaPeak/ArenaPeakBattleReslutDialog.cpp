@@ -4,12 +4,20 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/network/base.h"
 #include "app/ui/battle/controller/AttackController.h"
 #include "engine/core/Clock.h"
 #include "engine/core/JsonRead.h"
 
 REGISTER_CLASS(BaseUi, ArenaPeakBattleReslutDialog, nlohmann::json, int, std::string);
+static const DevOpener devOpener{
+    "ArenaPeakBattleReslutDialog",
+    {.arguments = {{"reply", DevOpener::Kind::Json},
+                   {"server", DevOpener::Kind::Number},
+                   {"replyText", DevOpener::Kind::Text}},
+     .sample =
+         R"({"data":{"battle":{"success":1,"finPoint":18,"player":[{"name":"Admiral Loopback","lv":55},{"name":"Tidebreaker","lv":72}]}}},3,)"}};
 
 namespace {
 

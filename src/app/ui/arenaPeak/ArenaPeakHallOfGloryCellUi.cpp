@@ -1,11 +1,15 @@
 #include "app/ui/arenaPeak/ArenaPeakHallOfGloryCellUi.h"
 
 #include "app/config/GlobalFunctions.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "engine/core/JsonRead.h"
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, ArenaPeakHallOfGloryCellUi, nlohmann::json);
+static const DevOpener devOpener{"ArenaPeakHallOfGloryCellUi",
+                                 {.arguments = {{"entry", DevOpener::Kind::Json}},
+                                  .sample = R"({"version":12,"pic":5,"zid":3,"name":"Tidebreaker"})"}};
 
 ArenaPeakHallOfGloryCellUi::ArenaPeakHallOfGloryCellUi(nlohmann::json entry)
     : BaseListViewCellUi(uiPath("arenaPeak", "ArenaPeakHallOfGloryCellUi")), entry_(std::move(entry)) {}

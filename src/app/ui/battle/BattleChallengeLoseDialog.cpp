@@ -5,11 +5,13 @@
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Misc.h"
 #include "app/models/Notification.h"
 #include "app/models/Player.h"
 #include "app/scenes/BattleEntry.h"
 #include "app/scenes/battle/BattleScene.h"
+#include "app/scenes/battle/SampleFight.h"
 #include "app/ui/activationCode/ActivationCodeDialog.h"
 #include "app/ui/battle/BlueprintUnlockTips.h"
 #include "app/ui/battle/GlodMineBattleResultUi.h"
@@ -31,6 +33,9 @@ namespace {
 
 const engine::ClassRegistrar<BaseUi> registrar{"BattleChallengeLoseDialog",
                                                &BattleChallengeLoseDialog::create};
+// Over the replay of the test server's answer to the attack on a campaign stage (SampleFight).
+const DevOpener devOpener{"BattleChallengeLoseDialog",
+                          SampleFight::resultOpener<BattleChallengeLoseDialog>()};
 
 constexpr const char* kChallenge = "challenge";
 constexpr const char* kLeftSmoke = "shibaiyan011";

@@ -6,6 +6,7 @@
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/Reward.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/managers/AudioManger.h"
 #include "app/models/Arena.h"
 #include "app/models/Misc.h"
@@ -16,6 +17,7 @@
 #include "app/scenes/BattleEntry.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/scenes/battle/BattleScene.h"
+#include "app/scenes/battle/SampleFight.h"
 #include "app/ui/activationCode/ActivationCodeDialog.h"
 #include "app/ui/battle/ArenaResultUi.h"
 #include "app/ui/battle/BattleRewardItemNode.h"
@@ -44,6 +46,8 @@
 namespace {
 
 const engine::ClassRegistrar<BaseUi> registrar{"BattleResultDialog", &BattleResultDialog::create};
+// Over the replay of the test server's answer to the attack on a campaign stage (SampleFight).
+const DevOpener devOpener{"BattleResultDialog", SampleFight::resultOpener<BattleResultDialog>()};
 
 constexpr const char* kChallenge = "challenge";
 constexpr const char* kRedoTitle = "battle_redo";

@@ -1,8 +1,11 @@
 #include "app/ui/battle/BattleRewardItemUi.h"
 
+#include "app/dev/DevOpener.h"
 #include "engine/core/ClassRegistry.h"
 
 REGISTER_CLASS(BaseUi, BattleRewardItemUi, std::string);
+static const DevOpener devOpener{"BattleRewardItemUi",
+                                 {.arguments = {{"reward", DevOpener::Kind::Text}}, .sample = "1_2_1012"}};
 
 BattleRewardItemUi::BattleRewardItemUi(std::string reward)
     : BaseUi(uiPath("battle", "BattleRewardItemUi")), rewardTable_(parseReward(reward)) {}

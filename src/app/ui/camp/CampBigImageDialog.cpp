@@ -40,7 +40,8 @@ const DevOpener devOpener{"CampBigImageDialog",
                           {.arguments = {{"tankId", DevOpener::Kind::Text},
                                          {"showType", DevOpener::Kind::Number, true},
                                          {"isInstance", DevOpener::Kind::Number, true},
-                                         {"isOther", DevOpener::Kind::Number, true}}}};
+                                         {"isOther", DevOpener::Kind::Number, true}},
+                           .sample = "2001,2,1"}};
 
 constexpr const char* kStarRow = "qualityStarRow";
 }  // namespace

@@ -21,6 +21,7 @@ const engine::ClassRegistrar<BaseUi> registrar{"CampPartChangeDialog", &makeDial
 const DevOpener devOpener{
     "CampPartChangeDialog",
     {.arguments = {{"partId", DevOpener::Kind::Text}, {"fromType", DevOpener::Kind::Number, true}},
+     .sample = "9001",
      .make = [](const nlohmann::json& args) {
          const bool slots = engine::wholeOr(listAt(args, 2), 1, "fromType") == 2;
          return makeDialog(engine::valueText(listAt(args, 1)),

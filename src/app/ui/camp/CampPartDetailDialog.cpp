@@ -31,7 +31,8 @@
 REGISTER_CLASS(BaseUi, CampPartDetailDialog, std::string, int);
 static const DevOpener devOpener{
     "CampPartDetailDialog",
-    {.arguments = {{"partId", DevOpener::Kind::Text}, {"positionIndex", DevOpener::Kind::Number}}}};
+    {.arguments = {{"partId", DevOpener::Kind::Text}, {"positionIndex", DevOpener::Kind::Number}},
+     .sample = "9001,1"}};
 
 CampPartDetailDialog::CampPartDetailDialog(std::string partInstanceId, int positionIndex)
     : BaseDialog(uiPath("camp", "CampPartDetailDialog")),

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/PartRecords.h"
 #include "app/models/TankPart.h"
 #include "app/ui/camp/CampPartText.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, CampPartInfoDialog, std::string);
+static const DevOpener devOpener{"CampPartInfoDialog",
+                                 {.arguments = {{"partId", DevOpener::Kind::Text}}, .sample = "9001"}};
 
 CampPartInfoDialog::CampPartInfoDialog(std::string partsId)
     : BaseDialog(uiPath("camp", "CampPartInfoDialog")), partsId_(std::move(partsId)) {}

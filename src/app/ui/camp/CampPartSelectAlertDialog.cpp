@@ -4,7 +4,9 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/CheckBox.h"
 
@@ -16,6 +18,13 @@ std::shared_ptr<BaseUi> makeDialog(int tabType, CampPartSelectAlertDialog::Callb
                                                    isMedal);
 }
 const engine::ClassRegistrar<BaseUi> registrar{"CampPartSelectAlertDialog", &makeDialog};
+const DevOpener devOpener{"CampPartSelectAlertDialog",
+                          {.arguments = {{"tabType", DevOpener::Kind::Number}},
+                           .sample = "1",
+                           .make = [](const nlohmann::json& args) {
+                               return makeDialog(static_cast<int>(engine::wholeOr(args.at(0), 1, "tabType")),
+                                                 {}, std::optional<int>(0), false);
+                           }}};
 
 std::string boxName(int panel, int row) {
     return "CheckBox" + std::to_string(panel) + std::to_string(row);

@@ -30,6 +30,7 @@ const engine::ClassRegistrar<BaseUi> registrar{"CampPartSelectDialog", &makeDial
 const DevOpener devOpener{
     "CampPartSelectDialog",
     {.arguments = {{"partIndex", DevOpener::Kind::Text}, {"atkType", DevOpener::Kind::Number}},
+     .sample = "1,1",
      .make = [](const nlohmann::json& args) {
          static const auto byName = std::make_shared<int>();
          return makeDialog(engine::valueText(listAt(args, 1)),

@@ -7,12 +7,15 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Challenge.h"
 #include "engine/core/JsonRead.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TouchDispatcher.h"
 
 REGISTER_CLASS(BaseUi, CampPieceJumpCellUi, std::string);
+static const DevOpener devOpener{"CampPieceJumpCellUi",
+                                 {.arguments = {{"dropEntry", DevOpener::Kind::Text}}, .sample = "1_100103"}};
 
 namespace {
 

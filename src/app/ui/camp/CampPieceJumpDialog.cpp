@@ -18,7 +18,8 @@
 
 REGISTER_CLASS(BaseUi, CampPieceJumpDialog, std::string);
 // A ship type reads as a number on the command line; the dialog takes it as the table's text id.
-static const DevOpener devOpener{"CampPieceJumpDialog", {.arguments = {{"shipType", DevOpener::Kind::Text}}}};
+static const DevOpener devOpener{"CampPieceJumpDialog",
+                                 {.arguments = {{"shipType", DevOpener::Kind::Text}}, .sample = "10100"}};
 
 namespace {
 

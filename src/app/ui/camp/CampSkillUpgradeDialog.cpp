@@ -40,7 +40,8 @@ REGISTER_CLASS(BaseUi, CampSkillUpgradeDialog, std::string, int);
 // The ship is an instance id, which stays a text on the command line.
 static const DevOpener devOpener{
     "CampSkillUpgradeDialog",
-    {.arguments = {{"tankId", DevOpener::Kind::Text}, {"skillIndex", DevOpener::Kind::Number}}}};
+    {.arguments = {{"tankId", DevOpener::Kind::Text}, {"skillIndex", DevOpener::Kind::Number}},
+     .sample = "2001,1"}};
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "app/ui/camp/CampSuperTankRetiredCellUi.h"
 
+#include "app/dev/DevOpener.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
+#include "engine/core/JsonRead.h"
 #include "engine/ui/CheckBox.h"
 
 namespace {
@@ -11,6 +13,11 @@ std::shared_ptr<BaseUi> makeCell(std::string reward, std::function<void()> callb
 }
 // Made by name with its C++ arguments (the choose-one package dialog's callback and itself).
 const engine::ClassRegistrar<BaseUi> registrar{"CampSuperTankRetiredCellUi", &makeCell};
+const DevOpener devOpener{
+    "CampSuperTankRetiredCellUi",
+    {.arguments = {{"reward", DevOpener::Kind::Text}},
+     .sample = "26_1_13000",
+     .make = [](const nlohmann::json& args) { return makeCell(engine::valueText(args.at(0)), {}, {}); }}};
 }  // namespace
 
 CampSuperTankRetiredCellUi::CampSuperTankRetiredCellUi(std::string selectedPaper, Callback callback,

@@ -28,6 +28,7 @@ const engine::ClassRegistrar<BaseUi> registrar{"CampTankChangeDialog", &makeDial
 const DevOpener devOpener{
     "CampTankChangeDialog",
     {.arguments = {{"tankId", DevOpener::Kind::Text}, {"isLineup", DevOpener::Kind::Number, true}},
+     .sample = "2001",
      .make = [](const nlohmann::json& args) {
          return makeDialog(engine::valueText(listAt(args, 1)),
                            engine::wholeOr(listAt(args, 2), 0, "isLineup") == 1, {});

@@ -32,7 +32,8 @@ const DevOpener devOpener{"CampTankDetailDialog",
                                          {"typeStr", DevOpener::Kind::Text},
                                          {"showType", DevOpener::Kind::Number, true},
                                          {"ship", DevOpener::Kind::Text, true},
-                                         {"shipKind", DevOpener::Kind::Text, true}}}};
+                                         {"shipKind", DevOpener::Kind::Text, true}},
+                           .sample = "0,camp,1,2001,own"}};
 
 constexpr const char* kPlate = "ccs/UiImages/common/arena_img_plate.png";
 constexpr const char* kRedButton[] = {"ccs/UiImages/image9/common_btn_red_0.png",

@@ -2,12 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/dev/DevOpener.h"
 #include "app/models/CampModels.h"
 #include "app/models/Tank.h"
 #include "app/ui/camp/CampSkillUpgradeDialog.h"
 #include "app/ui/camp/CampTankSkillCellUi.h"
 
 REGISTER_CLASS(BaseUi, CampTankSkillUi, std::string, int);
+static const DevOpener devOpener{
+    "CampTankSkillUi",
+    {.arguments = {{"tankId", DevOpener::Kind::Text}, {"position", DevOpener::Kind::Number}},
+     .sample = "2001,1"}};
 
 namespace {
 std::string tileName(int index) {

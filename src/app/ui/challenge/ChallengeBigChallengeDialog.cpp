@@ -44,7 +44,8 @@ namespace {
 
 const DevOpener devOpener{
     "ChallengeBigChallengeDialog",
-    {.arguments = {{"chapter", DevOpener::Kind::Number}, {"gate", DevOpener::Kind::Number}}}};
+    {.arguments = {{"chapter", DevOpener::Kind::Number}, {"gate", DevOpener::Kind::Number}},
+     .sample = "1,1"}};
 
 constexpr double kSpotSize = 80;
 constexpr double kGlowSize = 100;

@@ -1,10 +1,13 @@
 #include "app/ui/challenge/ChallengeButtonUi.h"
 
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, ChallengeButtonUi, bool);
+static const DevOpener devOpener{"ChallengeButtonUi",
+                                 {.arguments = {{"locked", DevOpener::Kind::Flag}}, .sample = "false"}};
 
 ChallengeButtonUi::ChallengeButtonUi(bool isLocked) : isLocked_(isLocked) {}
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Challenge.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/battle/controller/AttackChallengeController.h"
@@ -10,7 +11,11 @@
 #include "engine/core/ClassRegistry.h"
 
 REGISTER_CLASS(BaseUi, ChallengeJuniorChapterUi, int);
+static const DevOpener devOpener{"ChallengeJuniorChapterUi",
+                                 {.arguments = {{"chapter", DevOpener::Kind::Number}}, .sample = "1"}};
 REGISTER_CLASS(BaseUi, ChallengeSeniorChapterUi, int);
+static const DevOpener devOpenerOfChallengeSeniorChapterUi{
+    "ChallengeSeniorChapterUi", {.arguments = {{"chapter", DevOpener::Kind::Number}}, .sample = "1"}};
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Challenge.h"
 #include "app/platform/PlatformManager.h"
 #include "app/scenes/SceneDialogs.h"
@@ -14,7 +15,15 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, ChallengeChapterUi, bool, int);
+static const DevOpener devOpener{
+    "ChallengeChapterUi",
+    {.arguments = {{"elite", DevOpener::Kind::Flag}, {"chapter", DevOpener::Kind::Number}},
+     .sample = "true,1"}};
 REGISTER_CLASS(BaseUi, ChallengeJuniorChapterUiNew, bool, int);
+static const DevOpener devOpenerOfChallengeJuniorChapterUiNew{
+    "ChallengeJuniorChapterUiNew",
+    {.arguments = {{"elite", DevOpener::Kind::Flag}, {"chapter", DevOpener::Kind::Number}},
+     .sample = "false,1"}};
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "app/config/gameConfig/challengeCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/layout/ListViewTouchFlags.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Challenge.h"
 #include "app/platform/PlatformManager.h"
 #include "engine/core/ClassRegistry.h"
@@ -28,6 +29,17 @@ std::shared_ptr<BaseUi> makeCell(int id, int raid, std::optional<bool> hightligh
                                                         std::move(callback2));
 }
 const engine::ClassRegistrar<BaseUi> registrar{"ChallengeNewBigChallengeCellUi", &makeCell};
+const DevOpener devOpener{"ChallengeNewBigChallengeCellUi",
+                          {.arguments = {{"place", DevOpener::Kind::Number},
+                                         {"gate", DevOpener::Kind::Number},
+                                         {"stageId", DevOpener::Kind::Text}},
+                           .sample = "1,1,100101",
+                           .make = [](const nlohmann::json& args) {
+                               return makeCell(static_cast<int>(engine::wholeOr(args.at(0), 1, "place")),
+                                               static_cast<int>(engine::wholeOr(args.at(1), 1, "gate")),
+                                               std::nullopt, engine::valueText(args.at(2)), {},
+                                               std::make_shared<ChallengeCheckModel>(), {});
+                           }}};
 
 constexpr const char* kBattleSheet = "ccs/UiImages/battle/";
 constexpr int kStarSlots = 3;

@@ -52,7 +52,8 @@ std::shared_ptr<BaseUi> makeDialog(const nlohmann::json& args) {
 const engine::ClassRegistrar<BaseUi> registrar{"ChallengeNewBigChallengeDialog", &makeDialog};
 const DevOpener devOpener{
     "ChallengeNewBigChallengeDialog",
-    {.arguments = {{"chapter", DevOpener::Kind::Number}, {"gate", DevOpener::Kind::Number}}}};
+    {.arguments = {{"chapter", DevOpener::Kind::Number}, {"gate", DevOpener::Kind::Number}},
+     .sample = "1,1"}};
 
 constexpr int kSweepChoiceOrder = 20;
 constexpr int kStoryFontSize = 26;

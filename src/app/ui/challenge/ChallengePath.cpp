@@ -5,9 +5,12 @@
 #include <span>
 
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "engine/core/ClassRegistry.h"
 
 REGISTER_CLASS(BaseUi, ChallengePath, int);
+static const DevOpener devOpener{"ChallengePath",
+                                 {.arguments = {{"stages", DevOpener::Kind::Number}}, .sample = "10"}};
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/challengeRewardCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Challenge.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -19,6 +20,11 @@
 #include "engine/ui/ImageView.h"
 
 REGISTER_CLASS(BaseUi, ChallengeRewardListViewItemUi, int, int, int);
+static const DevOpener devOpener{"ChallengeRewardListViewItemUi",
+                                 {.arguments = {{"chapter", DevOpener::Kind::Number},
+                                                {"gate", DevOpener::Kind::Number},
+                                                {"grade", DevOpener::Kind::Number}},
+                                  .sample = "1,1,0"}};
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "app/config/gameConfig/tankCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/UserLeadStep.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Challenge.h"
 #include "app/models/MilitaryRank.h"
 #include "app/models/Player.h"
@@ -27,6 +28,8 @@
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, ChallengeSeniorChallengeDialog, int);
+static const DevOpener devOpener{"ChallengeSeniorChallengeDialog",
+                                 {.arguments = {{"stage", DevOpener::Kind::Number}}, .sample = "1"}};
 
 namespace {
 

@@ -5,12 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/challengeCfg.h"
 #include "app/core/ui/FireSurround.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Challenge.h"
 #include "app/models/MilitaryRank.h"
 #include "app/models/Player.h"
@@ -31,6 +33,15 @@
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, ChallengeSideUi);
+// The side panel of the campaign's chapter, showing the stage the challenge dialog would give it.
+static const DevOpener devOpener{"ChallengeSideUi",
+                                 {.arguments = {{"stage", DevOpener::Kind::Text}},
+                                  .sample = "100101",
+                                  .make = [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
+                                      auto side = BaseUi::make<ChallengeSideUi>();
+                                      side->setChallengeId(engine::valueText(listAt(args, 1)));
+                                      return side;
+                                  }}};
 
 namespace {
 

@@ -5,12 +5,19 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/Reward.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonText.h"
 #include "engine/ui/ScrollView.h"
 
 REGISTER_CLASS(BaseUi, ChallengeSweepRewardUi, std::string, int, double, double);
+static const DevOpener devOpener{"ChallengeSweepRewardUi",
+                                 {.arguments = {{"rewards", DevOpener::Kind::Text},
+                                                {"sweep", DevOpener::Kind::Number},
+                                                {"gold", DevOpener::Kind::Number},
+                                                {"exp", DevOpener::Kind::Number}},
+                                  .sample = "1_2_1012|3_5000,1,12000,300"}};
 
 namespace {
 constexpr int kItemsInView = 3;

@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Challenge.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/JsonRead.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -15,6 +17,12 @@ std::shared_ptr<BaseUi> makeDialog(long long leftNum, ChallengeSweepSelectDialog
     return BaseUi::make<ChallengeSweepSelectDialog>(leftNum, std::move(oneCallback), std::move(fiveCallback));
 }
 const engine::ClassRegistrar<BaseUi> registrar{"ChallengeSweepSelectDialog", &makeDialog};
+const DevOpener devOpener{"ChallengeSweepSelectDialog",
+                          {.arguments = {{"sweepsLeft", DevOpener::Kind::Number}},
+                           .sample = "5",
+                           .make = [](const nlohmann::json& args) {
+                               return makeDialog(engine::wholeOr(args.at(0), 0, "sweepsLeft"), {}, {});
+                           }}};
 
 }  // namespace
 

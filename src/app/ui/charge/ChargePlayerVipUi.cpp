@@ -31,6 +31,7 @@ ChargePlayerVipUi::ChargePlayerVipUi(std::function<void()> callback)
 void ChargePlayerVipUi::bindLocalString() {
     setLocalStringForLabel("rechargingTitleLabel", "vip_rechargeTitle");
     setLocalStringForLabel("upgradedTitleLabel", "vip_upgraded");
+    setLocalStringForButton("rechargeButton", "recharge");
 }
 
 void ChargePlayerVipUi::setButtonName(const std::string& textKey) {

@@ -7,6 +7,7 @@
 #include "app/core/ui/layout/LayoutResHelper.h"
 #include "app/core/ui/text/RichTextMarkup.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/MilitaryRank.h"
 #include "app/models/Player.h"
 #include "app/platform/PlatformManager.h"
@@ -21,7 +22,17 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, ChatCellUi, nlohmann::json);
+static const DevOpener devOpenerOfChatCellUi{
+    "ChatCellUi",
+    {.arguments = {{"message", DevOpener::Kind::Json}},
+     .sample =
+         R"({"type":"chat","channel":1,"sender":100201,"sendername":"Mara","content":{"message":"Anyone up for the convoy run?","vip":3,"pic":2,"rank":4,"sendtime":1700000000,"contentType":1}})"}};
 REGISTER_CLASS(BaseUi, Chat1CellUi, nlohmann::json);
+static const DevOpener devOpener{
+    "Chat1CellUi",
+    {.arguments = {{"message", DevOpener::Kind::Json}},
+     .sample =
+         R"({"type":"chat","channel":1,"sender":100201,"sendername":"Mara","content":{"message":"Anyone up for the convoy run?","vip":3,"pic":2,"rank":4,"sendtime":1700000000,"contentType":1}})"}};
 
 namespace {
 

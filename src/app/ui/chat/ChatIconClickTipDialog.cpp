@@ -1,6 +1,7 @@
 #include "app/ui/chat/ChatIconClickTipDialog.h"
 
 #include "app/config/GlobalFunctions.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/SwitchRecord.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -12,6 +13,11 @@
 #include "engine/core/Log.h"
 
 REGISTER_CLASS(BaseUi, ChatIconClickTipDialog, nlohmann::json);
+static const DevOpener devOpener{
+    "ChatIconClickTipDialog",
+    {.arguments = {{"message", DevOpener::Kind::Json}},
+     .sample =
+         R"({"type":"chat","channel":1,"sender":100201,"sendername":"Mara","content":{"message":"Anyone up for the convoy run?","vip":3,"pic":2,"rank":4,"sendtime":1700000000,"contentType":1}})"}};
 
 namespace {
 constexpr const char* kFriendsSwitch = "funFriends";

@@ -10,7 +10,8 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, ChatPrivateChannelUi, int);
-static const DevOpener devOpener{"ChatPrivateChannelUi", {.arguments = {{"tab", DevOpener::Kind::Number}}}};
+static const DevOpener devOpener{"ChatPrivateChannelUi",
+                                 {.arguments = {{"tab", DevOpener::Kind::Number}}, .sample = "4"}};
 
 ChatPrivateChannelUi::ChatPrivateChannelUi(int tab)
     : BaseUi(uiPath("chat", "ChatPrivateChannelUi")), channel_(tab) {

@@ -14,7 +14,8 @@
 #include "engine/ui/EditBox.h"
 
 REGISTER_CLASS(BaseUi, ChatPublicChannelUi, int);
-static const DevOpener devOpener{"ChatPublicChannelUi", {.arguments = {{"tab", DevOpener::Kind::Number}}}};
+static const DevOpener devOpener{"ChatPublicChannelUi",
+                                 {.arguments = {{"tab", DevOpener::Kind::Number}}, .sample = "1"}};
 
 namespace {
 

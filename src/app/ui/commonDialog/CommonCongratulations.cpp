@@ -1,10 +1,12 @@
 #include "app/ui/commonDialog/CommonCongratulations.h"
 
 #include <charconv>
+#include <stdexcept>
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/Reward.h"
 #include "app/core/ui/dialogs/CommonDialogFrame5Ui.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
 #include "app/models/Player.h"
@@ -227,9 +229,17 @@ namespace {
 // Made by name from [title, result, spin kind]; without a result the slots show their placeholders.
 const engine::ClassRegistrar<BaseUi> registrar{
     "CommonCongratulations", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
-        if (!args.is_array() || args.empty() || !args[0].is_string()) return nullptr;
+        if (!args.is_array() || args.empty() || !args[0].is_string())
+            throw std::invalid_argument("it takes [title, result, spin kind], the title a text");
         const nlohmann::json result = args.size() > 1 ? args[1] : nlohmann::json();
         const int kind = args.size() > 2 ? static_cast<int>(engine::wholeOr(args[2], 0, "kind")) : 0;
         return BaseUi::make<CommonCongratulations>(args[0].get<std::string>(), result, kind);
     }};
+const DevOpener devOpener{
+    "CommonCongratulations",
+    {.arguments = {{"title", DevOpener::Kind::Text},
+                   {"result", DevOpener::Kind::Json, true},
+                   {"kind", DevOpener::Kind::Number, true}},
+     .sample =
+         R"(Lucky spin,{"oneReward":"1_3_1013","twoReward":"3_10000","threeReward":"1_1_1076","rate":1,"allRewards":"1_3_1013|3_10000|1_1_1076"},1)"}};
 }  // namespace

@@ -3,9 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, CommonDialog, std::string, std::string);
+static const DevOpener devOpener{
+    "CommonDialog",
+    {.arguments = {{"title", DevOpener::Kind::Text}, {"content", DevOpener::Kind::Text}},
+     .sample = "Notice,The harbour is quiet today."}};
 
 namespace {
 constexpr engine::Color3B kWhite{255, 255, 255};

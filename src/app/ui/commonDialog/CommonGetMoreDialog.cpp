@@ -5,6 +5,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/bigSwitchCfg.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, CommonGetMoreDialog, int);
+static const DevOpener devOpener{"CommonGetMoreDialog",
+                                 {.arguments = {{"clickType", DevOpener::Kind::Number}}, .sample = "1"}};
 
 namespace {
 

@@ -4,12 +4,18 @@
 #include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
 #include "engine/core/JsonRead.h"
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, CommonGetRewardBigDialog, std::string, std::string, int);
+static const DevOpener devOpener{"CommonGetRewardBigDialog",
+                                 {.arguments = {{"title", DevOpener::Kind::Text},
+                                                {"rewards", DevOpener::Kind::Text},
+                                                {"type", DevOpener::Kind::Number}},
+                                  .sample = "Rewards,1_2_1012|3_5000|4_20,1"}};
 
 CommonGetRewardBigDialog::CommonGetRewardBigDialog(std::string title, std::string rewards, int type,
                                                    CallBack callBack, nlohmann::json data, double goldNum,

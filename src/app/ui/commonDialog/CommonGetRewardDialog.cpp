@@ -7,6 +7,7 @@
 #include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/managers/AudioManger.h"
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
@@ -23,6 +24,11 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, CommonGetRewardDialog, std::string, std::string, int);
+static const DevOpener devOpener{"CommonGetRewardDialog",
+                                 {.arguments = {{"title", DevOpener::Kind::Text},
+                                                {"rewards", DevOpener::Kind::Text},
+                                                {"type", DevOpener::Kind::Number}},
+                                  .sample = "Rewards,1_2_1012|3_5000|4_20,1"}};
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/paperCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Storage.h"
 #include "app/models/Tank.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
@@ -22,6 +23,12 @@
 
 REGISTER_CLASS(BaseUi, CommonItemCellUi, std::string, std::optional<bool>, std::optional<bool>,
                std::optional<bool>);
+static const DevOpener devOpener{"CommonItemCellUi",
+                                 {.arguments = {{"reward", DevOpener::Kind::Text},
+                                                {"isShow", DevOpener::Kind::Flag, true},
+                                                {"tipsTrue", DevOpener::Kind::Flag, true},
+                                                {"isLongName", DevOpener::Kind::Flag, true}},
+                                  .sample = "1_2_1012"}};
 
 namespace {
 constexpr int kKind16 = 16;

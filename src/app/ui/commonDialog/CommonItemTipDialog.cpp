@@ -7,6 +7,7 @@
 #include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/partsCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Buff.h"
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonItemCell.h"
@@ -17,6 +18,11 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, CommonItemTipDialog, std::string, std::optional<int>, std::optional<int>);
+static const DevOpener devOpener{"CommonItemTipDialog",
+                                 {.arguments = {{"reward", DevOpener::Kind::Text},
+                                                {"vip", DevOpener::Kind::Number, true},
+                                                {"showType", DevOpener::Kind::Number, true}},
+                                  .sample = "1_2_1012"}};
 
 namespace {
 void colour(engine::Label* label, int quality) {
@@ -89,7 +95,7 @@ void CommonItemTipDialog::initReward() {
         }
         const double base = engine::numberOrTextOf(engine::member(row, "basicValue")).value_or(0);
         amount->setString(getlocal("tank_add_type_" + engine::valueText(engine::member(row, "remouldType"))) +
-                          "：" + engine::numberText(std::floor(base)));
+                          getlocal("symbol_Colon") + engine::numberText(std::floor(base)));
     } else if (record.rewardType == RewardType::Blueprint) {
         desc->setString(getlocal("tips_Tank_Font1", {record.title}));
     } else if (record.rewardType == RewardType::PartPiece) {

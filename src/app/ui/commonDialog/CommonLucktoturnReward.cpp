@@ -4,10 +4,13 @@
 
 #include "app/core/ui/dialogs/CommonDialogFrame3Ui.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 
 REGISTER_CLASS(BaseUi, CommonLucktoturnReward, std::string);
+static const DevOpener devOpener{"CommonLucktoturnReward",
+                                 {.arguments = {{"title", DevOpener::Kind::Text}}, .sample = "Bonus table"}};
 
 CommonLucktoturnReward::CommonLucktoturnReward(std::string title)
     : BaseDialog(uiPath("commonDialog", "CommonLucktoturnReward")), title_(std::move(title)) {}

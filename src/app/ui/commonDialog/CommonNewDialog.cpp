@@ -1,8 +1,11 @@
 #include "app/ui/commonDialog/CommonNewDialog.h"
 
+#include <stdexcept>
+
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/commonDialog/CommonBuyTimesDialog.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
@@ -12,10 +15,15 @@ namespace {
 // Made by name from [show type, params]; the params may be left out.
 const engine::ClassRegistrar<BaseUi> registrar{
     "CommonNewDialog", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
-        if (!args.is_array() || args.empty() || !args[0].is_number_integer()) return nullptr;
+        if (!args.is_array() || args.empty() || !args[0].is_number_integer())
+            throw std::invalid_argument("it takes [show type, params], the show type a whole number");
         return BaseUi::make<CommonNewDialog>(args[0].get<int>(),
                                              args.size() > 1 ? args[1] : nlohmann::json());
     }};
+const DevOpener devOpener{
+    "CommonNewDialog",
+    {.arguments = {{"showType", DevOpener::Kind::Number}, {"params", DevOpener::Kind::Json, true}},
+     .sample = "1"}};
 }  // namespace
 
 CommonNewDialog::CommonNewDialog(int showType, nlohmann::json params, Callback callback)

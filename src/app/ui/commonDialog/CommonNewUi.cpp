@@ -1,6 +1,9 @@
 #include "app/ui/commonDialog/CommonNewUi.h"
 
+#include "app/dev/DevTitledFrame.h"
+
 REGISTER_CLASS(BaseUi, CommonNewUi);
+static const DevOpener devOpener{"CommonNewUi", devTitledFrame<CommonNewUi>()};
 
 CommonNewUi::CommonNewUi() : BaseUi(uiPath("commonDialog", "CommonNewUi")) {
     setHandler("closeButtonClick", &CommonNewUi::closeButtonClick);

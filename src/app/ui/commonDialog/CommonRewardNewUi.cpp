@@ -5,11 +5,15 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Sprite.h"
 
 REGISTER_CLASS(BaseUi, CommonRewardNewUi, nlohmann::json);
+static const DevOpener devOpener{
+    "CommonRewardNewUi",
+    {.arguments = {{"rewards", DevOpener::Kind::Json}}, .sample = R"("1_2_1012|3_5000|4_20")"}};
 
 CommonRewardNewUi::CommonRewardNewUi(nlohmann::json rewards, Callback callback, std::optional<int> utype,
                                      nlohmann::json bttitle)

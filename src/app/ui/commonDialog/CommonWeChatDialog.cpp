@@ -3,6 +3,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/EventNewComment.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, CommonWeChatDialog, nlohmann::json);
+static const DevOpener devOpener{"CommonWeChatDialog",
+                                 {.arguments = {{"newComment", DevOpener::Kind::Json}}, .sample = "1"}};
 
 CommonWeChatDialog::CommonWeChatDialog(nlohmann::json newCommentKey)
     : BaseDialog(uiPath("commonDialog", "CommonWeChatDialog")), newCommentKey_(std::move(newCommentKey)) {

@@ -61,8 +61,8 @@ std::string RewardDetailFill::partAttributeLine(const std::string& partId) {
         return "";
     }
     const double value = std::floor(engine::numberOr(engine::member(row, "basicValue"), 0));
-    return getlocal("tank_add_type_" + engine::valueText(engine::member(row, "remouldType"))) + "\uFF1A" +
-           engine::numberText(value);
+    return getlocal("tank_add_type_" + engine::valueText(engine::member(row, "remouldType"))) +
+           getlocal("symbol_Colon") + engine::numberText(value);
 }
 
 void RewardDetailFill::showPaintedShip(BaseUi& panel, const std::string& paintingId) {

@@ -4,12 +4,18 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, ContesResCell, nlohmann::json, std::optional<int>, std::optional<int>);
+static const DevOpener devOpener{"ContesResCell",
+                                 {.arguments = {{"showData", DevOpener::Kind::Json},
+                                                {"showType", DevOpener::Kind::Number, true},
+                                                {"column", DevOpener::Kind::Number, true}},
+                                  .sample = R"({"rankUp":1,"rankDown":3,"gift":"4_500|1_2_1009"},2)"}};
 
 namespace {
 // A band's reward string: `reward`, or `gift` when it has none.

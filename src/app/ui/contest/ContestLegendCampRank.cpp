@@ -6,8 +6,10 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/models/ServerBattle.h"
+#include "app/network/GameRequests.h"
 #include "app/ui/contest/ContestStandings.h"
 #include "app/ui/contest/ContestTexts.h"
 #include "engine/core/ClassRegistry.h"
@@ -17,6 +19,15 @@
 
 static const engine::ClassRegistrar<BaseUi> registrar{"ContestLegendCampRank",
                                                       &ContestLegendCampRank::create};
+// A tab of the country war's hub, in the plain host dialog as its owner, after the camp map index.
+static const DevOpener devOpener{
+    "ContestLegendCampRank",
+    {.request =
+         [](const nlohmann::json&, DevOpener::Ready ready) {
+             GameRequests::unguarded().getmapindex(DevOpener::whenAnswered(std::move(ready)));
+         },
+     .make = DevOpener::heldByHost([](BaseUi& owner) { return ContestLegendCampRank::create(owner); }),
+     .host = DevHost::Dialog}};
 
 namespace {
 constexpr int kPlaces = 3;

@@ -7,6 +7,8 @@
 #include "app/config/gameConfig/globalCountryMapActiveCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/dev/DevOpener.h"
+#include "app/network/GameRequests.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/contest/ContestLegendCampRank.h"
@@ -18,6 +20,15 @@
 #include "engine/ui/Button.h"
 
 static const engine::ClassRegistrar<BaseUi> registrar{"ContestLegendUi", &ContestLegendUi::create};
+// A tab of the country war's hub, in the plain host dialog as its owner, after the camp map index.
+static const DevOpener devOpener{
+    "ContestLegendUi",
+    {.request =
+         [](const nlohmann::json&, DevOpener::Ready ready) {
+             GameRequests::unguarded().getmapindex(DevOpener::whenAnswered(std::move(ready)));
+         },
+     .make = DevOpener::heldByHost([](BaseUi& owner) { return ContestLegendUi::create(owner); }),
+     .host = DevHost::Dialog}};
 
 namespace {
 constexpr int kPeakWar = 2;

@@ -8,7 +8,6 @@
 #include "app/config/gameConfig/globalCountryMapActiveCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
-#include "app/dev/DevHostDialog.h"
 #include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/models/ServerBattle.h"
@@ -35,11 +34,7 @@ static const DevOpener devOpener{
          [](const nlohmann::json&, DevOpener::Ready ready) {
              GameRequests::unguarded().getmapindex(DevOpener::whenAnswered(std::move(ready)));
          },
-     .make = [](const nlohmann::json&) -> std::shared_ptr<BaseUi> {
-         auto host = BaseUi::make<DevHostDialog>();
-         host->hold(ContestServerUi::create(*host));
-         return host;
-     },
+     .make = DevOpener::heldByHost([](BaseUi& owner) { return ContestServerUi::create(owner); }),
      .host = DevHost::Dialog}};
 
 namespace {

@@ -8,6 +8,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/CountryBattle.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -23,6 +24,15 @@
 #include "engine/ui/Label.h"
 
 static const engine::ClassRegistrar<BaseUi> registrar{"ContestWorldUi", &ContestWorldUi::create};
+// A tab of the country war's hub, in the plain host dialog as its owner, after the camp map index.
+static const DevOpener devOpener{
+    "ContestWorldUi",
+    {.request =
+         [](const nlohmann::json&, DevOpener::Ready ready) {
+             GameRequests::unguarded().getmapindex(DevOpener::whenAnswered(std::move(ready)));
+         },
+     .make = DevOpener::heldByHost([](BaseUi& owner) { return ContestWorldUi::create(owner); }),
+     .host = DevHost::Dialog}};
 
 namespace {
 

@@ -29,6 +29,7 @@ REGISTER_CLASS(BaseUi, CountryBattleBattleInfoDialog, std::string, std::optional
 // The map of the war on show first, whose owners and troop the dialog reads.
 static const DevOpener devOpener{"CountryBattleBattleInfoDialog",
                                  {.arguments = {{"nodeId", DevOpener::Kind::Text}},
+                                  .sample = "5",
                                   .request = [](const nlohmann::json&, DevOpener::Ready ready) {
                                       auto& controller = CountryBattleController::instance();
                                       controller.getMapInfo(controller.countryType, [ready] { ready(true); });

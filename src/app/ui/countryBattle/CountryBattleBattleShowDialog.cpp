@@ -8,6 +8,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/text/RichTextMarkup.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "app/platform/PlatformManager.h"
 #include "app/ui/countryBattle/controller/CountryBattleController.h"
 #include "engine/core/JsonRead.h"
@@ -21,6 +22,11 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, CountryBattleBattleShowDialog, nlohmann::json);
+static const DevOpener devOpener{
+    "CountryBattleBattleShowDialog",
+    {.arguments = {{"reply", DevOpener::Kind::Json}},
+     .sample =
+         R"({"data":{"battle":{"success":1,"player":[{"name":"Admiral Loopback","lv":55},{"name":"Ysolde","lv":52}]},"binfo":[[1,0,12,0,0],[3,0,2,1]]}})"}};
 
 namespace {
 constexpr int kCampBattle = 1;

@@ -11,6 +11,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/CountryBattle.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
@@ -33,6 +34,13 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, CountryBattleFeelingTopUi, int);
+static const DevOpener devOpener{"CountryBattleFeelingTopUi",
+                                 {.arguments = {{"war", DevOpener::Kind::Number}},
+                                  .sample = "1",
+                                  .request = [](const nlohmann::json&, DevOpener::Ready ready) {
+                                      CountryBattleController::instance().getMapInfo(
+                                          1, [ready] { ready(true); });
+                                  }}};
 
 namespace {
 

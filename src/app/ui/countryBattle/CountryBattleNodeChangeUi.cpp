@@ -1,11 +1,14 @@
 #include "app/ui/countryBattle/CountryBattleNodeChangeUi.h"
 
+#include "app/dev/DevOpener.h"
 #include "app/ui/countryBattle/CountryBattleMapLook.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Timeline.h"
 
 REGISTER_CLASS(BaseUi, CountryBattleNodeChangeUi, long long);
+static const DevOpener devOpener{"CountryBattleNodeChangeUi",
+                                 {.arguments = {{"country", DevOpener::Kind::Number}}, .sample = "2"}};
 
 CountryBattleNodeChangeUi::CountryBattleNodeChangeUi(long long country)
     : BaseUi(uiPath("countryBattle", "CountryBattleNodeChangeUi")), country_(country) {}

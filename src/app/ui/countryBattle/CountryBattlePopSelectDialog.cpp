@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/countryMapBaseCfg.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Storage.h"
 #include "app/models/WarMap.h"
 #include "app/scenes/SceneDialogs.h"
@@ -17,6 +18,13 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, CountryBattlePopSelectDialog, std::string);
+static const DevOpener devOpener{"CountryBattlePopSelectDialog",
+                                 {.arguments = {{"nodeId", DevOpener::Kind::Text}},
+                                  .sample = "9",
+                                  .request = [](const nlohmann::json&, DevOpener::Ready ready) {
+                                      CountryBattleController::instance().getMapInfo(
+                                          1, [ready] { ready(true); });
+                                  }}};
 
 namespace {
 

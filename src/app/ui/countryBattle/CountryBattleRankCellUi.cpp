@@ -2,9 +2,13 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
+#include "app/dev/DevOpener.h"
 #include "engine/core/JsonRead.h"
 
 REGISTER_CLASS(BaseUi, CountryBattleRankCellUi, nlohmann::json);
+static const DevOpener devOpener{
+    "CountryBattleRankCellUi",
+    {.arguments = {{"row", DevOpener::Kind::Json}}, .sample = R"([3,"Kestrel",48200,0,56])"}};
 
 CountryBattleRankCellUi::CountryBattleRankCellUi(nlohmann::json row)
     : BaseListViewCellUi(uiPath("worldNpc", "WorldNpcRankLabelCellUi")), row_(std::move(row)) {}

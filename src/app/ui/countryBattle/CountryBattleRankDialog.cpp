@@ -20,7 +20,8 @@
 REGISTER_CLASS(BaseUi, CountryBattleRankDialog, std::optional<int>, std::optional<int>);
 static const DevOpener devOpener{"CountryBattleRankDialog",
                                  {.arguments = {{"countryType", DevOpener::Kind::Number},
-                                                {"showCurrentRank", DevOpener::Kind::Number, true}}}};
+                                                {"showCurrentRank", DevOpener::Kind::Number, true}},
+                                  .sample = "1,1"}};
 
 namespace {
 constexpr int kCampBattle = 1;

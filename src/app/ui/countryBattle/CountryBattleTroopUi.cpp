@@ -7,6 +7,7 @@
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/globalCountryMapBuffCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/WarMap.h"
 #include "app/ui/countryBattle/controller/CountryBattleController.h"
 #include "engine/core/JsonRead.h"
@@ -15,6 +16,13 @@
 #include "engine/ui/Widget.h"
 
 REGISTER_CLASS(BaseUi, CountryBattleTroopUi, int);
+static const DevOpener devOpener{"CountryBattleTroopUi",
+                                 {.arguments = {{"war", DevOpener::Kind::Number}},
+                                  .sample = "1",
+                                  .request = [](const nlohmann::json&, DevOpener::Ready ready) {
+                                      CountryBattleController::instance().getMapInfo(
+                                          1, [ready] { ready(true); });
+                                  }}};
 
 namespace {
 

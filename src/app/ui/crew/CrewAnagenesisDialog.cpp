@@ -21,7 +21,8 @@ const engine::ClassRegistrar<BaseUi> registrar{
     }};
 const DevOpener devOpener{
     "CrewAnagenesisDialog",
-    {.arguments = {{"crewId", DevOpener::Kind::Text}, {"quality", DevOpener::Kind::Number}}}};
+    {.arguments = {{"crewId", DevOpener::Kind::Text}, {"quality", DevOpener::Kind::Number}},
+     .sample = "c101,3"}};
 
 namespace {
 

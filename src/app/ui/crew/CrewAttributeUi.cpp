@@ -47,7 +47,7 @@ double playerNumber(const char* key) {
     return engine::numberOr(Player::instance().get(key), 0);
 }
 
-// The captions and their keys, each followed by the full-width colon.
+// The captions and their keys, each followed by the edition's colon.
 constexpr std::pair<const char*, const char*> kCaptions[] = {
     {"nameLable", "arenaName"},           {"levelLable", "level"},
     {"countryLable", "countryFont"},      {"qualityLable", "class"},

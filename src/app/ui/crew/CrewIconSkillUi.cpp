@@ -23,7 +23,8 @@ const engine::ClassRegistrar<BaseUi> registrar{
 const DevOpener devOpener{"CrewIconSkillUi",
                           {.arguments = {{"key", DevOpener::Kind::Text},
                                          {"quality", DevOpener::Kind::Number},
-                                         {"lock", DevOpener::Kind::Number, true}}}};
+                                         {"lock", DevOpener::Kind::Number, true}},
+                           .sample = "s5,2,1"}};
 
 CrewIconSkillUi::CrewIconSkillUi(std::string id, long long quality, bool lock)
     : BaseUi(uiPath("crew", "CrewIconSkillUi")), id_(std::move(id)), quality_(quality), lock_(lock) {

@@ -33,7 +33,8 @@ const engine::ClassRegistrar<BaseUi> registrar{
     }};
 const DevOpener devOpener{
     "CrewMemberSpecialtyUi",
-    {.arguments = {{"crewId", DevOpener::Kind::Text}, {"type", DevOpener::Kind::Number, true}}}};
+    {.arguments = {{"crewId", DevOpener::Kind::Text}, {"type", DevOpener::Kind::Number, true}},
+     .sample = "c101"}};
 
 }  // namespace
 

@@ -132,7 +132,7 @@ long long CrewRules::slotUnlockLevel(int slot) {
 }
 
 std::string CrewRules::caption(const std::string& key) {
-    return getlocal(key) + kColon;
+    return getlocal(key) + getlocal("symbol_Colon");
 }
 
 void CrewRules::placeAfter(engine::Node* value, const engine::Node* title) {

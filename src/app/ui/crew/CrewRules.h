@@ -21,7 +21,6 @@ class Node;
 class CrewRules {
   public:
     static constexpr const char* kEmptyHead = "ccs/UiImages/crew/MemberShadow.png";
-    static constexpr const char* kColon = "\xEF\xBC\x9A";  // the full-width colon after every caption
     static constexpr int kSlots = 4;
 
     // The member that bears the player's nickname: an id number from 1 to 99 ("c100" is none).
@@ -62,7 +61,7 @@ class CrewRules {
     // The player level at which crew slot `slot` (1 to 4) opens; 0 when the table has no entry.
     static long long slotUnlockLevel(int slot);
 
-    // getlocal(key) followed by the full-width colon.
+    // getlocal(key) followed by the edition's colon ("symbol_Colon").
     static std::string caption(const std::string& key);
     // Puts `value` right after the end of `title` on its line (value anchored at its left).
     static void placeAfter(engine::Node* value, const engine::Node* title);

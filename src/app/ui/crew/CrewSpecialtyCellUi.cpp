@@ -29,7 +29,8 @@ static const DevOpener devOpener{"CrewSpecialtyCellUi",
                                  {.arguments = {{"type", DevOpener::Kind::Number},
                                                 {"key", DevOpener::Kind::Text},
                                                 {"quality", DevOpener::Kind::Number},
-                                                {"memberId", DevOpener::Kind::Text}}}};
+                                                {"memberId", DevOpener::Kind::Text}},
+                                  .sample = "1,s5,2,c101"}};
 
 namespace {
 

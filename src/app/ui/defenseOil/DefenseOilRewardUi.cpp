@@ -3,12 +3,15 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/defenceRewardCfg.h"
+#include "app/dev/DevOpener.h"
 #include "app/platform/PlatformManager.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, DefenseOilRewardUi, int);
+static const DevOpener devOpener{"DefenseOilRewardUi",
+                                 {.arguments = {{"wave", DevOpener::Kind::Number}}, .sample = "1"}};
 
 namespace {
 constexpr int kTitleOrder = 5;

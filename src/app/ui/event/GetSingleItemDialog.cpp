@@ -16,6 +16,7 @@ namespace {
 const DevOpener devOpener{
     "GetSingleItemDialog",
     {.arguments = {{"day", DevOpener::Kind::Number}},
+     .sample = "1",
      .make = [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
          const long long day = engine::wholeOr(args.empty() ? nullptr : args[0], 1, "day");
          const auto& row = eventMonthSignCfg::day(monthSign::record().k, day);

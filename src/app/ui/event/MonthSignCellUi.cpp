@@ -32,8 +32,8 @@ std::shared_ptr<BaseUi> makeCell(const nlohmann::json& args) {
                                          MonthSignCellUi::Callback{});
 }
 const engine::ClassRegistrar<BaseUi> registrar{"MonthSignCellUi", &makeCell};
-const DevOpener devOpener{"MonthSignCellUi",
-                          {.arguments = {{"day", DevOpener::Kind::Number}}, .make = &makeCell}};
+const DevOpener devOpener{
+    "MonthSignCellUi", {.arguments = {{"day", DevOpener::Kind::Number}}, .sample = "1", .make = &makeCell}};
 }  // namespace
 
 MonthSignCellUi::MonthSignCellUi(long long index, nlohmann::json dayRow, Callback callBack)

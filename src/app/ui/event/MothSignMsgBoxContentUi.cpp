@@ -3,12 +3,19 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/Reward.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/commonDialog/RewardDetailFill.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, MothSignMsgBoxContentUi, std::string, std::optional<int>, std::optional<int>,
                std::optional<std::string>);
+static const DevOpener devOpener{"MothSignMsgBoxContentUi",
+                                 {.arguments = {{"reward", DevOpener::Kind::Text},
+                                                {"vip", DevOpener::Kind::Number, true},
+                                                {"place", DevOpener::Kind::Number, true},
+                                                {"received", DevOpener::Kind::Text, true}},
+                                  .sample = "1_2_1012"}};
 
 MothSignMsgBoxContentUi::MothSignMsgBoxContentUi(std::string tipReward, std::optional<int> vip,
                                                  std::optional<int> ShowType,

@@ -13,6 +13,7 @@ namespace {
 const DevOpener devOpener{
     "ShowsSignItemTipDialog",
     {.arguments = {{"day", DevOpener::Kind::Number}},
+     .sample = "1",
      .make = [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
          const long long day = engine::wholeOr(args.empty() ? nullptr : args[0], 1, "day");
          return BaseUi::make<ShowsSignItemTipDialog>(day, eventMonthSignCfg::day(monthSign::record().k, day));

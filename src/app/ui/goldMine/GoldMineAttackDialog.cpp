@@ -7,6 +7,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/goldOreCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/GoldMine.h"
 #include "app/models/Player.h"
 #include "app/ui/battle/controller/AttackController.h"
@@ -20,6 +21,11 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, GoldMineAttackDialog, nlohmann::json, std::optional<nlohmann::json>);
+static const DevOpener devOpener{
+    "GoldMineAttackDialog",
+    {.arguments = {{"opponent", DevOpener::Kind::Json}, {"revengeKey", DevOpener::Kind::Json, true}},
+     .sample =
+         R"({"uid":200101,"server_id":1,"nickname":"Prospector","country":1,"pic":2,"hadGold":486000,"level":52,"warpoint":251300,"mygname":"Iron Reef","mygpic":9})"}};
 
 namespace {
 
@@ -72,9 +78,9 @@ void GoldMineAttackDialog::bindLocalString() {
                          Player::instance().getIcon(engine::member(record, "pic"), true));
     setLocalStringForLabel("warpointCaption", "warpoint");
     setStringForLabel("warpointLabel", text("warpoint"));
-    setStringForLabel("levelCaption", getlocal("level") + "\xEF\xBC\x9A");
+    setStringForLabel("levelCaption", getlocal("level") + getlocal("symbol_Colon"));
     setStringForLabel("levelLabel", text("level"));
-    setStringForLabel("allianceCaption", getlocal("alliance") + "\xEF\xBC\x9A");
+    setStringForLabel("allianceCaption", getlocal("alliance") + getlocal("symbol_Colon"));
     setStringForLabel("allianceLabel", text("mygname"));
     const std::optional<std::string> badge = badgePicture(engine::member(record, "mygpic"));
     setShown(field("badgeFrame"), badge.has_value());
@@ -85,7 +91,7 @@ void GoldMineAttackDialog::bindLocalString() {
     } else {
         setLocalStringForLabel("noAllianceLabel", "chat_noAlliance");
     }
-    setStringForLabel("rewardCaption", getlocal("battle_reward") + "\xEF\xBC\x9A");
+    setStringForLabel("rewardCaption", getlocal("battle_reward") + getlocal("symbol_Colon"));
     setStringForLabel("goldLabel", text("hadGold"));
     setStringForLabel("oreLabel", std::to_string(goldOreCfg::number("robOre", 500)));
     setStringForLabel("revengeLabel", std::to_string(goldOreCfg::number("revengeMilitary", 100)));

@@ -3,12 +3,22 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
+#include "app/network/GameRequests.h"
 #include "app/ui/goldMine/GoldMineLogCell.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 
 REGISTER_CLASS(BaseUi, GoldMineLogDialog, nlohmann::json);
+static const DevOpener devOpener{"GoldMineLogDialog",
+                                 {.request = DevOpener::keepingReply([](engine::ReplyCallback done) {
+                                      GameRequests::unguarded().getminegoldlog(std::move(done));
+                                  }),
+                                  .make = [](const nlohmann::json&) {
+                                      return BaseUi::make<GoldMineLogDialog>(engine::member(
+                                          engine::member(DevOpener::keptReply(), "data"), "log"));
+                                  }}};
 
 GoldMineLogDialog::GoldMineLogDialog(nlohmann::json log)
     : BaseDialog(uiPath("goldMine", "GoldMineLogDialog")),

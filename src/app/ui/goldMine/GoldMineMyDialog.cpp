@@ -43,7 +43,7 @@ std::string hourly(long long level) {
 }
 
 std::string caption(const std::string& key) {
-    return getlocal(key) + GoldMineMyDialog::kColon;
+    return getlocal(key) + getlocal("symbol_Colon");
 }
 
 long long lastTake() {

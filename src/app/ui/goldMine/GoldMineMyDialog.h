@@ -11,7 +11,6 @@ class GoldMinePitBigUi;
 class GoldMineMyDialog : public BaseDialog {
   public:
     static constexpr const char* kMax = "Max";
-    static constexpr const char* kColon = "\xEF\xBC\x9A";
 
     GoldMineMyDialog();
 

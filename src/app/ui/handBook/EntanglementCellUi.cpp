@@ -7,6 +7,7 @@
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/entanglementcfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/BondFunc.h"
 #include "app/ui/handBook/EntanglementTankCellUi.h"
 #include "app/ui/handBook/HandBookText.h"
@@ -16,6 +17,11 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, EntanglementCellUi, bool, std::string, int);
+static const DevOpener devOpener{"EntanglementCellUi",
+                                 {.arguments = {{"activated", DevOpener::Kind::Flag},
+                                                {"bondId", DevOpener::Kind::Text},
+                                                {"kind", DevOpener::Kind::Number}},
+                                  .sample = "true,1,1"}};
 
 namespace {
 

@@ -2,11 +2,16 @@
 
 #include "app/config/gameConfig/tankCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Tank.h"
 #include "app/ui/camp/CampTankDetailDialog.h"
 #include "engine/scene/Sprite.h"
 
 REGISTER_CLASS(BaseUi, EntanglementTankCellUi, std::string, bool);
+static const DevOpener devOpener{
+    "EntanglementTankCellUi",
+    {.arguments = {{"shipType", DevOpener::Kind::Text}, {"activated", DevOpener::Kind::Flag}},
+     .sample = "13000,true"}};
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "app/config/gameConfig/paperCfg.h"
 #include "app/config/gameConfig/tankCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Tank.h"
 #include "app/ui/camp/CampTankDetailDialog.h"
 #include "app/ui/handBook/HandBookText.h"
@@ -14,6 +15,10 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, HandBookCellUi, std::string, bool);
+static const DevOpener devOpener{
+    "HandBookCellUi",
+    {.arguments = {{"paperId", DevOpener::Kind::Text}, {"collected", DevOpener::Kind::Flag}},
+     .sample = "1,true"}};
 
 HandBookCellUi::HandBookCellUi(std::string paperId, bool collected)
     : BaseListViewCellUi(uiPath("handBook", "HandBookCellUi")),

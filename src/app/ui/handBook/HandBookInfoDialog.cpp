@@ -6,7 +6,8 @@ REGISTER_CLASS(BaseUi, HandBookInfoDialog, std::string);
 
 namespace {
 
-const DevOpener devOpener{"HandBookInfoDialog", {.arguments = {{"tankType", DevOpener::Kind::Text}}}};
+const DevOpener devOpener{"HandBookInfoDialog",
+                          {.arguments = {{"tankType", DevOpener::Kind::Text}}, .sample = "10100"}};
 
 }  // namespace
 

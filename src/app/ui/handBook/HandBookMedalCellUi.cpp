@@ -7,6 +7,7 @@
 #include "app/config/gameConfig/medalBookCfg.h"
 #include "app/config/gameConfig/medalCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/handBook/HandBookText.h"
 #include "app/ui/medal/MedalBigIconUi.h"
 #include "app/ui/medal/MedalDetailDialog.h"
@@ -16,6 +17,10 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, HandBookMedalCellUi, std::string, bool);
+static const DevOpener devOpener{
+    "HandBookMedalCellUi",
+    {.arguments = {{"medalId", DevOpener::Kind::Text}, {"collected", DevOpener::Kind::Flag}},
+     .sample = "10901,true"}};
 
 HandBookMedalCellUi::HandBookMedalCellUi(std::string medalId, bool collected)
     : BaseListViewCellUi(uiPath("handBook", "HandBookMedalCellUi")),

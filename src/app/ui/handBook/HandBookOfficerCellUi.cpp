@@ -1,6 +1,7 @@
 #include "app/ui/handBook/HandBookOfficerCellUi.h"
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
@@ -8,6 +9,7 @@
 #include "app/config/gameConfig/officerCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Officer.h"
 #include "app/ui/handBook/HandBookText.h"
 #include "engine/core/ClassRegistry.h"
@@ -22,9 +24,13 @@ namespace {
 const engine::ClassRegistrar<BaseUi> registrar{
     "HandBookOfficerCellUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         const std::string id = engine::valueText(listAt(args, 1));
-        if (id.empty()) return nullptr;
+        if (id.empty()) throw std::invalid_argument("it takes [officer id, collected]");
         return BaseUi::make<HandBookOfficerCellUi>(id, listAt(args, 2) == true);
     }};
+const DevOpener devOpener{
+    "HandBookOfficerCellUi",
+    {.arguments = {{"officerId", DevOpener::Kind::Text}, {"collected", DevOpener::Kind::Flag, true}},
+     .sample = "1001,true"}};
 
 constexpr const char* kSprites[] = {"spriteBg", "spriteIcon", "earofriceSprite", "officerBorder"};
 

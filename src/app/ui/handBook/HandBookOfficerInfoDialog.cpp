@@ -17,7 +17,8 @@ REGISTER_CLASS(BaseUi, HandBookOfficerInfoDialog, std::string);
 
 namespace {
 
-const DevOpener devOpener{"HandBookOfficerInfoDialog", {.arguments = {{"officerId", DevOpener::Kind::Text}}}};
+const DevOpener devOpener{"HandBookOfficerInfoDialog",
+                          {.arguments = {{"officerId", DevOpener::Kind::Text}}, .sample = "5001"}};
 
 }  // namespace
 

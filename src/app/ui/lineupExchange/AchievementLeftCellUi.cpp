@@ -5,6 +5,7 @@
 #include "app/config/gameConfig/manualStarCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/MatrixFunc.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Sprite.h"
@@ -12,6 +13,11 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, AchievementLeftCellUi, int, std::optional<int>, std::optional<std::string>);
+static const DevOpener devOpener{"AchievementLeftCellUi",
+                                 {.arguments = {{"kind", DevOpener::Kind::Number},
+                                                {"achievement", DevOpener::Kind::Number, true},
+                                                {"step", DevOpener::Kind::Text, true}},
+                                  .sample = "1,1,1"}};
 
 AchievementLeftCellUi::AchievementLeftCellUi(int cellType, std::optional<int> achievementType,
                                              std::optional<std::string> getTheTitle)

@@ -1,10 +1,15 @@
 #include "app/ui/lineupExchange/CommonExplainUi.h"
 
 #include "app/config/GlobalFunctions.h"
+#include "app/dev/DevOpener.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 
 REGISTER_CLASS(BaseUi, CommonExplainUi, std::string, std::string);
+static const DevOpener devOpener{
+    "CommonExplainUi",
+    {.arguments = {{"title", DevOpener::Kind::Text}, {"content", DevOpener::Kind::Text}},
+     .sample = "Rules,Each attack costs one try. Tries come back at midnight."}};
 
 CommonExplainUi::CommonExplainUi(std::string, std::string content)
     : BaseUi(uiPath("lineupExchange", "CommonExplainUi")), content_(std::move(content)) {}

@@ -2,7 +2,9 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Matrix.h"
+#include "engine/core/JsonRead.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
@@ -10,6 +12,11 @@ std::shared_ptr<BaseUi> makeCell(std::string key, LineupExchangeUpgradeLeftCellU
     return BaseUi::make<LineupExchangeUpgradeLeftCellUi>(std::move(key), std::move(callback));
 }
 const engine::ClassRegistrar<BaseUi> registrar{"LineupExchangeUpgradeLeftCellUi", &makeCell};
+const DevOpener devOpener{
+    "LineupExchangeUpgradeLeftCellUi",
+    {.arguments = {{"formation", DevOpener::Kind::Text}},
+     .sample = "m3",
+     .make = [](const nlohmann::json& args) { return makeCell(engine::valueText(args.at(0)), {}); }}};
 }  // namespace
 
 LineupExchangeUpgradeLeftCellUi::LineupExchangeUpgradeLeftCellUi(std::string key, Callback callback)

@@ -7,6 +7,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/FrameAnimation.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
 #include "app/network/StatsHelper.h"
@@ -29,6 +30,8 @@
 #include "engine/ui/ImageView.h"
 
 REGISTER_CLASS(BaseUi, ChooseUserPicDialog, int);
+static const DevOpener devOpener{"ChooseUserPicDialog",
+                                 {.arguments = {{"country", DevOpener::Kind::Number}}, .sample = "1"}};
 
 namespace {
 

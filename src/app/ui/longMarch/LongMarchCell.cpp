@@ -26,7 +26,8 @@
 
 REGISTER_CLASS(BaseUi, LongMarchCell, int);
 // Nothing in the game makes this card; the driver shows one mode's card in the plain host.
-static const DevOpener devOpener{"LongMarchCell", {.arguments = {{"mode", DevOpener::Kind::Number}}}};
+static const DevOpener devOpener{"LongMarchCell",
+                                 {.arguments = {{"mode", DevOpener::Kind::Number}}, .sample = "1"}};
 
 namespace {
 constexpr engine::Color4B kRed{255, 0, 0, 255};

@@ -10,6 +10,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Arena.h"
 #include "app/models/Expendition.h"
 #include "app/models/GoldMine.h"
@@ -25,6 +26,11 @@
 #include "engine/ui/ScrollView.h"
 
 REGISTER_CLASS(BaseUi, LongMarchCellUi, int, int, int);
+static const DevOpener devOpener{"LongMarchCellUi",
+                                 {.arguments = {{"type", DevOpener::Kind::Number},
+                                                {"index", DevOpener::Kind::Number},
+                                                {"id", DevOpener::Kind::Number}},
+                                  .sample = "2,1,1"}};
 
 const std::map<int, LongMarchCellUi::Update> LongMarchCellUi::LsCallFun = {
     {1, &LongMarchCellUi::supportLineCallFunc}, {2, &LongMarchCellUi::supportLineCallFunc},

@@ -17,6 +17,7 @@ REGISTER_CLASS(BaseUi, LongMarchDetailDialog, int, std::string);
 static const DevOpener devOpener{
     "LongMarchDetailDialog",
     {.arguments = {{"index", DevOpener::Kind::Number}},
+     .sample = "1",
      .make = [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
          const int index =
              args.is_array() && !args.empty() && args[0].is_number_integer() ? args[0].get<int>() : 1;

@@ -4,6 +4,7 @@
 #include "app/config/gameConfig/pirateCfg.h"
 #include "app/config/gameConfig/spechallengeCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Expendition.h"
 #include "app/models/Player.h"
 #include "app/scenes/SceneDialogs.h"
@@ -14,7 +15,11 @@
 #include "engine/scene/Sprite.h"
 
 REGISTER_CLASS(BaseUi, LongMarchSubCell, int);
+static const DevOpener devOpenerOfLongMarchSubCell{
+    "LongMarchSubCell", {.arguments = {{"row", DevOpener::Kind::Number}}, .sample = "1"}};
 REGISTER_CLASS(BaseUi, LongMarchSub1Cell, int);
+static const DevOpener devOpener{"LongMarchSub1Cell",
+                                 {.arguments = {{"row", DevOpener::Kind::Number}}, .sample = "4"}};
 
 namespace {
 long long playerLevel() {

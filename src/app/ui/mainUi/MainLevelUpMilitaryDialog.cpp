@@ -1,9 +1,13 @@
 #include "app/ui/mainUi/MainLevelUpMilitaryDialog.h"
 
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "engine/ui/ImageView.h"
 
 REGISTER_CLASS(BaseUi, MainLevelUpMilitaryDialog, int, int);
+static const DevOpener devOpener{
+    "MainLevelUpMilitaryDialog",
+    {.arguments = {{"from", DevOpener::Kind::Number}, {"to", DevOpener::Kind::Number}}, .sample = "3,4"}};
 
 MainLevelUpMilitaryDialog::MainLevelUpMilitaryDialog(int lastRank, int currentRank,
                                                      std::function<void()> callback)

@@ -214,7 +214,21 @@ void MainUiFeelingTopBtnUi::bindLocalString() {
                                                          {"paintingLabel", "mainUi_painting"},
                                                          {"medalLabel", "mainUi_medal"},
                                                          {"allianceLabel", "building_allianceCenter"},
-                                                         {"countryBattleLabel", "building_countryBattle"}};
+                                                         {"countryBattleLabel", "building_countryBattle"},
+                                                         {"limActivityTime", "mainUi_limActivity"},
+                                                         {"taskLabel", "mainUi_dailyTask"},
+                                                         {"activeLabel", "mainUi_activity"},
+                                                         {"sysRewardLabel", "collect_reward_title"},
+                                                         {"technologyLabel", "mainUi_tech"},
+                                                         {"paperLable", "mainUi_shipyard"},
+                                                         {"partsLable", "mainUi_parts"},
+                                                         {"campLable", "mainUi_camp"},
+                                                         {"storageLable", "mainUi_storage"},
+                                                         {"challengeLable", "mainUi_campaign"},
+                                                         {"exchangeLabel", "mainUi_exchange"},
+                                                         {"atlasLabel", "mainUi_catalogue"},
+                                                         {"mailLabel", "mainUi_mail"},
+                                                         {"friendLabel", "mainUi_friends"}};
     for (const auto& [label, key] : texts) {
         // Layout B lays the country battle's caption out as a fixed text.
         if (G_UI_B && std::string_view(label) == "countryBattleLabel") continue;

@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Medal.h"
 #include "app/models/Tank.h"
 #include "app/ui/camp/CampPartText.h"
@@ -19,6 +20,9 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, MedalCellUi, std::string, int);
+static const DevOpener devOpener{
+    "MedalCellUi",
+    {.arguments = {{"medalId", DevOpener::Kind::Text}, {"mode", DevOpener::Kind::Number}}, .sample = "w1,1"}};
 
 MedalCellUi::MedalCellUi(std::string medalId, int mode, Callbacks callbacks)
     : BaseListViewCellUi(uiPath("medal", "MedalCellUi")),

@@ -8,6 +8,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 #include "app/core/ui/dialogs/CommonDialogFrameCloseUiBase.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/CampModels.h"
 #include "app/models/Formation.h"
 #include "app/models/Medal.h"
@@ -23,6 +24,10 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, MedalChangeDialog, std::string, int);
+static const DevOpener devOpener{
+    "MedalChangeDialog",
+    {.arguments = {{"medalId", DevOpener::Kind::Text}, {"fromType", DevOpener::Kind::Number}},
+     .sample = "w1,1"}};
 
 MedalChangeDialog::MedalChangeDialog(std::string medalId, int fromType)
     : BaseDialog(uiPath("medal", "MedalChangeDialog")), medalId_(std::move(medalId)), fromType_(fromType) {

@@ -4,6 +4,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Medal.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -13,6 +14,10 @@
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, MedalSelectDialog, int, int);
+static const DevOpener devOpener{
+    "MedalSelectDialog",
+    {.arguments = {{"position", DevOpener::Kind::Number}, {"slot", DevOpener::Kind::Number}},
+     .sample = "1,3"}};
 
 namespace {
 constexpr double kMargin = 10;

@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Medal.h"
 #include "app/models/Tank.h"
 #include "app/ui/camp/CampPartText.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, MedalTrainning, std::string);
+static const DevOpener devOpener{"MedalTrainning",
+                                 {.arguments = {{"medalId", DevOpener::Kind::Text}}, .sample = "w1"}};
 
 namespace {
 constexpr engine::Color4B kShort{255, 0, 0, 255};

@@ -7,6 +7,7 @@
 #include "app/config/gameConfig/medalExpLineCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Medal.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -20,6 +21,8 @@
 #include "engine/ui/CheckBox.h"
 
 REGISTER_CLASS(BaseUi, MedalUpgradeDialog, std::string);
+static const DevOpener devOpener{"MedalUpgradeDialog",
+                                 {.arguments = {{"medalId", DevOpener::Kind::Text}}, .sample = "w1"}};
 
 namespace {
 

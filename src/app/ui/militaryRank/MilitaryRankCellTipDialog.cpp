@@ -4,12 +4,15 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/MilitaryRank.h"
 #include "app/ui/militaryRank/MilitaryRankRules.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
 
 REGISTER_CLASS(BaseUi, MilitaryRankCellTipDialog, int);
+static const DevOpener devOpener{"MilitaryRankCellTipDialog",
+                                 {.arguments = {{"privilege", DevOpener::Kind::Number}}, .sample = "1"}};
 
 MilitaryRankCellTipDialog::MilitaryRankCellTipDialog(int privilege)
     : BaseDialog(uiPath("militaryRank", "MilitaryRankCellTipDialog")), privilege_(privilege) {}

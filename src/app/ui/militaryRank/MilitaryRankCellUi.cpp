@@ -4,6 +4,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, MilitaryRankCellUi, long long);
+static const DevOpener devOpener{"MilitaryRankCellUi",
+                                 {.arguments = {{"rank", DevOpener::Kind::Number}}, .sample = "4"}};
 
 MilitaryRankCellUi::MilitaryRankCellUi(long long rank)
     : BaseListViewCellUi(uiPath("militaryRank", "MilitaryRankCellUi")), rank_(rank) {

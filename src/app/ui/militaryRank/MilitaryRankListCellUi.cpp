@@ -2,12 +2,15 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/militaryRank/MilitaryRankCellTipDialog.h"
 #include "app/ui/militaryRank/MilitaryRankRules.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
 
 REGISTER_CLASS(BaseUi, MilitaryRankListCellUi, long long);
+static const DevOpener devOpener{"MilitaryRankListCellUi",
+                                 {.arguments = {{"rank", DevOpener::Kind::Number}}, .sample = "4"}};
 
 MilitaryRankListCellUi::MilitaryRankListCellUi(long long rank)
     : BaseListViewCellUi(uiPath("militaryRank", "MilitaryRankListCellUi")), rank_(rank) {}

@@ -4,12 +4,16 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/MilitaryRank.h"
 #include "app/ui/commonDialog/CommonUpgradeDialog.h"
 #include "app/ui/militaryRank/MilitaryRankRules.h"
 #include "engine/scene/Sprite.h"
 
 REGISTER_CLASS(BaseUi, MilitaryRankUpgradeUi, long long, long long);
+static const DevOpener devOpener{
+    "MilitaryRankUpgradeUi",
+    {.arguments = {{"from", DevOpener::Kind::Number}, {"to", DevOpener::Kind::Number}}, .sample = "3,4"}};
 
 MilitaryRankUpgradeUi::MilitaryRankUpgradeUi(long long from, long long to)
     : BaseUi(uiPath("militaryRank", "MilitaryRankUpgradeUi")), from_(from), to_(to) {}

@@ -15,7 +15,6 @@
 #include "app/ui/officer/OfficerText.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
@@ -79,14 +78,6 @@ OfficerBigHeadUi* OfficerCampUi::head() const {
 
 void OfficerCampUi::bindUiNode() {
     fastTick(0);
-}
-
-void OfficerCampUi::onEnter() {
-    BaseUi::onEnter();
-    // Scaled down to the display's width, the canvas spans the display: a host that places a screen by its
-    // size then shows it at the display's top, where the layout stands.
-    if (auto* root = uiRootNode(); root && root->scaleX() < 1)
-        setContentSize(engine::Director::instance().winSize());
 }
 
 void OfficerCampUi::bindLocalString() {

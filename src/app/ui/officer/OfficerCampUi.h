@@ -28,7 +28,6 @@ class OfficerCampUi : public BaseUi {
     void bindUiNode() override;
     void bindLocalString() override;
     void fastTick(double dt) override;
-    void onEnter() override;
 
   private:
     void upgradeButtonClick();

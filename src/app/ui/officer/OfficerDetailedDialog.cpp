@@ -23,6 +23,7 @@ const DevOpener devOpener{"OfficerDetailedDialog",
                           {.arguments = {{"officerId", DevOpener::Kind::Text},
                                          {"mode", DevOpener::Kind::Number, true},
                                          {"positionIndex", DevOpener::Kind::Number, true}},
+                           .sample = "1001,0,1",
                            .make = [](const nlohmann::json& args) {
                                return OfficerDetailedDialog::create(
                                    engine::valueText(listAt(args, 1)),

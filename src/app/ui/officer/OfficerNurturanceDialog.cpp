@@ -32,6 +32,7 @@ const engine::ClassRegistrar<BaseUi> registrar{"OfficerNurturanceDialog", &makeD
 const DevOpener devOpener{
     "OfficerNurturanceDialog",
     {.arguments = {{"officerId", DevOpener::Kind::Text}, {"page", DevOpener::Kind::Number, true}},
+     .sample = "1001",
      .make = [](const nlohmann::json& args) {
          return makeDialog(engine::valueText(listAt(args, 1)),
                            static_cast<int>(engine::wholeOr(listAt(args, 2), 1, "page")), {});

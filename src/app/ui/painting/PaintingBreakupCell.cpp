@@ -3,12 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/painting/PaintingData.h"
 #include "app/ui/painting/PaintingUnitCell.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/ui/CheckBox.h"
 
 REGISTER_CLASS(BaseUi, PaintingBreakupCell, std::string);
+static const DevOpener devOpener{"PaintingBreakupCell",
+                                 {.arguments = {{"pid", DevOpener::Kind::Text}}, .sample = "61002"}};
 
 PaintingBreakupCell::PaintingBreakupCell(std::string pid)
     : BaseListViewCellUi(uiPath("painting", "PaintingBreakupCell")), pid_(std::move(pid)) {}

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Painting.h"
 #include "app/models/Tank.h"
 #include "app/network/GameRequests.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/ImageView.h"
 
 REGISTER_CLASS(BaseUi, PaintingChoose, std::string);
+static const DevOpener devOpener{"PaintingChoose",
+                                 {.arguments = {{"tankId", DevOpener::Kind::Text}}, .sample = "2001"}};
 
 PaintingChoose::PaintingChoose(std::string tankId)
     : BaseUi(uiPath("painting", "PaintingChoose")), tankId_(std::move(tankId)) {
@@ -108,4 +111,9 @@ void PaintingChoose::btnRemouldClick() {
     const std::string pid = paintingData::ownedInstance(frontScheme(), tankId_);
     if (pid.empty()) return;
     BaseUi::make<PaintingRemould>(pid)->show();
+}
+
+void PaintingChoose::bindLocalString() {
+    setLocalStringForLabel("txtEquipTo", "painting_equippedOn");
+    setLocalStringForButton("btnReset", "painting_reset");
 }

@@ -32,6 +32,7 @@ class PaintingChoose : public BaseUi {
     void fastTick(double dt) override;
 
   protected:
+    void bindLocalString() override;
     void bindUiNode() override;
 
   private:

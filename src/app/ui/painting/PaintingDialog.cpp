@@ -39,6 +39,10 @@ void PaintingDialog::init() {
         });
     }
     setLocalStringForButton("btnGetPainting", "painting_getMore");
+    setLocalStringForButton("btnPainting", "painting_tabSchemes");
+    setLocalStringForButton("btnCombine", "painting_tabCompose");
+    setLocalStringForButton("btnExchange", "exchange");
+    setLocalStringForButton("btnBreakup", "painting_tabBreakup");
     bindTabs();
     fastTick(0);
 }

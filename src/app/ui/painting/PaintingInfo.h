@@ -17,6 +17,7 @@ class PaintingInfo : public BaseUi {
     void setFuncCallback(std::function<void()> callback) { funcCallback_ = std::move(callback); }
 
   protected:
+    void bindLocalString() override;
     void bindUiNode() override;
 
   private:

@@ -4,11 +4,14 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/painting/PaintingDialog.h"
 #include "engine/core/ClassRegistry.h"
 
 REGISTER_CLASS(BaseUi, PaintingLinkCell, std::string);
+static const DevOpener devOpener{"PaintingLinkCell",
+                                 {.arguments = {{"linkId", DevOpener::Kind::Text}}, .sample = "1"}};
 
 PaintingLinkCell::PaintingLinkCell(std::string linkId)
     : BaseListViewCellUi(uiPath("painting", "PaintingLinkCell")), linkId_(std::move(linkId)) {

@@ -24,3 +24,7 @@ void PaintingLinkDialogForAll::init() {
 void PaintingLinkDialogForAll::okButtonClick() {
     close();
 }
+
+void PaintingLinkDialogForAll::bindLocalString() {
+    setLocalStringForLabel("titleName", "painting_getMoreTitle");
+}

@@ -16,6 +16,7 @@ class PaintingLinkDialogForAll : public BaseDialog {
     const std::vector<std::string>& links() const { return links_; }
 
   protected:
+    void bindLocalString() override;
     void init() override;
 
   private:

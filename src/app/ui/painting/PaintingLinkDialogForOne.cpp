@@ -4,6 +4,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Painting.h"
 #include "app/ui/painting/PaintingData.h"
 #include "app/ui/painting/PaintingLinkRows.h"
@@ -12,6 +13,8 @@
 #include "engine/scene/Sprite.h"
 
 REGISTER_CLASS(BaseUi, PaintingLinkDialogForOne, std::string);
+static const DevOpener devOpener{"PaintingLinkDialogForOne",
+                                 {.arguments = {{"schemeId", DevOpener::Kind::Text}}, .sample = "1"}};
 
 PaintingLinkDialogForOne::PaintingLinkDialogForOne(std::string schemeId)
     : BaseDialog(uiPath("painting", "PaintingLinkDialogForOne")),
@@ -36,4 +39,9 @@ void PaintingLinkDialogForOne::init() {
 
 void PaintingLinkDialogForOne::okButtonClick() {
     close();
+}
+
+void PaintingLinkDialogForOne::bindLocalString() {
+    setLocalStringForLabel("titleName", "painting_getTitle");
+    setLocalStringForLabel("txtEquipTip", "painting_fitFor");
 }

@@ -17,6 +17,7 @@ class PaintingLinkDialogForOne : public BaseDialog {
     const std::vector<std::string>& links() const { return links_; }
 
   protected:
+    void bindLocalString() override;
     void init() override;
 
   private:

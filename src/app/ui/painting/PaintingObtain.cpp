@@ -4,6 +4,7 @@
 
 #include "app/config/gameConfig/Reward.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Painting.h"
 #include "app/ui/painting/PaintingData.h"
 #include "engine/core/ClassRegistry.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/Widget.h"
 
 REGISTER_CLASS(BaseUi, PaintingObtain, std::string);
+static const DevOpener devOpener{"PaintingObtain",
+                                 {.arguments = {{"schemeId", DevOpener::Kind::Text}}, .sample = "1"}};
 
 PaintingObtain::PaintingObtain(std::string schemeId)
     : BaseDialog(uiPath("painting", "PaintingObtain")), schemeId_(std::move(schemeId)) {}
@@ -34,4 +37,9 @@ void PaintingObtain::init() {
             if (auto self = std::static_pointer_cast<PaintingObtain>(weak.lock())) self->close();
         });
     }
+}
+
+void PaintingObtain::bindLocalString() {
+    setLocalStringForLabel("txtGetTip", "congratulates_get");
+    setLocalStringForLabel("txtTouchAny", "painting_tapToClose");
 }

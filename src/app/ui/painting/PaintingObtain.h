@@ -15,6 +15,7 @@ class PaintingObtain : public BaseDialog {
     const std::string& schemeId() const { return schemeId_; }
 
   protected:
+    void bindLocalString() override;
     void init() override;
 
   private:

@@ -4,6 +4,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Painting.h"
 #include "app/ui/painting/PaintingData.h"
 #include "app/ui/painting/PaintingShow.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/ImageView.h"
 
 REGISTER_CLASS(BaseUi, PaintingPieceCell, std::string);
+static const DevOpener devOpener{"PaintingPieceCell",
+                                 {.arguments = {{"pieceId", DevOpener::Kind::Text}}, .sample = "1"}};
 
 PaintingPieceCell::PaintingPieceCell(std::string pieceId)
     : BaseListViewCellUi(uiPath("painting", "PaintingPieceCell")),

@@ -6,6 +6,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/managers/AudioManger.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -16,6 +17,8 @@
 #include "engine/ui/ProgressTimer.h"
 
 REGISTER_CLASS(BaseUi, PaintingPieceUI, std::string);
+static const DevOpener devOpener{"PaintingPieceUI",
+                                 {.arguments = {{"schemeId", DevOpener::Kind::Text}}, .sample = "1"}};
 
 PaintingPieceUI::PaintingPieceUI(std::string schemeId)
     : BaseUi(uiPath("painting", "PaintingPieceUI")), schemeId_(std::move(schemeId)) {
@@ -52,4 +55,9 @@ void PaintingPieceUI::btnCombineClick() {
         AudioManger::instance().playSound("paintingCombine");
         BaseUi::make<PaintingObtain>(scheme)->show();
     });
+}
+
+void PaintingPieceUI::bindLocalString() {
+    setLocalStringForButton("btnCombine", "painting_combine");
+    setLocalStringForLabel("txtPiece", "painting_pieces");
 }

@@ -20,6 +20,7 @@ class PaintingPieceUI : public BaseUi {
     void fastTick(double dt) override;
 
   protected:
+    void bindLocalString() override;
     void bindUiNode() override;
 
   private:

@@ -143,3 +143,8 @@ void PaintingRemould::effectEvent(const char* name, const std::string& event) {
     else if (effect == kRise)
         setShown(findField(kOutline), true);
 }
+
+void PaintingRemould::bindLocalString() {
+    setLocalStringForButton("btnRemould", "painting_remould");
+    setLocalStringForLabel("txtRemould", "painting_remouldNeeds");
+}

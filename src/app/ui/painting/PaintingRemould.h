@@ -32,6 +32,7 @@ class PaintingRemould : public BaseDialog {
     void fastTick(double dt) override;
 
   protected:
+    void bindLocalString() override;
     void init() override;
 
   private:

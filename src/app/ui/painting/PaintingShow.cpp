@@ -26,7 +26,9 @@ REGISTER_CLASS(BaseUi, PaintingShow, nlohmann::json);
 // A ship of the own fleet, as the camp opens it.
 static const DevOpener devOpener{
     "PaintingShow",
-    {.arguments = {{"tankId", DevOpener::Kind::Text}}, .make = [](const nlohmann::json& args) {
+    {.arguments = {{"tankId", DevOpener::Kind::Text}},
+     .sample = "2001",
+     .make = [](const nlohmann::json& args) {
          const std::string tankId = engine::valueText(args.at(0));
          const std::string worn = paintingData::wornBy(tankId);
          nlohmann::json record = {{"tankId", tankId}, {"type", PaintingShow::kChoose}};
@@ -122,4 +124,8 @@ void PaintingShow::btnGetPaintingClick() {
     const std::string scheme = schemeInView();
     if (scheme.empty()) return;
     BaseUi::make<PaintingLinkDialogForOne>(scheme)->show();
+}
+
+void PaintingShow::bindLocalString() {
+    setLocalStringForButton("btnGetPainting", "painting_whereToGet");
 }

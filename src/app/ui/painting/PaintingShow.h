@@ -41,6 +41,7 @@ class PaintingShow : public BaseDialog {
     void fastTick(double dt) override;
 
   protected:
+    void bindLocalString() override;
     void init() override;
 
   private:

@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/paintingCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Painting.h"
 #include "app/models/Tank.h"
 #include "app/ui/painting/PaintingData.h"
@@ -15,6 +16,11 @@
 #include "engine/ui/ImageView.h"
 
 REGISTER_CLASS(BaseUi, PaintingUnitCell, std::string, std::optional<std::string>, std::optional<bool>);
+static const DevOpener devOpener{"PaintingUnitCell",
+                                 {.arguments = {{"schemeId", DevOpener::Kind::Text},
+                                                {"pid", DevOpener::Kind::Text, true},
+                                                {"card", DevOpener::Kind::Flag, true}},
+                                  .sample = "1010001,61001"}};
 
 PaintingUnitCell::PaintingUnitCell(std::string schemeId, std::optional<std::string> pid,
                                    std::optional<bool> remoulded)
@@ -58,6 +64,7 @@ void PaintingUnitCell::showPlate() {
     const std::string wearer = paintingData::wearerOf(pid_);
     onValueChange("plate", wearer, [&] {
         setShown(plate, !wearer.empty());
+        setLocalStringForLabel("txtEquipTip", "painting_equippedOn");
         if (!wearer.empty()) setStringForLabel("txtShipName", Tank::instance().getTankNameWithChange(wearer));
     });
 }

@@ -4,6 +4,7 @@
 
 #include "app/config/gameConfig/paintingchargeCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
 #include "app/ui/painting/PaintingData.h"
@@ -14,6 +15,8 @@
 #include "engine/scene/Sprite.h"
 
 REGISTER_CLASS(BaseUi, paintingExchangeCell, std::string);
+static const DevOpener devOpener{"paintingExchangeCell",
+                                 {.arguments = {{"schemeId", DevOpener::Kind::Text}}, .sample = "11100010"}};
 
 paintingExchangeCell::paintingExchangeCell(std::string schemeId)
     : BaseListViewCellUi(uiPath("painting", "paintingExchangeCell")), schemeId_(std::move(schemeId)) {

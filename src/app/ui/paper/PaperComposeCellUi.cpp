@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/paperCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/PaperPiece.h"
 #include "app/models/TankPaper.h"
 #include "app/network/GameRequests.h"
@@ -17,6 +18,9 @@
 #include "engine/core/JsonText.h"
 
 REGISTER_CLASS(BaseUi, PaperComposeCellUi, std::string, int);
+static const DevOpener devOpener{
+    "PaperComposeCellUi",
+    {.arguments = {{"paperId", DevOpener::Kind::Text}, {"form", DevOpener::Kind::Number}}, .sample = "13,1"}};
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "app/config/gameConfig/paperChargeCfg.h"
 #include "app/config/gameConfig/tankCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/models/TankPaper.h"
 #include "app/network/GameRequests.h"
@@ -20,6 +21,8 @@
 #include "engine/scene/Sprite.h"
 
 REGISTER_CLASS(BaseUi, PaperExchangeCellUi, std::string);
+static const DevOpener devOpener{"PaperExchangeCellUi",
+                                 {.arguments = {{"shipId", DevOpener::Kind::Text}}, .sample = "10100"}};
 
 namespace {
 

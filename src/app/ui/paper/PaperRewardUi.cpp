@@ -7,6 +7,7 @@
 #include "app/config/gameConfig/paperBreakCfg.h"
 #include "app/config/gameConfig/paperCfg.h"
 #include "app/config/gameConfig/tankCfg.h"
+#include "app/dev/DevOpener.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonGetRewardDialog.h"
@@ -18,6 +19,8 @@
 #include "engine/core/Log.h"
 
 REGISTER_CLASS(BaseUi, PaperRewardUi, std::string);
+static const DevOpener devOpener{"PaperRewardUi",
+                                 {.arguments = {{"paperId", DevOpener::Kind::Text}}, .sample = "1"}};
 
 namespace {
 

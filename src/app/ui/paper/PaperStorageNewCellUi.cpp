@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/lists/ListViewCell.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Formation.h"
 #include "app/models/Tank.h"
 #include "app/ui/camp/CampTankDetailDialog.h"
@@ -16,6 +17,8 @@
 #include "engine/scene/Sprite.h"
 
 REGISTER_CLASS(BaseUi, PaperStorageNewCellUi, std::string);
+static const DevOpener devOpener{"PaperStorageNewCellUi",
+                                 {.arguments = {{"shipId", DevOpener::Kind::Text}}, .sample = "2001"}};
 
 PaperStorageNewCellUi::PaperStorageNewCellUi(std::string tankInstanceId)
     : BaseListViewCellUi(uiPath("paper", "PaperStorageNewCellUi")),

@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/PartRecords.h"
 #include "app/models/Tank.h"
 #include "app/models/TankPart.h"
@@ -17,6 +18,9 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, PartsCellUi, std::string, int);
+static const DevOpener devOpener{
+    "PartsCellUi",
+    {.arguments = {{"partId", DevOpener::Kind::Text}, {"tab", DevOpener::Kind::Number}}, .sample = "9001,1"}};
 
 PartsCellUi::PartsCellUi(std::string partId, int tab, Callbacks callbacks)
     : BaseListViewCellUi(uiPath("parts", "PartsCellUi")),

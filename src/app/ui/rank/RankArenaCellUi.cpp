@@ -7,6 +7,7 @@
 #include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/rank/RankStyle.h"
 #include "engine/core/ClassRegistry.h"
@@ -14,6 +15,11 @@
 #include "engine/scene/Sprite.h"
 
 REGISTER_CLASS(BaseUi, RankArenaCellUi, nlohmann::json);
+static const DevOpener devOpener{
+    "RankArenaCellUi",
+    {.arguments = {{"row", DevOpener::Kind::Json}},
+     .sample =
+         R"({"rank":1,"uid":3001,"name":"Tidebreaker","level":70,"vip":6,"pic":1,"shipid":"10100","power":98000,"score":72000})"}};
 
 namespace {
 constexpr const char* kShipReward = "26_1_";

@@ -6,6 +6,7 @@
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/Reward.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/rank/RankStyle.h"
 #include "engine/core/ClassRegistry.h"
@@ -14,6 +15,11 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, RankCellUi, nlohmann::json, int);
+static const DevOpener devOpener{
+    "RankCellUi",
+    {.arguments = {{"row", DevOpener::Kind::Json}, {"type", DevOpener::Kind::Number}},
+     .sample =
+         R"({"rank":2,"uid":2002,"name":"Ironclad","level":60,"vip":4,"pic":3,"alliance":"Loopback Fleet","stars":177},2)"}};
 
 namespace {
 constexpr double kGap = 8;

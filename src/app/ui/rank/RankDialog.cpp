@@ -59,6 +59,7 @@ void sendRankRequest(int type, int subType, engine::ReplyCallback answered) {
 const DevOpener devOpener{
     "RankDialog",
     {.arguments = {{"type", DevOpener::Kind::Number}, {"subType", DevOpener::Kind::Number, true}},
+     .sample = "2",
      .request =
          [](const nlohmann::json& args, DevOpener::Ready ready) {
              const int type = static_cast<int>(engine::wholeOr(listAt(args, 1), kArena));

@@ -16,7 +16,7 @@
 
 REGISTER_CLASS(BaseUi, RobPiecePieceInfoDialog, std::string);
 static const DevOpener devOpener{"RobPiecePieceInfoDialog",
-                                 {.arguments = {{"pieceId", DevOpener::Kind::Text}}}};
+                                 {.arguments = {{"pieceId", DevOpener::Kind::Text}}, .sample = "100701"}};
 
 namespace {
 constexpr double kPictureSize = 80;

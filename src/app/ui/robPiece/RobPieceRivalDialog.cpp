@@ -18,7 +18,8 @@
 #include "engine/ui/ListView.h"
 
 REGISTER_CLASS(BaseUi, RobPieceRivalDialog, std::string);
-static const DevOpener devOpener{"RobPieceRivalDialog", {.arguments = {{"pieceId", DevOpener::Kind::Text}}}};
+static const DevOpener devOpener{"RobPieceRivalDialog",
+                                 {.arguments = {{"pieceId", DevOpener::Kind::Text}}, .sample = "100701"}};
 
 namespace {
 

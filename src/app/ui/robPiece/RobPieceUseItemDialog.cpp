@@ -6,6 +6,7 @@
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/config/gameConfig/shopCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/models/Storage.h"
 #include "app/network/GameRequests.h"
@@ -19,6 +20,8 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, RobPieceUseItemDialog, int);
+static const DevOpener devOpener{"RobPieceUseItemDialog",
+                                 {.arguments = {{"type", DevOpener::Kind::Number}}, .sample = "2"}};
 
 namespace {
 

@@ -22,8 +22,8 @@
 
 namespace {
 
-const SailingStatePanels kPanels{"unworkPanel", "txtTimeTip",       "远航时间 ",   "workingPanel",
-                                 "prgComplete", "txtCountdownTime", "finishPanel", "prgFinish"};
+const SailingStatePanels kPanels{"unworkPanel", "txtTimeTip",       "sailing_time", "workingPanel",
+                                 "prgComplete", "txtCountdownTime", "finishPanel",  "prgFinish"};
 
 constexpr double kPlaceWidth = 200;
 constexpr double kRewardWidth = 150;
@@ -33,9 +33,10 @@ const engine::ClassRegistrar<BaseUi> registrar{
     "SailingCheckDialog", [](const nlohmann::json& args) {
         return BaseUi::make<SailingCheckDialog>(engine::valueText(sailing::firstArgument(args)), [] {});
     }};
-const DevOpener devOpener{
-    "SailingCheckDialog",
-    {.arguments = {{"taskId", DevOpener::Kind::Text}}, .request = &sailing::fetchTasksFirst}};
+const DevOpener devOpener{"SailingCheckDialog",
+                          {.arguments = {{"taskId", DevOpener::Kind::Text}},
+                           .sample = "550205",
+                           .request = &sailing::fetchTasksFirst}};
 
 bool inModel(const std::string& taskId) {
     return OfflineTask::instance().getOfflineDataById(taskId).is_object();

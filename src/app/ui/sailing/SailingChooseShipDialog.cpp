@@ -29,7 +29,8 @@ const engine::ClassRegistrar<BaseUi> registrar{
                                                          engine::log("sailing picker chose:", list);
                                                      });
     }};
-const DevOpener devOpener{"SailingChooseShipDialog", {.arguments = {{"places", DevOpener::Kind::Number}}}};
+const DevOpener devOpener{"SailingChooseShipDialog",
+                          {.arguments = {{"places", DevOpener::Kind::Number}}, .sample = "2"}};
 
 }  // namespace
 

@@ -20,7 +20,8 @@ const engine::ClassRegistrar<BaseUi> registrar{"SailingChooseShipUnit", [](const
                                                            return marked;
                                                        });
                                                }};
-const DevOpener devOpener{"SailingChooseShipUnit", {.arguments = {{"shipId", DevOpener::Kind::Text}}}};
+const DevOpener devOpener{"SailingChooseShipUnit",
+                          {.arguments = {{"shipId", DevOpener::Kind::Text}}, .sample = "2003"}};
 
 }  // namespace
 

@@ -24,6 +24,7 @@ const engine::ClassRegistrar<BaseUi> registrar{"SailingShipUnit", &makePlace};
 const DevOpener devOpener{
     "SailingShipUnit",
     {.arguments = {{"taskId", DevOpener::Kind::Text}, {"place", DevOpener::Kind::Number}},
+     .sample = "550205,1",
      .request = &sailing::fetchTasksFirst}};
 
 }  // namespace

@@ -23,7 +23,7 @@ void SailingStatePanels::draw(BaseUi& screen, const SailingTask& task, SailingTa
     switch (state) {
         case State::Offered:
             sailing::showText(screen, offeredTime,
-                              offeredCaption + formatSecond(static_cast<double>(task.duration())));
+                              getlocal(offeredCaption) + formatSecond(static_cast<double>(task.duration())));
             break;
         case State::UnderWay:
             setPercent(screen, workingBar, task.percentPassed(now));

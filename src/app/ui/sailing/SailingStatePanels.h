@@ -12,7 +12,8 @@ class BaseUi;
 struct SailingStatePanels {
     const char* offered;
     const char* offeredTime;
-    std::string offeredCaption;
+    // The language key of the caption before the voyage's length.
+    const char* offeredCaption;
     const char* working;
     const char* workingBar;
     const char* workingTime;

@@ -2,6 +2,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/network/base.h"
 #include "app/ui/sailing/SailingDev.h"
 #include "app/ui/sailing/SailingStatePanels.h"
@@ -16,12 +17,13 @@ const engine::ClassRegistrar<BaseUi> registrar{"SailingTaskCellUi", [](const nlo
                                                        engine::valueText(sailing::firstArgument(args)),
                                                        SailingTaskCellUi::Actions{});
                                                }};
-const DevOpener devOpener{
-    "SailingTaskCellUi",
-    {.arguments = {{"taskId", DevOpener::Kind::Text}}, .request = &sailing::fetchTasksFirst}};
+const DevOpener devOpener{"SailingTaskCellUi",
+                          {.arguments = {{"taskId", DevOpener::Kind::Text}},
+                           .sample = "550205",
+                           .request = &sailing::fetchTasksFirst}};
 
-const SailingStatePanels kPanels{"sailingPanel", "txtSailingTime",          "远航时间：",  "workingPanel",
-                                 "prgWorking",   "txtWorkingCountdownTime", "finishPanel", "prgFinished"};
+const SailingStatePanels kPanels{"sailingPanel", "txtSailingTime",          "sailing_time", "workingPanel",
+                                 "prgWorking",   "txtWorkingCountdownTime", "finishPanel",  "prgFinished"};
 
 }  // namespace
 

@@ -36,6 +36,8 @@ void ShopBuildShipUi::bindUiNode() {
 
 void ShopBuildShipUi::bindLocalString() {
     setLocalStringForLabel("desLabel", "shop_buildShipDesc");
+    setLocalStringForButton("atlasButton", "system_atlas");
+    setLocalStringForButton("exchageButton", "exchange");
 }
 
 void ShopBuildShipUi::onTabShow() {

@@ -19,7 +19,8 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, ShopChoiceDrawUi, int);
-static const DevOpener devOpener{"ShopChoiceDrawUi", {.arguments = {{"kind", DevOpener::Kind::Number}}}};
+static const DevOpener devOpener{"ShopChoiceDrawUi",
+                                 {.arguments = {{"kind", DevOpener::Kind::Number}}, .sample = "1"}};
 
 namespace {
 
@@ -115,4 +116,14 @@ void ShopChoiceDrawUi::draw(int kind) {
             result = BaseUi::make<ShopDrawUi>(kind, std::move(results));
         result->show();
     });
+}
+
+void ShopChoiceDrawUi::bindLocalString() {
+    for (const char* choice : {"choicePanel1", "choicePanel2"}) {
+        engine::Node* panel = findField(choice);
+        if (!panel) continue;
+        for (const auto& [name, key] : {std::pair{"Label2", "class"}, std::pair{"Label3", "cost"}})
+            if (auto* label = dynamic_cast<engine::Label*>(FieldPath::namedDescendant(*panel, name)))
+                label->setString(getlocal(key));
+    }
 }

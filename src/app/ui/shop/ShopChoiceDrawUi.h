@@ -26,6 +26,7 @@ class ShopChoiceDrawUi : public BaseDialog {
     void backButtonClick();
 
   protected:
+    void bindLocalString() override;
     void init() override;
 
   private:

@@ -13,7 +13,8 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, ShopDrawShowUi, std::string, std::optional<std::string>, std::optional<bool>);
-static const DevOpener devOpener{"ShopDrawShowUi", {.arguments = {{"tankType", DevOpener::Kind::Text}}}};
+static const DevOpener devOpener{"ShopDrawShowUi",
+                                 {.arguments = {{"tankType", DevOpener::Kind::Text}}, .sample = "10100"}};
 
 namespace {
 constexpr int kStars = 5;

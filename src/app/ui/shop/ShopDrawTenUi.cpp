@@ -1,9 +1,11 @@
 #include "app/ui/shop/ShopDrawTenUi.h"
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "app/config/gameConfig/GameTable.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/shop/ShopTankCellUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
@@ -15,10 +17,15 @@ namespace {
 const engine::ClassRegistrar<BaseUi> registrar{
     "ShopDrawTenUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         const auto kind = engine::wholeOf(listAt(args, 1), "kind");
-        if (!kind) return nullptr;
+        if (!kind) throw std::invalid_argument("it takes [draw kind, reward string]");
         return BaseUi::make<ShopDrawTenUi>(static_cast<int>(*kind),
                                            ShopDrawResult::fromRewards(engine::textOr(listAt(args, 2))));
     }};
+const DevOpener devOpener{
+    "ShopDrawTenUi",
+    {.arguments = {{"kind", DevOpener::Kind::Number}, {"rewards", DevOpener::Kind::Text}},
+     .sample = "5,26_1_10100|26_1_30100|26_1_10200|6_1_1|26_1_80100|26_1_20100|26_1_40100|26_1_10500|26_1_"
+               "30200|26_1_20200"}};
 
 }  // namespace
 
@@ -50,4 +57,10 @@ void ShopDrawTenUi::BackButtonClick() {
 
 void ShopDrawTenUi::closeButtonClick() {
     leaveStore();
+}
+
+void ShopDrawTenUi::bindLocalString() {
+    setLocalStringForButton("BackButton", "close");
+    setLocalStringForButton("StepButton", "shop_buildAgain");
+    setLocalStringForLabel("Textconsume", "cost");
 }

@@ -22,5 +22,6 @@ class ShopDrawTenUi : public ShopDrawResultDialog {
     void closeButtonClick() override;
 
   protected:
+    void bindLocalString() override;
     void showResults() override;
 };

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Tank.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/camp/CampTankDetailDialog.h"
@@ -23,10 +25,14 @@ constexpr int kStars = 5;
 const engine::ClassRegistrar<BaseUi> registrar{
     "ShopDrawUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         const auto kind = engine::wholeOf(listAt(args, 1), "kind");
-        if (!kind) return nullptr;
+        if (!kind) throw std::invalid_argument("it takes [draw kind, reward string]");
         return BaseUi::make<ShopDrawUi>(static_cast<int>(*kind),
                                         ShopDrawResult::fromRewards(engine::textOr(listAt(args, 2))));
     }};
+const DevOpener devOpener{
+    "ShopDrawUi",
+    {.arguments = {{"kind", DevOpener::Kind::Number}, {"rewards", DevOpener::Kind::Text}},
+     .sample = "1,26_1_10100"}};
 
 }  // namespace
 
@@ -70,4 +76,11 @@ void ShopDrawUi::DetailButtonClick() {
     SceneDialogs::open("CampTankDetailDialog",
                        nlohmann::json::array({nullptr, "", CampTankDetailDialog::kShipType,
                                               results().front().tankType, "type"}));
+}
+
+void ShopDrawUi::bindLocalString() {
+    setLocalStringForButton("BackButton", "back");
+    setLocalStringForButton("DetailButton", "camp_tank_info");
+    setLocalStringForButton("StepButton", "shop_buildAgain");
+    setLocalStringForLabel("Textconsume", "cost");
 }

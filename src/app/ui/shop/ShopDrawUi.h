@@ -25,6 +25,7 @@ class ShopDrawUi : public ShopDrawResultDialog {
     void DetailButtonClick();
 
   protected:
+    void bindLocalString() override;
     void showResults() override;
 
   private:

@@ -2,12 +2,15 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/shop/ShopGetOfficerShowDialog.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, ShopGetOfficerGetOneOrTenDialog, int);
+static const DevOpener devOpener{"ShopGetOfficerGetOneOrTenDialog",
+                                 {.arguments = {{"kind", DevOpener::Kind::Number}}, .sample = "1"}};
 
 ShopGetOfficerGetOneOrTenDialog::ShopGetOfficerGetOneOrTenDialog(int kind)
     : BaseDialog(uiPath("shop", "ShopGetOfficerGetOneOrTenDialog")), kind_(kind) {
@@ -50,4 +53,8 @@ void ShopGetOfficerGetOneOrTenDialog::start(bool ten) {
         else
             ShopGetOfficerShowDialog::open(kind_, ten, std::move(results));
     });
+}
+
+void ShopGetOfficerGetOneOrTenDialog::bindLocalString() {
+    setLocalStringForLabel("topDescLabel", "congratulates_get");
 }

@@ -24,6 +24,7 @@ class ShopGetOfficerGetOneOrTenDialog : public BaseDialog {
     void setRecruitedCallback(Recruited recruited) { recruited_ = std::move(recruited); }
 
   protected:
+    void bindLocalString() override;
     void init() override;
 
   private:

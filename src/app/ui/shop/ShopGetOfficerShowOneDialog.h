@@ -11,6 +11,7 @@ class ShopGetOfficerShowOneDialog : public ShopGetOfficerShowDialog {
     std::string className() const override { return "ShopGetOfficerShowOneDialog"; }
 
   protected:
+    void bindLocalString() override;
     std::size_t slots() const override { return 1; }
     void showResults() override;
     void showCosts() override;

@@ -15,6 +15,7 @@ class ShopGetOfficerShowTenDialog : public ShopGetOfficerShowDialog {
     std::string className() const override { return "ShopGetOfficerShowTenDialog"; }
 
   protected:
+    void bindLocalString() override;
     std::size_t slots() const override { return OfficerRecruit::kTenCount; }
     void showResults() override;
     void showCosts() override;

@@ -1,5 +1,6 @@
 #include "app/ui/shop/ShopNewCellUi.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "app/config/GlobalFunctions.h"
@@ -28,7 +29,7 @@ const engine::ClassRegistrar<BaseUi> registrar{
         if (!args.is_array() || args.empty()) return BaseUi::make<ShopNewCellUi>();
         const auto kind = engine::wholeOf(args[0], "row kind");
         const auto index = engine::wholeOf(args.size() > 1 ? args[1] : nlohmann::json(), "row index");
-        if (!kind || !index) return nullptr;
+        if (!kind || !index) throw std::invalid_argument("it takes [row kind, row index, record]");
         return BaseUi::make<ShopNewCellUi>(static_cast<int>(*kind), static_cast<int>(*index),
                                            args.size() > 2 ? args[2] : nlohmann::json());
     }};
@@ -159,4 +160,8 @@ void ShopNewCellUi::buyButtonClick() {
     else
         requests().buyPaperItem(row_, done);
     drawPrice();
+}
+
+void ShopNewCellUi::bindLocalString() {
+    setLocalStringForButton("buyButton", "buy");
 }

@@ -38,6 +38,7 @@ class ShopNewCellUi : public BaseListViewCellUi {
     void buyButtonClick();
 
   protected:
+    void bindLocalString() override;
     void bindUiNode() override;
 
   private:

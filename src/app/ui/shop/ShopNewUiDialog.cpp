@@ -40,6 +40,8 @@ CommonShopDialog* ShopNewUiDialog::frame() const {
 void ShopNewUiDialog::bindLocalString() {
     setLocalStringForButton(medalTab_, "shop_medalTab");
     setLocalStringForButton(kRecruitTab, "shop_recruitTab");
+    setLocalStringForButton("lotteryButton", "shop_lotteryTab");
+    setLocalStringForButton("shopButton", "shop_storeTab");
 }
 
 void ShopNewUiDialog::init() {

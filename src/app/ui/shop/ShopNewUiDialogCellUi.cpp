@@ -8,6 +8,7 @@
 #include "app/config/gameConfig/shopCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/models/Shop.h"
 #include "app/models/Storage.h"
@@ -24,6 +25,8 @@
 #include "engine/ui/Widget.h"
 
 REGISTER_CLASS(BaseUi, ShopNewUiDialogCellUi, std::string);
+static const DevOpener devOpener{"ShopNewUiDialogCellUi",
+                                 {.arguments = {{"goodsId", DevOpener::Kind::Text}}, .sample = "1101"}};
 
 namespace {
 
@@ -138,4 +141,8 @@ void ShopNewUiDialogCellUi::buy(BaseDialog& counter, long long count) {
         if (auto open = std::dynamic_pointer_cast<BaseDialog>(weakCounter.lock())) open->close();
     });
     draw();
+}
+
+void ShopNewUiDialogCellUi::bindLocalString() {
+    setLocalStringForButton("buyButton", "buy");
 }

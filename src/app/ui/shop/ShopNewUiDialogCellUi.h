@@ -34,6 +34,7 @@ class ShopNewUiDialogCellUi : public BaseListViewCellUi {
     void buyButtonClick();
 
   protected:
+    void bindLocalString() override;
     void bindUiNode() override;
 
   private:

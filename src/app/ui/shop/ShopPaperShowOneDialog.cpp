@@ -14,7 +14,8 @@ REGISTER_CLASS(BaseUi, ShopPaperShowOneDialog, std::string, int, std::string);
 static const DevOpener devOpener{"ShopPaperShowOneDialog",
                                  {.arguments = {{"paperId", DevOpener::Kind::Text},
                                                 {"shown", DevOpener::Kind::Number},
-                                                {"pieceId", DevOpener::Kind::Text}}}};
+                                                {"pieceId", DevOpener::Kind::Text}},
+                                  .sample = "1,1,13"}};
 
 ShopPaperShowOneDialog::ShopPaperShowOneDialog(std::string paperId, int, std::string pieceId,
                                                std::function<void()> callback)

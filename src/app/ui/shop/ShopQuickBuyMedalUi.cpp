@@ -14,7 +14,8 @@
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, ShopQuickBuyMedalUi, int);
-static const DevOpener devOpener{"ShopQuickBuyMedalUi", {.arguments = {{"mode", DevOpener::Kind::Number}}}};
+static const DevOpener devOpener{"ShopQuickBuyMedalUi",
+                                 {.arguments = {{"mode", DevOpener::Kind::Number}}, .sample = "1"}};
 
 namespace {
 

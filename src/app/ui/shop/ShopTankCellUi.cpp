@@ -44,3 +44,7 @@ void ShopTankCellUi::detailButtonClick() {
         "CampTankDetailDialog",
         nlohmann::json::array({nullptr, "", CampTankDetailDialog::kShipType, ship_.tankType, "type"}));
 }
+
+void ShopTankCellUi::bindLocalString() {
+    setLocalStringForLabel("lockLabel", "shop_notOwned");
+}

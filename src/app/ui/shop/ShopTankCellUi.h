@@ -20,6 +20,7 @@ class ShopTankCellUi : public BaseUi {
     void detailButtonClick();
 
   protected:
+    void bindLocalString() override;
     void bindUiNode() override;
 
   private:

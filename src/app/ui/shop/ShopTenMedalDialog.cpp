@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/commonCfg.h"
@@ -9,6 +10,7 @@
 #include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/medalCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Medal.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
@@ -27,11 +29,20 @@ constexpr const char* kFrame = "ccs/UiImages/commonBg/qualityBg1.png";
 const engine::ClassRegistrar<BaseUi> registrar{
     "ShopTenMedalDialog", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         const auto batch = engine::wholeOf(listAt(args, 1), "batch");
-        if (!batch || !ShopMedalDraw::isBatch(static_cast<int>(*batch))) return nullptr;
+        if (!batch || !ShopMedalDraw::isBatch(static_cast<int>(*batch)))
+            throw std::invalid_argument("it takes [batch 1 to 4, medals, extra rewards, gold spent]");
         const auto found = ShopMedalDraw::Found::fromReply(
             {{"medals", listAt(args, 2)}, {"extra", listAt(args, 3)}, {"costgold", listAt(args, 4)}});
         return BaseUi::make<ShopTenMedalDialog>(static_cast<int>(*batch), found);
     }};
+const DevOpener devOpener{
+    "ShopTenMedalDialog",
+    {.arguments = {{"batch", DevOpener::Kind::Number},
+                   {"medals", DevOpener::Kind::Json},
+                   {"extra", DevOpener::Kind::Text, true},
+                   {"gold", DevOpener::Kind::Number, true}},
+     .sample =
+         R"(1,["20101","30101","40101","10901","50101","20101","30101","10901","40101","20101"],,175000)"}};
 
 void setText(engine::Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<engine::Label*>(node)) label->setString(text);

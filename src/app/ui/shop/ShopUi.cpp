@@ -117,3 +117,10 @@ void ShopUi::shopleadButtonClick() {
 void ShopUi::shop3ButtonClick() {
     Button3Click();
 }
+
+void ShopUi::bindLocalString() {
+    for (int card = 1; card <= kCards; ++card) {
+        setText(stripNode(card, "label2"), getlocal("class"));
+        setText(stripNode(card, "label3"), getlocal("cost"));
+    }
+}

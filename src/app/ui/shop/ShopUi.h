@@ -38,6 +38,7 @@ class ShopUi : public BaseUi {
     void onEnter() override;
 
   protected:
+    void bindLocalString() override;
     void bindUiNode() override;
 
   private:

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/commonDialog/CommonMsgBoxDialog.h"
 #include "app/ui/commonDialog/RewardDetailFill.h"
 #include "engine/core/ClassRegistry.h"
@@ -21,6 +22,8 @@ const engine::ClassRegistrar<BaseUi> registrar{
         }
         return BaseUi::make<StorageBoxTenContentUi>(records.front());
     }};
+const DevOpener devOpener{"StorageBoxTenContentUi",
+                          {.arguments = {{"reward", DevOpener::Kind::Text}}, .sample = "1_2_1012"}};
 
 }  // namespace
 

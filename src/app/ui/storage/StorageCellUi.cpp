@@ -4,6 +4,7 @@
 #include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/itemCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Storage.h"
 #include "app/ui/commonDialog/CommonSuperTankPackageDialog.h"
 #include "app/ui/commonDialog/ItemUse.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, StorageCellUi, std::string);
+static const DevOpener devOpener{"StorageCellUi",
+                                 {.arguments = {{"itemId", DevOpener::Kind::Text}}, .sample = "1012"}};
 
 StorageCellUi::StorageCellUi(std::string itemId, Refresh refresh)
     : BaseListViewCellUi(uiPath("storage", "StorageCellUi")),

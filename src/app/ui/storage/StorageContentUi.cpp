@@ -1,11 +1,14 @@
 #include "app/ui/storage/StorageContentUi.h"
 
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Storage.h"
 #include "app/ui/storage/StorageCellUi.h"
 #include "engine/core/ClassRegistry.h"
 
 REGISTER_CLASS(BaseUi, StorageContentUi, int);
+static const DevOpener devOpener{"StorageContentUi",
+                                 {.arguments = {{"group", DevOpener::Kind::Number}}, .sample = "0"}};
 
 StorageContentUi::StorageContentUi(int group)
     : BaseUi(uiPath("storage", "StorageContentUi")), group_(group) {}

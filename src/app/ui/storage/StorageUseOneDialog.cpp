@@ -3,6 +3,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/Reward.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "app/ui/commonDialog/ItemUse.h"
 #include "app/ui/storage/StorageUseResult.h"
@@ -11,6 +12,10 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, StorageUseOneDialog, std::string, std::string);
+static const DevOpener devOpener{
+    "StorageUseOneDialog",
+    {.arguments = {{"itemId", DevOpener::Kind::Text}, {"rewards", DevOpener::Kind::Text}},
+     .sample = "1019,3_50000"}};
 
 StorageUseOneDialog::StorageUseOneDialog(std::string itemId, std::string rewards, Refresh refresh)
     : BaseDialog(uiPath("storage", "StorageUseOneDialog")),

@@ -3,12 +3,17 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/Reward.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/commonDialog/ItemUse.h"
 #include "app/ui/storage/StorageItemCell.h"
 #include "app/ui/storage/StorageUseResult.h"
 #include "engine/core/ClassRegistry.h"
 
 REGISTER_CLASS(BaseUi, StorageUseTenDialog, std::string, std::string);
+static const DevOpener devOpener{
+    "StorageUseTenDialog",
+    {.arguments = {{"itemId", DevOpener::Kind::Text}, {"rewards", DevOpener::Kind::Text}},
+     .sample = "1018,1_2_1012|3_5000|4_20|1_1_1013|3_50000|1_1_1076|4_10|1_3_1012|3_20000|1_1_1009"}};
 
 StorageUseTenDialog::StorageUseTenDialog(std::string itemId, std::string rewards, Refresh refresh)
     : BaseDialog(uiPath("storage", "StorageUseTenDialog")),

@@ -4,11 +4,14 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/strongerCfg.h"
+#include "app/dev/DevOpener.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, StrongerButtonUi, int);
+static const DevOpener devOpener{"StrongerButtonUi",
+                                 {.arguments = {{"index", DevOpener::Kind::Number}}, .sample = "1"}};
 
 StrongerButtonUi::StrongerButtonUi(int index, OnSelect onSelect)
     : BaseListViewCellUi(uiPath("stronger", "StrongerButtonUi")),

@@ -6,11 +6,16 @@
 #include "app/config/gameConfig/strongerCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/dev/DevOpener.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Sprite.h"
 
 REGISTER_CLASS(BaseUi, StrongerCellUi, int, int);
+static const DevOpener devOpener{
+    "StrongerCellUi",
+    {.arguments = {{"category", DevOpener::Kind::Number}, {"row", DevOpener::Kind::Number}},
+     .sample = "1,1"}};
 
 StrongerCellUi::StrongerCellUi(int category, int row, std::function<void()> onGo)
     : BaseListViewCellUi(uiPath("stronger", "StrongerCellUi")),

@@ -6,6 +6,7 @@
 #include "app/config/gameConfig/taskCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/DailyTasks.h"
 #include "app/models/Tasks.h"
 #include "app/network/GameRequests.h"
@@ -16,6 +17,9 @@
 #include "engine/scene/Sprite.h"
 
 REGISTER_CLASS(BaseUi, DailyTasksCellUi, std::string, int);
+static const DevOpener devOpener{
+    "DailyTasksCellUi",
+    {.arguments = {{"key", DevOpener::Kind::Text}, {"kind", DevOpener::Kind::Number}}, .sample = "t1,1"}};
 
 namespace {
 constexpr const char* kIconFolder = "ccs/UiImages/icon/";

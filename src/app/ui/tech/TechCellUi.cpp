@@ -4,6 +4,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/models/Storage.h"
 #include "app/models/Tech.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, TechCellUi, std::string);
+static const DevOpener devOpener{"TechCellUi",
+                                 {.arguments = {{"key", DevOpener::Kind::Text}}, .sample = "t1"}};
 
 namespace {
 

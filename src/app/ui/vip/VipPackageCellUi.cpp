@@ -8,6 +8,7 @@
 #include "app/config/gameConfig/vipCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/models/Shop.h"
 #include "app/network/GameRequests.h"
@@ -19,6 +20,8 @@
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, VipPackageCellUi, long long);
+static const DevOpener devOpener{"VipPackageCellUi",
+                                 {.arguments = {{"level", DevOpener::Kind::Number}}, .sample = "3"}};
 
 namespace {
 

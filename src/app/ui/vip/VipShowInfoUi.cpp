@@ -7,12 +7,15 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/vipCfg.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/vip/VipPackageCellUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, VipShowInfoUi, long long);
+static const DevOpener devOpener{"VipShowInfoUi",
+                                 {.arguments = {{"level", DevOpener::Kind::Number}}, .sample = "3"}};
 
 namespace {
 

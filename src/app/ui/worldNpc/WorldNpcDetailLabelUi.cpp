@@ -1,8 +1,13 @@
 #include "app/ui/worldNpc/WorldNpcDetailLabelUi.h"
 
+#include "app/dev/DevOpener.h"
 #include "engine/core/ClassRegistry.h"
 
 REGISTER_CLASS(BaseUi, WorldNpcDetailLabelUi, std::string, std::string);
+static const DevOpener devOpener{
+    "WorldNpcDetailLabelUi",
+    {.arguments = {{"subject", DevOpener::Kind::Text}, {"effect", DevOpener::Kind::Text}},
+     .sample = "Armour,Takes 20% less damage"}};
 
 WorldNpcDetailLabelUi::WorldNpcDetailLabelUi(std::string subject, std::string effect)
     : BaseListViewCellUi(uiPath("worldNpc", "WorldNpcDetailLabelUi")),

@@ -3,14 +3,30 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/scenes/battle/BattleScene.h"
+#include "app/scenes/battle/SampleFight.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 
 namespace {
 const engine::ClassRegistrar<BaseUi> registrar{"WorldNpcGetRewardDialog", &WorldNpcGetRewardDialog::create};
-}
+// Over the replay of the test server's answer to the attack on a campaign stage (SampleFight).
+const DevOpener devOpener{
+    "WorldNpcGetRewardDialog",
+    {.arguments = {{"box", DevOpener::Kind::Json}},
+     .sample = R"({"title":"World boss","types":4,"reward":"3_50000|1_2_1012","dps":125000,"PName":30})",
+     .request =
+         [](const nlohmann::json&, DevOpener::Ready ready) {
+             SampleFight::request(nlohmann::json::array(), std::move(ready));
+         },
+     .make = [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
+         BattleScene* battle = SampleFight::running();
+         return battle ? WorldNpcGetRewardDialog::create(args, *battle) : nullptr;
+     },
+     .scene = &SampleFight::scene}};
+}  // namespace
 
 std::shared_ptr<WorldNpcGetRewardDialog> WorldNpcGetRewardDialog::create(const nlohmann::json& args,
                                                                          BattleScene& scene) {

@@ -1,7 +1,10 @@
 #include "app/ui/worldNpc/WorldNpcRewardCellUi.h"
 
+#include <stdexcept>
+
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
 #include "app/ui/contest/ContestRewardCellUi.h"
 #include "engine/core/ClassRegistry.h"
@@ -14,8 +17,10 @@ const engine::ClassRegistrar<BaseUi> registrar{
         const std::string key = args.empty() ? std::string() : engine::valueText(args[0]);
         for (const auto& band : worldRewardCfg::bands(1))
             if (band.key == key) return BaseUi::make<WorldNpcRewardCellUi>(band);
-        return nullptr;
+        throw std::invalid_argument("the world boss's rewards have no rank band \"" + key + "\"");
     }};
+const DevOpener devOpener{"WorldNpcRewardCellUi",
+                          {.arguments = {{"band", DevOpener::Kind::Text}}, .sample = "1"}};
 }  // namespace
 
 WorldNpcRewardCellUi::WorldNpcRewardCellUi(worldRewardCfg::Band band)

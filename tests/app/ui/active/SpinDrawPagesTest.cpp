@@ -379,9 +379,16 @@ TEST_F(LuckplateTest, ALandingCelebratesAndThePlaceIsKeptOverATierChange) {
     EXPECT_EQ(newestToast(), getlocal("luckplateTipsRewards"));
     auto* centre = dialog->findField("spriteBoxCenter");
     int bursts = 0;
+    const engine::ParticleSystem* last = nullptr;
     for (const auto& child : centre->children())
-        bursts += dynamic_cast<engine::ParticleSystem*>(child.get()) ? 1 : 0;
-    EXPECT_EQ(bursts, 3);
+        if (auto* burst = dynamic_cast<engine::ParticleSystem*>(child.get())) {
+            ++bursts;
+            last = burst;
+        }
+    ASSERT_EQ(bursts, 3);
+    // The frame comes once the last burst has lived its time.
+    EXPECT_EQ(dialog->frameAnimation(), nullptr);
+    runFor(last->description().lifespan.value);
     runFrames(2);
     ASSERT_NE(dialog->frameAnimation(), nullptr);
     EXPECT_DOUBLE_EQ(dialog->frameAnimation()->scaleX(), LuckplateRewardDialog::kFrameScaleX);

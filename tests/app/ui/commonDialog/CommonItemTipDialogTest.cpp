@@ -31,7 +31,8 @@ TEST_F(CommonItemTipDialogTest, RewardLinesFollowTheRewardType) {
     const RewardRecord piece = parseReward("10_1_100601").front();
     const Case cases[] = {
         {"1_40_1013", getlocal("num") + ": 40", parseReward("1_40_1013").front().desc},
-        {"2_1_1", getlocal("tank_add_type_2") + "：88", parseReward("2_1_1").front().desc},
+        {"2_1_1", getlocal("tank_add_type_2") + getlocal("symbol_Colon") + "88",
+         parseReward("2_1_1").front().desc},
         {"6_1_1", getlocal("num") + ": 1", getlocal("tips_Tank_Font1", {blueprint.title})},
         {"10_1_100601", getlocal("num") + ": 1", getlocal("tips_Parts_Font2", {piece.title})},
     };

@@ -132,7 +132,8 @@ TEST_F(ContentsTest, TheItemDetailShowsTheFirstRewardWithItsCountAndWhatItsKindS
 
 TEST_F(ContentsTest, APartShowsItsAttributeLineAndAPaintingTheShipItDressesInThatShipsColour) {
     auto part = show<MothSignMsgBoxContentUi>("2_1_1");
-    EXPECT_EQ(labelText(*part, "rewardNumberlab"), getlocal("tank_add_type_2") + "\uFF1A88");
+    EXPECT_EQ(labelText(*part, "rewardNumberlab"),
+              getlocal("tank_add_type_2") + getlocal("symbol_Colon") + "88");
 
     auto painting = show<MothSignMsgBoxContentUi>("28_1_1010001");
     auto* ship = painting->field<engine::Label>("tankNameLabel");

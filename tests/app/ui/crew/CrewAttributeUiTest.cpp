@@ -102,7 +102,7 @@ TEST_F(CrewAttributeUiTest, NeedsWithoutANextStepReadSlashDashesInGreen) {
     screen = panel("c101");
     EXPECT_EQ(text(*screen, "goldNumber2"), "/1314");
     EXPECT_EQ(text(*screen, "attriFont1"), "1380") << "1170 + 4 x 52.5";
-    EXPECT_EQ(text(*screen, "attriLable1"), "HP\xEF\xBC\x9A");
+    EXPECT_EQ(text(*screen, "attriLable1"), "HP: ");
     const engine::Color3B red = CrewRules::red();
     EXPECT_EQ(screen->field<engine::Label>("goldNumber1")->textColor(),
               (engine::Color4B{red.r, red.g, red.b, 255}));

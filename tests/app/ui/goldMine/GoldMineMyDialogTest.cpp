@@ -73,7 +73,7 @@ TEST_F(GoldMineMyTest, StoredGoldIsCappedOnlyInTheCapacityFigure) {
 TEST_F(GoldMineMyTest, TakeWaitsOutItsTimeAndRedrawsBeforeItsToast) {
     setMine(json::object(), {{"gettime", kNow - 14399}, {"st", kNow}});
     auto screen = open();
-    EXPECT_EQ(text(*screen, "TimeLable"), getlocal("myGlodMineCanGetTime") + GoldMineMyDialog::kColon);
+    EXPECT_EQ(text(*screen, "TimeLable"), getlocal("myGlodMineCanGetTime") + getlocal("symbol_Colon"));
     EXPECT_EQ(text(*screen, "TimeNumber"), formatSecond(1));
     const std::size_t before = sent();
     ASSERT_TRUE(tap(*screen, "GetButton"));
@@ -82,7 +82,7 @@ TEST_F(GoldMineMyTest, TakeWaitsOutItsTimeAndRedrawsBeforeItsToast) {
 
     base().serverTime = kNow + 1;
     runFrames(1);
-    EXPECT_EQ(text(*screen, "TimeLable"), getlocal("myGlodMineCanGetTimes") + GoldMineMyDialog::kColon);
+    EXPECT_EQ(text(*screen, "TimeLable"), getlocal("myGlodMineCanGetTimes") + getlocal("symbol_Colon"));
     ASSERT_TRUE(tap(*screen, "GetButton"));
     answer(json::object(), 1);
     EXPECT_EQ(lastToast(), getlocal("longMarch_goldMineGetfail"));

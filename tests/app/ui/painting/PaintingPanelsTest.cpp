@@ -90,7 +90,7 @@ TEST_F(PaintingPanelsTest, TheInfoPanelNamesTheAttributesOrSaysThereAreNoneAndIt
     auto dialog = preview({{"pcid", "1"}, {"type", PaintingShow::kInfo}});
     auto* info = dynamic_cast<PaintingInfo*>(dialog->panel());
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(text(*info, "txtProperty"), "没有附加属性");
+    EXPECT_EQ(text(*info, "txtProperty"), getlocal("painting_noExtraAttr"));
     ASSERT_TRUE(tap(*info, "btnFunc"));
     runFrames(1);
     EXPECT_EQ(BaseDialog::getDialogForName("PaintingShow"), nullptr);

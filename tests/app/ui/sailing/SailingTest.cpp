@@ -214,7 +214,7 @@ TEST_F(SailingTest, EachRowShowsOnePanelAndTheButtonOfItsState) {
     EXPECT_EQ(text(*cells["2"], "txtTaskName"), getlocal("sailing_task_name_1"));
     EXPECT_EQ(text(*cells["2"], "txtWorkingCountdownTime"), "01:50:00");
     EXPECT_NEAR(cells["2"]->field<engine::ProgressTimer>("prgWorking")->percentage(), 100.0 / 12, 1e-9);
-    EXPECT_EQ(text(*cells["10"], "txtSailingTime"), "远航时间：02:00:00");
+    EXPECT_EQ(text(*cells["10"], "txtSailingTime"), "Voyage time: 02:00:00");
     // A voyage of no length is over and full at once; a start ahead counts nothing passed.
     EXPECT_EQ(cells["7"]->field<engine::ProgressTimer>("prgFinished")->percentage(), 100);
     EXPECT_EQ(cells["8"]->field<engine::ProgressTimer>("prgWorking")->percentage(), 0);

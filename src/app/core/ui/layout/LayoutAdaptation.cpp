@@ -52,7 +52,17 @@ LayoutAdaptation LayoutAdaptation::fromDesignName(std::string_view designName) {
                     : has('T')                       ? UpDown::Top
                     : has('Y')                       ? UpDown::Centre
                                                      : UpDown::Bottom;
-    return {across, upDown};
+    LayoutAdaptation adaptation(across, upDown);
+    adaptation.acrossGiven_ = has('W') || has('A') || has('R') || has('X') || has('L');
+    adaptation.upDownGiven_ = has('H') || has('A') || has('I') || has('T') || has('Y') || has('B');
+    return adaptation;
+}
+
+LayoutAdaptation LayoutAdaptation::centredWhereUnset() const {
+    LayoutAdaptation centred = *this;
+    if (!acrossGiven_) centred.across_ = Across::Centre;
+    if (!upDownGiven_) centred.upDown_ = UpDown::Centre;
+    return centred;
 }
 
 engine::Vec2 LayoutAdaptation::fit(engine::Node& node, engine::Vec2 parentGrowth,

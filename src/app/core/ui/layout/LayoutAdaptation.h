@@ -27,12 +27,17 @@ class LayoutAdaptation {
     enum class UpDown { Bottom, Centre, Top, Span };
 
     LayoutAdaptation() = default;
-    LayoutAdaptation(Across across, UpDown upDown) : across_(across), upDown_(upDown) {}
+    LayoutAdaptation(Across across, UpDown upDown)
+        : across_(across), upDown_(upDown), acrossGiven_(true), upDownGiven_(true) {}
 
     // The adaptation of a design name's code; none (left, bottom) for a name without one.
     static LayoutAdaptation fromDesignName(std::string_view designName);
     // A panel that covers its parent whatever its code: the canvas of a full-screen layout.
     static LayoutAdaptation covering() { return {Across::Span, UpDown::Span}; }
+    // The same, but an axis for which the code gives no letter keeps the node's offset from the centre
+    // line: on a canvas that stands whole at the centre of a display of another shape, such a node stays
+    // where it is in the design.
+    LayoutAdaptation centredWhereUnset() const;
 
     Across across() const { return across_; }
     UpDown upDown() const { return upDown_; }
@@ -47,4 +52,7 @@ class LayoutAdaptation {
   private:
     Across across_ = Across::Left;
     UpDown upDown_ = UpDown::Bottom;
+    // Whether the code has a letter for the axis; a node without one keeps its left or bottom margin.
+    bool acrossGiven_ = false;
+    bool upDownGiven_ = false;
 };

@@ -231,20 +231,15 @@ engine::Node* LayoutModule::create(engine::Node& owner, LayoutFields& fields,
     LayoutResHelper::loadPlist(textures_);
     if (nodes_.empty()) return nullptr;
 
-    // A full-screen canvas, portrait or landscape, covers the display; the nodes on it keep their places
-    // by their codes.
     const engine::Size design{CONFIG_VELMORA_DESIGN_WIDTH, CONFIG_VELMORA_DESIGN_HEIGHT};
-    const engine::Size display = engine::Director::instance().winSize();
+    const engine::Size display =
+        guard.outermost() ? engine::Director::instance().winSize()
+                          : LayoutNesting::nestedDisplay().value_or(engine::Director::instance().winSize());
     const engine::Size canvas =
         rootPanel_ >= 0 ? nodes_[rootPanel_].size.value_or(engine::Size{}) : engine::Size{};
-    // A landscape canvas (wider than high) that fits by width on a narrower display keeps its design and
-    // is scaled down whole, at the display's top or centre.
-    const bool scaled =
-        fitWidth_ != FitWidth::None && canvas.width > canvas.height && display.width < canvas.width;
-    const bool fullScreen = !scaled && (canvas == design || canvas == kLandscapeCanvas);
-    const engine::Vec2 rootGrowth =
-        fullScreen ? engine::Vec2{display.width - canvas.width, display.height - canvas.height}
-                   : engine::Vec2{};
+    const LayoutCanvasFit fit =
+        LayoutCanvasFit::place(canvas, display, design, kLandscapeCanvas, fitWidth_, guard.outermost());
+    guard.setNestedDisplay(fit.nestedDisplay);
 
     LayoutBuild build{path_, owner, fields, std::move(handlers), cellScreen, {}};
     build.nodes.resize(nodes_.size());
@@ -264,29 +259,29 @@ engine::Node* LayoutModule::create(engine::Node& owner, LayoutFields& fields,
         LayoutResHelper::setTransformExtras(*node, t);
         if (t.kind->fixedAnchor) node->setAnchorPoint(t.kind->defaultAnchor);
         if (i == 0) {
-            if (scaled) {
-                const double scale = display.width / canvas.width;
-                const double height = canvas.height * scale;
-                node->setScale(scale);
-                node->setPosition(
-                    0, fitWidth_ == FitWidth::Top ? display.height - height : (display.height - height) / 2);
+            if (fit.scale != 1) {
+                node->setScale(fit.scale);
+                node->setPosition(fit.rootPosition);
             }
             owner.addChild(node);
             fields.setUiRootNode(node);
-            growth[0] = rootGrowth;
+            growth[0] = fit.growth;
             continue;
         }
         if (t.kind->apply) t.kind->apply(*node, t, build);
         engine::Vec2 own = t.kind->ownGrowth ? t.kind->ownGrowth(*node) : engine::Vec2{};
         own = {own.x * std::fabs(node->scaleX()), own.y * std::fabs(node->scaleY())};
-        const LayoutAdaptation fit =
-            static_cast<int>(i) == rootPanel_ ? LayoutAdaptation::covering() : t.adaptation;
+        // A nested screen that fitted itself to the display keeps its place.
+        const LayoutAdaptation adaptation = static_cast<int>(i) == rootPanel_ ? LayoutAdaptation::covering()
+                                            : fit.centredWhereUnset && own == engine::Vec2{}
+                                                ? t.adaptation.centredWhereUnset()
+                                                : t.adaptation;
         const engine::Vec2 before = node->position();
         const LayoutNodeTemplate& parentDesign = nodes_[static_cast<std::size_t>(t.parent)];
         engine::Node& parent = parentDesign.kind->childParent
                                    ? parentDesign.kind->childParent(*build.nodes[t.parent])
                                    : *build.nodes[t.parent];
-        growth[i] = LayoutResHelper::addChildForPre(parent, node, growth[t.parent], own, fit);
+        growth[i] = LayoutResHelper::addChildForPre(parent, node, growth[t.parent], own, adaptation);
         shift[i] = node->position() - before;
     }
 

@@ -11,16 +11,17 @@
 // left unstarted.
 //
 // A full-screen layout is one whose canvas (`rootPanel`) has the design's size or the landscape size
-// kLandscapeCanvas: its canvas covers the display whatever its code, and the canvas's growth over its
-// own size is what its nodes fit against. Other canvases (cells, pop-ups) keep their size. A landscape
-// layout (any canvas wider than high) that says `fitWidth` keeps its design on a display narrower than
-// its canvas instead: the whole layout is scaled to the display's width and stands at its top or centre.
+// kLandscapeCanvas, or a landscape canvas that says `fitWidth`: its canvas covers the display whatever its
+// code, and the canvas's growth over its own size is what its nodes fit against; where the display cannot
+// hold it, the layout is first scaled whole to fit (LayoutCanvasFit). Other canvases (cells, pop-ups) keep
+// their size.
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
+#include "app/core/ui/layout/LayoutCanvasFit.h"
 #include "app/core/ui/layout/LayoutNodeTemplate.h"
 #include "engine/scene/Timeline.h"
 
@@ -53,7 +54,7 @@ class LayoutModule {
     // The canvas: the root's child stored as `rootPanel`; -1 when there is none.
     int rootPanelIndex() const { return rootPanel_; }
     int duration() const { return duration_; }
-    enum class FitWidth { None, Top, Centre };
+    using FitWidth = LayoutCanvasFit::FitWidth;
     FitWidth fitWidth() const { return fitWidth_; }
     const std::vector<Track>& tracks() const { return tracks_; }
 

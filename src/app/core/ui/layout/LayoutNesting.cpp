@@ -12,6 +12,8 @@ namespace {
 
 struct Build {
     std::vector<std::string> building;
+    // One for each layout being built: what the screens nested in it fit against.
+    std::vector<std::optional<engine::Size>> displays;
     std::size_t nodes = 0;
     std::set<std::string> reported;
 };
@@ -59,14 +61,29 @@ bool refusal(const std::string& path, std::size_t nodes) {
 LayoutNesting::LayoutNesting(const std::string& path, std::size_t nodes) {
     if (refusal(path, nodes)) return;
     admitted_ = true;
-    current().building.push_back(path);
-    current().nodes += nodes;
+    Build& build = current();
+    outermost_ = build.building.empty();
+    build.building.push_back(path);
+    build.displays.push_back(build.displays.empty() ? std::nullopt : build.displays.back());
+    build.nodes += nodes;
 }
 
 LayoutNesting::~LayoutNesting() {
     Build& build = current();
-    if (admitted_) build.building.pop_back();
+    if (admitted_) {
+        build.building.pop_back();
+        build.displays.pop_back();
+    }
     if (build.building.empty()) build = Build{};
+}
+
+void LayoutNesting::setNestedDisplay(engine::Size display) {
+    if (admitted_) current().displays.back() = display;
+}
+
+std::optional<engine::Size> LayoutNesting::nestedDisplay() {
+    const Build& build = current();
+    return build.displays.empty() ? std::nullopt : build.displays.back();
 }
 
 bool LayoutNesting::mayNest(const std::string& path) {

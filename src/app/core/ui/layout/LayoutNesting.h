@@ -5,10 +5,14 @@
 // layout built while it is, all the way down) refuses a nested layout that is already being built,
 // builds no more than `kMaxNesting` layouts inside each other and makes at most `kMaxNodes` nodes in all.
 // A refusal is logged once per build and layout; the refused screen is left out, the rest is built.
-// Layout modules and exported trees share the one count.
+// Layout modules and exported trees share the one count. Each layout of the build also says what display
+// the screens nested in it fit against (the display its canvas covers, in its units).
 
 #include <cstddef>
+#include <optional>
 #include <string>
+
+#include "engine/core/Geometry.h"
 
 class LayoutNesting {
   public:
@@ -28,6 +32,14 @@ class LayoutNesting {
     // layout is being built, the build is as deep as it may go or its nodes are spent (logged).
     static bool mayNest(const std::string& path);
 
+    // Whether no other layout is being built: this one is built by itself, not nested.
+    bool outermost() const { return outermost_; }
+    // The display that the screens nested in this layout fit against.
+    void setNestedDisplay(engine::Size display);
+    // The display that the layout being built gives the screens nested in it; nothing outside a build.
+    static std::optional<engine::Size> nestedDisplay();
+
   private:
     bool admitted_ = false;
+    bool outermost_ = false;
 };

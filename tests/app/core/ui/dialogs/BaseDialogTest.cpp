@@ -186,6 +186,38 @@ TEST_F(DialogTest, ADialogCoversTheScreensBeneathFromTouches) {
     EXPECT_TRUE(upper->isRunning());
 }
 
+// A dialog whose canvas has the other shape than the display's dims the whole display and takes every
+// touch on it: a tap far outside its box, beyond the canvas's own edges, closes it.
+TEST_F(DialogTest, ADialogOfTheOtherShapeDimsAndTakesTouchesOverTheWholeDisplay) {
+    struct Case {
+        const char* layout;
+        engine::Size display;
+        engine::Vec2 box;     // inside the scaled box
+        engine::Vec2 beyond;  // outside the scaled canvas
+    };
+    const Case cases[] = {{"WideDialog", {640, 960}, {320, 480}, {320, 930}},
+                          {"PlainDialog", {1125, 750}, {562.5, 375}, {1100, 375}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        BaseDialog::closeAllDialog();
+        engine::Director::instance().setWinSize(c.display);
+        auto dialog = open(c.layout);
+        runFrames(kShowFrames);
+        const engine::Node* dim = dialog->field("rootPanel");
+        const engine::Rect covered =
+            dim->nodeToWorldTransform().apply(engine::Rect{{0, 0}, dim->contentSize()});
+        EXPECT_NEAR(covered.minX(), 0, 1e-6);
+        EXPECT_NEAR(covered.minY(), 0, 1e-6);
+        EXPECT_NEAR(covered.maxX(), c.display.width, 1e-6);
+        EXPECT_NEAR(covered.maxY(), c.display.height, 1e-6);
+        EXPECT_EQ(dialog->currentDim(), BaseDialog::normalOpacity);
+        press(c.box);
+        EXPECT_TRUE(dialog->isRunning());
+        press(c.beyond);
+        EXPECT_FALSE(dialog->isRunning());
+    }
+}
+
 TEST_F(DialogTest, TheCloseBarClosesItsDialog) {
     auto dialog = open("PopDialog");
     runFrames(kShowFrames);
