@@ -51,6 +51,25 @@ engine::Size measure(const std::string& path) {
     return root->contentSize();
 }
 
+// The room a title leaves on each side of its button.
+constexpr double kTitleMargin = 3;
+constexpr const char* kDesignTitleSize = "designTitleSize";
+
+void fitTitle(engine::Button& button, const std::string& text) {
+    engine::Label& title = button.titleLabel();
+    if (!button.userField(kDesignTitleSize)) button.setUserField(kDesignTitleSize, title.fontSize());
+    const int design = *button.userFieldAs<int>(kDesignTitleSize);
+    if (title.fontSize() != design) button.setTitleFontSize(design);
+    button.setTitleText(text);
+    // A button without a picture of its own that adapts its size takes its title's.
+    if (button.isIgnoreContentAdaptWithSize() &&
+        button.picture(engine::Button::Look::Normal).pictureName().empty())
+        return;
+    const double room = button.contentSize().width - 2 * kTitleMargin;
+    for (int size = design; size > BaseUi::kLeastTitleSize && button.titleWidth() > room;)
+        button.setTitleFontSize(--size);
+}
+
 }  // namespace
 
 struct BaseUi::ValueCache {
@@ -115,7 +134,7 @@ void BaseUi::setStringForLabel(const std::string& labelName, const std::string& 
 }
 
 void BaseUi::setStringForButton(const std::string& buttonName, const std::string& text) {
-    if (auto* button = field<engine::Button>(buttonName)) button->setTitleText(text);
+    if (auto* button = field<engine::Button>(buttonName)) fitTitle(*button, text);
 }
 
 std::shared_ptr<engine::ListView> BaseUi::createListView(engine::Node& panel, int direction) {

@@ -169,3 +169,7 @@ void MedalUpgradeDialog::fastTick(double) {
     shownGeneration_ = Medal::instance().getSortGeneration();
     if (feedList() != grid_.shownIds()) fill();
 }
+
+void MedalUpgradeDialog::bindLocalString() {
+    setLocalStringForLabel("selectLabel", "medal_filter");
+}

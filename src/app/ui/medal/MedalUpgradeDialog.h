@@ -38,6 +38,7 @@ class MedalUpgradeDialog : public BaseDialog {
     void fastTick(double dt) override;
 
   protected:
+    void bindLocalString() override;
     void init() override;
 
   private:

@@ -101,3 +101,10 @@ void PaperDialog::fastTick(double) {
     const std::string held = engine::numberText(TankPaper::instance().getUniversalPaperCountByPaperType(0));
     onValueChange("paperNum", held, [this, held] { setStringForLabel("paperNumLabel", held); });
 }
+
+void PaperDialog::bindLocalString() {
+    setLocalStringForButton("shipDrawButton", "shop_lotteryTab");
+    setLocalStringForButton("shipStorageButton", "paper_storageTab");
+    setLocalStringForButton("composeButton", "paper_composeTab");
+    setLocalStringForButton("retiredButton", "paper_retireTab");
+}

@@ -40,6 +40,7 @@ class PaperDialog : public BaseDialog {
     void fastTick(double dt) override;
 
   protected:
+    void bindLocalString() override;
     void init() override;
 
   private:

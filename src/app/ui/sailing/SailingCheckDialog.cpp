@@ -217,3 +217,8 @@ void SailingCheckDialog::succeeded() {
     placesShown_ = false;
     draw();
 }
+
+void SailingCheckDialog::bindLocalString() {
+    setLocalStringForLabel("txtRewardTip", "sailing_reward_title");
+    setLocalStringForLabel("txtShipNeed", "sailing_shipsNeeded");
+}

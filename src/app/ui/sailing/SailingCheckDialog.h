@@ -25,6 +25,7 @@ class SailingCheckDialog : public BaseDialog {
     void tick(double dt) override;
 
   protected:
+    void bindLocalString() override;
     void init() override;
 
   private:

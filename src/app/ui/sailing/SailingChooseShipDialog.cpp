@@ -100,3 +100,7 @@ void SailingChooseShipDialog::btnConfirmClick() {
     if (handback_) handback_(marked_);
     close();
 }
+
+void SailingChooseShipDialog::bindLocalString() {
+    setLocalStringForButton("btnConfirm", "confirm");
+}

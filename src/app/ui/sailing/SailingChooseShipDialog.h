@@ -29,6 +29,7 @@ class SailingChooseShipDialog : public BaseDialog {
     bool toggle(const std::string& shipId);
 
   protected:
+    void bindLocalString() override;
     void init() override;
 
   private:

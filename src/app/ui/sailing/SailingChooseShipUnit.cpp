@@ -53,3 +53,7 @@ void SailingChooseShipUnit::showMark() {
     if (auto* outline = field("imgChooseOutline")) outline->setVisible(marked_);
     if (auto* tick = field("imgCheckmark")) tick->setVisible(marked_);
 }
+
+void SailingChooseShipUnit::bindLocalString() {
+    setLocalStringForLabel("txtShipState", "sailing_sailing_tip");
+}

@@ -22,6 +22,7 @@ class SailingChooseShipUnit : public BaseListViewCellUi {
     void onIconTap();
 
   protected:
+    void bindLocalString() override;
     void bindUiNode() override;
 
   private:

@@ -95,7 +95,7 @@ void SailingDialog::drawBar() {
     if (auto* node = field("txtDiamondNum")) node->setVisible(!free);
     if (!free) sailing::showText(*this, "txtDiamondNum", std::to_string(sailing::refreshCost()));
     sailing::showText(*this, "txtActionTimes",
-                      "今日可派遣次数: " + std::to_string(sailing::dispatchesLeft()));
+                      getlocal("sailing_dispatchesLeft", {sailing::dispatchesLeft()}));
 }
 
 void SailingDialog::btnRefreshClick() {
@@ -125,4 +125,10 @@ void SailingDialog::claimTask(const std::string& taskId) {
         sailing::showClaimedRewards(engine::member(envelope, "data"));
         loadList();
     });
+}
+
+void SailingDialog::bindLocalString() {
+    setLocalStringForLabel("txtRefreshTimeTip", "sailing_renewIn");
+    setLocalStringForLabel("txtFreeRefresh", "sailing_free");
+    setLocalStringForButton("btnRefresh", "sailing_renew");
 }

@@ -27,6 +27,7 @@ class SailingDialog : public BaseDialog {
     void tick(double dt) override;
 
   protected:
+    void bindLocalString() override;
     void init() override;
 
   private:

@@ -79,3 +79,11 @@ void SailingTaskCellUi::btnCheckClick() {
 void SailingTaskCellUi::btnGetRewardClick() {
     if (actions_.claim) actions_.claim(taskId_);
 }
+
+void SailingTaskCellUi::bindLocalString() {
+    setLocalStringForButton("btnDispatch", "sailing_dispatch");
+    setLocalStringForButton("btnCheck", "sailing_view");
+    setLocalStringForLabel("txtWorkingTip", "sailing_sailing_tip");
+    setLocalStringForButton("btnGetReward", "sailing_claim");
+    setLocalStringForLabel("txtFinishTip", "sailing_finished");
+}

@@ -25,6 +25,7 @@ class SailingTaskCellUi : public BaseListViewCellUi {
     void tick(double dt) override;
 
   protected:
+    void bindLocalString() override;
     void bindUiNode() override;
 
   private:

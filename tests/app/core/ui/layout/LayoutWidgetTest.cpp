@@ -163,6 +163,13 @@ TEST_F(LayoutWidgetTest, TextSettersFillLabelsAndTitlesAndAMissingFieldFailsTheT
     EXPECT_EQ(ui->field<engine::Label>("plainLabel")->string(), "Admiral");
     ui->setStringForButton("okButton", "Sail");
     EXPECT_EQ(ui->field<engine::Button>("okButton")->titleText(), "Sail");
+    // A title wider than its button shrinks to fit it, and one that fits takes the design's size again.
+    auto* ok = ui->field<engine::Button>("okButton");
+    ui->setStringForButton("okButton", "Sail with the whole fleet");
+    EXPECT_LE(ok->titleWidth(), ok->contentSize().width);
+    EXPECT_LT(ok->titleLabel().fontSize(), 25);
+    ui->setStringForButton("okButton", "Sail");
+    EXPECT_EQ(ok->titleLabel().fontSize(), 25);
 
     EXPECT_NONFATAL_FAILURE(ui->setStringForLabel("titleLabel", "x"),
                             "missing layout field titleLabel in KindsUi");
