@@ -1,11 +1,8 @@
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 
-#include "app/dev/DevTitledFrame.h"
-
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, CommonDialogFrame1Ui);
-static const DevOpener devOpener{"CommonDialogFrame1Ui", devTitledFrame<CommonDialogFrame1Ui>()};
 
 void CommonDialogFrame1Ui::init() {
     CommonDialogFrameBaseNoFullScreenUi::init();
