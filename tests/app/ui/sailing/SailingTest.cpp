@@ -123,13 +123,13 @@ TEST_F(SailingTest, TheBarCountsToTheNextRenewalAndShowsPriceAndDispatchesLeft) 
         int freeuse, tasknum;
         const char* countdown;
         bool free;
-        const char* dispatches;
+        int dispatches;
     };
     const Case cases[] = {
-        {43199, 0, 0, "00:00:01", true, "今日可派遣次数: 3"},
-        {43200, 1, 3, "06:00:00", false, "今日可派遣次数: 0"},
-        {64801, 2, 1, "05:59:59", false, "今日可派遣次数: 2"},
-        {0, 0, 5, "12:00:00", true, "今日可派遣次数: 0"},
+        {43199, 0, 0, "00:00:01", true, 3},
+        {43200, 1, 3, "06:00:00", false, 0},
+        {64801, 2, 1, "05:59:59", false, 2},
+        {0, 0, 5, "12:00:00", true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.secondsIntoDay);
@@ -144,7 +144,7 @@ TEST_F(SailingTest, TheBarCountsToTheNextRenewalAndShowsPriceAndDispatchesLeft) 
         if (!c.free) {
             EXPECT_EQ(text(*dialog, "txtDiamondNum"), "10");
         }
-        EXPECT_EQ(text(*dialog, "txtActionTimes"), c.dispatches);
+        EXPECT_EQ(text(*dialog, "txtActionTimes"), getlocal("sailing_dispatchesLeft", {c.dispatches}));
         EXPECT_TRUE(dialog->listView()->cells().empty()) << "an empty info lists nothing";
         dialog->close();
         runFrames(1);
