@@ -362,6 +362,18 @@ TEST_F(DevDriverTest, OpenValuesBecomeArgumentListsOrAreRefusedWithTheReason) {
         nlohmann::json arguments;  // null: refused
         const char* reason;
     };
+    auto check = [](const Case& c) {
+        SCOPED_TRACE(c.value);
+        std::string error;
+        auto parsed = DevOpen::parse(c.value, error);
+        if (c.arguments.is_null()) {
+            EXPECT_FALSE(parsed);
+            EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        } else {
+            ASSERT_TRUE(parsed) << error;
+            EXPECT_EQ(parsed->arguments(), c.arguments);
+        }
+    };
     for (const Case& c : {
              Case{"ProbePanelUi=medal", {"medal"}, ""},
              Case{"ProbePanelUi=2,true,-1.5,x y", {2, true, -1.5, "x y"}, ""},
@@ -377,16 +389,7 @@ TEST_F(DevDriverTest, OpenValuesBecomeArgumentListsOrAreRefusedWithTheReason) {
              Case{"ProbeDialog", nullptr, "takes the arguments level,name?, not 0"},
              Case{"ProbeDialog=1,a,b", nullptr, "takes the arguments level,name?, not 3"},
          }) {
-        SCOPED_TRACE(c.value);
-        std::string error;
-        auto parsed = DevOpen::parse(c.value, error);
-        if (c.arguments.is_null()) {
-            EXPECT_FALSE(parsed);
-            EXPECT_NE(error.find(c.reason), std::string::npos) << error;
-        } else {
-            ASSERT_TRUE(parsed) << error;
-            EXPECT_EQ(parsed->arguments(), c.arguments);
-        }
+        check(c);
     }
     DevOpener records{
         "ProbePageUi",
@@ -401,16 +404,7 @@ TEST_F(DevDriverTest, OpenValuesBecomeArgumentListsOrAreRefusedWithTheReason) {
              Case{R"(ProbePageUi={"a":1},1)", nullptr,
                   "the argument shown of ProbePageUi is true or false, not \"1\""},
          }) {
-        SCOPED_TRACE(c.value);
-        std::string error;
-        auto parsed = DevOpen::parse(c.value, error);
-        if (c.arguments.is_null()) {
-            EXPECT_FALSE(parsed);
-            EXPECT_NE(error.find(c.reason), std::string::npos) << error;
-        } else {
-            ASSERT_TRUE(parsed) << error;
-            EXPECT_EQ(parsed->arguments(), c.arguments);
-        }
+        check(c);
     }
     for (const char* path : {"", ".a", "a.", "a..b"})
         EXPECT_NE(DevTap::check(path), "") << path;

@@ -3,25 +3,17 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/commonCfg.h"
 #include "app/core/ui/NodeUtils.h"
-#include "app/dev/DevOpener.h"
 #include "app/models/Alliance.h"
 #include "app/models/MilitaryRank.h"
 #include "app/models/Player.h"
-#include "app/network/GameRequests.h"
 #include "app/ui/alliance/AllianceBadgeArt.h"
+#include "app/ui/alliance/AllianceMemberOpener.h"
 #include "app/ui/alliance/AllianceUserDetailDialog.h"
 #include "engine/core/JsonRead.h"
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, AllianceMyAllianceCardCellUi, int, nlohmann::json);
-static const DevOpener devOpener{
-    "AllianceMyAllianceCardCellUi",
-    {.arguments = {{"index", DevOpener::Kind::Number}, {"member", DevOpener::Kind::Json}},
-     .sample =
-         R"(2,{"uid":100002,"name":"Captain Harbour","pic":3,"mililevel":4,"level":48,"warpoint":39100,"ctv":1200,"tctv":6400,"po":1,"day":1,"joint":0})",
-     .request = [](const nlohmann::json&, DevOpener::Ready ready) {
-         GameRequests::unguarded().initAlliance(DevOpener::whenAnswered(std::move(ready)));
-     }}};
+static const DevOpener devOpener{"AllianceMyAllianceCardCellUi", allianceMemberOpener()};
 
 AllianceMyAllianceCardCellUi::AllianceMyAllianceCardCellUi(int index, nlohmann::json data)
     : BaseListViewCellUi(uiPath("alliance", "AllianceMyAllianceCardCellUi")),

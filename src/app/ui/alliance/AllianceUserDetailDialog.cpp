@@ -3,13 +3,13 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
-#include "app/dev/DevOpener.h"
 #include "app/models/Alliance.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/alliance/AllianceBadgeArt.h"
+#include "app/ui/alliance/AllianceMemberOpener.h"
 #include "app/ui/alliance/controller/AllianceRefreshTarget.h"
 #include "app/ui/chat/ChatDialog.h"
 #include "app/ui/chat/ChatPrivateChannelUi.h"
@@ -19,14 +19,7 @@
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, AllianceUserDetailDialog, int, nlohmann::json);
-static const DevOpener devOpener{
-    "AllianceUserDetailDialog",
-    {.arguments = {{"index", DevOpener::Kind::Number}, {"member", DevOpener::Kind::Json}},
-     .sample =
-         R"(2,{"uid":100002,"name":"Captain Harbour","pic":3,"mililevel":4,"level":48,"warpoint":39100,"ctv":1200,"tctv":6400,"po":1,"day":1,"joint":0})",
-     .request = [](const nlohmann::json&, DevOpener::Ready ready) {
-         GameRequests::unguarded().initAlliance(DevOpener::whenAnswered(std::move(ready)));
-     }}};
+static const DevOpener devOpener{"AllianceUserDetailDialog", allianceMemberOpener()};
 
 namespace {
 
