@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/MemoryPolicy.h"
+
 namespace bench {
 
 struct TimeGoal {
@@ -75,6 +77,8 @@ class GoalReporter : public benchmark::ConsoleReporter {
 inline int runWithGoals(int argc, char** argv, const std::vector<TimeGoal>& times,
                         const std::vector<SpeedupGoal>& speedups,
                         const std::vector<OverheadGoal>& overheads = {}) {
+    // The figures are the client's, under its memory policy.
+    engine::keepFreedMemory();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     GoalReporter reporter;

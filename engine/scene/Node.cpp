@@ -198,7 +198,8 @@ void Node::setLocalZOrder(int z) {
 
 void Node::addChild(std::shared_ptr<Node> child) {
     if (!child) return;
-    addChild(child, child->zOrder_);
+    const int z = child->zOrder_;
+    addChild(std::move(child), z);
 }
 
 void Node::addChild(std::shared_ptr<Node> child, int z) {

@@ -29,6 +29,7 @@
 #include "app/models/ModelCenter.h"
 #include "app/network/SocketHelper.h"
 #include "engine/core/Clock.h"
+#include "engine/core/MemoryPolicy.h"
 #include "engine/net/LoopbackHost.h"
 #include "engine/net/NetworkPoll.h"
 #include "engine/render/DesktopWindow.h"
@@ -210,6 +211,7 @@ void runRealTime(engine::DesktopWindow* window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::keepFreedMemory();
     Options options;
     DevOptions dev;
     if (auto code = parseCommandLine(argc, argv, options, dev)) return *code;
