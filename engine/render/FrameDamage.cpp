@@ -19,10 +19,12 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t word) {
 
 FrameDamage::FrameDamage() {
     pixman_region32_init(&damage_);
+    pixman_region32_init(&wide_);
 }
 
 FrameDamage::~FrameDamage() {
     pixman_region32_fini(&damage_);
+    pixman_region32_fini(&wide_);
 }
 
 std::uint64_t FrameDamage::mixed(std::uint64_t seed, std::uint64_t value) {
@@ -73,11 +75,13 @@ void FrameDamage::damageBox(const Record& r) {
 }
 
 void FrameDamage::finishNoting(int width, int height, bool everything, bool oneBox) {
+    widen();
     noting_ = false;
     pixman_region32_fini(&damage_);
     boxes_.clear();
     cursor_ = 0;
     whole_ = everything;
+    sameOrderFront_ = 0;
     if (everything) {
         pixman_region32_init_rect(&damage_, 0, 0, static_cast<unsigned>(width),
                                   static_cast<unsigned>(height));
@@ -88,6 +92,7 @@ void FrameDamage::finishNoting(int width, int height, bool everything, bool oneB
         const std::size_t shorter = std::min(last_.size(), noted_.size());
         while (front < shorter && last_[front].node == noted_[front].node)
             ++front;
+        sameOrderFront_ = front;
         std::size_t back = 0;
         while (back < shorter - front &&
                last_[last_.size() - 1 - back].node == noted_[noted_.size() - 1 - back].node)
@@ -133,6 +138,45 @@ double FrameDamage::share(int width, int height) const {
     for (int i = 0; i < count; ++i)
         area += double(boxes[i].x2 - boxes[i].x1) * double(boxes[i].y2 - boxes[i].y1);
     return area / (double(width) * double(height));
+}
+
+void FrameDamage::frontDamage(std::size_t until, pixman_region32_t& into) const {
+    std::vector<pixman_box32_t> boxes;
+    const std::size_t end = std::min(until, sameOrderFront_);
+    for (std::size_t i = 0; i < end; ++i) {
+        const Record& now = last_[i];
+        const Record& before = noted_[i];
+        if (now.sameAs(before)) continue;
+        for (const Record* r : {&now, &before})
+            if (r->x1 > r->x0 && r->y1 > r->y0) boxes.push_back({r->x0, r->y0, r->x1, r->y1});
+    }
+    pixman_region32_fini(&into);
+    pixman_region32_init_rects(&into, boxes.data(), static_cast<int>(boxes.size()));
+    pixman_region32_intersect(&into, &into, const_cast<pixman_region32_t*>(&damage_));
+}
+
+void FrameDamage::narrowTo(const pixman_region32_t& part) {
+    if (narrowed_) return;
+    pixman_region32_copy(&wide_, &damage_);
+    pixman_region32_copy(&damage_, const_cast<pixman_region32_t*>(&part));
+    wholeWide_ = whole_;
+    whole_ = false;
+    narrowed_ = true;
+}
+
+void FrameDamage::widen() {
+    if (!narrowed_) return;
+    pixman_region32_copy(&damage_, &wide_);
+    whole_ = wholeWide_;
+    narrowed_ = false;
+}
+
+std::size_t FrameDamage::lastCanvasCover(int width, int height, std::size_t least) const {
+    for (std::size_t i = last_.size(); i-- > least;) {
+        const Record& r = last_[i];
+        if (r.x0 <= 0 && r.y0 <= 0 && r.x1 >= width && r.y1 >= height) return i;
+    }
+    return 0;
 }
 
 bool FrameDamage::nextNodeDamaged() {

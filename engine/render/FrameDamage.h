@@ -52,6 +52,18 @@ class FrameDamage {
     // The next node of the walk, in the order noted: whether it draws within the damage.
     bool nextNodeDamaged();
 
+    // How many nodes at the front of the frame just noted are the last frame's, in the same order; none
+    // after a frame drawn whole.
+    std::size_t sameOrderFront() const { return sameOrderFront_; }
+    // Where the nodes before `until` (within the same-order front) drew anew, in the last frame and this.
+    void frontDamage(std::size_t until, pixman_region32_t& into) const;
+    // The drawing walk asks about and draws within `part` of the damage until widen().
+    void narrowTo(const pixman_region32_t& part);
+    void widen();
+    // The last node of the frame just noted, from `least` on, that draws over the whole canvas (the dim
+    // under a dialog); 0 when there is none.
+    std::size_t lastCanvasCover(int width, int height, std::size_t least) const;
+
     // How many nodes the walk has passed: noted so far while noting, asked about so far while drawing; the
     // same at the same point of both walks.
     std::size_t nodesPassed() const { return noting_ ? noted_.size() : cursor_; }
@@ -78,6 +90,11 @@ class FrameDamage {
     bool whole_ = true;
     bool noting_ = false;
     std::size_t cursor_ = 0;
+    std::size_t sameOrderFront_ = 0;
+    // The damage while the walk is narrowed to a part of it.
+    pixman_region32_t wide_;
+    bool narrowed_ = false;
+    bool wholeWide_ = false;
 };
 
 }  // namespace engine

@@ -136,6 +136,7 @@ void asFan(const SDL_Vertex* v, int n, std::vector<SDL_Vertex>& out) {
 
 Painter::Painter(SDL_Renderer* renderer, int width, int height, SDL_Surface* canvas, SDL_Texture* target)
     : renderer_(renderer),
+      canvas_(canvas),
       canvasTarget_(canvas ? nullptr : target),
       width_(width),
       height_(height),
@@ -145,9 +146,11 @@ Painter::Painter(SDL_Renderer* renderer, int width, int height, SDL_Surface* can
       lines_(renderer, sources_.get()) {
     clips_.push_back({0, 0, width, height});
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    pixman_region32_init(&frontDamage_);
 }
 
 Painter::~Painter() {
+    pixman_region32_fini(&frontDamage_);
     for (SDL_Texture* layer : layers_)
         SDL_DestroyTexture(layer);
     if (composite_) SDL_DestroyTexture(composite_);
@@ -176,6 +179,11 @@ bool Painter::beginDrawing() {
                                 [&](const StencilNote& note) { return note.fingerprint == entry.first; });
         });
     damage_.finishNoting(width_, height_, damageAll_, !compositor_);
+    const std::size_t cover = compositor_ ? damage_.lastCanvasCover(width_, height_, kLeastBackdropNodes) : 0;
+    if (damageAll_ || cover != backdrop_.at || damage_.sameOrderFront() < cover ||
+        !stencilsCloseBefore(cover))
+        backdrop_.held = false;
+    backdrop_.at = cover;
     damageAll_ = false;
     noting_ = false;
     clips_.assign(1, {0, 0, width_, height_});
@@ -184,13 +192,22 @@ bool Painter::beginDrawing() {
     open_.clear();
     coverage_ = false;
     nodeDepth_ = 0;
+    restoredUntil_ = 0;
     if (damage_.nothingDamaged()) return false;
+    const pixman_box32_t canvas{0, 0, width_, height_};
+    drawsEveryPixel_ = damage_.wholeCanvas() ||
+                       pixman_region32_contains_rectangle(const_cast<pixman_region32_t*>(&damage_.damage()),
+                                                          &canvas) == PIXMAN_REGION_IN;
     useTarget(0);
     if (compositor_) {
         compositor_->setClip(clip());
         compositor_->setDamage(damage_.wholeCanvas() ? nullptr : &damage_.damage());
         flushSdl();
-        compositor_->clear();
+        if (backdrop_.held) {
+            restoreBackdrop();
+        } else {
+            compositor_->clear();
+        }
         return true;
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -202,6 +219,12 @@ bool Painter::beginDrawing() {
 
 void Painter::endFrame() {
     noting_ = false;
+    if (restoredUntil_ != 0) {
+        // The walk ended before the backdrop's node: what was kept no longer stands there.
+        damage_.widen();
+        restoredUntil_ = 0;
+        backdrop_.held = false;
+    }
     flushSdl();
     if (compositor_) compositor_->flush();
     if (frame_ % kSweepEvery != 0) return;
@@ -227,11 +250,78 @@ bool Painter::enterNode(const Node& node) {
     }
     if (noting_) {
         damage_.noteNode(&node);
-    } else if (!damage_.nextNodeDamaged()) {
+    } else if (!nextTopNodeDamaged()) {
         return false;
     }
     ++nodeDepth_;
     return true;
+}
+
+bool Painter::nextTopNodeDamaged() {
+    const std::size_t at = damage_.nodesPassed();
+    if (at == restoredUntil_ && at != 0) {
+        // The front was drawn where it changed: there the backdrop is now what it drew.
+        compositor_->flush();
+        flushSdl();
+        copyRegion(frontDamage_, canvasPixels(), backdrop_.pixels.data());
+        damage_.widen();
+        compositor_->setDamage(damage_.wholeCanvas() ? nullptr : &damage_.damage());
+        restoredUntil_ = 0;
+    }
+    if (at == backdrop_.at && at != 0 && !backdrop_.held && drawsEveryPixel_ && depth_ == 0) keepBackdrop();
+    return damage_.nextNodeDamaged();
+}
+
+bool Painter::stencilsCloseBefore(std::size_t at) const {
+    return std::all_of(stencils_.begin(), stencils_.end(),
+                       [at](const StencilNote& note) { return note.at >= at || note.end <= at; });
+}
+
+void Painter::keepBackdrop() {
+    if (!canvas_ || canvas_->format->BytesPerPixel != 4) return;
+    compositor_->flush();
+    flushSdl();
+    backdrop_.pixels.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    pixman_region32_t all;
+    pixman_region32_init_rect(&all, 0, 0, static_cast<unsigned>(width_), static_cast<unsigned>(height_));
+    copyRegion(all, canvasPixels(), backdrop_.pixels.data());
+    pixman_region32_fini(&all);
+    backdrop_.held = true;
+}
+
+void Painter::restoreBackdrop() {
+    // Where the front drew anew it is drawn again; elsewhere in the damage it is what was kept.
+    damage_.frontDamage(backdrop_.at, frontDamage_);
+    pixman_region32_t kept;
+    pixman_region32_init(&kept);
+    pixman_region32_subtract(&kept, const_cast<pixman_region32_t*>(&damage_.damage()), &frontDamage_);
+    copyRegion(kept, backdrop_.pixels.data(), canvasPixels());
+    pixman_region32_fini(&kept);
+    damage_.narrowTo(frontDamage_);
+    compositor_->setDamage(&damage_.damage());
+    compositor_->clear();
+    restoredUntil_ = backdrop_.at;
+}
+
+std::uint32_t* Painter::canvasPixels() const {
+    return static_cast<std::uint32_t*>(canvas_->pixels);
+}
+
+void Painter::copyRegion(const pixman_region32_t& region, const std::uint32_t* from,
+                         std::uint32_t* to) const {
+    // The backdrop's rows are the canvas's width long; the canvas's rows are its pitch apart.
+    const bool fromCanvas = from == canvasPixels();
+    const std::ptrdiff_t canvasRow = canvas_->pitch / 4, backdropRow = width_;
+    const std::ptrdiff_t fromRow = fromCanvas ? canvasRow : backdropRow;
+    const std::ptrdiff_t toRow = fromCanvas ? backdropRow : canvasRow;
+    int count = 0;
+    const pixman_box32_t* boxes = pixman_region32_rectangles(const_cast<pixman_region32_t*>(&region), &count);
+    for (int i = 0; i < count; ++i) {
+        const pixman_box32_t& b = boxes[i];
+        const std::size_t bytes = static_cast<std::size_t>(b.x2 - b.x1) * 4;
+        for (int y = b.y1; y < b.y2; ++y)
+            std::memcpy(to + y * toRow + b.x1, from + y * fromRow + b.x1, bytes);
+    }
 }
 
 void Painter::leaveNode() {
@@ -620,7 +710,7 @@ bool Painter::beginLayer(const Node* key) {
             break;
         }
     SDL_Rect need = clip();
-    if (open.note != kNoStencil) {
+    if (open.note != kNoStencil && !isEmpty(need)) {
         const StencilNote& note = stencils_[open.note];
         need = cut(need, note.inverted ? note.content : cut(note.content, note.mask));
     }
@@ -716,11 +806,12 @@ void Painter::composeLayers(bool inverted, double alphaThreshold) {
         // How the stencil cuts counts for damage where it shows its content: as the node it cuts when
         // outside any drawer, else as part of the drawer's node.
         if (nodeDepth_ == 0) damage_.noteNode(note.key);
+        note.end = damage_.nodesPassed();
         const SDL_Rect shown = cut(note.content, clip());
         if (!isEmpty(shown)) damage_.note(shown, how, sizeof how);
         return;
     }
-    if (nodeDepth_ == 0) damage_.nextNodeDamaged();
+    if (nodeDepth_ == 0) nextTopNodeDamaged();
     if (isEmpty(top.region)) {
         depth_ -= 2;
         applyClip();

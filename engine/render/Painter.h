@@ -35,6 +35,8 @@ class Painter {
     // Two layers a stencil: this bounds stencils inside stencils, and a stencil that contains its own
     // clipping node.
     static constexpr std::size_t kMaxLayers = 16;
+    // A full-canvas layer with at least this many nodes under it keeps what they drew (see Backdrop).
+    static constexpr std::size_t kLeastBackdropNodes = 64;
 
     // `canvas`: the surface a software renderer draws into, which the compositor then blends into too.
     // Without one, the canvas is `target`, a texture the renderer can draw into (a GPU's renderer).
@@ -135,10 +137,19 @@ class Painter {
     bool openLayer(std::size_t depth, const SDL_Rect& region);
     // Adds a drawing to the stencils open while noting.
     void noteInStencils(std::uint64_t drawing, const SDL_Rect& bounds);
+    // Whether every stencil begun before the node `at` closes by then.
+    bool stencilsCloseBefore(std::size_t at) const;
+    // A node outside any drawer, in the drawing walk: whether it is damaged.
+    bool nextTopNodeDamaged();
+    void keepBackdrop();
+    void restoreBackdrop();
+    std::uint32_t* canvasPixels() const;
+    void copyRegion(const pixman_region32_t& region, const std::uint32_t* from, std::uint32_t* to) const;
     // Draws the composition's pixels of `out`, from pixels of `region` row by row.
     void drawComposed(const SDL_Rect& out, const SDL_Rect& region, const std::uint32_t* pixels);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* canvas_;
     SDL_Texture* canvasTarget_;
     int width_;
     int height_;
@@ -165,6 +176,8 @@ class Painter {
         SDL_Rect content, mask;
         std::uint64_t fingerprint;
         bool inverted = false;
+        // The nodes the walk had passed when it closed.
+        std::size_t end = 0;
     };
     // A composition kept from an earlier frame, by its stencil's fingerprint.
     struct Composed {
@@ -185,6 +198,22 @@ class Painter {
     std::vector<OpenStencil> open_;
     std::unordered_map<std::uint64_t, Composed> composed_;
     SDL_Texture* composite_ = nullptr;
+
+    // The software canvas as it stood before the last node that covers it whole (a dialog's dim), kept
+    // from a frame that drew every pixel. While the nodes before that one draw as they did, a frame copies
+    // its damage from here instead of drawing them again: a dialog opening over a busy scene redraws only
+    // itself.
+    struct Backdrop {
+        std::vector<std::uint32_t> pixels;
+        std::size_t at = 0;
+        bool held = false;
+    };
+    Backdrop backdrop_;
+    // In a frame drawn over the backdrop, the nodes before this one are drawn only where they changed,
+    // frontDamage_.
+    std::size_t restoredUntil_ = 0;
+    pixman_region32_t frontDamage_;
+    bool drawsEveryPixel_ = false;
     bool coverage_ = false;
     bool tooDeepReported_ = false;
     // Vertices rewritten before drawing.

@@ -315,5 +315,64 @@ TEST_F(DamageRedraw, StencilsDrawnInPartsGiveTheWholeFrame) {
     check("shown again");
 }
 
+// A dialog over a busy scene: what the scene drew under the full-canvas dim is kept and copied back, and
+// drawn again only where the scene changed; every frame is the one a whole redraw gives.
+TEST_F(DamageRedraw, UnderAFullCanvasDimTheSceneIsDrawnAgainOnlyWhereItChanged) {
+    const std::string file = quads();
+    std::vector<std::shared_ptr<engine::Node>> scene;
+    for (int i = 0; i < 80; ++i)
+        scene.push_back(
+            swatch({{double(i % 10) * 20, double(i / 10) * 25}, {18, 22}},
+                   {std::uint8_t(i * 3), 90, std::uint8_t(250 - i * 3), std::uint8_t(i % 2 ? 255 : 150)}));
+    auto window = clipSwatch({{110, 110}, {60, 60}}, {90, 90, 200, 255});
+    auto inside = swatch({{-10, -10}, {40, 40}}, {250, 250, 0, 200});
+    window->addChild(inside);
+    auto boat = engine::Sprite::create(file);
+    boat->setPosition(40, 150);
+    scene.push_back(window);
+    scene.push_back(boat);
+    for (const auto& n : scene)
+        root->addChild(n);
+    auto dim = swatch({{0, 0}, {200, 200}}, {0, 0, 0, 150});
+    auto box = swatch({{-40, -30}, {80, 60}}, {230, 220, 200, 255});
+    box->setPosition(100, 100);
+    box->setScale(0.2);
+    auto title = engine::Label::create("Leave the game?", "", 14);
+    title->setPosition(40, 30);
+    box->addChild(title);
+    root->addChild(dim);
+    root->addChild(box);
+    auto check = [&](const char* step) {
+        draw();
+        engine::SoftwareRenderer whole{kCanvas};
+        whole.renderTree(*root);
+        EXPECT_EQ(pixelsOf(renderer), pixelsOf(whole)) << step;
+    };
+    check("the dialog appears");
+    for (double scale : {0.4, 0.7, 1.05, 1.0}) {
+        box->setScale(scale);
+        check("the dialog grows");
+    }
+    boat->setPosition(60, 140);
+    box->setScale(0.9);
+    check("a ship moves under the dim while the dialog grows");
+    inside->setPosition(20, 25);
+    check("something moves inside a clip under the dim");
+    scene[7]->setOpacity(40);
+    scene[70]->setColor({255, 0, 0});
+    check("two parts of the scene change");
+    box->setScale(1.0);
+    check("only the dialog changes again");
+    dim->setOpacity(90);
+    check("the dim fades");
+    dim->removeFromParent();
+    check("the dim goes");
+    root->addChild(swatch({{0, 0}, {200, 200}}, {0, 0, 0, 100}), 0);
+    box->setPosition(110, 90);
+    check("a new dim comes");
+    box->setPosition(90, 110);
+    check("the dialog moves over it");
+}
+
 }  // namespace
 }  // namespace render_test
