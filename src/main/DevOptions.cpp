@@ -6,16 +6,27 @@
 #include "app/config/BuildConfig.h"
 #include "app/dev/DevOpen.h"
 #include "app/dev/DevTap.h"
+#include "app/network/SocketHelper.h"
 #include "app/scenes/MainScene.h"
 #include "app/ui/battle/controller/AttackChallengeController.h"
 #include "app/ui/login/LoginSceneUi.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneDump.h"
 
 namespace {
 
 constexpr double kTapInterval = 1;
 
+// What the forms' steps may report as they run.
+struct StepReport {
+    // Before each tap: the tap, its point, the game time, the number of the last game request and the
+    // running scene's tree, on the standard output.
+    bool beforeTaps = false;
+};
+
 // Adds the steps of one value of a form to the driver; the reason when the value is refused.
-using AddSteps = std::string (*)(DevDriver& driver, const std::string& value);
+using AddSteps = std::string (*)(DevDriver& driver, const std::string& value, const StepReport& report);
 
 struct Form {
     const char* option;
@@ -27,7 +38,7 @@ struct Form {
     AddSteps add;
 };
 
-std::string addOpen(DevDriver& driver, const std::string& value) {
+std::string addOpen(DevDriver& driver, const std::string& value, const StepReport&) {
     std::string error;
     auto open = DevOpen::parse(value, error);
     if (!open) return error;
@@ -35,15 +46,26 @@ std::string addOpen(DevDriver& driver, const std::string& value) {
     return {};
 }
 
-std::string addTap(DevDriver& driver, const std::string& path) {
+// The line that heads each scene of --dump-taps; tests find the taps by it.
+void printTap(const DevDriver& driver, const std::string& path, const engine::Vec2& point) {
+    std::cout << "== tap " << path << " at " << point.x << "," << point.y << " after " << driver.elapsed()
+              << " s and game request " << SocketHelper::instance().requestID() << "\n";
+    if (auto scene = engine::Director::instance().runningScene()) std::cout << engine::dumpScene(*scene);
+    std::cout << std::flush;
+}
+
+std::string addTap(DevDriver& driver, const std::string& path, const StepReport& report) {
     if (std::string error = DevTap::check(path); !error.empty()) return error;
     driver.add("wait a second", DevDriver::wait(kTapInterval));
-    driver.add("tap " + path, DevTap::step(path));
+    DevTap::BeforePress beforePress;
+    if (report.beforeTaps)
+        beforePress = [&driver, path](const engine::Vec2& point) { printTap(driver, path, point); };
+    driver.add("tap " + path, DevTap::step(path, std::move(beforePress)));
     return {};
 }
 
 // The campaign screen's road to a stage until that screen exists: the campaign controller attacks it.
-std::string addAttackStage(DevDriver& driver, const std::string& stage) {
+std::string addAttackStage(DevDriver& driver, const std::string& stage, const StepReport&) {
     if (stage.empty() || stage.find_first_not_of("0123456789") != std::string::npos)
         return "a stage id is digits, such as 100102";
     driver.add("attack stage " + stage, [stage](double, std::string&) {
@@ -84,6 +106,10 @@ void DevOptions::addTo(CLI::App& cli) {
     cli.add_flag("--auto-login", autoLogin_,
                  "Development builds: log in with the account panel's fields (the development account where "
                  "they are empty) once the login screen has its server list");
+    cli.add_flag(
+        "--dump-taps", dumpTaps_,
+        "Development builds: before each --tap presses, print the tap, its point, the game time, the "
+        "number of the last game request and the running scene's tree");
     cli.add_flag("--list-openers", listOpeners_,
                  "Development builds: print each class that --open takes, as --open takes it with the "
                  "sample arguments of its opener, and exit");
@@ -107,6 +133,10 @@ void DevOptions::takeOrder(const CLI::App& cli) {
 }
 
 std::optional<int> DevOptions::start() {
+    if (dumpTaps_ && DEBUG == 0) {
+        std::cerr << "fleet: --dump-taps is for development builds only (this one has DEBUG 0)\n";
+        return 2;
+    }
     if (autoLogin_ && DEBUG == 0) {
         std::cerr << "fleet: --auto-login is for development builds only (this one has DEBUG 0)\n";
         return 2;
@@ -134,7 +164,7 @@ std::optional<int> DevOptions::start() {
             driver_.add("wait for the main scene", DevDriver::waitForScene(MainScene::kName));
             inMainScene = true;
         }
-        if (std::string error = kForms[i].add(driver_, value); !error.empty()) {
+        if (std::string error = kForms[i].add(driver_, value, StepReport{dumpTaps_}); !error.empty()) {
             std::cerr << "fleet: " << kForms[i].option << ": " << error << "\n";
             return 2;
         }

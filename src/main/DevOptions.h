@@ -7,7 +7,7 @@
 // that adds its steps to the driver, in the order the forms stand on the command line (so a tap can
 // press a button of the battle that an attack started), and each implies --auto-login, since its steps
 // wait for the main scene. --list-openers prints every class --open takes with its sample arguments and
-// exits.
+// exits; --dump-taps prints the running scene before each tap presses.
 
 #include <CLI/CLI.hpp>
 #include <optional>
@@ -32,6 +32,7 @@ class DevOptions {
   private:
     bool autoLogin_ = false;
     bool listOpeners_ = false;
+    bool dumpTaps_ = false;
     std::vector<std::vector<std::string>> values_;
     std::vector<const CLI::Option*> options_;
     // Indexes into the forms, one for each form given, in command-line order.

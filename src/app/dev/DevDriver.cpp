@@ -21,6 +21,7 @@ void DevDriver::start() {
 }
 
 void DevDriver::frame(double dt) {
+    elapsed_ += dt;
     while (!failed_ && next_ < steps_.size()) {
         Entry& entry = steps_[next_];
         Progress progress = Progress::Failed;

@@ -33,6 +33,8 @@ class DevDriver {
     void frame(double dt);
 
     bool finished() const { return next_ == steps_.size(); }
+    // The game time of the frames the steps have run on so far.
+    double elapsed() const { return elapsed_; }
     bool failed() const { return failed_; }
     // Why the run of steps failed, or the step it still waits on; empty when all are done.
     std::string status() const;
@@ -51,6 +53,7 @@ class DevDriver {
     std::vector<Entry> steps_;
     std::size_t next_ = 0;
     bool failed_ = false;
+    double elapsed_ = 0;
     std::string error_;
     engine::Director::HookId hook_ = 0;
 };

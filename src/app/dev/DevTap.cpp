@@ -20,10 +20,11 @@ std::string DevTap::check(std::string_view path) {
     }
 }
 
-DevDriver::Step DevTap::step(std::string path) {
+DevDriver::Step DevTap::step(std::string path, BeforePress beforePress) {
     auto waited = std::make_shared<double>(0);
     auto shownFor = std::make_shared<double>(0);
-    return [path = std::move(path), waited, shownFor](double dt, std::string& error) {
+    return [path = std::move(path), beforePress = std::move(beforePress), waited, shownFor](
+               double dt, std::string& error) {
         auto notYet = [&](std::string reason) {
             *shownFor = 0;
             *waited += dt;
@@ -44,6 +45,7 @@ DevDriver::Step DevTap::step(std::string path) {
         }
         const engine::Size size = node.contentSize();
         const engine::Vec2 centre = node.convertToWorldSpace({size.width / 2, size.height / 2});
+        if (beforePress) beforePress(centre);
         auto& touches = engine::TouchDispatcher::instance();
         touches.touchesBegan({0}, {centre});
         touches.touchesEnded({0}, {centre});

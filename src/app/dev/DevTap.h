@@ -4,10 +4,12 @@
 // class) or with the class of a screen shown on it and goes on as FieldPath resolves it:
 // "ShopBuildShipUi.allCells.1.shopleadButton".
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "app/dev/DevDriver.h"
+#include "engine/core/Geometry.h"
 
 class DevTap {
   public:
@@ -21,6 +23,8 @@ class DevTap {
     // Nothing wrong with the path's form; the reason otherwise. Whether its nodes exist is known only when
     // the step runs.
     static std::string check(std::string_view path);
+    // Hears the point a tap is about to press, in screen coordinates.
+    using BeforePress = std::function<void(const engine::Vec2& point)>;
     // Fails when the path has led to no node, or to one that is not shown, for kWaitSeconds.
-    static DevDriver::Step step(std::string path);
+    static DevDriver::Step step(std::string path, BeforePress beforePress = {});
 };

@@ -1,6 +1,7 @@
 #include "app/ui/lead/UserLeadLayer.h"
 
 #include <cmath>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -211,7 +212,19 @@ UserLeadLayer::UserLeadLayer(std::weak_ptr<engine::Node> host)
 UserLeadLayer::~UserLeadLayer() = default;
 
 std::string UserLeadLayer::describe() const {
-    return LeadLayer::describe() + " z=" + std::to_string(localZOrder());
+    std::string text = LeadLayer::describe() + " z=" + std::to_string(localZOrder());
+    if (LeadId == 0) return text;
+    text += " guide=" + std::to_string(LeadId) + " row=" + std::to_string(Index);
+    if (!ClickOrNo) return text;
+    text += " waits";
+    // A pointing step's hole, where a tap reaches the game.
+    if (LeadType >= 2 && !passThrough_) {
+        std::ostringstream hole;
+        hole << " hole=" << touchRect.origin.x << "," << touchRect.origin.y << "," << touchRect.size.width
+             << "," << touchRect.size.height;
+        text += hole.str();
+    }
+    return text;
 }
 
 void UserLeadLayer::onEnter() {

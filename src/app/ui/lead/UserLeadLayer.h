@@ -87,7 +87,9 @@ class UserLeadLayer : public LeadLayer, public Refreshable {
     ~UserLeadLayer() override;
 
     std::string kind() const override { return "UserLeadLayer"; }
-    // The z-order too, by which the hosts place the overlay (the node line already names the tag).
+    // The z-order too, by which the hosts place the overlay (the node line already names the tag), and
+    // once a guide runs its guide and row, whether the step waits for its action, and a pointing step's
+    // hole in screen coordinates.
     std::string describe() const override;
 
     void onEnter() override;
