@@ -157,12 +157,6 @@ const std::vector<PendingLines>& pendingLines() {
              "LuckTurnDoubleUi",
              "MonthSignNewCellUi",
          }},
-        {"the screen sends its ranking request twice as it opens; the request queue drops and logs the "
-         "second",
-         {
-             "ContestLegendUi",
-             "LucktoturnDialog",
-         }},
     };
     return pending;
 }
