@@ -61,17 +61,7 @@ const std::vector<Pending>& pendingFindings() {
          "names the language table lacks for ids of the fixtures or the tables (medals, rewards, officers, "
          "stages): getlocal shows \"**\"",
          {
-             "ChargeCellUi",
              "CountryBattleBattleInfoCellUi",
-             "HandBookMedalCellUi",
-             "HandBookMedalUi",
-             "LongMarchCellUi",
-             "LongMarchDetailDialog",
-             "LuckyGoddessRewardLookDialog",
-             "MedalDetailDialog",
-             "MedalDetailUi",
-             "OfficerCellUi",
-             "RobPieceUseItemDialog",
              "SevenchargeUi",
          }},
         {K::UnfilledValue,
@@ -149,7 +139,6 @@ const std::vector<PendingLines>& pendingLines() {
              "CommonSuperTankPackageDialog",
              "CountryBattleBattleInfoCellUi",
              "CountryBattleBattleInfoDialog",
-             "StorageContentUi",
          }},
         {"the sample opening gives the screen an empty reward, ship or mode list, which it logs",
          {

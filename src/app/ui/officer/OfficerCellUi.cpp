@@ -6,6 +6,7 @@
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/officerCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Officer.h"
 #include "app/models/Tank.h"
 #include "app/network/GameRequests.h"
@@ -28,6 +29,11 @@ const engine::ClassRegistrar<BaseUi> registrar{
             engine::valueText(listAt(args, 1)),
             static_cast<int>(engine::wholeOr(listAt(args, 2), OfficerCellUi::kRoster, "panel")));
     }};
+// The officer the account's leader ship carries, in the roster's row.
+const DevOpener devOpener{
+    "OfficerCellUi",
+    {.arguments = {{"officerId", DevOpener::Kind::Text, true}, {"panel", DevOpener::Kind::Number, true}},
+     .sample = "1001,1"}};
 
 }  // namespace
 
