@@ -36,14 +36,28 @@ const std::vector<Pending>& pendingFindings() {
          "labels that still show their layout's field name: the screen fills them from data its sample "
          "opening does not give, or does not fill them yet",
          {
-             "AllianceJoinCardCellUi",     "AllianceSearchCardCellUi", "ArenaResultUi",
-             "CampPartChangePageUi",       "CampPartUpgradePageUi",    "CampShipArrayUi",
-             "CampSkillUpgradeLeftCellUi", "CampTankChangePageUi",     "CampTankDetailUi",
-             "CampTankIconNoUi",           "CampTankTrainPageUi",      "CampTankUpgradePageUi",
-             "ChangeLanguageUi",           "CommonUpgradeDialog",      "CountryBattleNotOpenCellUi",
-             "CountryBattleResultUi",      "CrewAttributeUi",          "DebugModelDialog",
-             "GlodMineBattleResultUi",     "LuckTurnDoubleUi",         "MainUiSelectShipUi",
-             "MonthSignNewCellUi",         "ShopGetOfficerCellUi",     "ShopNewCellUi",
+             "AllianceJoinCardCellUi",
+             "AllianceSearchCardCellUi",
+             "ArenaResultUi",
+             "CampPartChangePageUi",
+             "CampPartUpgradePageUi",
+             "CampShipArrayUi",
+             "CampSkillUpgradeLeftCellUi",
+             "CampTankChangePageUi",
+             "CampTankDetailUi",
+             "CampTankIconNoUi",
+             "CampTankTrainPageUi",
+             "CampTankUpgradePageUi",
+             "ChangeLanguageUi",
+             "CommonUpgradeDialog",
+             "CountryBattleNotOpenCellUi",
+             "CountryBattleResultUi",
+             "CrewAttributeUi",
+             "DebugModelDialog",
+             "GlodMineBattleResultUi",
+             "MainUiSelectShipUi",
+             "ShopGetOfficerCellUi",
+             "ShopNewCellUi",
          }},
         {K::LanguageKey,
          "a language key shown as it stands: the screen does not bind the caption in that state yet",
@@ -56,13 +70,6 @@ const std::vector<Pending>& pendingFindings() {
              "DefenseOilDialog",
              "HappySevenDayUi",
              "LimLevelpacksUi",
-         }},
-        {K::MissingText,
-         "names the language table lacks for ids of the fixtures or the tables (medals, rewards, officers, "
-         "stages): getlocal shows \"**\"",
-         {
-             "CountryBattleBattleInfoCellUi",
-             "SevenchargeUi",
          }},
         {K::UnfilledValue,
          "an activity description with more %s than the screen fills",
@@ -131,22 +138,7 @@ const std::vector<Pending>& pendingFindings() {
 }
 
 const std::vector<PendingLines>& pendingLines() {
-    static const std::vector<PendingLines> pending = {
-        {"the test server's fixtures hold ids that the client's tables lack (held items, country-battle "
-         "fighters, a package, an arena rival), which the screen logs",
-         {
-             "ArenaListViewCellUi",
-             "CommonSuperTankPackageDialog",
-             "CountryBattleBattleInfoCellUi",
-             "CountryBattleBattleInfoDialog",
-         }},
-        {"the sample opening gives the screen an empty reward, ship or mode list, which it logs",
-         {
-             "LongMarchDialog",
-             "LuckTurnDoubleUi",
-             "MonthSignNewCellUi",
-         }},
-    };
+    static const std::vector<PendingLines> pending;
     return pending;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/Label.h"
 
 namespace {
 
@@ -106,10 +107,20 @@ void OfficerCellUi::redraw() {
     setStringForLabel("labelLevel", std::to_string(stats.level));
     setStringForLabel("labeStar", std::to_string(stats.Quality));
     setStringForLabel("weaponNameLabel", stats.military);
+    fitRankToPlate();
     setStringForLabel("labelAttack",
                       officerText::bonusLine(officerId_, 1) + "\n" + officerText::bonusLine(officerId_, 2));
     if (panel_ == kRoster) drawRoster();
     if (panel_ == kCompose) drawCompose();
+}
+
+void OfficerCellUi::fitRankToPlate() {
+    auto* rank = field<engine::Label>("weaponNameLabel");
+    engine::Node* plate = field("imageWeaponBg");
+    if (!rank || !plate) return;
+    const double width = rank->contentSize().width;
+    const double room = plate->contentSize().width * plate->scaleX();
+    rank->setScale(width > room && room > 0 ? room / width : 1);
 }
 
 void OfficerCellUi::drawRoster() {
