@@ -36,18 +36,8 @@ const std::vector<Pending>& pendingFindings() {
          "labels that still show their layout's field name: the screen fills them from data its sample "
          "opening does not give, or does not fill them yet",
          {
-             "AllianceJoinCardCellUi",
-             "AllianceSearchCardCellUi",
              "ArenaResultUi",
-             "CampPartChangePageUi",
-             "CampPartUpgradePageUi",
-             "CampShipArrayUi",
              "CampSkillUpgradeLeftCellUi",
-             "CampTankChangePageUi",
-             "CampTankDetailUi",
-             "CampTankIconNoUi",
-             "CampTankTrainPageUi",
-             "CampTankUpgradePageUi",
              "ChangeLanguageUi",
              "CommonUpgradeDialog",
              "CountryBattleNotOpenCellUi",
@@ -62,7 +52,6 @@ const std::vector<Pending>& pendingFindings() {
         {K::LanguageKey,
          "a language key shown as it stands: the screen does not bind the caption in that state yet",
          {
-             "CampTankTrainPageUi",
              "ChangeLanguageUi",
              "CountryBattleCountdownUi",
              "CountryBattleTopUi",
