@@ -2,8 +2,8 @@
 """Writes res/config/gameConfig/tankCfg.json, the ship types.
 
 Rows "10100" and "10200" are the designer's. Every other ship id that the data names (the blueprint
-exchange, the bonds, the blueprints, the boss ships "90001" to "90005", the ships that only rewards name,
-without a blueprint) gets a row made from "10100" by
+exchange, the bonds, the blueprints, the boss ships "90001" to "90005", the ships that only rewards name
+and those that only the war maps' NPC fleets lead, without a blueprint) gets a row made from "10100" by
 scaling its attribute lists by the ship's quality; those rows and the image names of every row are
 placeholders. A row's `entanglement` lists the bonds of entanglementcfg.json that hold its type, which
 the two given rows confirm.
@@ -84,7 +84,7 @@ def placeholder_row(ship, index, boss):
         row["dm1"], row["rateDm1"] = [-1] * 7, [-1] * 7
     row.update({
         "tankType": tank_type, "atkType": 1 if gun else 2, "quality": quality,
-        "paperId": "0" if boss or ship in ships.REWARDS else ships.blueprint_of(ship), "country": index % 4 + 1,
+        "paperId": "0" if boss or ship in ships.WITHOUT_BLUEPRINT else ships.blueprint_of(ship), "country": index % 4 + 1,
         "s1": 1, "s2": 11 if gun else 51, "s3": 231 if gun else 201,
         "painting": [int(ship) * 100 + 1], "paintingbonus": [int(ship) * 100 + 1], "paintingswitch": 0,
         "ifspecial": 1 if ships.special(ship) else 0,
@@ -94,7 +94,7 @@ def placeholder_row(ship, index, boss):
 
 def build():
     found = bonds()
-    ids = ships.BLUEPRINT_SHIPS + [ships.LIMITED] + ships.BOSSES + ships.REWARDS
+    ids = ships.BLUEPRINT_SHIPS + [ships.LIMITED] + ships.BOSSES + ships.WITHOUT_BLUEPRINT
     rows, placeholders = {}, []
     for index, ship in enumerate(ids):
         boss = ship in ships.BOSSES

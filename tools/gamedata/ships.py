@@ -13,6 +13,10 @@ EXTRA = [str(13400 + 100 * n) for n in range(16)]
 LIMITED = "15000"
 # Ships that only rewards name: the main tasks' ships, the level gift's and the refit guide's (jp: 40800).
 REWARDS = "40700 40800 52100 62400 70200 70500 75500".split()
+# Ships that only the war maps' NPC fleets lead (mapNpcCfg's `leader`).
+NPC_LEADERS = "50500 51700 61300".split()
+# The ships that no blueprint builds, bosses aside.
+WITHOUT_BLUEPRINT = REWARDS + NPC_LEADERS
 BOSSES = ["9000" + str(n) for n in range(1, 6)]
 
 # The ships in blueprint order: blueprint n builds BLUEPRINT_SHIPS[n - 1].
@@ -24,7 +28,7 @@ def quality(ship):
         return 5 if EXCHANGE_KIND2.index(ship) < 12 else 4
     if ship in EXCHANGE_KIND1:
         return 3 - EXCHANGE_KIND1.index(ship) // 9
-    if ship in REWARDS:
+    if ship in WITHOUT_BLUEPRINT:
         return 3
     return 5
 

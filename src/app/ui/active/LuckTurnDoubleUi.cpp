@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/Reward.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/network/GameRequests.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
@@ -47,6 +48,11 @@ const engine::ClassRegistrar<BaseUi> registrar{
                              : static_cast<int>(luckyturn::kOrdinary);
         return BaseUi::make<LuckTurnDoubleUi>("lucktoturngetrewardtitle", result, kind);
     }};
+// The prizes of the turntable's free spin as the test server draws them.
+const DevOpener devOpener{
+    "LuckTurnDoubleUi",
+    {.arguments = {{"result", DevOpener::Kind::Json}, {"kind", DevOpener::Kind::Number, true}},
+     .sample = R"({"oneReward":"1_3_1013","twoReward":"3_10000","threeReward":"1_1_1076","rate":1},1)"}};
 
 }  // namespace
 

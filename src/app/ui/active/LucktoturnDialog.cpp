@@ -92,6 +92,9 @@ void LucktoturnDialog::addLuckyturnReward(const nlohmann::json& rewards) {
 }
 
 void LucktoturnDialog::getRanking() {
+    // A load answers for the points it was sent at: the points check of the next frame (the first one, the
+    // one after a spin) would only send the same request again, which the queue drops.
+    onValueChange("point", engine::member(luckyturn::state(), "point"));
     if (listView_) listView_->clear();
     requests().getLuckyturnRankingReward([this](const engine::Reply& reply) {
         auto [ok, envelope] = base().checkServerData(reply);

@@ -3,11 +3,11 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/allianceBaseCfg.h"
 #include "app/config/gameConfig/bigSwitchCfg.h"
-#include "app/dev/DevOpener.h"
 #include "app/models/Alliance.h"
 #include "app/models/Player.h"
 #include "app/network/base.h"
 #include "app/ui/alliance/AllianceCountry.h"
+#include "app/ui/alliance/AllianceRowOpener.h"
 #include "app/ui/alliance/controller/AllianceController.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/core/JsonRead.h"
@@ -15,11 +15,8 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, AllianceJoinCardCellUi, int, nlohmann::json);
-static const DevOpener devOpener{
-    "AllianceJoinCardCellUi",
-    {.arguments = {{"index", DevOpener::Kind::Number}, {"alliance", DevOpener::Kind::Json}},
-     .sample =
-         R"(2,{"id":7102,"name":"Eastern Gale","level":15,"mn":25,"maxmn":44,"pic":8,"country":2,"atype":1,"intr":"Imperial sailors only."})"}};
+// The second alliance of the search list.
+static const DevOpener devOpener{"AllianceJoinCardCellUi", allianceRowOpener()};
 
 namespace {
 

@@ -2,18 +2,15 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
-#include "app/dev/DevOpener.h"
 #include "app/ui/alliance/AllianceBadgeArt.h"
 #include "app/ui/alliance/AllianceCountry.h"
+#include "app/ui/alliance/AllianceRowOpener.h"
 #include "engine/core/JsonRead.h"
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, AllianceSearchCardCellUi, int, nlohmann::json);
-static const DevOpener devOpener{
-    "AllianceSearchCardCellUi",
-    {.arguments = {{"index", DevOpener::Kind::Number}, {"alliance", DevOpener::Kind::Json}},
-     .sample =
-         R"(2,{"id":7102,"name":"Eastern Gale","level":15,"mn":25,"maxmn":44,"pic":8,"country":2,"atype":1,"intr":"Imperial sailors only."})"}};
+// The second alliance of the search list.
+static const DevOpener devOpener{"AllianceSearchCardCellUi", allianceRowOpener()};
 
 namespace {
 // Place 1's number picture has no leading zero.

@@ -11,6 +11,7 @@
 #include "app/core/ui/FrameAnimation.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/UserLeadStep.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Arena.h"
 #include "app/models/Tank.h"
 #include "app/network/base.h"
@@ -51,6 +52,12 @@ const engine::ClassRegistrar<BaseUi> registrar{
                                                  static_cast<int>(number(1, 1)),
                                                  static_cast<int>(number(2, 1)));
     }};
+// A computer rival of the challenge list the arena's rank section sends, the second of five.
+const DevOpener devOpener{"ArenaListViewCellUi",
+                          {.arguments = {{"entry", DevOpener::Kind::Json},
+                                         {"position", DevOpener::Kind::Number, true},
+                                         {"count", DevOpener::Kind::Number, true}},
+                           .sample = "[5,2,39000,238],2,5"}};
 
 std::string numbered(const char* pattern, long long number) {
     return FrameAnimation::frameName(pattern, static_cast<int>(number));

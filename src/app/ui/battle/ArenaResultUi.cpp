@@ -1,9 +1,11 @@
 #include "app/ui/battle/ArenaResultUi.h"
 
 #include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Arena.h"
 #include "app/models/Notification.h"
 #include "app/ui/battle/VersusNames.h"
@@ -13,6 +15,17 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, ArenaResultUi);
+// A won arena fight, as the battle's result dialog shows it, with its activity and credit points.
+static const DevOpener devOpener{"ArenaResultUi",
+                                 {.arguments = {{"isWin", DevOpener::Kind::Flag},
+                                                {"activityPoint", DevOpener::Kind::Number, true},
+                                                {"creditNum", DevOpener::Kind::Number, true}},
+                                  .sample = "true,0,12",
+                                  .make = [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
+                                      auto panel = BaseUi::make<ArenaResultUi>();
+                                      panel->setIsWin(listAt(args, 1), listAt(args, 2), listAt(args, 3));
+                                      return panel;
+                                  }}};
 REGISTER_CLASS(BaseUi, ArenaAndRobLoseUi);
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/commonDialog/CommonItemCell.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
@@ -11,6 +12,19 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, CountryBattleResultUi);
+// A won fight of the war map against an NPC squadron, with its side records and rewards.
+static const DevOpener devOpener{
+    "CountryBattleResultUi",
+    {.arguments = {{"sides", DevOpener::Kind::Json},
+                   {"reward", DevOpener::Kind::Text, true},
+                   {"players", DevOpener::Kind::Json, true}},
+     .sample = R"([[1,120,4],[3,0,15]],3_20000|1_2_1231,[{"name":"Admiral"},{"id":35}])",
+     .make = [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
+         auto panel = BaseUi::make<CountryBattleResultUi>();
+         panel->setReward(listAt(args, 1), engine::valueText(listAt(args, 2)), nullptr, nullptr,
+                          listAt(args, 3));
+         return panel;
+     }}};
 
 namespace {
 constexpr int kSides = 2;

@@ -5,6 +5,7 @@
 #include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/allianceBattleCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -17,6 +18,17 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, GlodMineBattleResultUi);
+// The test server's plunder of a gold mine, won with three stars, as the battle's result dialog shows it.
+static const DevOpener devOpener{
+    "GlodMineBattleResultUi",
+    {.arguments = {{"players", DevOpener::Kind::Json}, {"rewards", DevOpener::Kind::Json, true}},
+     .sample = R"([{"name":"Admiral","lv":55},{"name":"Prospector","lv":52}],{"getGold":12000,"ore":30})",
+     .make = [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
+         auto panel = BaseUi::make<GlodMineBattleResultUi>();
+         panel->setReward(listAt(args, 1), listAt(args, 2), 1, 3, true, "",
+                          GlodMineBattleResultUi::kGoldMine);
+         return panel;
+     }}};
 
 namespace {
 constexpr const char* kIcons[GlodMineBattleResultUi::kRows] = {"GoldIcon", "GoldMineIcon",

@@ -9,6 +9,7 @@
 #include "app/models/PartRecords.h"
 #include "app/models/Storage.h"
 #include "app/models/TankPart.h"
+#include "app/ui/camp/CampGrowthPageOpener.h"
 #include "app/ui/camp/CampPartText.h"
 #include "app/ui/camp/CampTankGrowthPageUi.h"
 #include "app/ui/commonDialog/CommonGetMoreDialog.h"
@@ -19,6 +20,9 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, CampPartChangePageUi);
+// A part the leader ship carries, as its growth dialog shows it.
+static const DevOpener devOpener{"CampPartChangePageUi",
+                                 growthPageOpener<CampPartChangePageUi>("partId", "9001")};
 
 namespace {
 constexpr long long kDefaultTopChange = 10;

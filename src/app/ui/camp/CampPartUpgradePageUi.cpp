@@ -10,11 +10,15 @@
 #include "app/models/PartRecords.h"
 #include "app/models/Player.h"
 #include "app/models/TankPart.h"
+#include "app/ui/camp/CampGrowthPageOpener.h"
 #include "app/ui/camp/CampPartText.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 
 REGISTER_CLASS(BaseUi, CampPartUpgradePageUi);
+// A part the leader ship carries, as its growth dialog shows it.
+static const DevOpener devOpener{"CampPartUpgradePageUi",
+                                 growthPageOpener<CampPartUpgradePageUi>("partId", "9001")};
 
 CampPartUpgradePageUi::CampPartUpgradePageUi()
     : CampPartPageUi(uiPath("camp", "CampPartUpgradePageUi"), "qualityBg1_2", "qualityBg1_3") {}

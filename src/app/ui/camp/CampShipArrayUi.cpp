@@ -1,14 +1,29 @@
 #include "app/ui/camp/CampShipArrayUi.h"
 
 #include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/Reward.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
+#include "app/models/Formation.h"
 #include "app/models/Tank.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, CampShipArrayUi);
+// A line-up position with the account's ship on it, as the line-up exchange board shows it.
+static const DevOpener devOpener{
+    "CampShipArrayUi",
+    {.arguments = {{"position", DevOpener::Kind::Number}},
+     .sample = "1",
+     .make = [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
+         const int position = static_cast<int>(engine::wholeOr(listAt(args, 1), 1, "position"));
+         auto card = BaseUi::make<CampShipArrayUi>();
+         card->setPosInfo(position);
+         card->setShipInfo(listAt(Formation::instance().getFormationData(), position));
+         return card;
+     }}};
 
 namespace {}  // namespace
 

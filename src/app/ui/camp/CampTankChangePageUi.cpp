@@ -12,12 +12,16 @@
 #include "app/models/Tank.h"
 #include "app/models/TankAttrFunc.h"
 #include "app/models/TankPaper.h"
+#include "app/ui/camp/CampGrowthPageOpener.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, CampTankChangePageUi);
+// The account's leader ship, as its growth dialog shows it.
+static const DevOpener devOpener{"CampTankChangePageUi",
+                                 growthPageOpener<CampTankChangePageUi>("tankId", "2001")};
 
 namespace {
 

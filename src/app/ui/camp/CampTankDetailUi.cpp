@@ -9,6 +9,7 @@
 #include "app/config/gameConfig/skillCfg.h"
 #include "app/config/gameConfig/tankCfg.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/models/ShipSkill.h"
 #include "app/models/SwitchRecord.h"
@@ -19,6 +20,15 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, CampTankDetailUi);
+// The account's leader ship, as the ship detail dialog shows it.
+static const DevOpener devOpener{"CampTankDetailUi",
+                                 {.arguments = {{"tankInstanceId", DevOpener::Kind::Text}},
+                                  .sample = "2001",
+                                  .make = [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
+                                      auto detail = BaseUi::make<CampTankDetailUi>();
+                                      detail->setTankInstanceId(engine::valueText(listAt(args, 1)));
+                                      return detail;
+                                  }}};
 
 namespace {
 

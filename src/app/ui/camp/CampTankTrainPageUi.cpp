@@ -11,6 +11,7 @@
 #include "app/models/Storage.h"
 #include "app/models/Tank.h"
 #include "app/models/TankAttrFunc.h"
+#include "app/ui/camp/CampGrowthPageOpener.h"
 #include "app/ui/commonDialog/CommonGetMoreDialog.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
@@ -20,6 +21,9 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, CampTankTrainPageUi);
+// The account's leader ship, as its growth dialog shows it.
+static const DevOpener devOpener{"CampTankTrainPageUi",
+                                 growthPageOpener<CampTankTrainPageUi>("tankId", "2001")};
 
 namespace {
 

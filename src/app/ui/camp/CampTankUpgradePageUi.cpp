@@ -12,12 +12,16 @@
 #include "app/models/Player.h"
 #include "app/models/Tank.h"
 #include "app/models/TankAttrFunc.h"
+#include "app/ui/camp/CampGrowthPageOpener.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, CampTankUpgradePageUi);
+// The account's leader ship, as its growth dialog shows it.
+static const DevOpener devOpener{"CampTankUpgradePageUi",
+                                 growthPageOpener<CampTankUpgradePageUi>("tankId", "2001")};
 
 namespace {
 constexpr int kGoldFrameQuality = 5;

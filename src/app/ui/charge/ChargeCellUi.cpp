@@ -8,6 +8,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/gemCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Shop.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
@@ -23,6 +24,8 @@ const engine::ClassRegistrar<BaseUi> registrar{
         const std::string key = args.is_array() && !args.empty() ? engine::valueText(args[0]) : "";
         return BaseUi::make<ChargeCellUi>(key, std::function<void()>{});
     }};
+const DevOpener devOpener{"ChargeCellUi",
+                          {.arguments = {{"productKey", DevOpener::Kind::Text}}, .sample = "g3"}};
 
 }  // namespace
 

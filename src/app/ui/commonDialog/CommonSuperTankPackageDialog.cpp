@@ -18,7 +18,7 @@
 
 REGISTER_CLASS(BaseUi, CommonSuperTankPackageDialog, std::string);
 static const DevOpener devOpener{"CommonSuperTankPackageDialog",
-                                 {.arguments = {{"itemId", DevOpener::Kind::Text}}, .sample = "1233"}};
+                                 {.arguments = {{"itemId", DevOpener::Kind::Text}}, .sample = "1254"}};
 
 CommonSuperTankPackageDialog::CommonSuperTankPackageDialog(std::string itemId, Callback callBack)
     : BaseDialog(uiPath("commonDialog", "CommonSuperTankPackageDialog")),

@@ -38,7 +38,7 @@ class ContestLegendLeaderboard : public BaseUi {
 
     // Fills the three places from the rows (null for none); form 1 reads running rows, 2 last rows.
     void setRankPlayerInfo(const nlohmann::json& rows = nullptr, int form = 1);
-    // Stores the mode and loads that war's rows.
+    // Stores the mode and loads that war's rows, unless a load of them is under way.
     void setRankDetail(int mode);
     void tick(double dt) override;
     void btnRankInfoClick();
@@ -63,6 +63,8 @@ class ContestLegendLeaderboard : public BaseUi {
 
     int showCurrentRank_ = 2;
     int refreshLeaderboardDelay_ = kRefreshLeaderboardDelay;
+    // Per form (running war, last war): a load is waiting for its reply.
+    std::array<bool, 2> loading_{};
     std::array<std::shared_ptr<engine::ClippingNode>, kPlaces> clip_{};
     std::array<HeadInfo, kPlaces> userHeadInfo_{};
 };

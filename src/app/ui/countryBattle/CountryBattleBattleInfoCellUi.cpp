@@ -7,6 +7,7 @@
 #include "app/config/gameConfig/mapNpcCfg.h"
 #include "app/config/gameConfig/tankCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Formation.h"
 #include "app/models/Player.h"
 #include "app/models/Tank.h"
@@ -27,6 +28,15 @@ static const engine::ClassRegistrar<BaseUi> registrar{
             CountryBattleBattleInfoCellUi::AttackCallback{},
             engine::valueText(args.is_array() && args.size() > 1 ? args[1] : nlohmann::json()));
     }};
+// An NPC squadron of the war map's node 5, as the node's dialog lists it, over the map of the war on show.
+static const DevOpener devOpener{
+    "CountryBattleBattleInfoCellUi",
+    {.arguments = {{"unit", DevOpener::Kind::Json}, {"nodeId", DevOpener::Kind::Text}},
+     .sample = "[2,35,60,0,0,3],5",
+     .request = [](const nlohmann::json&, DevOpener::Ready ready) {
+         auto& controller = CountryBattleController::instance();
+         controller.getMapInfo(controller.countryType, [ready] { ready(true); });
+     }}};
 
 namespace {
 constexpr int kPlayer = 1;

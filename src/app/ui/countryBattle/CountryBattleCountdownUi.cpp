@@ -64,6 +64,8 @@ std::string CountryBattleCountdownUi::minutesAndSeconds(double seconds) {
 
 void CountryBattleCountdownUi::bindLocalString() {
     setLocalStringForLabel("txtCurrentCamp", "loe_current_country");
+    // The caption the layout names, until the first refresh adds the time left (none comes in a camp war).
+    setLocalStringForLabel("txtEndTime", "loe_to_end_time");
     setStringForLabel(
         "txtHarvest",
         getlocal("loe_harvest_countdown", {LocalValue(globalCountryMapActiveCfg::get("activeGrowTime")),

@@ -37,7 +37,8 @@ const engine::ClassRegistrar<BaseUi> registrar{
     }};
 const DevOpener devOpener{
     "CrewAttributeUi",
-    {.arguments = {{"crewId", DevOpener::Kind::Text, true}, {"view", DevOpener::Kind::Number, true}}}};
+    {.arguments = {{"crewId", DevOpener::Kind::Text, true}, {"view", DevOpener::Kind::Number, true}},
+     .sample = "c1,1"}};
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/layout/ListViewTouchFlags.h"
+#include "app/dev/DevOpener.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -124,4 +125,9 @@ const engine::ClassRegistrar<BaseUi> registrar{
         return BaseUi::make<MonthSignNewCellUi>(engine::wholeOr(at(0), 1, "index"), at(1),
                                                 MonthSignNewCellUi::Callback{});
     }};
+// The first day of the sign-in table's first month, whose second claim asks for VIP 1.
+const DevOpener devOpener{
+    "MonthSignNewCellUi",
+    {.arguments = {{"index", DevOpener::Kind::Number}, {"dayRow", DevOpener::Kind::Json}},
+     .sample = R"(1,{"r":"3_50000","vip":1})"}};
 }  // namespace

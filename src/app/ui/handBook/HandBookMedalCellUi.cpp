@@ -20,7 +20,7 @@ REGISTER_CLASS(BaseUi, HandBookMedalCellUi, std::string, bool);
 static const DevOpener devOpener{
     "HandBookMedalCellUi",
     {.arguments = {{"medalId", DevOpener::Kind::Text}, {"collected", DevOpener::Kind::Flag}},
-     .sample = "10901,true"}};
+     .sample = "50101,true"}};
 
 HandBookMedalCellUi::HandBookMedalCellUi(std::string medalId, bool collected)
     : BaseListViewCellUi(uiPath("handBook", "HandBookMedalCellUi")),

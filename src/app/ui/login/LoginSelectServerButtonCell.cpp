@@ -1,5 +1,6 @@
 #include "app/ui/login/LoginSelectServerButtonCell.h"
 
+#include "app/config/GlobalFunctions.h"
 #include "engine/ui/Button.h"
 
 LoginSelectServerButtonCell::LoginSelectServerButtonCell(long long first, long long further,
@@ -13,8 +14,7 @@ LoginSelectServerButtonCell::LoginSelectServerButtonCell(long long first, long l
 }
 
 void LoginSelectServerButtonCell::bindUiNode() {
-    setStringForButton("positionButton",
-                       std::to_string(first_) + "-" + std::to_string(first_ + further_) + "区");
+    setStringForButton("positionButton", getlocal("loginServerGroup", {first_, first_ + further_}));
     setTouchButtonCell(selected_);
 }
 

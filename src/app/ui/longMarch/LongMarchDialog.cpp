@@ -27,8 +27,9 @@
 #include "engine/scene/IntervalActions.h"
 
 REGISTER_CLASS(BaseUi, LongMarchDialog, std::optional<std::string>);
-static const DevOpener devOpener{"LongMarchDialog",
-                                 {.arguments = {{"configName", DevOpener::Kind::Text, true}}}};
+static const DevOpener devOpener{
+    "LongMarchDialog",
+    {.arguments = {{"configName", DevOpener::Kind::Text, true}}, .sample = "expeditionShowCfg"}};
 
 const std::map<std::string, LongMarchDialog::Handler> LongMarchDialog::kHandlers = {
     {"supportLineButtonClick", &LongMarchDialog::supportLineButtonClick},

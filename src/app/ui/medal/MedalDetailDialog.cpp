@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/CampModels.h"
 #include "app/models/Medal.h"
 #include "app/network/GameRequests.h"
@@ -18,6 +19,14 @@
 
 REGISTER_CLASS(BaseUi, MedalDetailDialog, std::optional<std::string>, std::optional<int>, std::optional<int>,
                std::optional<bool>, std::optional<int>);
+// The account's best medal, worn in the first slot of the leader's line-up place.
+static const DevOpener devOpener{"MedalDetailDialog",
+                                 {.arguments = {{"medalId", DevOpener::Kind::Text, true},
+                                                {"position", DevOpener::Kind::Number, true},
+                                                {"slot", DevOpener::Kind::Number, true},
+                                                {"isOther", DevOpener::Kind::Flag, true},
+                                                {"viewType", DevOpener::Kind::Number, true}},
+                                  .sample = "w1,1,1"}};
 
 MedalDetailDialog::MedalDetailDialog(std::optional<std::string> medalId, std::optional<int> position,
                                      std::optional<int> slot, std::optional<bool> isOther,

@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/GameTable.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Medal.h"
 #include "app/ui/medal/MedalBigIconUi.h"
 #include "app/ui/medal/MedalText.h"
@@ -14,6 +16,15 @@
 #include "engine/ui/ProgressTimer.h"
 
 REGISTER_CLASS(BaseUi, MedalDetailUi);
+// One of the account's medals, as the upgrade dialog shows it.
+static const DevOpener devOpener{"MedalDetailUi",
+                                 {.arguments = {{"medalId", DevOpener::Kind::Text}},
+                                  .sample = "w1",
+                                  .make = [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
+                                      auto detail = BaseUi::make<MedalDetailUi>();
+                                      detail->setMedalId(engine::valueText(listAt(args, 1)));
+                                      return detail;
+                                  }}};
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/officerCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Officer.h"
 #include "app/models/Tank.h"
 #include "app/network/GameRequests.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/Label.h"
 
 namespace {
 
@@ -28,6 +30,11 @@ const engine::ClassRegistrar<BaseUi> registrar{
             engine::valueText(listAt(args, 1)),
             static_cast<int>(engine::wholeOr(listAt(args, 2), OfficerCellUi::kRoster, "panel")));
     }};
+// The officer the account's leader ship carries, in the roster's row.
+const DevOpener devOpener{
+    "OfficerCellUi",
+    {.arguments = {{"officerId", DevOpener::Kind::Text, true}, {"panel", DevOpener::Kind::Number, true}},
+     .sample = "1001,1"}};
 
 }  // namespace
 
@@ -100,10 +107,20 @@ void OfficerCellUi::redraw() {
     setStringForLabel("labelLevel", std::to_string(stats.level));
     setStringForLabel("labeStar", std::to_string(stats.Quality));
     setStringForLabel("weaponNameLabel", stats.military);
+    fitRankToPlate();
     setStringForLabel("labelAttack",
                       officerText::bonusLine(officerId_, 1) + "\n" + officerText::bonusLine(officerId_, 2));
     if (panel_ == kRoster) drawRoster();
     if (panel_ == kCompose) drawCompose();
+}
+
+void OfficerCellUi::fitRankToPlate() {
+    auto* rank = field<engine::Label>("weaponNameLabel");
+    engine::Node* plate = field("imageWeaponBg");
+    if (!rank || !plate) return;
+    const double width = rank->contentSize().width;
+    const double room = plate->contentSize().width * plate->scaleX();
+    rank->setScale(width > room && room > 0 ? room / width : 1);
 }
 
 void OfficerCellUi::drawRoster() {

@@ -40,6 +40,8 @@ class OfficerCellUi : public BaseListViewCellUi {
     void composeBtnClick();
     void restoreBtnClick() {}
     void redraw();
+    // The rank's caption sits on a plate under the head: a long rank shrinks to the plate's width.
+    void fitRankToPlate();
     void drawRoster();
     void drawCompose();
 

@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/officerCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Officer.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
@@ -13,6 +15,17 @@
 #include "engine/scene/Sprite.h"
 
 REGISTER_CLASS(BaseUi, ShopGetOfficerCellUi);
+// An officer of a recruit's reply, as the recruit's result dialog shows it.
+static const DevOpener devOpener{"ShopGetOfficerCellUi",
+                                 {.arguments = {{"officer", DevOpener::Kind::Json}},
+                                  .sample = R"({"officerId":"2003","num":0,"turn":0})",
+                                  .make = [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
+                                      auto cell = BaseUi::make<ShopGetOfficerCellUi>();
+                                      const auto results = OfficerRecruit::results(
+                                          {{"officers", nlohmann::json::array({listAt(args, 1)})}}, 1);
+                                      if (!results.empty()) cell->setResult(results.front());
+                                      return cell;
+                                  }}};
 
 namespace {
 constexpr const char* kHead[] = {"qualityBg", "officerIconSprite", "officerBorderSp", "countryIconSprite"};

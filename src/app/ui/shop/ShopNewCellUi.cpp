@@ -7,6 +7,7 @@
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/GameTable.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
 #include "app/models/Storage.h"
@@ -33,6 +34,12 @@ const engine::ClassRegistrar<BaseUi> registrar{
         return BaseUi::make<ShopNewCellUi>(static_cast<int>(*kind), static_cast<int>(*index),
                                            args.size() > 2 ? args[2] : nlohmann::json());
     }};
+// The first pack of the blueprint draw's price table, as the draw's pack list shows it.
+const DevOpener devOpener{"ShopNewCellUi",
+                          {.arguments = {{"kind", DevOpener::Kind::Number, true},
+                                         {"index", DevOpener::Kind::Number, true},
+                                         {"param", DevOpener::Kind::Text, true}},
+                           .sample = "1,1,spyItemCfg"}};
 
 constexpr const char* kPngEnding = ".png";
 

@@ -379,6 +379,7 @@ TEST_F(LucktoturnDialogTest, TheRankingListsEachRowWithItsUnitAndThePlace) {
     turn();
     auto dialog = openDialog();
     EXPECT_EQ(sent(kRank).size(), 1u) << "the load at construction and the first frame's are one request";
+    EXPECT_FALSE(loggedLineWith("already queued")) << "the first frame's points check sends nothing more";
     answer(ranking(0));
     runFrames(2);
     EXPECT_EQ(text(*dialog, "rankNumLable"), getlocal("limtanknot"));
@@ -434,10 +435,15 @@ TEST_F(LucktoturnDialogTest, SlotsShowPlaceholdersAndSpinsAt1Point2AndLastGetAt1
     tap(*dialog, "freeButton");
     ASSERT_EQ(sent(kSpin).back()["params"], (json{{"free", 1}}));
     const auto ranksBefore = sent(kRank).size();
+    // The spin brings the points it earned; the reload after it is the one for them.
+    turn({{"point", 160}});
+    logged.clear();
     answer(spinReply("1_7_1013", "3_1", "4_1"));
     EXPECT_EQ(iconOf(*dialog, 1)->record().count, 7);
     EXPECT_DOUBLE_EQ(iconOf(*dialog, 1)->scaleX(), LucktoturnDialog::kPrizeScale);
     EXPECT_EQ(sent(kRank).size(), ranksBefore + 1) << "reloaded after the spin";
+    runFrames(1);
+    EXPECT_FALSE(loggedLineWith("already queued")) << "the points the spin brought are not loaded twice";
     answer(ranking(1));
     runFrames(1);
     auto congratulations = std::dynamic_pointer_cast<CommonCongratulations>(

@@ -94,6 +94,7 @@ TEST_F(ContestLegendTest, OpenedDuringAWarBothRankingsShowItAtOnce) {
     EXPECT_EQ(text(*ui, "txtCountDown"), getlocal("countryBattleActiveStart"));
     EXPECT_EQ(sentCount("gcountrybattle.getactiverank"), 1);
     EXPECT_EQ(sentCount("gcountrybattle.getlastrank"), 0);
+    EXPECT_FALSE(loggedLineWith("already queued")) << "the tab's mode and the first reload are one load";
     ContestLegendCampRank& camps = *ui->campRank();
     EXPECT_EQ(text(camps, "txtMoney1"), "5200");
     EXPECT_EQ(camps.field<engine::Sprite>("spLegion1")->pictureName(), campIcon(3));

@@ -75,11 +75,11 @@ TEST_F(LoginSelectServerDialogTest, ServersComeInGroupsOfTenWithTheNewestGroupSe
         std::vector<std::string> groups;
         std::vector<std::string> shown;
     } cases[] = {
-        {25, {"21-25区*", "11-20区", "1-10区"}, newestFirst(25, 21)},
-        {20, {"11-20区*", "1-10区"}, newestFirst(20, 11)},
-        {11, {"11-11区*", "1-10区"}, newestFirst(11, 11)},
-        {10, {"1-10区*"}, newestFirst(10, 1)},
-        {1, {"1-1区*"}, newestFirst(1, 1)},
+        {25, {"Zones 21-25*", "Zones 11-20", "Zones 1-10"}, newestFirst(25, 21)},
+        {20, {"Zones 11-20*", "Zones 1-10"}, newestFirst(20, 11)},
+        {11, {"Zones 11-11*", "Zones 1-10"}, newestFirst(11, 11)},
+        {10, {"Zones 1-10*"}, newestFirst(10, 1)},
+        {1, {"Zones 1-1*"}, newestFirst(1, 1)},
         {0, {}, {}},
     };
     for (const Case& c : cases) {
@@ -97,7 +97,7 @@ TEST_F(LoginSelectServerDialogTest, AGroupTapShowsItsServersAndOnlyTheNewestIsEv
     auto dialog = open(25);
     auto groups = cellsOf<LoginSelectServerButtonCell>(dialog->buttonList());
     ASSERT_TRUE(tap(*groups[1], "positionButton"));
-    EXPECT_EQ(groupTitles(*dialog), (std::vector<std::string>{"21-25区", "11-20区*", "1-10区"}));
+    EXPECT_EQ(groupTitles(*dialog), (std::vector<std::string>{"Zones 21-25", "Zones 11-20*", "Zones 1-10"}));
     EXPECT_EQ(servers(*dialog), harbours(20, 11)) << "no server of an older group is marked new";
     EXPECT_EQ(dialog->clickIndex(), 11);
     ASSERT_TRUE(tap(*groups[0], "positionButton"));

@@ -111,6 +111,12 @@ TEST_F(OfficerTest, ARosterRowShowsItsOfficerShipAndPromotionBadgeAndOpensTheTra
         EXPECT_FALSE(shown(*serving, other)) << other;
     EXPECT_EQ(text(*serving, "labelName"), getlocal("officer_name_1001"));
     EXPECT_EQ(text(*serving, "weaponNameLabel"), getlocal("officerMillitary2"));
+    const auto worldWidth = [](engine::Node& node) {
+        return node.contentSize().width * node.nodeToWorldTransform().a;
+    };
+    EXPECT_LE(worldWidth(*serving->field("weaponNameLabel")),
+              worldWidth(*serving->field("imageWeaponBg")) + 0.5)
+        << "the long rank shrinks to its plate";
     EXPECT_EQ(text(*serving, "labelAttack"),
               getlocal("tank_add_type_8") + " +1.6%\n" + getlocal("tank_add_type_4") + " +0.5%");
     EXPECT_TRUE(shown(*serving, "belongSprite"));
@@ -128,6 +134,8 @@ TEST_F(OfficerTest, ARosterRowShowsItsOfficerShipAndPromotionBadgeAndOpensTheTra
         {{"officer", {{"info", {{"1001", {{"level", 10}, {"change", 3}}}}}, {"pinfo", {{"1001", 0}}}}}});
     runFrames(1);
     EXPECT_EQ(text(*serving, "weaponNameLabel"), getlocal("officerMillitary3"));
+    EXPECT_LE(worldWidth(*serving->field("weaponNameLabel")),
+              worldWidth(*serving->field("imageWeaponBg")) + 0.5);
     EXPECT_FALSE(shown(*serving, "redPoint"));
 
     ASSERT_TRUE(tap(*idle, "upgradeButton"));
