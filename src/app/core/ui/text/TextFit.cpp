@@ -26,11 +26,11 @@ void fitTitle(engine::Button& button, int design) {
         button.setTitleFontSize(--size);
 }
 
-bool overflows(const engine::Label& label) {
+bool overflows(const engine::Label& label, double width) {
     const engine::Size box = label.dimensions();
+    if (box.width <= 0) return width > 0 && label.contentSize().width > width;
     const auto& layout = label.layout();
-    return (box.width > 0 && layout.textWidth > box.width) ||
-           (box.height > 0 && layout.textHeight > box.height);
+    return layout.textWidth > box.width || (box.height > 0 && layout.textHeight > box.height);
 }
 
 }  // namespace
@@ -41,12 +41,11 @@ void setTitle(engine::Button& button, const std::string& text) {
     fitTitle(button, design);
 }
 
-void setText(engine::Label& label, const std::string& text) {
+void setText(engine::Label& label, const std::string& text, double width) {
     const int design = designSize(label, label.fontSize());
     if (label.fontSize() != design) label.setFontSize(design);
     label.setString(text);
-    if (label.dimensions().width <= 0) return;
-    for (int size = design; size > kLeastFontSize && overflows(label);)
+    for (int size = design; size > kLeastFontSize && overflows(label, width);)
         label.setFontSize(--size);
 }
 

@@ -17,7 +17,9 @@ namespace TextFit {
 inline constexpr int kLeastFontSize = 12;
 
 void setTitle(engine::Button& button, const std::string& text);
-void setText(engine::Label& label, const std::string& text);
+// A label without a box is kept to `width` the same way, when one is given: a caption that must stay
+// within the plate or icon it names.
+void setText(engine::Label& label, const std::string& text, double width = 0);
 
 // The font size the node's texts are designed for from now on (a tab's title is larger than its layout's);
 // the text shown is fitted again at it.
