@@ -15,6 +15,7 @@ change-ship button, laid out per layout where A and B differ.
     tools/decor/gen_main_bar.py --check   fail when a checked-in layout differs from what it writes
 """
 import json
+import math
 import pathlib
 import sys
 
@@ -141,20 +142,33 @@ def ring_stack(style, icon, icon_size):
             for i, (picture, size, position, extra) in enumerate(stack)]
 
 
+# The campaign's centre in the panel; the five others lie on a half circle to its left, 50 degrees apart
+# from technology (above, a little to the right) to storage (below, a little to the right), 130 and 140
+# from the centre, so that neighbouring 94-pixel rings keep clear of one another.
+CAMPAIGN_CENTRE = (110, 100)
+
+
+def on_ring(radius, degrees):
+    turn = math.radians(degrees)
+    return (round(CAMPAIGN_CENTRE[0] + radius * math.cos(turn), 1),
+            round(CAMPAIGN_CENTRE[1] + radius * math.sin(turn), 1))
+
+
+# The campaign comes first, so that its rings and glints lie under its neighbours' name plates.
 BATTLE_A = [
     # button, sub-panel, side, label field, plate, text, hit area, icon, style, centre in the panel
-    ("technologyButton", "techPanel", 100, "technologyLabel", "technologySpBg", "科技", 80, "mainUi_btn_keji.png",
-     "plain", (70, 225)),
-    ("paperButton", "shipPanel", 100, "paperLable", "paperSpBg", "造船厂", 83, "mainUi_btn_jianzao.png", "rich",
-     (-5, 180)),
-    ("partsButton", "partPanel", 100, "partsLable", "partsSpBg", "配件", 84, "mainUi_btn_peijian.png", "plain",
-     (-30, 100)),
-    ("campButton", "campPanel", 95, "campLable", "campSpBg", "阵容", 80, "mainUi_btn_zhenrong.png", "rich",
-     (-5, 20)),
-    ("storageButton", "storagePanel", 100, "storageLable", "storageSpBg", "仓库", 80, "mainUi_btn_cangku.png",
-     "plain", (70, -25)),
     ("challengeButton", "battlePanel", 100, "challengeLable", "challengeSpBg", "战役", None,
-     "mainUi_btn_zhanyi.png", "big", (110, 100)),
+     "mainUi_btn_zhanyi.png", "big", CAMPAIGN_CENTRE),
+    ("technologyButton", "techPanel", 100, "technologyLabel", "technologySpBg", "科技", 80, "mainUi_btn_keji.png",
+     "plain", on_ring(130, 80)),
+    ("paperButton", "shipPanel", 100, "paperLable", "paperSpBg", "造船厂", 83, "mainUi_btn_jianzao.png", "rich",
+     on_ring(140, 130)),
+    ("partsButton", "partPanel", 100, "partsLable", "partsSpBg", "配件", 84, "mainUi_btn_peijian.png", "plain",
+     on_ring(140, 180)),
+    ("campButton", "campPanel", 95, "campLable", "campSpBg", "阵容", 80, "mainUi_btn_zhenrong.png", "rich",
+     on_ring(140, 230)),
+    ("storageButton", "storagePanel", 100, "storageLable", "storageSpBg", "仓库", 80, "mainUi_btn_cangku.png",
+     "plain", on_ring(130, 280)),
 ]
 
 

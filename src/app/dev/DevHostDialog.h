@@ -1,8 +1,8 @@
 #pragma once
 // The plain full-screen dialog in which the development driver shows a panel that is no dialog and no
-// page of a page host: the panel sits at the centre of the dialog's `contentPanel`, on the opaque backing
-// that the dialogs showing such panels give them (the full-screen frame's box), and goes with the dialog
-// (the back key closes it).
+// page of a page host: the panel sits at the centre of the dialog's `contentPanel`, scaled down to fit it
+// when larger (the panels of landscape dialogs), on the opaque backing that the dialogs showing such panels
+// give them (the full-screen frame's box), and goes with the dialog (the back key closes it).
 
 #include <memory>
 

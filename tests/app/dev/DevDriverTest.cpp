@@ -56,6 +56,12 @@ class ProbeCellUi : public BaseListViewCellUi {
     }
 };
 
+// A panel of a landscape dialog, wider than the portrait display.
+class ProbeWidePanelUi : public BaseUi {
+  public:
+    ProbeWidePanelUi() : BaseUi(uiPath("test", "ProbeWidePanelUi")) {}
+};
+
 // A panel whose list keeps its cells in `allCells` as they are built, as the screens that the tutorial
 // reaches do.
 class ProbePanelUi : public BaseUi {
@@ -97,6 +103,7 @@ class DevDriverTest : public testing_support::ScreenTest {
         registry.add<BaseUi>("ProbeDialog", ClassRegistry::factory<BaseUi, ProbeDialog, int>());
         registry.add<BaseUi>("ProbePageUi", ClassRegistry::factory<BaseUi, ProbePageUi, int>());
         registry.add<BaseUi>("ProbePanelUi", ClassRegistry::factory<BaseUi, ProbePanelUi, std::string>());
+        registry.add<BaseUi>("ProbeWidePanelUi", ClassRegistry::factory<BaseUi, ProbeWidePanelUi>());
     }
 
     // The driver's steps for an --open value after the main scene is entered.
@@ -190,6 +197,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  EXPECT_EQ(shown.g, 36);
                                  EXPECT_EQ(shown.b, 44);
                                  beneath->removeFromParent();
+                             }},
+                    OpenCase{"ProbeWidePanelUi", [](const engine::Node& scene) {
+                                 // A panel of a landscape dialog shows whole on the portrait display.
+                                 auto* host = shownOn<DevHostDialog>(scene);
+                                 ASSERT_NE(host, nullptr);
+                                 auto* panel = host->panel();
+                                 ASSERT_NE(panel, nullptr);
+                                 const engine::Rect shown = panel->nodeToWorldTransform().apply(
+                                     engine::Rect{{0, 0}, panel->contentSize()});
+                                 EXPECT_NEAR(shown.minX(), 0, 0.01);
+                                 EXPECT_NEAR(shown.maxX(), 640, 0.01);
+                                 EXPECT_NEAR(shown.minY() + shown.maxY(), 960, 0.01) << "centred";
                              }}));
 
 TEST_F(DevDriverTest, TapsFollowOneASecondIntoAListCellAndFromTheMainScene) {

@@ -12,6 +12,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
 namespace screens_test {
@@ -90,19 +91,22 @@ class Walk {
     Walk(const ScreenReading& reading, engine::Size display, std::vector<std::string> names)
         : reading_(reading), display_{{0, 0}, display}, names_(std::move(names)) {}
 
-    void visit(const engine::Node& node, std::optional<Rect> clip) {
+    // `clip`: what the clipping ancestors let be drawn; `view`: the views of the scroll views the node is
+    // in, beyond which their content is reached by scrolling.
+    void visit(const engine::Node& node, std::optional<Rect> clip, std::optional<Rect> view) {
         if (!node.isVisible()) return;
         const engine::AffineTransform world = node.nodeToWorldTransform();
         if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
-            readLabel(*label, world, clip, node, label->dimensions().width);
+            readLabel(*label, world, clip, view, node, label->dimensions().width);
         } else if (const auto* button = dynamic_cast<const engine::Button*>(&node);
                    button && button->displayedOpacity() > 0) {
             // A title is drawn at its button's opacity: a clear hit area's title is no text anyone sees.
             const engine::Label& title = button->titleLabel();
-            readLabel(title, world * title.nodeToParentTransform(), clip, node, button->contentSize().width);
+            readLabel(title, world * title.nodeToParentTransform(), clip, view, node,
+                      button->contentSize().width);
         } else if (const auto* box = dynamic_cast<const engine::EditBox*>(&node)) {
             const engine::Label& shown = box->displayLabel();
-            readLabel(shown, world * shown.nodeToParentTransform(), clip, node, 0);
+            readLabel(shown, world * shown.nodeToParentTransform(), clip, view, node, 0);
         } else if (const auto* rich = dynamic_cast<const engine::RichText*>(&node)) {
             readRich(*rich, world, clip);
         }
@@ -114,8 +118,11 @@ class Walk {
             clipping && clipping->stencil())
             inner = narrowed(inner, world.apply(clipping->stencil()->boundingBox()));
         if (inner && inner->size.width <= 0) return;
+        std::optional<Rect> innerView = view;
+        if (dynamic_cast<const engine::ScrollView*>(&node))
+            innerView = narrowed(innerView, world.apply(Rect{{0, 0}, node.contentSize()}));
         for (const auto& child : node.children())
-            visit(*child, inner);
+            visit(*child, inner, innerView);
     }
 
     std::vector<Finding> findings;
@@ -136,7 +143,8 @@ class Walk {
     }
 
     void readLabel(const engine::Label& label, const engine::AffineTransform& toWorld,
-                   const std::optional<Rect>& clip, const engine::Node& owner, double boxWidth) {
+                   const std::optional<Rect>& clip, const std::optional<Rect>& view,
+                   const engine::Node& owner, double boxWidth) {
         if (trimmed(label.string()).empty() || label.displayedOpacity() == 0) return;
         const auto box = textBox(label);
         if (!box) return;
@@ -159,7 +167,10 @@ class Walk {
                                                 std::to_string(static_cast<int>(layout.textHeight)) +
                                                 " high in " + std::to_string(static_cast<int>(boxHeight)) +
                                                 ")");
-        const Rect& r = *shown;
+        // What lies beyond a scroll view's view scrolls onto the display when a person drags it there.
+        const std::optional<Rect> inView = view ? intersect(*shown, *view) : shown;
+        if (!inView) return;
+        const Rect& r = *inView;
         if (r.minX() < -kSlack || r.minY() < -kSlack || r.maxX() > display_.maxX() + kSlack ||
             r.maxY() > display_.maxY() + kSlack)
             add(FindingKind::OffDisplay, where);
@@ -245,7 +256,7 @@ std::vector<Finding> ScreenReading::read(const engine::Node& root) const {
     std::set<std::string> names;
     collectNames(root, names);
     Walk walk(*this, display_, {names.begin(), names.end()});
-    walk.visit(root, std::nullopt);
+    walk.visit(root, std::nullopt, std::nullopt);
     return walk.findings;
 }
 

@@ -1,6 +1,6 @@
 // What the screens test finds wrong with the texts of a screen: the text of every kind of fault, and the
 // labels and button titles laid out larger than their box or off the display, but not those a person cannot
-// see.
+// see or scrolls into view.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 
 namespace screens_test {
 namespace {
@@ -78,11 +79,22 @@ TEST(ScreenReading, TextsLargerThanTheirBoxOrOffTheDisplayAreFound) {
     edge->setPosition(630, 100);
     root->addChild(edge);
 
+    // A map that does not clip, its view reaching past the display's right edge: a name in the view runs
+    // off the display.
+    auto map = engine::ScrollView::create({700, 200}, engine::ScrollView::Direction::Both);
+    map->setClippingEnabled(false);
+    map->setPosition(0, 600);
+    auto far = engine::Label::create("Camp Sea 7", "", 24);
+    far->setName("farLabel");
+    far->setPosition(650, 100);
+    map->innerContainer().addChild(far);
+    root->addChild(map);
+
     const auto findings = reading().read(*root);
     EXPECT_EQ(kinds(findings),
               (std::vector<FindingKind>{FindingKind::LargerThanBox, FindingKind::LargerThanBox,
-                                        FindingKind::OffDisplay}));
-    for (const char* name : {"wideLabel", "campButton", "edgeLabel"})
+                                        FindingKind::OffDisplay, FindingKind::OffDisplay}));
+    for (const char* name : {"wideLabel", "campButton", "edgeLabel", "farLabel"})
         EXPECT_TRUE(std::any_of(findings.begin(), findings.end(), [&](const Finding& f) {
             return f.detail.find(name) != std::string::npos;
         })) << name;
@@ -112,6 +124,16 @@ TEST(ScreenReading, TextsNoOneSeesAreNotRead) {
     row->setPosition(150, -200);
     list->addChild(row);
     root->addChild(list);
+    // A map that does not clip, as large as the display: its far nodes lie beyond its view, at the edge
+    // and past it, until a person drags them into view.
+    auto map = engine::ScrollView::create(kDisplay, engine::ScrollView::Direction::Both);
+    map->setClippingEnabled(false);
+    for (const engine::Vec2 at : {engine::Vec2{630, 300}, engine::Vec2{900, 300}, engine::Vec2{300, 970}}) {
+        auto far = engine::Label::create("Camp Sea 21", "", 24);
+        far->setPosition(at.x, at.y);
+        map->innerContainer().addChild(far);
+    }
+    root->addChild(map);
     // Away from the display altogether, as a panel waiting to slide in.
     auto away = engine::Label::create("**", "", 20);
     away->setPosition(-500, 100);

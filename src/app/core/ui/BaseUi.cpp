@@ -14,6 +14,7 @@
 #include "app/core/ui/layout/LayoutModule.h"
 #include "app/core/ui/layout/LayoutPath.h"
 #include "app/core/ui/layout/NestedScreens.h"
+#include "app/core/ui/text/TextFit.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
@@ -49,25 +50,6 @@ engine::Size measure(const std::string& path) {
     engine::Node* root = fields.get("rootPanel");
     if (!root) throw std::runtime_error(path + " not rootPanel");
     return root->contentSize();
-}
-
-// The room a title leaves on each side of its button.
-constexpr double kTitleMargin = 3;
-constexpr const char* kDesignTitleSize = "designTitleSize";
-
-void fitTitle(engine::Button& button, const std::string& text) {
-    engine::Label& title = button.titleLabel();
-    if (!button.userField(kDesignTitleSize)) button.setUserField(kDesignTitleSize, title.fontSize());
-    const int design = *button.userFieldAs<int>(kDesignTitleSize);
-    if (title.fontSize() != design) button.setTitleFontSize(design);
-    button.setTitleText(text);
-    // A button without a picture of its own that adapts its size takes its title's.
-    if (button.isIgnoreContentAdaptWithSize() &&
-        button.picture(engine::Button::Look::Normal).pictureName().empty())
-        return;
-    const double room = button.contentSize().width - 2 * kTitleMargin;
-    for (int size = design; size > BaseUi::kLeastTitleSize && button.titleWidth() > room;)
-        button.setTitleFontSize(--size);
 }
 
 }  // namespace
@@ -130,11 +112,11 @@ void BaseUi::setLocalStringForButton(const std::string& buttonName, const std::o
 }
 
 void BaseUi::setStringForLabel(const std::string& labelName, const std::string& text) {
-    if (auto* label = field<engine::Label>(labelName)) label->setString(text);
+    if (auto* label = field<engine::Label>(labelName)) TextFit::setText(*label, text);
 }
 
 void BaseUi::setStringForButton(const std::string& buttonName, const std::string& text) {
-    if (auto* button = field<engine::Button>(buttonName)) fitTitle(*button, text);
+    if (auto* button = field<engine::Button>(buttonName)) TextFit::setTitle(*button, text);
 }
 
 std::shared_ptr<engine::ListView> BaseUi::createListView(engine::Node& panel, int direction) {

@@ -111,11 +111,10 @@ class BaseUi : public engine::Panel, public Refreshable {
     void setLocalStringForLabel(const std::string& labelName, const std::optional<std::string>& key = {});
     // The button's title becomes getlocal(key); the key defaults to the field name.
     void setLocalStringForButton(const std::string& buttonName, const std::optional<std::string>& key = {});
+    // A label's text and a button's title keep to their box as TextFit fits them: a smaller font, down to
+    // TextFit::kLeastFontSize, for a text that runs out of it.
     void setStringForLabel(const std::string& labelName, const std::string& text);
-    // A title wider than a button of a size of its own is set in a smaller font, down to
-    // kLeastTitleSize, so that it fits; a title that fits takes the button's design size again.
     void setStringForButton(const std::string& buttonName, const std::string& text);
-    static constexpr int kLeastTitleSize = 12;
 
     // A plain toolkit list in `panel`: direction 1 vertical, 2 horizontal; bouncing, the panel's size, at
     // the panel's origin.

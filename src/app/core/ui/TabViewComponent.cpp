@@ -5,6 +5,7 @@
 
 #include "app/core/ui/BaseUi.h"
 #include "app/core/ui/UserLeadStep.h"
+#include "app/core/ui/text/TextFit.h"
 #include "app/managers/AudioManger.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
@@ -71,7 +72,7 @@ void TabViewComponent::bindTabAndView(const std::string& tabName, Factory factor
 void TabViewComponent::bind(engine::Widget& tab, Rule rule) {
     rule.tabButton = std::static_pointer_cast<engine::Widget>(tab.shared_from_this());
     rule.sortid = static_cast<int>(bindRules_.size());
-    if (auto* button = dynamic_cast<engine::Button*>(&tab)) button->setTitleFontSize(kTitleFontSize);
+    if (auto* button = dynamic_cast<engine::Button*>(&tab)) TextFit::setDesignSize(*button, kTitleFontSize);
     std::shared_ptr<engine::Node> view = std::move(rule.bindView);
     rule.bindView.reset();
     const std::string name = tab.name();

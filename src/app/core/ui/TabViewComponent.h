@@ -49,6 +49,7 @@ class TabViewComponent {
         std::shared_ptr<engine::Node> bindView;
     };
 
+    // The tabs' titles are set in this size, or smaller where a title would not fit its tab.
     static constexpr int kTitleFontSize = 25;
 
     TabViewComponent(engine::Node& tabPanel, engine::Node& contentPanel,

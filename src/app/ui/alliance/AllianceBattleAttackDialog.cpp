@@ -10,6 +10,7 @@
 #include "app/core/ui/lists/ListView.h"
 #include "app/core/ui/text/RichTextMarkup.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/core/ui/text/TextFit.h"
 #include "app/dev/DevOpener.h"
 #include "app/models/Alliance.h"
 #include "app/models/AllianceBattle.h"
@@ -36,6 +37,8 @@ static const DevOpener devOpener{
 
 namespace {
 
+// Between the server text and the name of a side.
+constexpr double kServerGap = 5;
 constexpr const char* kArrowUp = "ccs/UiImages/common/worldboss_btn_right.png";
 constexpr const char* kArrowDown = "ccs/UiImages/common/worldboss_btn_left.png";
 
@@ -195,14 +198,19 @@ void AllianceBattleAttackDialog::refreshLogs() {
 void AllianceBattleAttackDialog::refreshHeader() {
     struct Side {
         const char* record;
+        const char* server;
         const char* name;
         const char* count;
         const char* stars;
     };
-    for (const Side& side : {Side{"mainfo", "nameLable", "leftNumLable", "StarNumFont"},
-                             Side{"tainfo", "nameLable2", "rightNumLable", "StarNumFont2"}}) {
+    for (const Side& side : {Side{"mainfo", "ZidFont", "nameLable", "leftNumLable", "StarNumFont"},
+                             Side{"tainfo", "ZidFont2", "nameLable2", "rightNumLable", "StarNumFont2"}}) {
         const nlohmann::json& record = modelGet(side.record);
-        setStringForLabel(side.name, engine::valueText(engine::member(record, "name")));
+        // The server text and the name share their side's panel: a long name is set smaller to keep in it.
+        auto* server = dynamic_cast<engine::Label*>(findField(side.server));
+        if (auto* name = field<engine::Label>(side.name); name && server && name->parent())
+            TextFit::setText(*name, engine::valueText(engine::member(record, "name")),
+                             name->parent()->contentSize().width - server->contentSize().width - kServerGap);
         setStringForLabel(side.count, getlocal("countryBattle_people_count",
                                                {countOf(record, "num"), countOf(record, "tnum")}));
         setStringForLabel(side.stars, countOf(record, "stars"));
@@ -211,11 +219,12 @@ void AllianceBattleAttackDialog::refreshHeader() {
     // left: the name 5 right of the server, the star 20 right of the star count.
     auto* zid = findField("ZidFont");
     auto* name = findField("nameLable");
-    if (zid && name) zid->setPosition(name->position().x - name->contentSize().width - 5, zid->position().y);
+    if (zid && name)
+        zid->setPosition(name->position().x - name->contentSize().width - kServerGap, zid->position().y);
     auto* zid2 = findField("ZidFont2");
     auto* name2 = findField("nameLable2");
     if (zid2 && name2)
-        name2->setPosition(zid2->position().x + zid2->contentSize().width + 5, name2->position().y);
+        name2->setPosition(zid2->position().x + zid2->contentSize().width + kServerGap, name2->position().y);
     auto* stars2 = findField("StarNumFont2");
     auto* star = findField("topRightStartSp");
     if (stars2 && star)

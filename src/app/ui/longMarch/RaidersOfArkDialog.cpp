@@ -72,8 +72,8 @@ void RaidersOfArkDialog::init() {
     setLocalStringForButton("ComposeAllButton", "paper_onekeycompose");
     setLocalStringForButton("ComposeButton", "paper_compose_tab");
     setLocalStringForLabel("noHaveParts", "robPiece_robLose");
-    setLocalStringForButton("illustrationButton", "description");
     if (auto* help = field<engine::Button>("illustrationButton")) help->setContentSize({50, 35});
+    setLocalStringForButton("illustrationButton", "description");
     if (auto* strip = findField("ItemList")) {
         listView_ = createListView(*strip, 2);
     }

@@ -10,6 +10,7 @@
 #include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/core/ui/text/RichTextMarkup.h"
+#include "app/core/ui/text/TextFit.h"
 #include "app/models/Activity.h"
 #include "app/models/FeatureGate.h"
 #include "app/models/Formation.h"
@@ -232,7 +233,11 @@ void MainUiFeelingTopBtnUi::bindLocalString() {
     for (const auto& [label, key] : texts) {
         // Layout B lays the country battle's caption out as a fixed text.
         if (G_UI_B && std::string_view(label) == "countryBattleLabel") continue;
-        if (findField(label)) setLocalStringForLabel(label, key);
+        // A caption keeps within the icon or plate it names, so that it neither runs into its
+        // neighbours nor off the display at the screen's edges.
+        if (auto* caption = dynamic_cast<engine::Label*>(findField(label)))
+            TextFit::setText(*caption, getlocal(key),
+                             caption->parent() ? caption->parent()->contentSize().width : 0);
     }
 }
 

@@ -1,0 +1,57 @@
+#include "app/core/ui/text/TextFit.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+
+namespace TextFit {
+namespace {
+
+// The room a title leaves on each side of its button.
+constexpr double kTitleMargin = 3;
+constexpr const char* kDesignSize = "designFontSize";
+
+int designSize(engine::Node& node, int current) {
+    if (!node.userField(kDesignSize)) node.setUserField(kDesignSize, current);
+    return *node.userFieldAs<int>(kDesignSize);
+}
+
+void fitTitle(engine::Button& button, int design) {
+    if (button.titleLabel().fontSize() != design) button.setTitleFontSize(design);
+    // A button without a picture of its own that adapts its size takes its title's.
+    if (button.isIgnoreContentAdaptWithSize() &&
+        button.picture(engine::Button::Look::Normal).pictureName().empty())
+        return;
+    const double room = button.contentSize().width - 2 * kTitleMargin;
+    for (int size = design; size > kLeastFontSize && button.titleWidth() > room;)
+        button.setTitleFontSize(--size);
+}
+
+bool overflows(const engine::Label& label, double width) {
+    const engine::Size box = label.dimensions();
+    if (box.width <= 0) return width > 0 && label.contentSize().width > width;
+    const auto& layout = label.layout();
+    return layout.textWidth > box.width || (box.height > 0 && layout.textHeight > box.height);
+}
+
+}  // namespace
+
+void setTitle(engine::Button& button, const std::string& text) {
+    const int design = designSize(button, button.titleLabel().fontSize());
+    button.setTitleText(text);
+    fitTitle(button, design);
+}
+
+void setText(engine::Label& label, const std::string& text, double width) {
+    const int design = designSize(label, label.fontSize());
+    if (label.fontSize() != design) label.setFontSize(design);
+    label.setString(text);
+    for (int size = design; size > kLeastFontSize && overflows(label, width);)
+        label.setFontSize(--size);
+}
+
+void setDesignSize(engine::Button& button, int size) {
+    button.setUserField(kDesignSize, size);
+    fitTitle(button, size);
+}
+
+}  // namespace TextFit

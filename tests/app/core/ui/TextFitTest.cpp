@@ -1,0 +1,69 @@
+// Texts kept to their box: a button's title and a boxed label's rows set in a smaller font while they run
+// out of it, and in the design's size again once they fit.
+
+#include <gtest/gtest.h>
+
+#include "app/core/ui/text/TextFit.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+
+namespace {
+
+std::shared_ptr<engine::Button> button(engine::Size size, int fontSize) {
+    auto made = engine::Button::create();
+    made->ignoreContentAdaptWithSize(false);
+    made->setContentSize(size);
+    made->setTitleFontSize(fontSize);
+    return made;
+}
+
+TEST(TextFit, ATitleShrinksToItsButtonAndTakesTheDesignSizeAgainOnceItFits) {
+    auto tab = button({124, 46}, 24);
+    TextFit::setTitle(*tab, "Ranking rewards");
+    EXPECT_LT(tab->titleLabel().fontSize(), 24);
+    EXPECT_LE(tab->titleWidth(), 124);
+    TextFit::setTitle(*tab, "Rules");
+    EXPECT_EQ(tab->titleLabel().fontSize(), 24);
+
+    // A tab's titles are designed larger than its layout's, and still fit it.
+    TextFit::setDesignSize(*tab, 25);
+    EXPECT_EQ(tab->titleLabel().fontSize(), 25);
+    TextFit::setTitle(*tab, "Ranking rewards");
+    EXPECT_LE(tab->titleWidth(), 124);
+    TextFit::setTitle(*tab, "Rules");
+    EXPECT_EQ(tab->titleLabel().fontSize(), 25);
+
+    // Past the least size a title is left as wide as it is: it is never cut.
+    TextFit::setTitle(*tab, "The whole fleet sails out to the far northern sea at dawn");
+    EXPECT_EQ(tab->titleLabel().fontSize(), TextFit::kLeastFontSize);
+    EXPECT_EQ(tab->titleText(), "The whole fleet sails out to the far northern sea at dawn");
+}
+
+TEST(TextFit, ABoxedLabelShrinksUntilItsRowsFitTheBox) {
+    struct Case {
+        const char* text;
+        engine::Size box;
+        bool shrinks;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Heavy guns and thick armour: it stands its ground.", {300, 40}, true},
+             {"Admiral Loopback", {150, 40}, true},
+             {"Heavy guns", {300, 40}, false},
+             // A width alone wraps and grows down as far as the text needs.
+             {"Heavy guns and thick armour: it stands its ground.", {300, 0}, false},
+             // No box: the label is as large as its text.
+             {"Heavy guns and thick armour: it stands its ground.", {0, 0}, false},
+         }) {
+        auto label = engine::Label::create("", "", 24, c.box);
+        TextFit::setText(*label, c.text);
+        EXPECT_EQ(label->string(), c.text);
+        EXPECT_EQ(label->fontSize() < 24, c.shrinks) << c.text;
+        if (c.box.height > 0) {
+            EXPECT_LE(label->layout().textHeight, c.box.height) << c.text;
+        }
+        TextFit::setText(*label, "Fleet");
+        EXPECT_EQ(label->fontSize(), 24) << c.text;
+    }
+}
+
+}  // namespace
