@@ -179,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  ASSERT_NE(page, nullptr);
                                  EXPECT_EQ(page->day, 7);
                              }},
-                    OpenCase{"ProbePanelUi=medal", [](const engine::Node& scene) {
+                    OpenCase{"ProbePanelUi=medal",
+                             [](const engine::Node& scene) {
                                  auto* host = shownOn<DevHostDialog>(scene);
                                  ASSERT_NE(host, nullptr) << "any other panel shows in the host dialog";
                                  auto* panel = dynamic_cast<ProbePanelUi*>(host->panel());
