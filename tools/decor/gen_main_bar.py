@@ -142,9 +142,9 @@ def ring_stack(style, icon, icon_size):
             for i, (picture, size, position, extra) in enumerate(stack)]
 
 
-# The campaign's centre in the panel; the five others lie on a half circle to its left, 50 degrees apart
-# from technology (above, a little to the right) to storage (below, a little to the right), 130 and 140
-# from the centre, so that neighbouring 94-pixel rings keep clear of one another.
+# The campaign's centre in the panel; the five others lie on a half circle to its left. Technology (above)
+# and storage (below) keep clear of the bar's corner panels; the three between lie 160 from the centre,
+# 36 degrees apart, so that neighbouring 94-pixel rings keep clear of one another.
 CAMPAIGN_CENTRE = (110, 100)
 
 
@@ -160,15 +160,15 @@ BATTLE_A = [
     ("challengeButton", "battlePanel", 100, "challengeLable", "challengeSpBg", "战役", None,
      "mainUi_btn_zhanyi.png", "big", CAMPAIGN_CENTRE),
     ("technologyButton", "techPanel", 100, "technologyLabel", "technologySpBg", "科技", 80, "mainUi_btn_keji.png",
-     "plain", on_ring(130, 80)),
+     "plain", (70, 225)),
     ("paperButton", "shipPanel", 100, "paperLable", "paperSpBg", "造船厂", 83, "mainUi_btn_jianzao.png", "rich",
-     on_ring(140, 130)),
+     on_ring(160, 144)),
     ("partsButton", "partPanel", 100, "partsLable", "partsSpBg", "配件", 84, "mainUi_btn_peijian.png", "plain",
-     on_ring(140, 180)),
+     on_ring(160, 180)),
     ("campButton", "campPanel", 95, "campLable", "campSpBg", "阵容", 80, "mainUi_btn_zhenrong.png", "rich",
-     on_ring(140, 230)),
+     on_ring(160, 216)),
     ("storageButton", "storagePanel", 100, "storageLable", "storageSpBg", "仓库", 80, "mainUi_btn_cangku.png",
-     "plain", on_ring(130, 280)),
+     "plain", (70, -25)),
 ]
 
 

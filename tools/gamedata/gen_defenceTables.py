@@ -2,7 +2,8 @@
 """Writes res/config/gameConfig/defenceCfg.json and defenceRewardCfg.json: the oil-field defence's 150 waves.
 
 defenceCfg: waves 1 to 10 are the designer's; waves 11 to 150 are placeholders of the same form (listed in
-`_placeholders`): the ship card takes a tankCfg key in turn (not the ships that only rewards name), the
+`_placeholders`): the ship card takes a tankCfg key in turn (not the ships that no blueprint builds:
+those only rewards name and those only the war maps' NPC fleets lead), the
 eight enemy slots alternate two npcCfg keys in turn, and the clear condition runs through kinds 1 to 4 (1
 without a value, 2 a fraction, 3 and 4 a whole number). The `name` labels of all rows are placeholders too.
 
@@ -14,7 +15,7 @@ wave 25, 3000 for waves 26 to 100, 5000 for waves 101 to 150; items on every fif
 """
 import json
 
-from ships import REWARDS as REWARD_SHIPS
+from ships import WITHOUT_BLUEPRINT
 from tablefile import ROOT, check, text_of, write_or_check
 
 WAVES = 150
@@ -65,8 +66,8 @@ def placeholder(wave, ships, npcs):
 
 
 def waves():
-    # The ships that only rewards name take no turn.
-    ships = [ship for ship in keys_of("tankCfg.json") if ship not in REWARD_SHIPS]
+    # The ships that no blueprint builds take no turn.
+    ships = [ship for ship in keys_of("tankCfg.json") if ship not in WITHOUT_BLUEPRINT]
     npcs = keys_of("npcCfg.json")
     rows = {}
     for wave in range(1, WAVES + 1):

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/core/ui/BaseUi.h"
+#include "app/core/ui/TextFit.h"
 #include "app/core/ui/UserLeadStep.h"
-#include "app/core/ui/text/TextFit.h"
 #include "app/managers/AudioManger.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/ui/text/TextFit.h"
+#include "app/core/ui/TextFit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/ui/text/TextFit.h"
+#include "app/core/ui/TextFit.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
