@@ -22,39 +22,27 @@ const std::vector<Pending>& pendingFindings() {
              "RaidersOfArkWar",
          }},
         {K::NodeName,
-         "labels that still show their layout's field name: the screen fills them from data its sample "
-         "opening does not give, or does not fill them yet",
+         "the engineering panel and its edition list, developers' screens whose texts are fixed English "
+         "shown as they stand: the tutorial-skip button is titled with its own name (\"openJOLButton\"), and "
+         "each edition row, named after its platform id, shows that id",
          {
-             "ArenaResultUi",
-             "CampSkillUpgradeLeftCellUi",
              "ChangeLanguageUi",
-             "CommonUpgradeDialog",
-             "CountryBattleNotOpenCellUi",
-             "CountryBattleResultUi",
-             "CrewAttributeUi",
              "DebugModelDialog",
-             "GlodMineBattleResultUi",
-             "MainUiSelectShipUi",
-             "ShopGetOfficerCellUi",
          }},
         {K::LanguageKey,
-         "a language key shown as it stands: the screen does not bind the caption in that state yet",
+         "the engineering panel and its edition list, developers' screens whose texts are fixed English "
+         "shown as they stand: their buttons \"login\" and \"change\" are also keys of the language table",
          {
              "ChangeLanguageUi",
              "DebugModelDialog",
-             "LimLevelpacksUi",
          }},
         {K::UnfilledValue,
-         "an activity description with more %s than the screen fills",
+         "draw dialogs that no screen opens: their activity description is the key of the two-pool "
+         "limited-ship page, whose text names the ships of both pools, and they give it one ship "
+         "(LimTankDialog) or none (LimActivity_limtankDialog)",
          {
              "LimActivity_limtankDialog",
              "LimTankDialog",
-         }},
-        {K::LargerThanBox,
-         "English captions wider than the design's Chinese ones, in a button or box that neither shrinks nor "
-         "wraps them yet",
-         {
-             "ChatPrivateChannelUi",
          }},
         {K::OffDisplay,
          "texts laid out past the edge of the portrait display (list rows wider than it, labels at a panel's "

@@ -60,6 +60,17 @@ std::string baseSkillOf(const nlohmann::json* row) {
     return row ? engine::valueText(engine::member(*row, "baseSkill")) : std::string();
 }
 
+// The tile's level of ten and its name in the colour of the skill's quality, which an upgrade changes.
+void drawTileLevel(BaseUi& tile, const nlohmann::json* row) {
+    if (auto* level = dynamic_cast<engine::Label*>(tile.findField("levelLabel")))
+        level->setString(engine::numberText(row ? engine::numberOr(engine::member(*row, "level"), 0) : 0) +
+                         "/10");
+    if (auto* name = dynamic_cast<engine::Label*>(tile.findField("skillNameLabel"))) {
+        const engine::Color3B colour = getQualityColor(qualityOf(row));
+        name->setTextColor({colour.r, colour.g, colour.b, 255});
+    }
+}
+
 }  // namespace
 
 CampSkillUpgradeDialog::CampSkillUpgradeDialog(std::string tankId, int skillIndex)
@@ -99,17 +110,8 @@ void CampSkillUpgradeDialog::init() {
     setStringForLabel("resetTimeLabel", "");
     setLocalStringForLabel("lbTitleTop", "camp_skill_desc");
 
-    for (int index = 1; index <= kSkills; ++index) {
-        auto* tile = dynamic_cast<BaseUi*>(findField(tileName(index)));
-        if (!tile) continue;
-        const Skill skill = skillAt(index);
-        if (auto* name = dynamic_cast<engine::Label*>(tile->findField("skillNameLabel")))
-            name->setString(skill.row ? getlocal("skill_" + baseSkillOf(skill.row)) : "");
-        if (skill.row)
-            loadTextureForSprite(dynamic_cast<engine::Sprite*>(tile->findField("skillIconSprite")),
-                                 Formation::getSkillIcon(skill.id));
-        setSpriteByQuality(tile->findField("qualityBgSprite"), qualityOf(skill.row));
-    }
+    for (int index = 1; index <= kSkills; ++index)
+        if (auto* tile = dynamic_cast<BaseUi*>(findField(tileName(index)))) writeTile(*tile, tankId_, index);
 
     const Skill selected = skillAt(skillIndex_);
     const double max = selected.row ? engine::numberOr(engine::member(*selected.row, "profMax"), 0) : 0;
@@ -120,18 +122,31 @@ void CampSkillUpgradeDialog::init() {
     if (auto* timeline = animation()) timeline->gotoFrameAndPause(0);
 }
 
-CampSkillUpgradeDialog::Skill CampSkillUpgradeDialog::skillAt(int index) const {
+CampSkillUpgradeDialog::Skill CampSkillUpgradeDialog::skillOf(const std::string& tankId, int index) {
     Skill skill;
-    const nlohmann::json* ship = Tank::instance().getTankById(tankId_);
+    const nlohmann::json* ship = Tank::instance().getTankById(tankId);
     if (!ship) return skill;
     skill.id = CampModels::skillOf(*ship, index);
     skill.proficiency = CampModels::proficiencyOf(*ship, index);
-    if (skillCfg::has(skill.id)) {
-        skill.row = &skillCfg::get(skill.id);
-    } else if (!skill.id.empty()) {
-        noteMissing("skill", skill.id);
-    }
+    if (skillCfg::has(skill.id)) skill.row = &skillCfg::get(skill.id);
     return skill;
+}
+
+CampSkillUpgradeDialog::Skill CampSkillUpgradeDialog::skillAt(int index) const {
+    Skill skill = skillOf(tankId_, index);
+    if (!skill.row && !skill.id.empty()) noteMissing("skill", skill.id);
+    return skill;
+}
+
+void CampSkillUpgradeDialog::writeTile(BaseUi& tile, const std::string& tankId, int index) {
+    const Skill skill = skillOf(tankId, index);
+    if (auto* name = dynamic_cast<engine::Label*>(tile.findField("skillNameLabel")))
+        name->setString(skill.row ? getlocal("skill_" + baseSkillOf(skill.row)) : "");
+    if (skill.row)
+        loadTextureForSprite(dynamic_cast<engine::Sprite*>(tile.findField("skillIconSprite")),
+                             Formation::getSkillIcon(skill.id));
+    setSpriteByQuality(tile.findField("qualityBgSprite"), qualityOf(skill.row));
+    drawTileLevel(tile, skill.row);
 }
 
 void CampSkillUpgradeDialog::noteMissing(const std::string& what, const std::string& id) const {
@@ -253,17 +268,10 @@ void CampSkillUpgradeDialog::drawTiles() {
         if (!tile) continue;
         const Skill skill = skillAt(index);
         const int quality = qualityOf(skill.row);
-        if (auto* level = dynamic_cast<engine::Label*>(tile->findField("levelLabel")))
-            level->setString(
-                engine::numberText(skill.row ? engine::numberOr(engine::member(*skill.row, "level"), 0) : 0) +
-                "/10");
         if (auto* frame = dynamic_cast<engine::Sprite*>(tile->findField("qualityBgSprite"));
             frame && onValueChange(tileName(index) + "quality", quality))
             loadTextureForSprite(frame, getQualityBg(1, quality));
-        if (auto* name = dynamic_cast<engine::Label*>(tile->findField("skillNameLabel"))) {
-            const engine::Color3B colour = getQualityColor(quality);
-            name->setTextColor({colour.r, colour.g, colour.b, 255});
-        }
+        drawTileLevel(*tile, skill.row);
     }
     if (drawnIndex_ == skillIndex_) return;
     drawnIndex_ = skillIndex_;

@@ -35,6 +35,10 @@ class CampSkillUpgradeDialog : public BaseDialog {
 
     std::string className() const override { return "CampSkillUpgradeDialog"; }
 
+    // Writes a tile of the strip (the nested CampSkillUpgradeLeftCellUi, or the plain screen of its layout)
+    // for the skill in slot `index` of the ship: its name, icon, quality frame and level.
+    static void writeTile(BaseUi& tile, const std::string& tankId, int index);
+
     void fastTick(double dt) override;
     void onExit() override;
 
@@ -58,6 +62,8 @@ class CampSkillUpgradeDialog : public BaseDialog {
         const nlohmann::json* row = nullptr;  // null for an id `skillCfg` lacks
     };
 
+    static Skill skillOf(const std::string& tankId, int index);
+    // As skillOf for this ship, noting an id that `skillCfg` lacks.
     Skill skillAt(int index) const;
     // The skill's value as the description shows it ("110%"), for this level or the next ("Max").
     std::string valueText(int index, const std::string& skillId, bool next) const;

@@ -1,6 +1,7 @@
 #include "app/ui/chat/ChatPrivateChannelUi.h"
 
 #include "app/config/GlobalFunctions.h"
+#include "app/core/ui/TextFit.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/dev/DevOpener.h"
 #include "app/ui/chat/ChatRowList.h"
@@ -33,7 +34,7 @@ void ChatPrivateChannelUi::init() {
     rows_->fill();
     if (auto* to = field<engine::Label>("name_input")) {
         to->setFontName(getFont(1));
-        to->setString(receiverName_);
+        TextFit::setText(*to, receiverName_);
     }
     if (auto* layoutInput = findField("chatInput")) layoutInput->setVisible(false);
     chatInput_ = chat_sending::makeInput(*this);
@@ -52,7 +53,7 @@ void ChatPrivateChannelUi::fastTick(double) {
     rows_->sync();
     if (auto* to = dynamic_cast<engine::Label*>(findField("name_input"))) {
         to->setFontName(getFont(1));
-        if (to->string() != receiverName_) to->setString(receiverName_);
+        if (to->string() != receiverName_) TextFit::setText(*to, receiverName_);
     }
 }
 

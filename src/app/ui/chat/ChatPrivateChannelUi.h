@@ -1,9 +1,9 @@
 #pragma once
 // The private tab of the chat window: the private messages as rows, kept in step with the chat controller
-// every frame, the addressee in a To field the player cannot type into, and an input line that sends the
-// text to that addressee. Other screens choose the addressee: a chat row's popup by name and uid, the
-// alliance member dialog by name alone; both find the tab by its class name, under which it registers as
-// it is made.
+// every frame, the addressee in a To field the player cannot type into (a long name in a smaller font, to
+// keep within it), and an input line that sends the text to that addressee. Other screens choose the
+// addressee: a chat row's popup by name and uid, the alliance member dialog by name alone; both find the
+// tab by its class name, under which it registers as it is made.
 
 #include <memory>
 #include <nlohmann/json.hpp>
