@@ -60,15 +60,11 @@ const std::vector<Pending>& pendingFindings() {
          "texts laid out past the edge of the portrait display (list rows wider than it, labels at a panel's "
          "edge, the map's far nodes)",
          {
-             "AllianceBattleAttackDialog",
              "CampDialog",
              "CampTankChangeDialog",
              "CampTankChangePageUi",
-             "ContestBalanceAccountsDialog",
-             "CrewAttributeUi",
              "EverychargeUi",
              "LimActivity_limtankDialog",
-             "LineupExchangeDialog",
              "LuckplateUi",
              "MedalSale",
              "MilitaryExploitCellUi",
