@@ -62,7 +62,6 @@ const std::vector<Pending>& pendingFindings() {
          {
              "EverychargeUi",
              "LimActivity_limtankDialog",
-             "OfficerNurturanceDialog",
              "SecretLabRankingDialog",
              "ShopGetOfficerShowOneDialog",
              "ShopMedalUi",
