@@ -62,7 +62,6 @@ const std::vector<Pending>& pendingFindings() {
          {
              "EverychargeUi",
              "LimActivity_limtankDialog",
-             "SecretLabRankingDialog",
              "ShopGetOfficerShowOneDialog",
              "ShopMedalUi",
          }},
