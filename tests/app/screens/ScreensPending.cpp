@@ -62,8 +62,6 @@ const std::vector<Pending>& pendingFindings() {
          {
              "EverychargeUi",
              "LimActivity_limtankDialog",
-             "ShopGetOfficerShowOneDialog",
-             "ShopMedalUi",
          }},
     };
     return pending;
