@@ -60,7 +60,6 @@ const std::vector<Pending>& pendingFindings() {
          "texts laid out past the edge of the portrait display (list rows wider than it, labels at a panel's "
          "edge, the map's far nodes)",
          {
-             "EverychargeUi",
              "LimActivity_limtankDialog",
          }},
     };
