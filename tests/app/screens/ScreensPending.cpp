@@ -57,8 +57,9 @@ const std::vector<Pending>& pendingFindings() {
              "ChatPrivateChannelUi",
          }},
         {K::OffDisplay,
-         "texts laid out past the edge of the portrait display (list rows wider than it, labels at a panel's "
-         "edge, the map's far nodes)",
+         "the limited ship draw's info line leads with the description of both draw pools, whose values it "
+         "does not fill: the line, with the ship's name and its end after it, is longer than the dialog and "
+         "runs past the display's right edge",
          {
              "LimActivity_limtankDialog",
          }},
