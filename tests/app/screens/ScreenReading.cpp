@@ -173,7 +173,10 @@ class Walk {
         const Rect& r = *inView;
         if (r.minX() < -kSlack || r.minY() < -kSlack || r.maxX() > display_.maxX() + kSlack ||
             r.maxY() > display_.maxY() + kSlack)
-            add(FindingKind::OffDisplay, where);
+            add(FindingKind::OffDisplay, where + " (x " + std::to_string(static_cast<int>(r.minX())) +
+                                             " to " + std::to_string(static_cast<int>(r.maxX())) + ", y " +
+                                             std::to_string(static_cast<int>(r.minY())) + " to " +
+                                             std::to_string(static_cast<int>(r.maxY())) + ")");
     }
 
     void readRich(const engine::RichText& rich, const engine::AffineTransform& toWorld,

@@ -45,25 +45,11 @@ const std::vector<Pending>& pendingFindings() {
              "LimTankDialog",
          }},
         {K::OffDisplay,
-         "texts laid out past the edge of the portrait display (list rows wider than it, labels at a panel's "
-         "edge, the map's far nodes)",
+         "the limited ship draw's info line leads with the description of both draw pools, whose values it "
+         "does not fill: the line, with the ship's name and its end after it, is longer than the dialog and "
+         "runs past the display's right edge",
          {
-             "AllianceBattleAttackDialog",
-             "CampDialog",
-             "CampTankChangeDialog",
-             "CampTankChangePageUi",
-             "ContestBalanceAccountsDialog",
-             "CrewAttributeUi",
-             "EverychargeUi",
              "LimActivity_limtankDialog",
-             "LineupExchangeDialog",
-             "LuckplateUi",
-             "MedalSale",
-             "MilitaryExploitCellUi",
-             "OfficerNurturanceDialog",
-             "SecretLabRankingDialog",
-             "ShopGetOfficerShowOneDialog",
-             "ShopMedalUi",
          }},
     };
     return pending;

@@ -153,6 +153,10 @@ std::shared_ptr<RichTextNode> richTextOfTextInPlaceOf(BaseUi& page, const std::s
     return text;
 }
 
+double wrapWidthWithin(const engine::Node& panel, double x, double width, double margin) {
+    return std::max(0.0, std::min(width, panel.contentSize().width - x - margin));
+}
+
 void labelsInARow(BaseUi& owner, const std::vector<std::string>& labelFields, double gap) {
     engine::Node* before = nullptr;
     for (const auto& name : labelFields) {

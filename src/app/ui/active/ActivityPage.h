@@ -80,6 +80,10 @@ std::shared_ptr<RichTextNode> richTextOfTextInPlaceOf(BaseUi& page, const std::s
                                                       const std::string& text, engine::Size box,
                                                       int fontSize);
 
+// The wrap width of a description whose left edge stands at `x` in `panel`: `width`, narrowed so that its
+// rows keep `margin` from the panel's right edge (English rows fill the width that shorter designed texts
+// left free).
+double wrapWidthWithin(const engine::Node& panel, double x, double width, double margin);
 // Lays the labels out in one row from the first one's place, each starting `gap` after the right end of
 // the one before.
 void labelsInARow(BaseUi& owner, const std::vector<std::string>& labelFields, double gap);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/core/ui/TextFit.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/core/ui/text/RichTextNode.h"
@@ -142,7 +143,10 @@ void ActivityRankingDialog::init() {
 
 void ActivityRankingDialog::showRanking(const nlohmann::json& data) {
     const long long myrank = engine::wholeOr(engine::member(data, "myrank"), 0, "myrank");
-    setStringForLabel("myrankLabel1", myrank == 0 ? getlocal("limtanknot") : " " + std::to_string(myrank));
+    // The rank column ends at the label's right-aligned place: "not ranked" is set smaller to keep in it.
+    if (auto* rank = field<engine::Label>("myrankLabel1"))
+        TextFit::setText(*rank, myrank == 0 ? getlocal("limtanknot") : " " + std::to_string(myrank),
+                         rank->anchorPoint().x * rank->position().x);
     if (!listView_) return;
     int place = 0;
     for (const nlohmann::json& entry : engine::arrayOr(engine::member(data, "rank"))) {

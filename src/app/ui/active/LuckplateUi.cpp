@@ -112,9 +112,12 @@ void LuckplateUi::setHeaderPosition() {
     auto* label = field<engine::Label>("activityDescLabel");
     if (!label || !label->parent()) return;
     label->setVisible(false);
-    description_ = RichTextNode::create(kDescriptionBox,
-                                        getlocal("luckplateDes", {thresholdsText(pListViewData_), pMaxNum_}),
-                                        "", kDescriptionFontSize, 0, engine::Color3B{255, 255, 255});
+    const engine::Size box{activityPage::wrapWidthWithin(*label->parent(), label->position().x,
+                                                         kDescriptionBox.width, kDescriptionMargin),
+                           kDescriptionBox.height};
+    description_ =
+        RichTextNode::create(box, getlocal("luckplateDes", {thresholdsText(pListViewData_), pMaxNum_}), "",
+                             kDescriptionFontSize, 0, engine::Color3B{255, 255, 255});
     description_->setName("activityDescLabelRich");
     description_->setAnchorPoint({0, 1});
     description_->setPosition(label->position().x, label->position().y + kDescriptionLift);

@@ -19,6 +19,8 @@ class LuckplateUi : public BaseUi {
     static constexpr engine::Size kDescriptionBox{540, 200};
     static constexpr int kDescriptionFontSize = 22;
     static constexpr double kDescriptionLift = 10;
+    // Between the description and the right edge of its plate.
+    static constexpr double kDescriptionMargin = 20;
     static constexpr double kThirdRowDrop = 10;
     static constexpr double kChargeNumOffset = 50;
 

@@ -22,6 +22,8 @@ namespace {
 constexpr engine::Size kDescriptionBox{550, 200};
 constexpr int kDescriptionFontSize = 22;
 constexpr double kDescriptionLineSize = 22;
+// Between the description and the right edge of its panel.
+constexpr double kDescriptionMargin = 20;
 constexpr int kHeadlineFontSize = 60;
 
 }  // namespace
@@ -60,9 +62,12 @@ void MedalSale::bindUiNode() {
     activityPage::placeHeaderByGameCfg(*this, {.countdown = "", .window = "ttileBg1", .content = "titleBg2"});
     if (auto* place = field("activityDescLabel"); place && place->parent()) {
         place->setVisible(false);
+        const engine::Size box{activityPage::wrapWidthWithin(*place->parent(), place->position().x,
+                                                             kDescriptionBox.width, kDescriptionMargin),
+                               kDescriptionBox.height};
         auto text =
-            RichTextNode::create(kDescriptionBox, getlocal("medalsale_desc", {rateText()}), "",
-                                 kDescriptionFontSize, kDescriptionLineSize, engine::Color3B{255, 255, 255});
+            RichTextNode::create(box, getlocal("medalsale_desc", {rateText()}), "", kDescriptionFontSize,
+                                 kDescriptionLineSize, engine::Color3B{255, 255, 255});
         text->setName("activityDescLabelRich");
         text->setAnchorPoint({0, 1});
         text->setPosition(place->position() + engine::Vec2{0, kDescriptionRaise});

@@ -241,8 +241,8 @@ void CampDialog::init() {
 
     officerIcon_ =
         neighbour("OfficerBigHeadUi", engine::ClassRegistry::instance().create<BaseUi>("OfficerBigHeadUi"));
+    // The head's layout is centred on the point it is placed at.
     if (auto* place = field("addOfficerPanel"); place && officerIcon_) {
-        officerIcon_->setAnchorPoint({0.5, 0.5});
         officerIcon_->setPosition(place->contentSize().width / 2, place->contentSize().height / 2);
         place->addChild(officerIcon_);
     }

@@ -6,6 +6,7 @@
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/config/gameConfig/tankCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/core/ui/TextFit.h"
 #include "app/models/Player.h"
 #include "app/models/Storage.h"
 #include "app/models/SwitchRecord.h"
@@ -61,12 +62,23 @@ std::optional<CampTankChangePageUi::State> CampTankChangePageUi::stateOf(const s
                    tankCfg::quality(type).value_or(0), evolutionOpen(), topChange());
 }
 
+namespace {
+
+// The bonus line starts at its title and keeps within the attribute panel: a long bonus is set smaller.
+void setBonusLine(engine::Label* label, const std::string& text) {
+    if (!label) return;
+    const double room = label->parent() ? label->parent()->contentSize().width - label->position().x : 0;
+    TextFit::setText(*label, text, room);
+}
+
+}  // namespace
+
 void CampTankChangePageUi::bindLocalString() {
     bindAttributeTitles();
     setLocalStringForLabel("lbTitleUpLevel", "camp_change_tank_title");
     setStringForLabel("qualityRedLabel", "6");
     setStringForLabel("evolveTitleLabel", getlocal("evolve") + ":");
-    setLocalStringForLabel("evolveLabel", "camp_lineup_evolveEffect");
+    setBonusLine(field<engine::Label>("evolveLabel"), getlocal("camp_lineup_evolveEffect"));
     const engine::Color4B yellow = colour("colorYellow", {255, 210, 0, 255});
     setColour(field<engine::Label>("evolveTitleLabel"), yellow);
     setColour(field<engine::Label>("evolveLabel"), yellow);
@@ -127,11 +139,12 @@ void CampTankChangePageUi::loadTankInfo() {
         const double addValue =
             engine::numberOr(tankCfg::listEntry(shipType, "changeAddValue", change + 1), 0);
         setStringForLabel("evolveTitleLabel", getlocal("change") + "+" + std::to_string(change + 1) + ":");
-        setStringForLabel("evolveLabel", getlocal("tank_add_type_" + std::to_string(addType)) + "+" +
-                                             gameCfg::attributeValueText(addType, addValue));
+        setBonusLine(field<engine::Label>("evolveLabel"),
+                     getlocal("tank_add_type_" + std::to_string(addType)) + "+" +
+                         gameCfg::attributeValueText(addType, addValue));
     } else {
         setStringForLabel("evolveTitleLabel", getlocal("evolve") + ":");
-        setLocalStringForLabel("evolveLabel", "camp_lineup_evolveEffect");
+        setBonusLine(field<engine::Label>("evolveLabel"), getlocal("camp_lineup_evolveEffect"));
     }
     setShown(field("evolveTitleLabel"), evolutionOpen());
     setShown(field("evolveLabel"), evolutionOpen());

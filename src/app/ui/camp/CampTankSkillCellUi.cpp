@@ -6,6 +6,7 @@
 #include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/skillCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/core/ui/TextFit.h"
 #include "app/models/Formation.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Sprite.h"
@@ -33,7 +34,9 @@ void CampTankSkillCellUi::fastTick(double) {
     }
     const int quality = static_cast<int>(engine::wholeOr(engine::member(*row, "quality"), 1, "quality"));
     if (name) {
-        name->setString(getlocal("skill_" + engine::valueText(engine::member(*row, "baseSkill"))));
+        // The name keeps within the cell, which stands at the display's edge on the fleet screen.
+        TextFit::setText(*name, getlocal("skill_" + engine::valueText(engine::member(*row, "baseSkill"))),
+                         contentSize().width);
         const engine::Color3B colour = getQualityColor(quality);
         name->setTextColor({colour.r, colour.g, colour.b, 255});
     }

@@ -7,6 +7,7 @@
 #include "app/config/gameConfig/paperCfg.h"
 #include "app/config/gameConfig/tankCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/core/ui/TextFit.h"
 #include "app/models/Storage.h"
 #include "app/models/Tank.h"
 #include "engine/core/JsonRead.h"
@@ -160,12 +161,10 @@ void CommonItemCellIconUi::setNameLabel(engine::Label* label) {
 void CommonItemCellIconUi::setNameText(const std::string& name, std::optional<int> quality,
                                        const std::optional<RewardRecord>&) {
     if (!lbName_) return;
-    if (specialType_ == E_CampParts) {
-        const Shadow* shadow = slotShadow();
-        lbName_->setString(shadow ? getlocal(shadow->nameKey) : "");
-    } else {
-        lbName_->setString(name);
-    }
+    // The name under the icon keeps to the icon's width: the part column stands at the display's edge.
+    const Shadow* shadow = specialType_ == E_CampParts ? slotShadow() : nullptr;
+    const std::string shown = specialType_ != E_CampParts ? name : shadow ? getlocal(shadow->nameKey) : "";
+    TextFit::setText(*lbName_, shown, contentSize().width);
     setColour(lbName_, quality.value_or(1));
 }
 

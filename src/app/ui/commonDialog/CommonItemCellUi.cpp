@@ -7,6 +7,7 @@
 #include "app/config/gameConfig/Reward.h"
 #include "app/config/gameConfig/paperCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/core/ui/TextFit.h"
 #include "app/dev/DevOpener.h"
 #include "app/models/Storage.h"
 #include "app/models/Tank.h"
@@ -82,7 +83,12 @@ void CommonItemCellUi::draw() {
     picture->setPosition(panel->contentSize().width / 2, panel->contentSize().height / 2);
     picture->setScale(1);
     loadTextureForSprite(picture, record.icon);
-    setStringForLabel("desLabel", record.title);
+    // The one-line name keeps to the cell's width, clear of its neighbours and of the edge of the row (the
+    // cell takes its size only once built).
+    if (auto* name = field<engine::Label>("desLabel")) {
+        const engine::Node* cell = field("rootPanel");
+        TextFit::setText(*name, record.title, cell ? cell->contentSize().width : 0);
+    }
     setStringForLabel("des2Label", record.title);
     setStringForLabel("numLabel", record.count ? std::to_string(*record.count) : "");
     setShown(field("partsprite"), false);

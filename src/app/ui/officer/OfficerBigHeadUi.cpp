@@ -4,6 +4,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/core/ui/TextFit.h"
 #include "app/models/Officer.h"
 #include "app/models/OtherOfficer.h"
 #include "app/ui/officer/OfficerText.h"
@@ -22,6 +23,14 @@ constexpr const char* kEmptyPortrait = "ccs/UiImages/common/camp_img_jiangling03
 constexpr const char* kEmptyBorder = "ccs/UiImages/common/officer_border_2.png";
 constexpr const char* kLevelUp[] = {"shengji01", "shengji02", "shengji03", "shengji04"};
 constexpr const char* kPromotion[] = {"jinjie01", "jinjie02", "jinjie03", "jinjie04"};
+
+// The name and the rank under the head keep to its width: the fleet screen shows the head at the
+// display's edge.
+void setUnderHead(BaseUi& head, const char* labelField, const std::string& text) {
+    if (auto* label = head.field<engine::Label>(labelField))
+        TextFit::setText(*label, text, head.contentSize().width);
+}
+
 }  // namespace
 
 OfficerBigHeadUi::OfficerBigHeadUi() : BaseUi(uiPath("officer", "OfficerBigHeadUi")) {
@@ -73,7 +82,7 @@ void OfficerBigHeadUi::draw() {
     loadTextureForSprite(field<engine::Sprite>("QualitySprite"), Officer::getOfficerScene(id));
     loadTextureForSprite(field<engine::Sprite>("MainSprite"), Officer::getOfficerIconById(id));
     loadTextureForSprite(field<engine::Sprite>("officerBorder"), Officer::getOfficerBorder(id));
-    setStringForLabel("nameLable", officerText::name(id));
+    setUnderHead(*this, "nameLable", officerText::name(id));
     if (auto* name = field<engine::Label>("nameLable")) {
         const auto colour = officerText::qualityColour(officerText::quality(id));
         name->setTextColor({colour.r, colour.g, colour.b, 255});
@@ -83,7 +92,7 @@ void OfficerBigHeadUi::draw() {
                                                 : static_cast<const OfficerRecord&>(Officer::instance());
     const auto stats = model.getArt(id);
     setStringForLabel("levelLabel", std::to_string(stats.level));
-    setStringForLabel("militaryLabel", stats.military);
+    setUnderHead(*this, "militaryLabel", stats.military);
 }
 
 void OfficerBigHeadUi::playLevelUpEffect() {

@@ -8,6 +8,7 @@
 #include "app/config/gameConfig/officerCfg.h"
 #include "app/config/gameConfig/officerUpgradeCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/core/ui/TextFit.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 #include "app/dev/DevOpener.h"
 #include "app/models/Officer.h"
@@ -24,6 +25,9 @@
 #include "engine/ui/Label.h"
 
 namespace {
+
+// Between the officer's name and rank, and between the rank and the right edge of the head panel.
+constexpr double kRankGap = 12;
 
 std::shared_ptr<BaseUi> makeDialog(std::string officerId, int page, std::function<void()> onSuccess) {
     return BaseUi::make<OfficerNurturanceDialog>(std::move(officerId), page, std::move(onSuccess));
@@ -145,7 +149,16 @@ void OfficerNurturanceDialog::redraw() {
 void OfficerNurturanceDialog::drawHead(long long level, long long change) {
     if (auto* head = field<OfficerBigHeadUi>("officerBigHeadUi")) head->setOfficerId(officerId_, 1);
     setStringForLabel("officerName", officerText::name(officerId_));
-    setStringForLabel("officerMilltary", officerText::rankTitle(change));
+    // The rank follows the name on its line and keeps within the head panel: a long one is set smaller.
+    auto* name = field<engine::Label>("officerName");
+    if (auto* rank = field<engine::Label>("officerMilltary"); rank && name && rank->parent()) {
+        rank->setAnchorPoint({0, rank->anchorPoint().y});
+        rank->setPosition(
+            name->position().x + (1 - name->anchorPoint().x) * name->contentSize().width + kRankGap,
+            rank->position().y);
+        TextFit::setText(*rank, officerText::rankTitle(change),
+                         rank->parent()->contentSize().width - rank->position().x - kRankGap);
+    }
     const long long country = officerText::country(officerId_);
     setStringForLabel("flagLabel", getlocal("country_" + std::to_string(country)));
     loadTextureForSprite(field<engine::Sprite>("flagSprite"), officerText::flagImage(country));

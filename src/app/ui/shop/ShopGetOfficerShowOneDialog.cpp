@@ -3,13 +3,18 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/core/ui/TextFit.h"
 #include "app/dev/DevOpener.h"
 #include "app/ui/shop/ShopGetOfficerCellUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Label.h"
 
 namespace {
+
+constexpr double kTitleMargin = 20;
 // Made by name from [kind, officers], the officers as a recruit's reply lists them.
 const engine::ClassRegistrar<BaseUi> registrar{
     "ShopGetOfficerShowOneDialog", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
@@ -41,6 +46,9 @@ void ShopGetOfficerShowOneDialog::showCosts() {
 }
 
 void ShopGetOfficerShowOneDialog::bindLocalString() {
-    setLocalStringForLabel("topDescLabel", "congratulates_get");
+    // The ribbon's large title keeps within the display's width, a margin from each edge.
+    if (auto* title = field<engine::Label>("topDescLabel"); title && title->parent())
+        TextFit::setText(*title, getlocal("congratulates_get"),
+                         title->parent()->contentSize().width - 2 * kTitleMargin);
     setLocalStringForLabel("own", "own");
 }

@@ -635,6 +635,14 @@ TEST_F(CampDialogTest, TheOfficerHeadShowsTheSlotsOfficerAndOpensItsDetailForThe
     EXPECT_EQ(head->officerId(), std::optional<std::string>("1001"));
     EXPECT_EQ(text(*head, "levelLabel"), "10");
     EXPECT_TRUE(shown(*head, "militaryLabel"));
+    // The head's square stands centred in its slot.
+    auto boxOf = [](const engine::Node& node) {
+        return node.nodeToWorldTransform().apply(engine::Rect{{0, 0}, node.contentSize()});
+    };
+    const engine::Rect slot = boxOf(*camp->findField("addOfficerPanel"));
+    const engine::Rect square = boxOf(*head->findField("rootPanel"));
+    EXPECT_NEAR(square.minX() + square.maxX(), slot.minX() + slot.maxX(), 0.01);
+    EXPECT_NEAR(square.minY() + square.maxY(), slot.minY() + slot.maxY(), 0.01);
     ASSERT_TRUE(tap(*head, "mainButton"));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], (json{"1001", 0, 1}));
