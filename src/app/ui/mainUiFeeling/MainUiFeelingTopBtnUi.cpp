@@ -1,5 +1,6 @@
 #include "app/ui/mainUiFeeling/MainUiFeelingTopBtnUi.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/config/BuildConfig.h"
@@ -50,6 +51,17 @@ constexpr const char* kSharedSlot[] = {"worldBossButton", "contestButton", "serv
 
 double now() {
     return static_cast<double>(base().serverTime);
+}
+
+// The widest the node may be, about its place and anchor, and still lie within its parent.
+double roomInParent(const engine::Node& node) {
+    if (!node.parent()) return 0;
+    const double x = node.position().x;
+    const double right = node.parent()->contentSize().width - x;
+    const double anchor = node.anchorPoint().x;
+    double room = right > 0 && anchor < 1 ? right / (1 - anchor) : 0;
+    if (anchor > 0) room = std::min(room, std::max(0.0, x) / anchor);
+    return std::max(room, 0.0);
 }
 
 std::shared_ptr<engine::Action> pulse() {
@@ -271,8 +283,13 @@ void MainUiFeelingTopBtnUi::refreshHeader() {
     text("levelLabel", engine::valueText(player.get("level")));
     text("nicknameLabel", engine::valueText(player.get("nickname")));
     text("vipLabel", engine::valueText(player.get("vip")));
-    text("levLable",
-         getlocal("militaryRank_Name" + std::to_string(MilitaryRank::instance().getMilitaryRankLV())));
+    // The rank's English names are longer than the plate it stands on; a long one is set smaller to keep
+    // within it, clear of the power beside the plate.
+    if (auto* rank = field<engine::Label>("levLable")) {
+        const std::string name =
+            getlocal("militaryRank_Name" + std::to_string(MilitaryRank::instance().getMilitaryRankLV()));
+        onValueChange("levLable", name, [rank, name] { TextFit::setText(*rank, name, roomInParent(*rank)); });
+    }
     text("zhandoushuzhi",
          getlocal("fight_str") + utilsNumTranslateThousand(engine::numberOr(player.get("warpoint"), 0)));
     const long long cap = engine::wholeOr(engine::member(gameCfg::get("oil"), "maxoil"), 0, "maxoil");

@@ -28,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "support/SceneBoxes.h"
 
 using nlohmann::json;
 
@@ -103,6 +104,11 @@ TEST_F(TopBarRegionsTest, TheHeaderShowsThePlayersRecordInBothLayoutsAndRedrawsO
         EXPECT_EQ(text(*bar, "nicknameLabel"), "Nemo");
         EXPECT_EQ(text(*bar, "vipLabel"), "3");
         EXPECT_EQ(text(*bar, "levLable"), getlocal("militaryRank_Name3"));
+        const engine::Node* rank = bar->findField("levLable");
+        const engine::Rect shown = testing_support::boxOnScene(*rank);
+        const engine::Rect plate = testing_support::boxOnScene(*rank->parent());
+        EXPECT_TRUE(shown.minX() >= plate.minX() && shown.maxX() <= plate.maxX())
+            << "the rank keeps within its plate, clear of the power beside it";
         EXPECT_EQ(text(*bar, "zhandoushuzhi"), getlocal("fight_str") + utilsNumTranslateThousand(1234567));
         EXPECT_EQ(text(*bar, "oilLabel"), "150/120") << "oil above the cap shows above it";
         EXPECT_EQ(text(*bar, "goldLabel"), "2500000");
