@@ -73,8 +73,8 @@ void Player::update(const nlohmann::json& record) {
 
     auto& storage = engine::KeyValueStore::current();
     if (!s.maxPlayerLevel) s.maxPlayerLevel = storage.getInteger(kMaxLevelKey, 0);
-    if (auto level = engine::wholeOf(get("level"), "level"); level && *level > *s.maxPlayerLevel) {
-        s.maxPlayerLevel = *level;
+    if (const long long reached = level(); reached > *s.maxPlayerLevel) {
+        s.maxPlayerLevel = reached;
         storage.setInteger(kMaxLevelKey, *s.maxPlayerLevel);
         storage.flush();
     }
@@ -98,6 +98,42 @@ const nlohmann::json& Player::get(std::string_view key) const {
     static const nlohmann::json null;
     auto it = state_->playerInfo.find(key);
     return it == state_->playerInfo.end() ? null : *it;
+}
+
+long long Player::whole(const char* key) const {
+    return engine::wholeOrTextOf(get(key), key).value_or(0);
+}
+
+long long Player::level() const {
+    return whole("level");
+}
+long long Player::vip() const {
+    return whole("vip");
+}
+long long Player::gem() const {
+    return whole("gem");
+}
+long long Player::gold() const {
+    return whole("gold");
+}
+long long Player::uid() const {
+    return whole("uid");
+}
+long long Player::country() const {
+    return whole("country");
+}
+long long Player::exp() const {
+    return whole("exp");
+}
+long long Player::warpoint() const {
+    return whole("warpoint");
+}
+long long Player::mygid() const {
+    return whole("mygid");
+}
+
+std::string Player::nickname() const {
+    return engine::valueText(get("nickname"));
 }
 
 TutorialStep Player::tutorial() const {

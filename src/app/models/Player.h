@@ -28,6 +28,21 @@ class Player {
     // The user record's value under `key`, or null.
     const nlohmann::json& get(std::string_view key) const;
     void set(const std::string& key, const nlohmann::json& value);
+    // The record's fields in the one reading every screen uses: a number, or a text that holds one
+    // (the server sends some as "12"), without its fraction; 0 when the field is absent or holds
+    // anything else.
+    long long level() const;
+    long long vip() const;
+    long long gem() const;
+    long long gold() const;
+    long long uid() const;
+    long long country() const;
+    long long exp() const;
+    long long warpoint() const;
+    // The alliance id; 0 outside an alliance.
+    long long mygid() const;
+    // The name as a label shows it: a text as it stands, a number as its text; empty when absent.
+    std::string nickname() const;
     // The record's "tutorial", the one reading of it that every screen uses.
     TutorialStep tutorial() const;
 
@@ -76,6 +91,7 @@ class Player {
     Player();
     ~Player();
     struct State;
+    long long whole(const char* key) const;
     long long regenerated(const char* stored, const char* start, const char* table, const char* cap) const;
     long long fullSeconds(const char* stored, const char* start, const char* table, const char* cap) const;
     std::unique_ptr<State> state_;

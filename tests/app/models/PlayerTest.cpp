@@ -109,6 +109,41 @@ TEST_F(ModelsTest, TheTutorialStepIsReadOnceWithTheRulesTheScreensApply) {
     EXPECT_TRUE(Player::instance().tutorial().compulsoryGuidesDone());
 }
 
+TEST_F(ModelsTest, TheRecordsNumbersReadAsNumberOrTheTextOfOneAndNamesAsTheirText) {
+    using Read = long long (Player::*)() const;
+    const std::pair<const char*, Read> fields[] = {
+        {"level", &Player::level}, {"vip", &Player::vip},           {"gem", &Player::gem},
+        {"gold", &Player::gold},   {"uid", &Player::uid},           {"country", &Player::country},
+        {"exp", &Player::exp},     {"warpoint", &Player::warpoint}, {"mygid", &Player::mygid},
+    };
+    struct Case {
+        json value;
+        long long number;
+        std::string text;
+    } cases[] = {
+        {12, 12, "12"},        {"12", 12, "12"},  {" 12", 0, " 12"},          {"twelve", 0, "twelve"},
+        {"12abc", 0, "12abc"}, {nullptr, 0, ""},  {12.7, 12, "12.7"},         {"12.7", 12, "12.7"},
+        {-3, -3, "-3"},        {true, 0, "true"}, {json::array({12}), 0, ""},
+    };
+    auto& player = Player::instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.dump());
+        json record = json::object();
+        for (const auto& [key, read] : fields)
+            record[key] = c.value;
+        record["nickname"] = c.value;
+        player.update(record);
+        for (const auto& [key, read] : fields) {
+            SCOPED_TRACE(key);
+            EXPECT_EQ((player.*read)(), c.number);
+        }
+        EXPECT_EQ(player.nickname(), c.text);
+    }
+    player.update({{"uid", 7}});
+    EXPECT_EQ(player.level(), 0) << "an absent field";
+    EXPECT_EQ(player.nickname(), "");
+}
+
 TEST_F(ModelsTest, RegenerationBeforeTheUserRecordGivesNothing) {
     auto& player = Player::instance();
     EXPECT_EQ(player.getOil(), 0);
