@@ -39,7 +39,7 @@ void wireResourceQueries() {
     queries.switchRecord = [](const std::string& key) {
         return engine::wholeOf(SwitchRecord::instance().get(key), key);
     };
-    queries.playerLevel = [] { return engine::wholeOf(Player::instance().get("level"), "level"); };
+    queries.playerLevel = [] { return std::optional<long long>(Player::instance().level()); };
     queries.countryBattleNeedLevel = []() -> std::optional<long long> {
         auto level = bigSwitchCfg::needLevel("countryBattleNeedLevel");
         return level ? engine::wholeNumber(*level, "countryBattleNeedLevel") : std::nullopt;

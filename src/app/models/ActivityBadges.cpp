@@ -55,11 +55,11 @@ bool claimed(const json& activityState, const std::string& mark) {
 }
 
 double playerLevel() {
-    return numberOr(Player::instance().get("level"), 0);
+    return Player::instance().level();
 }
 
 double playerVip() {
-    return numberOr(Player::instance().get("vip"), 0);
+    return Player::instance().vip();
 }
 
 void set(const std::string& badge, bool on) {

@@ -144,7 +144,7 @@ const std::vector<std::string>& Alliance::getAllianceTechKeys() {
 
 long long Alliance::getAllianceTechLevelKeys(const std::string& key) const {
     if (!SwitchRecord::instance().isOn("funAllianceTech", false)) return 0;
-    if (engine::numberOr(Player::instance().get("mygid"), 0) <= 0) return 0;
+    if (Player::instance().mygid() <= 0) return 0;
     const nlohmann::json& tech = engine::member(allianceMe_, "tech");
     if (tech.is_null()) return 0;
     const long long level = engine::wholeOr(engine::member(tech, key), 0, "tech");

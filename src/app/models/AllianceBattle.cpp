@@ -183,9 +183,7 @@ bool AllianceBattle::badge() const {
                whole(myinfo, "mn") >= memberMinimum();
     }
     if (ak == 3)
-        return signedUp &&
-               engine::wholeOr(Player::instance().get("level"), 0, "level") >=
-                   allianceBattleCfg::number("LevelLimmit", 30) &&
+        return signedUp && Player::instance().level() >= allianceBattleCfg::number("LevelLimmit", 30) &&
                ownAttacksLeft() > 0;
     return false;
 }

@@ -107,7 +107,7 @@ void AllianceContest::setInfoData() {
 }
 
 bool AllianceContest::redPointByUpdate() const {
-    if (engine::wholeOr(Player::instance().get("mygid"), 0, "mygid") <= 0) return false;
+    if (Player::instance().mygid() <= 0) return false;
     const int phase = getActionTime().first;
     if (phase < 1) return false;
     if (phase == 1 && get("join").is_null() && !get("bet").is_null()) return false;

@@ -16,9 +16,8 @@
 #include "engine/core/JsonRead.h"
 
 long long CampModels::ownerLevel() const {
-    const nlohmann::json& level =
-        isOtherLineup_ ? OtherPlayer::instance().get("level") : Player::instance().get("level");
-    return engine::wholeOr(level, 0, "level");
+    return isOtherLineup_ ? engine::wholeOr(OtherPlayer::instance().get("level"), 0, "level")
+                          : Player::instance().level();
 }
 
 const std::vector<int>& CampModels::getPositionList() const {

@@ -81,7 +81,7 @@ long long Challenge::getSweepCount() const {
 }
 
 long long Challenge::getLastSweepCount() const {
-    const long long level = engine::wholeOr(Player::instance().get("vip"), 0, "vip");
+    const long long level = Player::instance().vip();
     return vipCfg::countLeft("saodangcishu", level, getSweepCount());
 }
 

@@ -68,8 +68,8 @@ void Crew::updateCrew(const nlohmann::json& part) {
     const long long cooldown = engine::wholeOr(engine::member(crewBonusCfg::row(3), "cd"), 0, "cd");
     const long long remaining = lastSpy3Time_ + cooldown - ModelServices::serverTime();
     auto need = bigSwitchCfg::needLevel("crewNeedLevel");
-    const bool open = SwitchRecord::instance().isOn("funCrew", false) && need &&
-                      engine::numberOr(Player::instance().get("level"), 0) >= *need;
+    const bool open =
+        SwitchRecord::instance().isOn("funCrew", false) && need && Player::instance().level() >= *need;
     // A cool-down that ends between two replies lights the badge when it ends.
     if (open && remaining > 0) {
         ModelServices::redPoint("REDPOINT_CREWFREE", false);

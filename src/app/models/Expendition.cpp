@@ -51,7 +51,7 @@ long long Expendition::pirateUsed(int row) const {
 }
 
 long long Expendition::pirateLeft(int row) const {
-    const long long vip = engine::wholeOr(Player::instance().get("vip"), 0, "vip");
+    const long long vip = Player::instance().vip();
     const auto& allowance = engine::member(vipCfg::row(vip), "rob");
     const long long daily =
         allowance.is_array() && row >= 1 && static_cast<std::size_t>(row) <= allowance.size()
@@ -65,7 +65,7 @@ long long Expendition::getLeftNum(int modeId) const {
     switch (modeId) {
         case 1:
         case 2: {
-            const long long level = engine::wholeOr(Player::instance().get("level"), 0, "level");
+            const long long level = Player::instance().level();
             const int first = modeId == 1 ? 1 : 4;
             for (int row = first; row < first + 3; ++row) {
                 const auto opens = pirateCfg::level(row);

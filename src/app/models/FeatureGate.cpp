@@ -23,7 +23,7 @@ GateResult FeatureGate::check(const Gate& gate) {
         }
         if (gate.zeroCloses && *need == 0) return {GateResult::Outcome::Closed, "unopened", 0};
     }
-    double level = engine::numberOr(Player::instance().get("level"), 0);
+    double level = Player::instance().level();
     auto levelTest = [&]() -> std::optional<GateResult> {
         if (need && level < *need)
             return GateResult{GateResult::Outcome::BelowLevel, gate.levelRefusal, *need};

@@ -190,16 +190,15 @@ Formation::Prompt Formation::promptFor(const std::string& shipId, const nlohmann
     const auto level = engine::wholeOr(engine::member(ship, "level"), 1, "level");
     const auto change = engine::wholeOr(engine::member(ship, "change"), 0, "change");
     const auto quality = tankCfg::quality(type).value_or(0);
-    const double playerLevel = engine::numberOr(player.get("level"), 0);
-    const double gold = engine::numberOr(player.get("gold"), 0);
-    const double gems = engine::numberOr(player.get("gem"), 0);
+    const double playerLevel = player.level();
+    const double gold = player.gold();
+    const double gems = player.gem();
     const auto maxChange =
         engine::wholeOr(gameCfg::get("maxTankChangeLevelForCfg"), 0, "maxTankChangeLevelForCfg");
     const bool redTank = engine::numberOr(SwitchRecord::instance().get("funRedtank"), 0) == 1;
 
     Prompt prompt;
-    const auto tankLv = engine::numberOf(
-        engine::member(levelCfg::rowClamped(engine::wholeOr(player.get("level"), 0, "level")), "tankLv"));
+    const auto tankLv = engine::numberOf(engine::member(levelCfg::rowClamped(player.level()), "tankLv"));
     const auto upgradeGold = tankUpgradeCfg::upgradeGold(quality, level);
     prompt.upgrade = !(tankLv && level >= *tankLv) && upgradeGold && *upgradeGold <= gold;
 

@@ -42,7 +42,7 @@ void GameEvent::monthSignBadge() const {
         const auto day = engine::wholeNumber(num, "monthsign.num");
         const double dayVip =
             month && day ? numberOr(engine::member(eventMonthSignCfg::day(*month, *day), "vip"), 0) : 0;
-        on = dayVip > 0 && numberOr(Player::instance().get("vip"), 0) >= dayVip;
+        on = dayVip > 0 && Player::instance().vip() >= dayVip;
     }
     ModelServices::redPoint("REDPOINT_MONTHSIGN", on);
 }

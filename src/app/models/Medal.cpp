@@ -65,7 +65,7 @@ std::optional<std::string> Medal::wearerOf(const std::string& medalId) const {
 }
 
 long long Medal::playerLevel() const {
-    return engine::wholeOr(Player::instance().get("level"), 0, "level");
+    return Player::instance().level();
 }
 
 void Medal::take(const nlohmann::json& part) {

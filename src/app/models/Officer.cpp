@@ -31,7 +31,7 @@ std::string qualityPicture(const char* pattern, const std::string& id) {
 }
 
 long long ownLevel() {
-    return engine::wholeOr(Player::instance().get("level"), 0, "level");
+    return Player::instance().level();
 }
 
 bool officersOpen() {
@@ -129,7 +129,7 @@ bool Officer::getUper(const std::string& id) const {
     if (level >= getOfficerMaxLv()) return false;
     const auto& next = officerUpgradeCfg::row(level + 1);
     auto gold = engine::numberOf(engine::member(next, "upgradeCost" + std::to_string(qualityOf(id))));
-    if (!gold || *gold > engine::numberOr(Player::instance().get("gold"), 0)) return false;
+    if (!gold || *gold > Player::instance().gold()) return false;
     auto need = bigSwitchCfg::needLevel("officerNeedLevel");
     return need && static_cast<double>(ownLevel()) > *need;
 }

@@ -68,7 +68,7 @@ const nlohmann::json& OtherFormation::getUser(const nlohmann::json& key) const {
 
 long long OtherFormation::getViewedLevel() const {
     if (auto level = engine::wholeOf(getUser("level"), "level")) return *level;
-    return engine::wholeOr(Player::instance().get("level"), 0, "level");
+    return Player::instance().level();
 }
 
 void OtherFormation::clear() {

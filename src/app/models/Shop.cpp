@@ -26,8 +26,7 @@ Shop& Shop::instance() {
 
 void Shop::update(const nlohmann::json& part) {
     shopInfo_ = engine::objectOr(part);
-    const long long vip =
-        std::clamp(engine::wholeOr(Player::instance().get("vip"), 0, "vip"), 0LL, vipCfg::highestLevel());
+    const long long vip = std::clamp(Player::instance().vip(), 0LL, vipCfg::highestLevel());
     long long bought = 0;
     for (long long level = 0; level <= vip; ++level) {
         const std::string gift = engine::valueText(engine::member(vipCfg::row(level), "giftId"));

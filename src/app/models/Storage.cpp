@@ -39,8 +39,8 @@ void Storage::update(const nlohmann::json& part) {
 
 void Storage::setRecruitBadges() const {
     const auto needLevel = bigSwitchCfg::needLevel("officerNeedLevel");
-    const auto level = engine::numberOf(Player::instance().get("level"));
-    const bool levelReached = needLevel && level && *level >= *needLevel;
+    const long long level = Player::instance().level();
+    const bool levelReached = needLevel && level > 0 && static_cast<double>(level) >= *needLevel;
     for (const auto& [mode, badge] : kRecruitBadges) {
         auto token = officerSpyCfg::itemId(mode);
         ModelServices::redPoint(badge, levelReached && token && getItemNumById(*token) > 0);

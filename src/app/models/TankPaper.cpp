@@ -195,7 +195,7 @@ const nlohmann::json& TankPaper::getFriendship() const {
 }
 
 void TankPaper::checkRedPoint() {
-    const double vip = engine::numberOr(Player::instance().get("vip"), 0);
+    const double vip = Player::instance().vip();
     bool open[2] = {false, false};
     for (const auto& [ship, row] : paperChargeCfg::table().data().items()) {
         auto kind = engine::wholeOf(engine::member(row, "type"), "type");

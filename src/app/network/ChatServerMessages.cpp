@@ -18,11 +18,9 @@ namespace {
 
 // The player's country channel: the country (1 to 3) plus 2, or nothing for a player without one.
 std::optional<long long> countryChannel() {
-    const nlohmann::json& country = Player::instance().get("country");
-    if (!country.is_number()) return std::nullopt;
-    double value = country.get<double>();
-    if (value != 1 && value != 2 && value != 3) return std::nullopt;
-    return engine::wholeNumber(value).value_or(0) + 2;
+    const long long country = Player::instance().country();
+    if (country < 1 || country > 3) return std::nullopt;
+    return country + 2;
 }
 
 ChatServerMessages::RankSource& rankSource() {
@@ -53,8 +51,8 @@ ChatServerMessages::ChatServerMessages() {
 
 void ChatServerMessages::loginWhenDue() {
     Base& b = base();
-    const nlohmann::json& uid = Player::instance().get("uid");
-    if (!b.needLoginChatServer || !uid.is_number()) return;
+    const long long uid = Player::instance().uid();
+    if (!b.needLoginChatServer || uid == 0) return;
     b.needLoginChatServer = false;
     chatServerLogin(uid, held(b.access_token), held(b.logints), 1);
 }

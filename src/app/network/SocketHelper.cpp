@@ -36,8 +36,7 @@ SocketHelper::SocketHelper() {
 void SocketHelper::addBaseInfo(RequestRecord& record) {
     ++requestID_;
     const Base& b = base();
-    const nlohmann::json& uid = Player::instance().get("uid");
-    record["uid"] = uid.is_number() ? uid : nlohmann::json(0);
+    record["uid"] = Player::instance().uid();
     record["ts"] = b.serverTime;
     record["rnum"] = requestID_;
     setOrRemove(record, "zoneid", held(b.curZoneID));

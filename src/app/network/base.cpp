@@ -98,7 +98,7 @@ bool Base::checkEnvelope(const nlohmann::json& envelope, bool show) {
     }
     takeSessionValues(envelope);
     if (auto data = envelope.find("data"); data != envelope.end()) ModelCenter::instance().fill(*data);
-    if (auto uid = engine::wholeOf(Player::instance().get("uid"), "uid")) curUid = *uid;
+    if (const long long uid = Player::instance().uid(); uid != 0) curUid = uid;
     return true;
 }
 

@@ -325,7 +325,7 @@ void BattleScene::showSpeedImage() {
 
 void BattleScene::speedButtonClick() {
     const double needLevel = bigSwitchCfg::needLevel("battleSpd2NeedLevel").value_or(7);
-    const double level = engine::numberOr(Player::instance().get("level"), 0);
+    const double level = Player::instance().level();
     if (speed_ == 1 && level < needLevel) {
         ModelServices::tips(getlocal("battle_speedUp", {needLevel, 2}));
         return;

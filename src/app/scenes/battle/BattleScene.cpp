@@ -64,7 +64,7 @@ std::string maxRoundText() {
 }
 
 std::string ownName() {
-    return engine::textOr(Player::instance().get("nickname"));
+    return Player::instance().nickname();
 }
 
 std::string ownLevel() {
