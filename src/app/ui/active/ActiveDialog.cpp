@@ -161,10 +161,8 @@ void ActiveDialog::showCounters() {
     auto* frame = dynamic_cast<CommonShopDialog*>(findField("commonShopDialog"));
     if (!frame) return;
     const Player& player = Player::instance();
-    frame->setGemString(
-        engine::numberText(static_cast<double>(engine::wholeOr(player.get("gem"), 0, "gem"))));
-    frame->setGoldString(
-        engine::numberText(static_cast<double>(engine::wholeOr(player.get("gold"), 0, "gold"))));
+    frame->setGemString(engine::numberText(static_cast<double>(player.gem())));
+    frame->setGoldString(engine::numberText(static_cast<double>(player.gold())));
 }
 
 void ActiveDialog::fastTick(double) {

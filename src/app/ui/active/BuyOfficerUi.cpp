@@ -94,7 +94,7 @@ void BuyOfficerUi::closeAtEnd() {
 
 void BuyOfficerUi::recruitButtonClick() {
     const double need = bigSwitchCfg::needLevel("officerNeedLevel").value_or(kOfficerNeedLevel);
-    if (need > engine::numberOr(Player::instance().get("level"), 0)) {
+    if (need > Player::instance().level()) {
         CommonDialogTool::tips(getlocal("longMarch_unLockTick", {need}));
         return;
     }

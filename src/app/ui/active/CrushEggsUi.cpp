@@ -137,8 +137,7 @@ void CrushEggsUi::fastTick(double) {
 
 void CrushEggsUi::setCrushEggs(int type) {
     if (type >= 1 && type <= 3 &&
-        engine::numberOr(Player::instance().get("gem"), 0) <
-            pPriceArr_.at(static_cast<std::size_t>(type - 1))) {
+        Player::instance().gem() < pPriceArr_.at(static_cast<std::size_t>(type - 1))) {
         CommonDialogTool::tips(getlocal("error_gemNotEnough"));
         return;
     }

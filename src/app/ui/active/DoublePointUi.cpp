@@ -50,7 +50,7 @@ void DoublePointUi::fastTick(double) {
 
 void DoublePointUi::FigntlingButtonClick() {
     const double need = bigSwitchCfg::needLevel("jingjiNeedLevel").value_or(kArenaLevel);
-    if (need > engine::numberOr(Player::instance().get("level"), 0)) {
+    if (need > Player::instance().level()) {
         CommonDialogTool::tips(getlocal("buildingOpenlevelUnlock", {need}));
         return;
     }

@@ -59,7 +59,7 @@ void GrowthPlanCellUi::fastTick(double) {
     auto* button = field<engine::Button>("GetButton");
     const bool isBought = engine::numberOrTextOf(engine::member(s, "buy")) == 1.0;
     const nlohmann::json& claim = engine::member(engine::member(s, "r"), id());
-    const double level = engine::numberOrTextOf(Player::instance().get("level")).value_or(0);
+    const double level = Player::instance().level();
     const double need = engine::numberOrTextOf(engine::member(step(id()), "level")).value_or(0);
     if (!isBought || !claim.is_null() || level < need) setButtonDisable(button, true);
     if (isBought && engine::numberOrTextOf(claim) == 1.0) {

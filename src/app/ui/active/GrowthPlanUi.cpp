@@ -121,11 +121,11 @@ void GrowthPlanUi::BuyButtonClick() {
         return;
     }
     const Player& player = Player::instance();
-    if (engine::numberOrTextOf(player.get("vip")).value_or(0) < offer("vip")) {
+    if (player.vip() < offer("vip")) {
         CommonDialogTool::tips(getlocal("error_vipNotEnough"));
         return;
     }
-    if (engine::numberOrTextOf(player.get("gem")).value_or(0) < offer("gem")) {
+    if (player.gem() < offer("gem")) {
         CommonDialogTool::tips(getlocal("error_gemNotEnough"));
         return;
     }

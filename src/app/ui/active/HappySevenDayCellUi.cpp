@@ -101,12 +101,12 @@ void HappySevenDayCellUi::fastTick(double) {
 void HappySevenDayCellUi::getRewardMethon(Slot slot) {
     if (!config().is_object()) return;
     const Player& player = Player::instance();
-    if (number(player.get("level")) < number(engine::member(config(), "level_require"))) {
+    if (static_cast<double>(player.level()) < number(engine::member(config(), "level_require"))) {
         CommonDialogTool::tips(getlocal("festivalTips"));
         return;
     }
     if (slot == Slot::Vip &&
-        number(player.get("vip")) < number(engine::member(dayRecord(day_), "viplevel"))) {
+        static_cast<double>(player.vip()) < number(engine::member(dayRecord(day_), "viplevel"))) {
         CommonDialogTool::tips(getlocal("error_vipNotEnough"));
         return;
     }

@@ -67,9 +67,7 @@ void HappySevenDayUi::fastTick(double) {
     const double left = activityPage::secondsLeft(state);
     if (onValueChange("alltimeLable", left)) {
         setStringForLabel("alltimeLable", activityTime(left));
-        setStringForLabel(
-            "active_vipNum",
-            "VIP" + engine::numberText(engine::numberOrTextOf(Player::instance().get("vip")).value_or(0)));
+        setStringForLabel("active_vipNum", "VIP" + engine::numberText(Player::instance().vip()));
     }
     if (left <= activityPage::kLastDaySeconds)
         if (auto* label = field<engine::Label>("alltimeLable")) {

@@ -38,7 +38,7 @@ void LevelUpgradeCellUi::bindLocalString() {
 void LevelUpgradeCellUi::bindUiNode() {
     const long long needLv = eventLevelCfg::levelOf(key_).value_or(0);
     setStringForLabel("TitleLabel", getlocal("activeLevelRewardCellTitle", {needLv}));
-    const long long level = engine::wholeOr(Player::instance().get("level"), 0, "level");
+    const long long level = Player::instance().level();
     setButtonDisable(field<engine::Button>("GetButton"), needLv > level);
     opensDetail_ = Player::instance().tutorial().beforeLastCompulsoryGuide() ||
                    Misc::instance().getLeadData() == LevelUpgradeUi::kNoGuide;

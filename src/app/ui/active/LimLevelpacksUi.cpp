@@ -36,7 +36,7 @@ void LimLevelpacksUi::bindUiNode() {
     for (int slot = 0; slot < 3; ++slot)
         cells_[static_cast<std::size_t>(slot)] =
             field<LimLevelpacksCellUi>("limLevelpacksCell" + std::to_string(slot + 1) + "Ui");
-    const long long level = engine::wholeOrTextOf(Player::instance().get("level"), "level").value_or(0);
+    const long long level = Player::instance().level();
     index_ = levelNumber(activelimlevelcfg::packs(), limitedNumber_, level);
     if (cells_[0]) cells_[0]->setLimLevelID(index_);
     if (cells_[1]) cells_[1]->setLimLevelID(index_ + 1);

@@ -102,7 +102,7 @@ void LimTankDrawDialog::freeButtonClick() {
 
 void LimTankDrawDialog::diamondButtonClick() {
     const double price = engine::numberOr(engine::member(config(), "gem"), 0);
-    if (price > engine::numberOr(Player::instance().get("gem"), 0)) {
+    if (price > Player::instance().gem()) {
         CommonDialogTool::tips(getlocal("gem") + getlocal("not_enough"));
         return;
     }

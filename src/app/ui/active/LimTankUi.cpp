@@ -166,7 +166,7 @@ void LimTankUi::diamondButtonClick() {
 void LimTankUi::draw(Draw kind) {
     if (kind != kFree) {
         const double price = gemPrice() * (kind == kTen ? kTenDraws : 1);
-        const double gems = engine::numberOr(Player::instance().get("gem"), 0);
+        const double gems = Player::instance().gem();
         if (price > gems) {
             CommonDialogTool::tips(getlocal("gem") + getlocal("not_enough"));
             return;

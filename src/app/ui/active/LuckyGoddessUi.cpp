@@ -204,7 +204,7 @@ void LuckyGoddessUi::fastTick(double) {
 bool LuckyGoddessUi::setTakeReward(int kind) {
     if (kind != kFree) {
         const double price = kind == kTen ? pCost10_ : pCost1_;
-        if (engine::numberOrTextOf(Player::instance().get("gem")).value_or(0) < price) {
+        if (Player::instance().gem() < price) {
             CommonDialogTool::tips(getlocal("error_gemNotEnough"));
             return false;
         }

@@ -217,7 +217,7 @@ void LuckycatUi::fastTick(double) {
 void LuckycatUi::diamondButtonClick() {
     if (!state().is_object()) return;
     const double needed = engine::numberOr(vipNeeded(), 0);
-    if (engine::numberOr(Player::instance().get("vip"), 0) < needed) {
+    if (Player::instance().vip() < needed) {
         CommonDialogTool::tips(getlocal("limActivity_vip_no"));
         return;
     }
@@ -227,7 +227,7 @@ void LuckycatUi::diamondButtonClick() {
         return;
     }
     if (rolling()) return;
-    if (consume(stake) > engine::numberOr(Player::instance().get("gem"), 0)) {
+    if (consume(stake) > Player::instance().gem()) {
         CommonDialogTool::tips(getlocal("gem") + getlocal("not_enough"));
         return;
     }

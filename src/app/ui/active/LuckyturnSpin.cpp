@@ -36,7 +36,7 @@ bool freeSpinLeft() {
 std::optional<Kind> kindToSpin(bool luxury) {
     if (!luxury && freeSpinLeft()) return kFree;
     const double price = figure(engine::member(config(), luxury ? "SpCost" : "cost"));
-    if (price > figure(Player::instance().get("gem"))) {
+    if (price > Player::instance().gem()) {
         CommonDialogTool::tips(getlocal("gem") + getlocal("not_enough"));
         return std::nullopt;
     }

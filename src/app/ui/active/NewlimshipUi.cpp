@@ -96,7 +96,7 @@ std::optional<int> NewlimshipUi::kindToDraw(Pool which, bool ten) {
     if (!record.is_object() || !state().is_object()) return std::nullopt;
     if (!ten && isFree(which)) return kindOf(which, 1);
     const double price = figure(engine::member(record, "gem")) * (ten ? kTenDraws : 1);
-    if (price > engine::numberOr(Player::instance().get("gem"), 0)) {
+    if (price > Player::instance().gem()) {
         CommonDialogTool::tips(getlocal("gem") + getlocal("not_enough"));
         return std::nullopt;
     }

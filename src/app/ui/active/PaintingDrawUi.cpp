@@ -50,7 +50,7 @@ long long freeNumOf(const nlohmann::json& slot) {
 }
 
 bool gemsCover(double price) {
-    if (price <= engine::numberOr(Player::instance().get("gem"), 0)) return true;
+    if (price <= Player::instance().gem()) return true;
     CommonDialogTool::tips(getlocal("error_gemNotEnough"));
     return false;
 }

@@ -62,7 +62,7 @@ void ParadeFlowersDialog::init() {
 
 void ParadeFlowersDialog::fastTick(double) {
     setStringForLabel("flowerNums", std::to_string(paradeReview::flowersHeld()));
-    setStringForLabel("diamondNums", engine::numberText(engine::numberOr(Player::instance().get("gem"), 0)));
+    setStringForLabel("diamondNums", engine::numberText(Player::instance().gem()));
     setStringForLabel("onceNumLab", getlocal("paradePrice", {paradeReview::gemPrice(kOneGift)}));
     setStringForLabel("tenNumLab", getlocal("paradePrice", {paradeReview::gemPrice(kTenGifts)}));
     setStringForLabel("flowerNum1", " 1");
@@ -89,7 +89,7 @@ void ParadeFlowersDialog::present(int kind) {
         CommonDialogTool::tips(getlocal("error_arena_notime"));
         return;
     }
-    const double gems = engine::numberOr(Player::instance().get("gem"), 0);
+    const double gems = Player::instance().gem();
     if (paradeReview::gemPrice(kind) > gems && static_cast<double>(paradeReview::flowersHeld()) < gifts) {
         CommonDialogTool::tips(getlocal("gem") + getlocal("not_enough"));
         return;

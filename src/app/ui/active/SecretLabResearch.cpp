@@ -76,7 +76,7 @@ void showResearchBlock(BaseUi& screen, const nlohmann::json& record) {
 std::optional<Research> researchToSend(bool ten) {
     if (ten ? !config().is_object() : !state().is_object()) return std::nullopt;
     const bool free = !ten && dayNum() > 0;
-    if (!free && price(ten) > engine::numberOr(Player::instance().get("gem"), 0)) {
+    if (!free && price(ten) > Player::instance().gem()) {
         CommonDialogTool::tips(getlocal("gem") + getlocal("not_enough"));
         return std::nullopt;
     }

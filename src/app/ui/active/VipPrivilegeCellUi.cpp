@@ -133,7 +133,7 @@ void VipPrivilegeCellUi::setButtonState(bool state) {
 void VipPrivilegeCellUi::fastTick(double) {
     const bool bought = vipGift::isBought(goodsId_);
     if (onValueChange("bought", bought)) setButtonState(!bought);
-    const bool dot = vipId_ <= engine::wholeOr(Player::instance().get("vip"), 0, "vip") && !bought;
+    const bool dot = vipId_ <= Player::instance().vip() && !bought;
     if (onValueChange("dot", dot)) setShown(findField("tipBuyImgage"), dot);
 }
 

@@ -107,7 +107,7 @@ void AllianceJoinCardCellUi::allianceApplyButtonClick() {
         return;
     }
     const std::optional<double> needLevel = bigSwitchCfg::needLevel("allianceNeedLevel");
-    if (needLevel && *needLevel > 0 && engine::numberOr(Player::instance().get("level"), 0) < *needLevel) {
+    if (needLevel && *needLevel > 0 && Player::instance().level() < *needLevel) {
         toast("buildingNotOpenTip3", {*needLevel});
         return;
     }

@@ -88,7 +88,7 @@ void AllianceRenameDialog::okButtonClick() {
         toast("content_shiled");
         return;
     }
-    if (engine::numberOr(Player::instance().get("gem"), 0) < price()) {
+    if (Player::instance().gem() < price()) {
         toast("error_gemNotEnough");
         return;
     }

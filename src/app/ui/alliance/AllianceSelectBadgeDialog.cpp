@@ -34,7 +34,7 @@ double price() {
 }
 
 bool gemsShort() {
-    return engine::numberOr(Player::instance().get("gem"), 0) < price();
+    return Player::instance().gem() < price();
 }
 
 void toast(const std::string& key) {

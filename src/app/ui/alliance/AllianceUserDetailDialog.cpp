@@ -152,9 +152,9 @@ void AllianceUserDetailDialog::initPage() {
         if (auto* button = field<engine::Button>(name)) button->setTouchEnabled(true);
     }
     setShown(field("redPoint"), false);
-    const std::optional<long long> own = engine::wholeOf(Player::instance().get("uid"), "uid");
+    const long long own = Player::instance().uid();
     const std::optional<long long> uid = engine::wholeOf(engine::member(data_, "uid"), "uid");
-    page_ = permissions(rankOf(Alliance::instance().getMyguildList()), own && uid && *own == *uid,
+    page_ = permissions(rankOf(Alliance::instance().getMyguildList()), own != 0 && uid && own == *uid,
                         rankOf(data_), RedPointCenter::instance().get(kImpeachKey),
                         engine::numberOr(engine::member(Alliance::instance().getAlianceMe(), "mn"), 0));
     applyButton(*this, "transferButton", page_.transfer);

@@ -144,7 +144,7 @@ void AllianceContestBattleInfoUI::drawSlot(int slot, const nlohmann::json& entry
     const long long reached = whole(AllianceContest::element(entry, 4), "step reached");
     if (reached > highestStep_) highestStep_ = static_cast<int>(std::min<long long>(reached, 6));
     const long long aid = whole(AllianceContest::element(entry, 2), "alliance id");
-    const long long mine = whole(Player::instance().get("mygid"), "mygid");
+    const long long mine = Player::instance().mygid();
     if (platePicture && aid != mine)
         loadTextureForSprite(platePicture, std::string(kFolder) + "BattleInfoButtonMine.png");
     const long long ak = whole(engine::member(info_, "ak"), "ak");

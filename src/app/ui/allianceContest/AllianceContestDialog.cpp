@@ -49,7 +49,7 @@ std::string dayAndClock(long long seconds) {
 }
 
 bool inAlliance() {
-    return engine::wholeOr(Player::instance().get("mygid"), 0, "mygid") > 0;
+    return Player::instance().mygid() > 0;
 }
 
 bool hasSlot() {

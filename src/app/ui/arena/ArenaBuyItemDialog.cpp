@@ -65,7 +65,7 @@ void ArenaBuyItemDialog::btnAgainClick() {
 
 void ArenaBuyItemDialog::btnOkClick() {
     const long long price = tokenPrice();
-    if (engine::wholeOr(Player::instance().get("gem"), 0, "gem") < price) {
+    if (Player::instance().gem() < price) {
         RechargeOffer::show();
     } else {
         GameRequests::unguarded().shopByItem(kToken, 1, [](const engine::Reply& reply) {

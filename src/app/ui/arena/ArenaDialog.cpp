@@ -157,9 +157,7 @@ ArenaRival ArenaDialog::insertSelf() {
                             {"pos", static_cast<long long>(i + 1)}}}});
     }
     ArenaRival self;
-    self.who = {{"user",
-                 {{"nickname", engine::valueText(Player::instance().get("nickname"))},
-                  {"level", playerNumber("level")}}},
+    self.who = {{"user", {{"nickname", Player::instance().nickname()}, {"level", playerNumber("level")}}},
                 {"troops", troops}};
     self.kind = ArenaRival::kSelf;
     self.score = static_cast<double>(Arena::instance().getMyScore());

@@ -21,7 +21,7 @@ using namespace arenaExchange;
 namespace {
 
 long long playerLevel() {
-    return engine::wholeOr(Player::instance().get("level"), 0, "level");
+    return Player::instance().level();
 }
 
 long long ownRank() {

@@ -129,7 +129,7 @@ void ArenaPeakWorshipDialog::setWorship(int choice) {
         engine::log("ArenaPeakWorshipDialog: worship choice ", choice, " has no price");
         return;
     }
-    if (*price > engine::numberOr(Player::instance().get("gem"), 0)) {
+    if (*price > Player::instance().gem()) {
         CommonDialogTool::tips(getlocal("error_gemNotEnough"));
         return;
     }

@@ -67,11 +67,11 @@ std::string tauntText(long long number) {
 }
 
 long long playerLevel() {
-    return engine::wholeOf(Player::instance().get("level"), "level").value_or(0);
+    return Player::instance().level();
 }
 
 double playerExp() {
-    return engine::numberOr(Player::instance().get("exp"), 0);
+    return Player::instance().exp();
 }
 
 ExpBarRun expBarRun(double gainedExp) {

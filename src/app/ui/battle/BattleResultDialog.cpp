@@ -568,7 +568,7 @@ void BattleResultDialog::addShareButton() {
     ShareManager::registerShare(
         kName,
         [type] {
-            const std::string name = engine::valueText(Player::instance().get("nickname"));
+            const std::string name = Player::instance().nickname();
             if (type == kChallenge) {
                 const std::string title = getlocal("challenge_shard_title");
                 ShareManager::shareToFb(title, title, getlocal("challenge_shard_desc", {name}));

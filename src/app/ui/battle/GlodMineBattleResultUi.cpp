@@ -86,8 +86,8 @@ void GlodMineBattleResultUi::setReward(const nlohmann::json& playerData, const n
         // A log replay shows another player's rewards to no one: only the player's own fight keeps its rows.
         const std::string owner = Split(flogkey_, "_").front();
         const auto ownerUid = engine::numberOrTextOf(owner);
-        const auto ownUid = engine::numberOf(Player::instance().get("uid"));
-        if (bid_ == 2 && (!ownerUid || !ownUid || *ownerUid != *ownUid)) clearRows();
+        const long long ownUid = Player::instance().uid();
+        if (bid_ == 2 && (!ownerUid || ownUid == 0 || *ownerUid != static_cast<double>(ownUid))) clearRows();
     }
     if (bid_ == 3) clearRows();
 }

@@ -10,7 +10,7 @@
 
 void showVersusNames(BaseUi& panel, const std::string& own, const std::string& other, bool playerFont) {
     const std::pair<const std::string*, std::string> lines[] = {
-        {&own, engine::valueText(Player::instance().get("nickname"))},
+        {&own, Player::instance().nickname()},
         {&other, Player::instance().getComponentName()},
     };
     for (const auto& [name, text] : lines) {

@@ -98,7 +98,7 @@ constexpr double kMedalShare = 0.25;
 constexpr double kPartsShare = 1.0 / 3;
 
 long long playerLevel() {
-    return engine::wholeOr(Player::instance().get("level"), 0, "level");
+    return Player::instance().level();
 }
 
 // The level at which the feature opens; none when the table names none.

@@ -71,7 +71,7 @@ void CampPartDetailDialog::fastTick(double) {
     const std::string type = engine::valueText(engine::member(part, "parttype"));
     if (auto* icon = dynamic_cast<CampPartBigIconUi*>(findField("campPartBigIconUi")))
         icon->setPartId(partId_);
-    const long long playerLevel = engine::wholeOr(Player::instance().get("level"), 0, "level");
+    const long long playerLevel = Player::instance().level();
     setStringForLabel("levelLabel", std::to_string(level) + "/" + std::to_string(playerLevel * 3));
     const std::string title = CampPartText::attributeTitle(row) + getlocal("symbol_Colon");
     setStringForLabel("attri1TitleLabel", title);

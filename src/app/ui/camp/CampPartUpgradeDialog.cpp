@@ -89,8 +89,8 @@ void CampPartUpgradeDialog::upgradeButtonClick() {
 }
 
 bool CampPartUpgradeDialog::mayUpgradeAutomatically() const {
-    const long long vip = engine::wholeOr(Player::instance().get("vip"), 0, "vip");
-    const long long level = engine::wholeOr(Player::instance().get("level"), 0, "level");
+    const long long vip = Player::instance().vip();
+    const long long level = Player::instance().level();
     const long long needLevel = engine::wholeOr(bigSwitchCfg::get(kAutoUpgradeNeedLevel),
                                                 kDefaultAutoUpgradeNeedLevel, kAutoUpgradeNeedLevel);
     if (autoPartUp(vip) != 0 || level >= needLevel) return true;

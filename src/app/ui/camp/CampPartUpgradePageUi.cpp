@@ -42,7 +42,7 @@ void CampPartUpgradePageUi::loadPartInfo() {
     if (!part.is_object()) return;
     const nlohmann::json& row = PartRecords::rowOf(part);
     const long long level = static_cast<long long>(PartRecords::level(part));
-    const long long playerLevel = engine::wholeOr(Player::instance().get("level"), 0, "level");
+    const long long playerLevel = Player::instance().level();
     const bool top = atMaximum(playerLevel, level);
 
     drawPartInfo(part, row);

@@ -182,8 +182,7 @@ void CampTankChangePageUi::drawCosts(State state, long long change) {
     if (state == State::Refit) {
         const double gold = engine::numberOr(tankCfg::listEntry(shipType, "changeGold", change + 1), 0);
         if (auto* cell = place("ndNeedIcon11", "3_" + number(gold) + "_1", false))
-            setColour(cell->field<engine::Label>("desLabel"),
-                      engine::numberOr(Player::instance().get("gold"), 0) < gold ? red : white);
+            setColour(cell->field<engine::Label>("desLabel"), Player::instance().gold() < gold ? red : white);
         counted(place("ndNeedIcon22", fodder, false), fodderHeld, fodderNeed);
         return;
     }

@@ -91,8 +91,8 @@ void CampTankUpgradeDialog::upgradeButtonClick() {
 }
 
 bool CampTankUpgradeDialog::mayUpgradeAutomatically() const {
-    const long long vip = engine::wholeOr(Player::instance().get("vip"), 0, "vip");
-    const long long level = engine::wholeOr(Player::instance().get("level"), 0, "level");
+    const long long vip = Player::instance().vip();
+    const long long level = Player::instance().level();
     const long long needLevel = engine::wholeOr(bigSwitchCfg::get(kAutoUpgradeNeedLevel),
                                                 kDefaultAutoUpgradeNeedLevel, kAutoUpgradeNeedLevel);
     if (autoShipUp(vip) != 0 || level >= needLevel) return true;

@@ -51,7 +51,7 @@ void CampTankUpgradePageUi::loadTankInfo() {
     const std::string shipType = type();
     const long long level = engine::wholeOr(engine::member(*ship, "level"), 1, "level");
     const long long change = engine::wholeOr(engine::member(*ship, "change"), 0, "change");
-    const long long playerLevel = engine::wholeOr(Player::instance().get("level"), 0, "level");
+    const long long playerLevel = Player::instance().level();
     const auto maxPlayerLevel = engine::wholeOf(gameCfg::get("maxPlayerLevel"), "maxPlayerLevel");
     const auto shipCap = engine::wholeOf(engine::member(levelCfg::row(playerLevel), "tankLv"), "tankLv");
     const bool atTop = maxPlayerLevel && playerLevel >= *maxPlayerLevel && shipCap && level >= *shipCap;
@@ -84,7 +84,7 @@ void CampTankUpgradePageUi::loadTankInfo() {
                                                       tankCfg::listEntry(shipType, rate, change + 1), 0)));
 
     const std::optional<double> shownCost = showsMax ? std::nullopt : cost;
-    const bool canPay = shownCost && *shownCost <= engine::numberOr(Player::instance().get("gold"), 0);
+    const bool canPay = shownCost && *shownCost <= Player::instance().gold();
     // Keyed on whether the gold is at hand too, so the colour follows the player's gold.
     const nlohmann::json drawn = {shownCost ? nlohmann::json(*shownCost) : nlohmann::json(), canPay};
     onValueChange("needGold", drawn, [&] { drawCost(shownCost, canPay); });

@@ -515,7 +515,7 @@ void ChallengeBigChallengeDialog::battleClick() {
                 box.close();
                 return;
             }
-            if (engine::wholeOr(Player::instance().get("gem"), 0, "gem") < price) {
+            if (Player::instance().gem() < price) {
                 CommonDialogTool::tips(getlocal("error_gemNotEnough"));
                 return;
             }

@@ -79,7 +79,7 @@ void ChallengeDialog::initTabView() {
         },
         true);
     const auto needLevel = bigSwitchCfg::needLevel("sChallengeNeedLevel").value_or(0);
-    const long long level = engine::wholeOr(Player::instance().get("level"), 0, "level");
+    const long long level = Player::instance().level();
     const bool locked = static_cast<double>(level) < needLevel;
     if (locked)
         tabViewComponent_->bindTabAndView(

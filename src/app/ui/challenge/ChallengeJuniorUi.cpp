@@ -484,7 +484,7 @@ void ChallengeJuniorUi::startGateLight(engine::Node& gateNode) {
                     if (!lightNode || !gate) return;
                     lightNode->playCCSAction(kLightIntroEnd + 1, kLightEnd, false);
                     const auto& player = Player::instance();
-                    const long long level = engine::wholeOr(player.get("level"), 0, "level");
+                    const long long level = player.level();
                     const auto cleared = engine::numberOrTextOf(Challenge::instance().getMaxId(false));
                     if (level <= kArrowMaxLevel && cleared && *cleared >= 100103 &&
                         !player.tutorial().beforeLastCompulsoryGuide()) {

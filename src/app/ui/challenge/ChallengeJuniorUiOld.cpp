@@ -364,7 +364,7 @@ void ChallengeJuniorUiOld::addGateLight(int gate, std::vector<std::shared_ptr<en
     map.addChild(light, kLightOrder);
     drawn.push_back(light);
 
-    const long long level = engine::wholeOr(Player::instance().get("level"), 0, "level");
+    const long long level = Player::instance().level();
     const auto cleared = engine::numberOrTextOf(Challenge::instance().getMaxId(false));
     if (level > kArrowMaxLevel || !cleared || *cleared < kArrowFromStage) return;
     auto arrow = PlatformManager::instance().createSprite("#ccs/UiImages/commonB/GoldenArrow.png");

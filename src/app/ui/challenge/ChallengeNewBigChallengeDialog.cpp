@@ -310,7 +310,7 @@ void ChallengeNewBigChallengeDialog::openResetBox(const std::string& stageId, lo
                 box.close();
                 return;
             }
-            if (engine::wholeOr(Player::instance().get("gem"), 0, "gem") < cost) {
+            if (Player::instance().gem() < cost) {
                 toast(getlocal("error_gemNotEnough"));
                 return;
             }
@@ -399,7 +399,7 @@ std::shared_ptr<engine::Node> ChallengeNewBigChallengeDialog::addLeadLayer(const
 
 bool ChallengeNewBigChallengeDialog::mayBeSwept(const std::string& stageId) const {
     const double needLevel = bigSwitchCfg::needLevel("saodangNeedLevel").value_or(0);
-    if (static_cast<double>(engine::wholeOr(Player::instance().get("level"), 0, "level")) < needLevel) {
+    if (static_cast<double>(Player::instance().level()) < needLevel) {
         toast(getlocal("challenge_saodang_needLevel", {needLevel}));
         return false;
     }

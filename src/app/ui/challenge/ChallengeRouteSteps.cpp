@@ -115,8 +115,7 @@ std::optional<long long> shownResetPrice(const std::string& stageId) {
 
 bool sweepLevelReached() {
     const double needLevel = bigSwitchCfg::needLevel("saodangNeedLevel").value_or(0);
-    if (static_cast<double>(engine::wholeOr(Player::instance().get("level"), 0, "level")) >= needLevel)
-        return true;
+    if (static_cast<double>(Player::instance().level()) >= needLevel) return true;
     CommonDialogTool::tips(getlocal("challenge_saodang_needLevel", {needLevel}));
     return false;
 }

@@ -184,7 +184,7 @@ void ChallengeSideUi::openResetBox(const std::string& stageId, long long price) 
                 box.close();
                 return;
             }
-            if (engine::wholeOr(Player::instance().get("gem"), 0, "gem") < price) {
+            if (Player::instance().gem() < price) {
                 box.close();
                 RechargeOffer::show();
                 return;

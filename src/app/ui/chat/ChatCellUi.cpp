@@ -110,8 +110,8 @@ void ChatCellUi::init() {
     channel_ = engine::wholeOf(engine::member(data_, "channel")).value_or(-1);
     const auto sender = engine::numberOf(engine::member(data_, "sender"));
     system_ = sender == static_cast<double>(ChatController::kSystemSender);
-    const auto uid = engine::numberOf(Player::instance().get("uid"));
-    own_ = sender && uid && *sender == *uid;
+    const long long uid = Player::instance().uid();
+    own_ = sender && uid != 0 && *sender == static_cast<double>(uid);
     rank_ = wholeIn(engine::member(content, "rank"), 1, kLargestNumber).value_or(1);
     vip_ = wholeIn(engine::member(content, "vip"), 0, vipCfg::highestLevel()).value_or(0);
     pic_ = wholeIn(engine::member(content, "pic"), 1, kLargestNumber).value_or(1);

@@ -21,8 +21,8 @@ namespace {
 
 // The player's alliance id; none without an alliance.
 std::optional<long long> alliance() {
-    const auto id = engine::wholeOf(Player::instance().get("mygid"), "mygid");
-    return id && *id != 0 ? id : std::nullopt;
+    const long long id = Player::instance().mygid();
+    return id != 0 ? std::optional<long long>(id) : std::nullopt;
 }
 
 }  // namespace
@@ -80,12 +80,12 @@ void ChatPublicChannelUi::sendButtonClick() {
     if (channel_ == ChatController::kWorldTab) {
         channel = 1;
     } else if (channel_ == ChatController::kCampTab) {
-        const auto country = engine::wholeOf(Player::instance().get("country"), "country");
-        if (!country) {
+        const long long country = Player::instance().country();
+        if (country == 0) {
             engine::log("chat: the camp tab has no camp to talk to");
             return;
         }
-        channel = *country + 2;
+        channel = country + 2;
     } else {
         const auto id = alliance();
         if (!id) {

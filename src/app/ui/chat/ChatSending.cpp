@@ -32,7 +32,7 @@ long long setting(const char* key, long long fallback) {
 
 std::optional<std::string> speakRefusal(const std::string& text) {
     const long long minLevel = setting("minChatLevel", kDefaultMinLevel);
-    if (engine::numberOr(Player::instance().get("level"), 0) < static_cast<double>(minLevel))
+    if (Player::instance().level() < static_cast<double>(minLevel))
         return getlocal("chat_level_limit", {minLevel});
     const double banLeft = Setting::instance().getBanet() - static_cast<double>(base().serverTime);
     if (banLeft > 0) return getlocal("chat_shield_message", {formatSecond(banLeft)});

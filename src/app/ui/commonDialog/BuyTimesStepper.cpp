@@ -31,9 +31,10 @@ void BuyTimesStepper::open() {
     const bool contribution = params_.priceType == 0;
     if (auto* gems = owner_.field("pricePanel")) gems->setVisible(!contribution);
     if (auto* total = owner_.field("priceAllLabel")) total->setVisible(contribution);
-    const nlohmann::json& money = contribution ? engine::member(Alliance::instance().getMyguildList(), "ctv")
-                                               : Player::instance().get("gem");
-    haveMoney_ = engine::numberOrTextOf(money).value_or(0);
+    haveMoney_ =
+        contribution
+            ? engine::numberOrTextOf(engine::member(Alliance::instance().getMyguildList(), "ctv")).value_or(0)
+            : static_cast<double>(Player::instance().gem());
     if (auto* line = owner_.field("todayCanBuyText"))
         line->setVisible(!params_.limitText.empty() && params_.limit != -1);
     if (haveMoney_ < params_.price) buyNum_ = 0;

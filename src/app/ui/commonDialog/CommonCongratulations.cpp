@@ -189,7 +189,7 @@ void CommonCongratulations::onExit() {
 void CommonCongratulations::bottomButton1Click() {
     setStringForLabel("PromptLable", "");
     const nlohmann::json& config = ActivityCfg::instance().getCfgByKey("luckyturn");
-    const double gems = figure(Player::instance().get("gem"));
+    const double gems = Player::instance().gem();
     auto enoughGems = [gems](double price) {
         if (price <= gems) return true;
         CommonDialogTool::tips(getlocal("gem") + getlocal("not_enough"));

@@ -31,8 +31,8 @@ std::string countOfCap(long long count, long long cap) {
 // daily allowance of each, less the attacks already used.
 long long pirateAttacksLeft(int first) {
     const Player& player = Player::instance();
-    const long long level = engine::wholeOr(player.get("level"), 0, "level");
-    const long long vip = engine::wholeOr(player.get("vip"), 0, "vip");
+    const long long level = player.level();
+    const long long vip = player.vip();
     const auto& allowance = engine::member(vipCfg::row(vip), "rob");
     if (!allowance.is_array()) {
         engine::log("CommonEscDialog: vipCfg has no pirate allowance for VIP ", vip);

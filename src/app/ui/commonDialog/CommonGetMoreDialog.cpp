@@ -46,7 +46,7 @@ const ClickType* typeOf(int clickType) {
 }
 
 double playerLevel() {
-    return engine::numberOrTextOf(Player::instance().get("level")).value_or(0);
+    return Player::instance().level();
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ void CommonShopDialog::closeButtonClick() {
 }
 
 void CommonShopDialog::goldButtonClick() {
-    const double level = engine::numberOr(Player::instance().get("level"), 0);
+    const double level = Player::instance().level();
     const double needed = bigSwitchCfg::needLevel("centerNeedLevel").value_or(0);
     if (level < needed) {
         CommonDialogTool::tips(getlocal("buildingOpenlevelUnlock", {needed}));

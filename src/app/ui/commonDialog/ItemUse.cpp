@@ -122,7 +122,7 @@ std::optional<long long> ItemUse::fiftyLockLevel() {
 
 bool ItemUse::offersFifty(const std::string& itemId) {
     const auto lock = fiftyLockLevel();
-    return lock && *lock <= figure(Player::instance().get("vip")) && itemCfg::type(itemId) == 1;
+    return lock && *lock <= Player::instance().vip() && itemCfg::type(itemId) == 1;
 }
 
 std::string ItemUse::tenAgainTitle(const std::string& itemId) {

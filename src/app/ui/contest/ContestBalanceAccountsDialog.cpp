@@ -93,7 +93,7 @@ void ContestBalanceAccountsDialog::initLoading() {
 void ContestBalanceAccountsDialog::updateShowInfo() {
     const Player& player = Player::instance();
     if (auto* name = field<engine::Label>("labelName")) name->setFontName(getFont(1));
-    setStringForLabel("labelName", engine::valueText(player.get("nickname")));
+    setStringForLabel("labelName", player.nickname());
     loadTextureForSprite(field<engine::Sprite>("spriteHeadIcon"), player.getIcon());
     showCamp();
     const auto vip = engine::wholeOf(player.get("vip"));

@@ -76,8 +76,7 @@ void ContestDialog::init() {
 
 std::optional<std::string> ContestDialog::lockOfWorldTab() {
     const double needLevel = bigSwitchCfg::needLevel("serverBattleNeedLevel").value_or(0);
-    if (engine::numberOr(Player::instance().get("level"), 0) < needLevel)
-        return getlocal("longMarch_unLockTick", {needLevel});
+    if (Player::instance().level() < needLevel) return getlocal("longMarch_unLockTick", {needLevel});
     if (starcraftPeak() != 1) return getlocal("unopened");
     return std::nullopt;
 }

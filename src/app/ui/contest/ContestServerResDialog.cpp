@@ -30,7 +30,7 @@ constexpr double kSideLabelWidth = 100;
 long long placingLevel() {
     const auto last = engine::wholeOf(engine::member(ServerBattle::instance().getCountryInfo(), "lastglv"));
     if (last && *last != 0) return *last;
-    return engine::wholeOr(Player::instance().get("level"), 0);
+    return Player::instance().level();
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ constexpr int kArtFontSize = 40;
 long long placingLevel() {
     const auto last = engine::wholeOf(engine::member(ServerBattle::instance().getCountryInfo(), "lastglv"));
     if (last && *last != 0) return *last;
-    return engine::wholeOr(Player::instance().get("level"), 0);
+    return Player::instance().level();
 }
 
 std::vector<double> starts() {

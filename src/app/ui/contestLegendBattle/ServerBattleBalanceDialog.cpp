@@ -83,7 +83,7 @@ void ServerBattleBalanceDialog::init() {
 }
 
 void ServerBattleBalanceDialog::fillOwnRecord() {
-    setStringForLabel("txtPlayerName", engine::valueText(Player::instance().get("nickname")));
+    setStringForLabel("txtPlayerName", Player::instance().nickname());
     const nlohmann::json& myinfo = engine::member(ServerBattle::instance().getMapInfo(), "myinfo");
     const nlohmann::json& active = engine::member(engine::member(myinfo, "info"), "active");
     const std::pair<const char*, const char*> counters[] = {{"txtAttackCount", "a"},

@@ -89,7 +89,7 @@ void CountryBattleBattleInfoCellUi::initUiData() {
 void CountryBattleBattleInfoCellUi::showName() {
     std::string name;
     if (isMe_) {
-        name = engine::valueText(Player::instance().get("nickname"));
+        name = Player::instance().nickname();
     } else if (isPlayer(cellData_)) {
         const std::string own = engine::valueText(listAt(cellData_, 7));
         name = countryType_ == 1

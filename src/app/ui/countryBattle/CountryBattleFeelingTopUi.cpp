@@ -186,9 +186,8 @@ void CountryBattleFeelingTopUi::refreshHeader() {
     text("gemLabel", engine::valueText(player.get("gem")));
     const std::string spyItem = engine::valueText(countryMapBaseCfg::get("spyitem"));
     text("leftLabel", std::to_string(Storage::instance().getItemNumById(spyItem)));
-    text("middleLabel", utilsNumTranslateThousand(engine::numberOr(player.get("gold"), 0)));
-    text("zhandoushuzhi",
-         getlocal("fight_str") + utilsNumTranslateThousand(engine::numberOr(player.get("warpoint"), 0)));
+    text("middleLabel", utilsNumTranslateThousand(player.gold()));
+    text("zhandoushuzhi", getlocal("fight_str") + utilsNumTranslateThousand(player.warpoint()));
     const std::string portrait = player.getRoundIcon();
     if (auto* head = findField("userHeadSprite"))
         onValueChange("userHeadSprite", portrait, [head, portrait] { head->showPicture(portrait); });
@@ -228,7 +227,7 @@ void CountryBattleFeelingTopUi::gemBigButtonClick() {
 
 void CountryBattleFeelingTopUi::middleTipButtonClick() {
     const double needLevel = bigSwitchCfg::needLevel("centerNeedLevel").value_or(0);
-    if (engine::numberOr(Player::instance().get("level"), 0) < needLevel) {
+    if (Player::instance().level() < needLevel) {
         CommonDialogTool::tips(getlocal("buildingOpenlevelUnlock", {needLevel}));
         return;
     }

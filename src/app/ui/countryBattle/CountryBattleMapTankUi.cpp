@@ -61,7 +61,7 @@ void CountryBattleMapTankUi::build(const nlohmann::json& record) {
 
     std::string text;
     if (mapTankType_ == 1) {
-        text = engine::valueText(Player::instance().get("nickname"));
+        text = Player::instance().nickname();
     } else if (const nlohmann::json& npc = listAt(unit, 2); !npc.is_null()) {
         text = getlocal("countryNpc_" + engine::valueText(npc));
     }
@@ -110,8 +110,7 @@ void CountryBattleMapTankUi::fastTick(double) {
     if (mapTankType_ != 1) return;
     const double left = countryBattleModel_.getDeathCdTime(1);
     if (left == 0)
-        showName(engine::valueText(Player::instance().get("nickname")),
-                 countryBattleLook::nameColour(country_));
+        showName(Player::instance().nickname(), countryBattleLook::nameColour(country_));
     else
         showName(getlocal("countryBattle_death_time", {static_cast<long long>(std::ceil(left))}),
                  countryBattleLook::white());

@@ -82,7 +82,7 @@ void CountryBattleRankDialog::init() {
         setShown(findField("spCampIcon"), false);
         setShown(findField("txtUnknowCountry"), true);
         setStringForLabel("txtUnknowCountry", "\u2014--");
-        setStringForLabel("txtServerName", engine::valueText(Player::instance().get("nickname")));
+        setStringForLabel("txtServerName", Player::instance().nickname());
         setStringForLabel("txtServerWinNum", "0");
     }
     const engine::Size cell = BaseUi::getStaticSize(camp ? "CountryBattleRankCellUi" : kPeakCellClass,

@@ -242,11 +242,11 @@ void CountryBattleTopUi::refreshHeader() {
             onValueChange(label, value, [this, label, value] { setStringForLabel(label, value); });
     };
     text("levelLabel", engine::valueText(player.get("level")));
-    text("nicknameLabel", engine::valueText(player.get("nickname")));
+    text("nicknameLabel", player.nickname());
     text("gemLabel", engine::valueText(player.get("gem")));
     const std::string spyItem = engine::valueText(countryMapBaseCfg::get("spyitem"));
     text("leftLabel", std::to_string(Storage::instance().getItemNumById(spyItem)));
-    text("middleLabel", utilsNumTranslateThousand(engine::numberOr(player.get("gold"), 0)));
+    text("middleLabel", utilsNumTranslateThousand(player.gold()));
     text("zhandoushuzhi", engine::valueText(player.get("warpoint")));
     const auto picture = [this](const char* node, const std::string& path) {
         if (auto* target = findField(node))
@@ -311,7 +311,7 @@ void CountryBattleTopUi::middleButtonClick() {
 
 void CountryBattleTopUi::middleTipButtonClick() {
     const double needLevel = bigSwitchCfg::needLevel("centerNeedLevel").value_or(0);
-    if (engine::numberOr(Player::instance().get("level"), 0) < needLevel) {
+    if (Player::instance().level() < needLevel) {
         CommonDialogTool::tips(getlocal("buildingOpenlevelUnlock", {needLevel}));
         return;
     }

@@ -85,7 +85,7 @@ long long CountryBattleUtil::getServerBattlePlayerLevel() {
     const long long glevel =
         engine::wholeOr(engine::member(ServerBattle::instance().getCountryInfo(), "glevel"), 0, "glevel");
     if (glevel != 0) return glevel;
-    return engine::wholeOr(Player::instance().get("level"), 0, "level");
+    return Player::instance().level();
 }
 
 std::optional<std::string> CountryBattleUtil::getNodeNameByID(int countryType, const nlohmann::json& nodeId) {

@@ -164,8 +164,7 @@ void CrewAttributeUi::fastTick(double) {
     const nlohmann::json& row = crewCfg::get(showId_);
     const bool major = CrewRules::isMajor(showId_);
 
-    setStringForLabel("nameFont", major ? engine::valueText(Player::instance().get("nickname"))
-                                        : getlocal("crewName_" + showId_));
+    setStringForLabel("nameFont", major ? Player::instance().nickname() : getlocal("crewName_" + showId_));
     colourLabel(field<engine::Label>("nameFont"),
                 CrewRules::colour("colorQuality" + std::to_string(ShowQuality_), {255, 255, 255}));
     const std::string majorNeed = engine::valueText(crewBaseCfg::get("majorNeed"));

@@ -211,7 +211,7 @@ void CrewCampDialog::rebuildSlot(int slot) {
         head = CrewIconHeadCell::create(params, [this, weak, slot] {
             if (!weak.lock()) return;
             const long long need = CrewRules::slotUnlockLevel(slot);
-            if (engine::numberOr(Player::instance().get("level"), 0) < static_cast<double>(need)) {
+            if (Player::instance().level() < static_cast<double>(need)) {
                 CommonDialogTool::tips(getlocal("buildingOpenlevelUnlock", {need}));
                 return;
             }
@@ -225,8 +225,7 @@ void CrewCampDialog::rebuildSlot(int slot) {
     head->setScale(kHeadScale);
     head->setPosition(panel->contentSize().width / 2, panel->contentSize().height / 2);
     panel->addChild(head);
-    if (id.empty() && engine::numberOr(Player::instance().get("level"), 0) <
-                          static_cast<double>(CrewRules::slotUnlockLevel(slot))) {
+    if (id.empty() && Player::instance().level() < static_cast<double>(CrewRules::slotUnlockLevel(slot))) {
         auto lock = PlatformManager::instance().createSprite(std::string(kLockMark));
         lock->setName("lockMark");
         lock->setScale(kLockScale);

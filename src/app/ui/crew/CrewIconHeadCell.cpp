@@ -169,9 +169,8 @@ void CrewIconHeadCell::buildName(engine::Vec2 centre) {
     if (params_.type == 0) {
         text = getlocal("crewPoint_" + std::to_string(params_.pos));
     } else if (CrewRules::isMajor(params_.id)) {
-        const nlohmann::json& nickname = params_.isOtherCrew ? OtherFormation::instance().getUser("nickname")
-                                                             : Player::instance().get("nickname");
-        text = engine::valueText(nickname);
+        text = params_.isOtherCrew ? engine::valueText(OtherFormation::instance().getUser("nickname"))
+                                   : Player::instance().nickname();
     } else {
         text = getlocal("crewName_" + params_.id);
     }

@@ -130,9 +130,8 @@ void CrewReplaceUi::fastTick(double) {
     setShown(findField("StarIcon"), true);
     setButtonDisable(field<engine::Button>("UpButton"), false);
 
-    setStringForLabel("nameFont", CrewRules::isMajor(showId_)
-                                      ? engine::valueText(Player::instance().get("nickname"))
-                                      : getlocal("crewName_" + showId_));
+    setStringForLabel("nameFont", CrewRules::isMajor(showId_) ? Player::instance().nickname()
+                                                              : getlocal("crewName_" + showId_));
     if (auto* name = field<engine::Label>("nameFont")) {
         const engine::Color3B colour =
             CrewRules::colour("colorQuality" + std::to_string(quality), {255, 255, 255});

@@ -162,7 +162,7 @@ void CrewSpecialtyCellUi::addButtonClick() {
         CommonDialogTool::tips(getlocal("crewSkillIconLockTips", {quality_}));
         return;
     }
-    if (pLvValue_ >= engine::numberOr(Player::instance().get("level"), 0)) {
+    if (pLvValue_ >= Player::instance().level()) {
         CommonDialogTool::tips(getlocal("error_already_max_level"));
         return;
     }

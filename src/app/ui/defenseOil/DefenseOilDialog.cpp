@@ -57,11 +57,11 @@ long long gameCount(const char* key) {
 }
 
 long long vipLevel() {
-    return engine::wholeOr(Player::instance().get("vip"), 0, "vip");
+    return Player::instance().vip();
 }
 
 long long gems() {
-    return engine::wholeOr(Player::instance().get("gem"), 0, "gem");
+    return Player::instance().gem();
 }
 
 long long needLevel() {
@@ -303,7 +303,7 @@ void DefenseOilDialog::drawItems(int wave) {
 }
 
 bool DefenseOilDialog::checkOpenState() const {
-    const long long level = engine::wholeOr(Player::instance().get("level"), 0, "level");
+    const long long level = Player::instance().level();
     if (level >= needLevel()) return true;
     CommonDialogTool::tips(getlocal("longMarch_unLockTick", {needLevel()}));
     return false;

@@ -30,7 +30,7 @@ Record record() {
 Day dayOf(long long index, const nlohmann::json& dayRow) {
     return {.index = index,
             .dayVip = std::max(0LL, engine::wholeOr(engine::member(dayRow, "vip"), 0, "vip")),
-            .playerVip = engine::wholeOr(Player::instance().get("vip"), 0, "vip")};
+            .playerVip = Player::instance().vip()};
 }
 
 bool isSigned(const Day& day, const Record& record) {

@@ -54,7 +54,7 @@ constexpr const char* kPanels[GoldMineMainDialog::kSlots] = {"show1Panel", "show
                                                              "show4Panel", "show5Panel"};
 
 long long gems() {
-    return engine::wholeOr(Player::instance().get("gem"), 0, "gem");
+    return Player::instance().gem();
 }
 
 std::string clockPart(long long value) {
@@ -245,7 +245,7 @@ long long GoldMineMainDialog::searchWaitLeft() {
 }
 
 void GoldMineMainDialog::fastTick(double) {
-    const long long gold = engine::wholeOr(Player::instance().get("gold"), 0, "gold");
+    const long long gold = Player::instance().gold();
     onValueChange("save_OwnGold", gold,
                   [&] { setStringForLabel("labelGold", utilsNumTranslateThousand(gold)); });
     const long long gem = gems();
@@ -302,7 +302,7 @@ void GoldMineMainDialog::seeButtonClick() {
 }
 
 void GoldMineMainDialog::buyRobButtonClick() {
-    const long long vip = engine::wholeOr(Player::instance().get("vip"), 0, "vip");
+    const long long vip = Player::instance().vip();
     const long long cap = engine::wholeOr(engine::member(vipCfg::row(vip), "oreRob"), 0, "oreRob");
     const nlohmann::json& bought =
         engine::member(engine::member(GoldMine::instance().getGoldMineData(), "info"), "buyNum");

@@ -89,7 +89,7 @@ void HandBookDialog::initLoadingUi() {
 
     const auto officerSwitch = engine::numberOrTextOf(SwitchRecord::instance().get("funOfficer"));
     const double needLevel = bigSwitchCfg::needLevel("officerNeedLevel").value_or(kOfficerNeedLevel);
-    const double level = engine::numberOr(Player::instance().get("level"), 0);
+    const double level = Player::instance().level();
     if (officerSwitch == 1.0)
         officerTab_ = level >= needLevel ? OfficerTab::Open : OfficerTab::LevelLocked;
     else if (officerSwitch == 0.0)

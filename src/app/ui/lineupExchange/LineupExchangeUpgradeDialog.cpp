@@ -169,7 +169,7 @@ void LineupExchangeUpgradeDialog::drawCost(const std::optional<long long>& level
     else
         paint(manuals, "colorRed", kRedFallback);
     setStringForLabel("jinBiNumberlab", engine::numberText(cost->gold) + getlocal("gold"));
-    const double playerGold = engine::numberOr(Player::instance().get("gold"), 0);
+    const double playerGold = Player::instance().gold();
     if (playerGold < cost->gold)
         paint(gold, "colorRed", kRedFallback);
     else
@@ -260,8 +260,7 @@ void LineupExchangeUpgradeDialog::upgradeButtonClick() {
     const std::optional<MatrixFunc::Cost> cost = MatrixFunc::levelUpCost(level);
     const double held = cost ? static_cast<double>(Storage::instance().getItemNumById(cost->item)) : 0;
     if (auto refusal =
-            MatrixFunc::levelUpRefusal(engine::numberOr(Player::instance().get("level"), 0), level, held,
-                                       engine::numberOr(Player::instance().get("gold"), 0))) {
+            MatrixFunc::levelUpRefusal(Player::instance().level(), level, held, Player::instance().gold())) {
         CommonDialogTool::tips(getlocal(*refusal));
         return;
     }

@@ -164,7 +164,7 @@ void bindUserDone(const std::string& reply, const std::string& pid, const std::s
         player.setPidNoPix(pid);
         UserDefaultXML(LoginSceneUi::kPluginIdKey, misc.getBindLoginType(), "set");
         const auto& zone = base().curZoneID;
-        SaveSignedAccountInfo(engine::valueText(player.get("uid")), engine::valueText(player.get("nickname")),
+        SaveSignedAccountInfo(engine::valueText(player.get("uid")), player.nickname(),
                               zone ? std::to_string(*zone) : std::string(),
                               engine::valueText(player.get("pic")), newPid,
                               UserDefaultXML(LoginSceneUi::kPluginIdKey, LoginSceneUi::kNoPluginId));

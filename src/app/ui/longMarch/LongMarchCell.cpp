@@ -113,7 +113,7 @@ void LongMarchCell::showCounter() {
         return;
     }
     const long long level = getRequiredLevByIndex(mode_);
-    const bool locked = engine::wholeOr(Player::instance().get("level"), 0, "level") < level;
+    const bool locked = Player::instance().level() < level;
     setGrey(locked);
     if (!counter) return;
     setShown(counter, true);

@@ -50,7 +50,7 @@ LongMarchCellUi::LongMarchCellUi(int type, int index, int id, Callback callback)
 }
 
 long long LongMarchCellUi::playerLevel() {
-    return engine::wholeOr(Player::instance().get("level"), 0, "level");
+    return Player::instance().level();
 }
 
 std::string LongMarchCellUi::leftText(long long count) {

@@ -48,7 +48,7 @@ const std::map<std::string, LongMarchDialog::Handler> LongMarchDialog::kHandlers
 
 namespace {
 long long playerLevel() {
-    return engine::wholeOr(Player::instance().get("level"), 0, "level");
+    return Player::instance().level();
 }
 void toast(const std::string& key) {
     CommonDialogTool::tips(getlocal(key));

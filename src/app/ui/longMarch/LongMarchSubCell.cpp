@@ -23,7 +23,7 @@ static const DevOpener devOpener{"LongMarchSub1Cell",
 
 namespace {
 long long playerLevel() {
-    return engine::wholeOr(Player::instance().get("level"), 0, "level");
+    return Player::instance().level();
 }
 
 const LongMarchSubCell::Look kSupplyLine{

@@ -34,7 +34,7 @@ std::string boxName(int box) {
 }
 
 long long playerLevel() {
-    return engine::wholeOr(Player::instance().get("level"), 0, "level");
+    return Player::instance().level();
 }
 
 std::size_t partCount(int kind) {

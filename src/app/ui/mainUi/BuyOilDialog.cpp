@@ -25,11 +25,11 @@ const engine::ClassRegistrar<BaseUi> kRegistrar{
     }};
 
 long long vipLevel() {
-    return engine::wholeOr(Player::instance().get("vip"), 0, "vip");
+    return Player::instance().vip();
 }
 
 long long gems() {
-    return engine::wholeOr(Player::instance().get("gem"), 0, "gem");
+    return Player::instance().gem();
 }
 
 // The stored oil, without what has regained since the server's last word.

@@ -43,7 +43,7 @@ constexpr const char* kPanels[] = {"sysRewardPanel", "worldBossPanel", "tomorrow
                                    "peakPanel"};
 
 double playerLevel() {
-    return engine::numberOr(Player::instance().get("level"), 0);
+    return Player::instance().level();
 }
 
 // "%02d:%02d" of whole minutes and seconds.

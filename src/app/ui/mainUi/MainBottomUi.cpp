@@ -52,7 +52,7 @@ engine::Color4B colour(const char* name) {
 }
 
 double playerLevel() {
-    return engine::numberOr(Player::instance().get("level"), 0);
+    return Player::instance().level();
 }
 
 // The entry name of a building: its button's name without "Button".

@@ -1,5 +1,6 @@
 #include "app/ui/mainUi/MainLevelUpDialog.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
@@ -25,7 +26,7 @@ void MainLevelUpDialog::bindUiNode() {
 }
 
 void MainLevelUpDialog::bindLocalString() {
-    const long long level = engine::wholeOr(Player::instance().get("level"), 1, "level");
+    const long long level = std::max(Player::instance().level(), 1LL);
     setLocalStringForLabel("levelupDescLabel", "levelup_desc");
     setStringForLabel("levelLabel", "Lv." + std::to_string(level));
     setStringForLabel("oilLabel",

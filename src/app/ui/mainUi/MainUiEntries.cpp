@@ -42,7 +42,7 @@ void campBattle(GameRequests requests) {
 }
 
 void peakWar(GameRequests requests) {
-    const double level = engine::numberOr(Player::instance().get("level"), 0);
+    const double level = Player::instance().level();
     if (level < bigSwitchCfg::needLevel("serverBattleNeedLevel").value_or(0)) return;
     openContest(requests, 2);
 }

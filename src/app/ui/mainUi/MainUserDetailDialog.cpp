@@ -20,8 +20,8 @@ REGISTER_CLASS(BaseUi, MainUserDetailDialog);
 
 namespace {
 
-std::string whole(const nlohmann::json& value) {
-    return engine::numberText(static_cast<double>(engine::wholeOr(value, 0)));
+std::string whole(long long value) {
+    return engine::numberText(static_cast<double>(value));
 }
 
 // The seconds to the next unit when `full` seconds are left until the cap, units coming every `interval`.
@@ -81,23 +81,23 @@ void MainUserDetailDialog::showPicture(const char* sprite, const std::string& pi
 
 void MainUserDetailDialog::tick(double) {
     const Player& player = Player::instance();
-    setStringForLabel("nicknameLabel", engine::valueText(player.get("nickname")));
-    const long long level = engine::wholeOr(player.get("level"), 1);
+    setStringForLabel("nicknameLabel", player.nickname());
+    const long long level = std::max(player.level(), 1LL);
     setStringForLabel("levelLabel", std::to_string(level));
-    const long long exp = engine::wholeOr(player.get("exp"), 0);
+    const long long exp = player.exp();
     const long long next = engine::wholeOr(engine::member(levelCfg::rowClamped(level + 1), "exp"), 0);
     if (auto* bar = field<engine::ProgressTimer>("levelLoadingBar"))
         bar->setPercentage(
             next > 0 ? std::clamp(100.0 * static_cast<double>(exp) / static_cast<double>(next), 0.0, 100.0)
                      : 100);
     setStringForLabel("progressLabel", std::to_string(exp) + "/" + std::to_string(next));
-    setStringForLabel("idLabel", whole(player.get("uid")));
-    setStringForLabel("gemLabel", whole(player.get("gem")));
-    setStringForLabel("goldLabel", whole(player.get("gold")));
-    setStringForLabel("dpsLabel", whole(player.get("warpoint")));
-    setStringForLabel("countryLabel", getlocal("country_" + whole(player.get("country"))));
+    setStringForLabel("idLabel", whole(player.uid()));
+    setStringForLabel("gemLabel", whole(player.gem()));
+    setStringForLabel("goldLabel", whole(player.gold()));
+    setStringForLabel("dpsLabel", whole(player.warpoint()));
+    setStringForLabel("countryLabel", getlocal("country_" + whole(player.country())));
     showPicture("vipLabelSprite2",
-                "ccs/UiImages/mainUiFeeling/commonPanelParts_txt_vip_" + whole(player.get("vip")) + ".png");
+                "ccs/UiImages/mainUiFeeling/commonPanelParts_txt_vip_" + whole(player.vip()) + ".png");
     showPicture("userPhotoSprite", player.getIcon(nlohmann::json(), true));
     showPicture("militaryRankIcon", getMilitaryRankIconByKey());
 

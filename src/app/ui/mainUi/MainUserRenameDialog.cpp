@@ -44,7 +44,7 @@ void MainUserRenameDialog::init() {
         input_->setReturnType(engine::EditBox::ReturnType::Done);
         input_->setMaxLength(kNameLength);
         input_->setPlaceHolder(getlocal("chat_inputHolder"));
-        input_->setText(engine::valueText(Player::instance().get("nickname")));
+        input_->setText(Player::instance().nickname());
         background->addChild(input_, 1);
     }
     if (auto* face = dynamic_cast<engine::Sprite*>(findField("diceImage")))

@@ -23,9 +23,9 @@ std::optional<NewestChatLine> NewestChatLine::read() {
     line.message = chatRichText(newest);
     line.colour = chatChannelColour(newest);
     if (channel == 0) {
-        const auto uid = engine::numberOf(Player::instance().get("uid"));
+        const long long uid = Player::instance().uid();
         line.name =
-            sender && uid && *sender == *uid
+            sender && uid != 0 && *sender == static_cast<double>(uid)
                 ? getlocal("chat_sendTo") + " " + engine::valueText(engine::member(newest, "recivername"))
                 : senderName + " " + getlocal("chat_sendToYou");
         line.tab = kPrivateTab;

@@ -24,7 +24,7 @@ constexpr double kDefaultAdvance = 600;
 constexpr double kDefaultBossLength = 1800;
 
 double playerLevel() {
-    return engine::numberOr(Player::instance().get("level"), 0);
+    return Player::instance().level();
 }
 
 long long wholeSeconds(double seconds) {

@@ -281,7 +281,7 @@ void MainUiFeelingTopBtnUi::refreshHeader() {
             onValueChange(label, value, [this, label, value] { setStringForLabel(label, value); });
     };
     text("levelLabel", engine::valueText(player.get("level")));
-    text("nicknameLabel", engine::valueText(player.get("nickname")));
+    text("nicknameLabel", player.nickname());
     text("vipLabel", engine::valueText(player.get("vip")));
     // The rank's English names are longer than the plate it stands on; a long one is set smaller to keep
     // within it, clear of the power beside the plate.
@@ -290,8 +290,7 @@ void MainUiFeelingTopBtnUi::refreshHeader() {
             getlocal("militaryRank_Name" + std::to_string(MilitaryRank::instance().getMilitaryRankLV()));
         onValueChange("levLable", name, [rank, name] { TextFit::setText(*rank, name, roomInParent(*rank)); });
     }
-    text("zhandoushuzhi",
-         getlocal("fight_str") + utilsNumTranslateThousand(engine::numberOr(player.get("warpoint"), 0)));
+    text("zhandoushuzhi", getlocal("fight_str") + utilsNumTranslateThousand(player.warpoint()));
     const long long cap = engine::wholeOr(engine::member(gameCfg::get("oil"), "maxoil"), 0, "maxoil");
     text("oilLabel", std::to_string(player.getOil()) + "/" + std::to_string(cap));
     text("goldLabel", engine::valueText(player.get("gold")));

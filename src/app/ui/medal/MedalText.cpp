@@ -84,7 +84,7 @@ std::optional<long long> slotOpenLevel(int slot) {
 
 long long playerLevel(bool isOther) {
     if (isOther) return OtherFormation::instance().getViewedLevel();
-    return engine::wholeOr(Player::instance().get("level"), 0, "level");
+    return Player::instance().level();
 }
 
 long long restorePrice() {
@@ -102,7 +102,7 @@ std::string remouldItem() {
 }
 
 long long gems() {
-    return engine::wholeOr(Player::instance().get("gem"), 0, "gem");
+    return Player::instance().gem();
 }
 
 bool validSlot(long long slot) {

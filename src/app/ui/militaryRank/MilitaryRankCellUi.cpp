@@ -49,7 +49,7 @@ void MilitaryRankCellUi::bindLocalString() {
 void MilitaryRankCellUi::uiButtonClick() {
     using namespace MilitaryRankRules;
     if (rank_ != level() + 1 || !canPromote()) return;
-    if (engine::wholeOr(Player::instance().get("gold"), 0, "gold") < gold(rank_)) {
+    if (Player::instance().gold() < gold(rank_)) {
         CommonDialogTool::tips(getlocal("error_goldNotEnough"));
         return;
     }

@@ -65,7 +65,7 @@ bool MilitaryRankUi::checkOpen() {
         CommonDialogTool::tips(getlocal("unopened"));
         return false;
     }
-    const double level = engine::numberOr(Player::instance().get("level"), 0);
+    const double level = Player::instance().level();
     if (needLevel && level < *needLevel) {
         CommonDialogTool::tips(getlocal("buildingOpenlevelUnlock", {*needLevel}));
         return false;

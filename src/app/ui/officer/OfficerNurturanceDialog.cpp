@@ -64,7 +64,7 @@ double promotionColumn(const std::string& id, const char* column, long long step
 }
 
 double gold() {
-    return engine::numberOr(Player::instance().get("gold"), 0);
+    return Player::instance().gold();
 }
 
 std::string whole(double value) {
@@ -132,9 +132,9 @@ void OfficerNurturanceDialog::bindLocalString() {
 void OfficerNurturanceDialog::fastTick(double) {
     const auto& record = Officer::instance().getById(officerId_);
     if (onValueChange(
-            "state", nlohmann::json::array({engine::member(record, "level"), engine::member(record, "change"),
-                                            officerText::piecesHeld(officerId_), gold(),
-                                            Player::instance().get("level")})))
+            "state",
+            nlohmann::json::array({engine::member(record, "level"), engine::member(record, "change"),
+                                   officerText::piecesHeld(officerId_), gold(), Player::instance().level()})))
         redraw();
 }
 

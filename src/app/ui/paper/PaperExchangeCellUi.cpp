@@ -74,7 +74,7 @@ void PaperExchangeCellUi::showVipLevel(long long level) {
 }
 
 void PaperExchangeCellUi::fastTick(double) {
-    const long long vip = engine::wholeOr(Player::instance().get("vip"), 0, "vip");
+    const long long vip = Player::instance().vip();
     const double held = TankPaper::instance().getUniversalPaperCountByPaperType(grade_ == 1 ? 0 : 1);
     const bool vipShort = vip < vipLevel_;
     const bool short_ = !vipShort && held < static_cast<double>(price_);

@@ -177,7 +177,7 @@ void PaperTankRetiredUi::act(Action action) {
         CommonDialogTool::tips(getlocal("paper_select_none"));
         return;
     }
-    const double gems = engine::numberOr(Player::instance().get("gem"), 0);
+    const double gems = Player::instance().gem();
     if (gems < price(action)) {
         CommonDialogTool::tips(getlocal("error_gemNotEnough"));
         return;

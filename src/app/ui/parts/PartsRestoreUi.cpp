@@ -26,7 +26,7 @@ PartsCellUi::Callbacks PartsRestoreUi::callbacks() {
 }
 
 void PartsRestoreUi::restore(const std::string& partId) {
-    if (engine::wholeOr(Player::instance().get("gem"), 0, "gem") < PartsCellUi::restorePrice()) {
+    if (Player::instance().gem() < PartsCellUi::restorePrice()) {
         CommonDialogTool::tips(getlocal("error_gemNotEnough"));
         return;
     }

@@ -278,7 +278,7 @@ void RankDialog::showPeakOwnRow(const rankBoard::PeakRows& peak) {
         setShown(icon, false);
         setShown(findField("txtUnknowCountry"), true);
         setStringForLabel("txtUnknowCountry", kNoCamp);
-        setStringForLabel("txtServerName", engine::valueText(Player::instance().get("nickname")));
+        setStringForLabel("txtServerName", Player::instance().nickname());
         setStringForLabel("txtServerWinNum", "0");
         return;
     }

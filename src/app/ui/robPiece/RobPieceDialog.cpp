@@ -39,7 +39,7 @@ std::size_t logLength() {
 }
 
 long long playerLevel() {
-    return engine::wholeOr(Player::instance().get("level"), 0, "level");
+    return Player::instance().level();
 }
 
 const nlohmann::json& piecesOf(const std::string& partId) {

@@ -76,7 +76,7 @@ void RobPieceRivalCellUi::bindUiNode() {
     setLocalStringForButton("rob2Button", "robPiece_rob");
     setLocalStringForButton("robTenButton", "robPiece_robTen");
     const auto needed = static_cast<long long>(bigSwitchCfg::needLevel("tenRobNeedLevel").value_or(40));
-    const bool ten = engine::wholeOr(Player::instance().get("level"), 0, "level") >= needed;
+    const bool ten = Player::instance().level() >= needed;
     setButtonDisable(field<engine::Button>("robTenButton"), !ten);
 }
 

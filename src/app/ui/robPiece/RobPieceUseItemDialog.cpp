@@ -80,7 +80,7 @@ void RobPieceUseItemDialog::draw() {
 
 void RobPieceUseItemDialog::buyButtonClick() {
     if (itemId_.empty()) return;
-    if (engine::wholeOr(Player::instance().get("gem"), 0, "gem") < price()) {
+    if (Player::instance().gem() < price()) {
         RechargeOffer::show();
         return;
     }

@@ -147,7 +147,7 @@ void showText(BaseUi& screen, const char* label, const std::string& text) {
 }
 
 void confirmGems(BaseUi& owner, long long gems, const std::string& questionKey, std::function<void()> pay) {
-    if (engine::wholeOr(Player::instance().get("gem"), 0, "gem") < gems) {
+    if (Player::instance().gem() < gems) {
         BaseDialog::openDialogUi("ChargeDialog");
         return;
     }

@@ -35,10 +35,8 @@ void ShopDrawResultDialog::fastTick(double) {
     auto* frame = dynamic_cast<CommonShopDialog*>(findField("CommonShopDialog"));
     if (!frame) return;
     const Player& player = Player::instance();
-    frame->setGoldString(
-        engine::numberText(static_cast<double>(engine::wholeOr(player.get("gold"), 0, "gold"))));
-    frame->setGemString(
-        engine::numberText(static_cast<double>(engine::wholeOr(player.get("gem"), 0, "gem"))));
+    frame->setGoldString(engine::numberText(static_cast<double>(player.gold())));
+    frame->setGemString(engine::numberText(static_cast<double>(player.gem())));
 }
 
 void ShopDrawResultDialog::showCost() {

@@ -54,7 +54,7 @@ std::optional<long long> ShopMedalDraw::gateLevel(int batch) {
 
 bool ShopMedalDraw::isOpenToPlayer(int batch) {
     const auto level = gateLevel(batch);
-    return !level || engine::wholeOr(Player::instance().get("vip"), 0, "vip") >= *level;
+    return !level || Player::instance().vip() >= *level;
 }
 
 long long ShopMedalDraw::medalsHeld() {

@@ -53,8 +53,7 @@ bool TechCellUi::canRise() const {
 void TechCellUi::upgradeButtonClick() {
     if (!canRise()) return;
     const Tech& tech = Tech::instance();
-    if (tech.getTechUpgradeGoldById(key_) >
-        static_cast<double>(engine::wholeOr(Player::instance().get("gold"), 0, "gold"))) {
+    if (tech.getTechUpgradeGoldById(key_) > static_cast<double>(Player::instance().gold())) {
         CommonDialogTool::tips(getlocal("error_goldNotEnough"));
         return;
     }

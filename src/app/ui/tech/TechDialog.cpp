@@ -58,7 +58,7 @@ void TechDialog::btnOneKeyUpClick() {
 }
 
 void TechDialog::fastTick(double) {
-    const long long gold = engine::wholeOr(Player::instance().get("gold"), 0, "gold");
+    const long long gold = Player::instance().gold();
     const long long papers = Storage::instance().getItemNumById(std::string(kPaperItem));
     onValueChange("gold", gold, [&] { setStringForLabel("goldLabel", std::to_string(gold)); });
     onValueChange("papers", papers, [&] { setStringForLabel("itemCountabel", std::to_string(papers)); });

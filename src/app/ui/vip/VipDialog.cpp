@@ -34,7 +34,7 @@ void VipDialog::init() {
         header->setButtonName("recharge");
         header->setButtonCallBack(engine::Lifetime::of(weak).guard([this] { openCharge(); }));
     }
-    const long long own = engine::wholeOr(Player::instance().get("vip"), 0, "vip");
+    const long long own = Player::instance().vip();
     showLevel(std::clamp(own, 0LL, vipCfg::highestLevel()));
 }
 

@@ -103,7 +103,7 @@ void WorldNpcScreen::adjustmentButtonClick() {
 }
 
 void WorldNpcScreen::autoButtonClick() {
-    const long long vip = engine::wholeOr(Player::instance().get("vip"), 0, "vip");
+    const long long vip = Player::instance().vip();
     if (!WorldNpcRecord::mayUseAuto(vip)) {
         const auto level = WorldNpcRecord::autoVipLevel();
         CommonDialogTool::tips(getlocal("worldNpc_autoVip", {static_cast<double>(level.value_or(0))}));

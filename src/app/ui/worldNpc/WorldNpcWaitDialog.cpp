@@ -19,7 +19,7 @@ REGISTER_CLASS(BaseUi, WorldNpcWaitDialog);
 
 namespace {
 double gems() {
-    return engine::numberOr(Player::instance().get("gem"), 0);
+    return Player::instance().gem();
 }
 }  // namespace
 

@@ -210,7 +210,7 @@ void AttackController::attackPirate(const nlohmann::json& tier) {
     if (!number || *number != std::floor(*number) || *number < 1 || *number > kPirateTiers) return;
     const int row = static_cast<int>(engine::wholeNumber(*number).value_or(0));
     auto& player = Player::instance();
-    if (engine::wholeOr(player.get("level"), 0, "level") < pirateCfg::level(row).value_or(0)) {
+    if (player.level() < pirateCfg::level(row).value_or(0)) {
         toast("error_player_level_notEnough");
         return;
     }
