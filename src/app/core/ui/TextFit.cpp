@@ -1,5 +1,8 @@
 #include "app/core/ui/TextFit.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
@@ -47,6 +50,16 @@ void setText(engine::Label& label, const std::string& text, double width) {
     label.setString(text);
     for (int size = design; size > kLeastFontSize && overflows(label, width);)
         label.setFontSize(--size);
+}
+
+double roomInParent(const engine::Node& node) {
+    if (!node.parent()) return 0;
+    const double x = node.position().x;
+    const double anchor = node.anchorPoint().x;
+    double room = std::numeric_limits<double>::infinity();
+    if (anchor < 1) room = (node.parent()->contentSize().width - x) / (1 - anchor);
+    if (anchor > 0) room = std::min(room, x / anchor);
+    return std::max(room, 0.0);
 }
 
 void setDesignSize(engine::Button& button, int size) {

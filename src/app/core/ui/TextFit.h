@@ -10,6 +10,7 @@
 namespace engine {
 class Button;
 class Label;
+class Node;
 }  // namespace engine
 
 namespace TextFit {
@@ -20,6 +21,9 @@ void setTitle(engine::Button& button, const std::string& text);
 // A label without a box is kept to `width` the same way, when one is given: a caption that must stay
 // within the plate or icon it names.
 void setText(engine::Label& label, const std::string& text, double width = 0);
+// The widest the node may be, about its place and anchor, and still lie within its parent's width; 0 when
+// it has no parent (no limit for setText).
+double roomInParent(const engine::Node& node);
 
 // The font size the node's texts are designed for from now on (a tab's title is larger than its layout's);
 // the text shown is fitted again at it.

@@ -67,8 +67,7 @@ namespace {
 // The bonus line starts at its title and keeps within the attribute panel: a long bonus is set smaller.
 void setBonusLine(engine::Label* label, const std::string& text) {
     if (!label) return;
-    const double room = label->parent() ? label->parent()->contentSize().width - label->position().x : 0;
-    TextFit::setText(*label, text, room);
+    TextFit::setText(*label, text, TextFit::roomInParent(*label));
 }
 
 }  // namespace

@@ -53,17 +53,6 @@ double now() {
     return static_cast<double>(base().serverTime);
 }
 
-// The widest the node may be, about its place and anchor, and still lie within its parent.
-double roomInParent(const engine::Node& node) {
-    if (!node.parent()) return 0;
-    const double x = node.position().x;
-    const double right = node.parent()->contentSize().width - x;
-    const double anchor = node.anchorPoint().x;
-    double room = right > 0 && anchor < 1 ? right / (1 - anchor) : 0;
-    if (anchor > 0) room = std::min(room, std::max(0.0, x) / anchor);
-    return std::max(room, 0.0);
-}
-
 std::shared_ptr<engine::Action> pulse() {
     return std::make_shared<engine::RepeatForever>(engine::sequence(
         std::make_shared<engine::ScaleTo>(0.5, 0.95), std::make_shared<engine::DelayTime>(0.1),
@@ -288,7 +277,8 @@ void MainUiFeelingTopBtnUi::refreshHeader() {
     if (auto* rank = field<engine::Label>("levLable")) {
         const std::string name =
             getlocal("militaryRank_Name" + std::to_string(MilitaryRank::instance().getMilitaryRankLV()));
-        onValueChange("levLable", name, [rank, name] { TextFit::setText(*rank, name, roomInParent(*rank)); });
+        onValueChange("levLable", name,
+                      [rank, name] { TextFit::setText(*rank, name, TextFit::roomInParent(*rank)); });
     }
     text("zhandoushuzhi", getlocal("fight_str") + utilsNumTranslateThousand(player.warpoint()));
     const long long cap = engine::wholeOr(engine::member(gameCfg::get("oil"), "maxoil"), 0, "maxoil");

@@ -156,8 +156,7 @@ void OfficerNurturanceDialog::drawHead(long long level, long long change) {
         rank->setPosition(
             name->position().x + (1 - name->anchorPoint().x) * name->contentSize().width + kRankGap,
             rank->position().y);
-        TextFit::setText(*rank, officerText::rankTitle(change),
-                         rank->parent()->contentSize().width - rank->position().x - kRankGap);
+        TextFit::setText(*rank, officerText::rankTitle(change), TextFit::roomInParent(*rank) - kRankGap);
     }
     const long long country = officerText::country(officerId_);
     setStringForLabel("flagLabel", getlocal("country_" + std::to_string(country)));

@@ -66,4 +66,26 @@ TEST(TextFit, ABoxedLabelShrinksUntilItsRowsFitTheBox) {
     }
 }
 
+// The room a label has about its place depends on its anchor: from its place to the parent's right edge
+// for a left anchor, back to the left edge for a right one, and twice the nearer side for a centred one.
+TEST(TextFit, TheRoomInTheParentFollowsTheAnchor) {
+    struct Case {
+        double anchor;
+        double x;
+        double room;
+    } cases[] = {
+        {0, 40, 80}, {1, 40, 40}, {0.5, 40, 80}, {0.5, 100, 40}, {0, 130, 0}, {1, -5, 0},
+    };
+    for (const Case& c : cases) {
+        auto parent = std::make_shared<engine::Node>();
+        parent->setContentSize({120, 40});
+        auto label = engine::Label::create("Sub-Lieutenant", "", 24);
+        label->setAnchorPoint({c.anchor, 0.5});
+        label->setPosition(c.x, 20);
+        EXPECT_DOUBLE_EQ(TextFit::roomInParent(*label), 0) << "no parent, no limit";
+        parent->addChild(label);
+        EXPECT_DOUBLE_EQ(TextFit::roomInParent(*label), c.room) << c.anchor << " at " << c.x;
+    }
+}
+
 }  // namespace
