@@ -236,7 +236,7 @@ std::string formatTimeStamp(double timestamp) {
     long long t = wholeSeconds(timestamp);
     double now = serverTimeOrDevice();
     std::tm local = localTime(t);
-    std::string clock = twoDigits(local.tm_hour) + ":" + twoDigits(local.tm_min);
+    const std::string clock = clockText(static_cast<double>(t));
     if (get0ClockTs(static_cast<double>(t)) == get0ClockTs(now)) return clock;
     return twoDigits(local.tm_mon + 1) + "-" + twoDigits(local.tm_mday) + " " + clock;
 }
@@ -245,6 +245,24 @@ std::string formatDayStamp(double timestamp) {
     std::tm local = localTime(wholeSeconds(timestamp));
     return std::to_string(local.tm_year + 1900) + "-" + twoDigits(local.tm_mon + 1) + "-" +
            twoDigits(local.tm_mday);
+}
+
+std::string weekdayText(double timestamp, const std::string& prefix) {
+    return getlocal(prefix + std::to_string(localTime(wholeSeconds(timestamp)).tm_wday));
+}
+
+std::string clockText(double timestamp) {
+    const std::tm local = localTime(wholeSeconds(timestamp));
+    return twoDigits(local.tm_hour) + ":" + twoDigits(local.tm_min);
+}
+
+std::string plainClockText(double timestamp) {
+    const std::tm local = localTime(wholeSeconds(timestamp));
+    return std::to_string(local.tm_hour) + ":" + std::to_string(local.tm_min);
+}
+
+int localHour(double timestamp) {
+    return localTime(wholeSeconds(timestamp)).tm_hour;
 }
 
 std::string getDifferenceTime(double timestamp) {

@@ -99,6 +99,16 @@ std::string formatTimeStamp(double timestamp);
 // The local date of a timestamp: "YYYY-MM-DD".
 std::string formatDayStamp(double timestamp);
 
+// The schedule texts of the war screens, in local time. The weekday: the text of `prefix` and the weekday
+// digit (0 Sunday to 6 Saturday); the screens name their days under "week" or "allianceAttack_Week".
+std::string weekdayText(double timestamp, const std::string& prefix = "week");
+// The time of day: "HH:MM".
+std::string clockText(double timestamp);
+// The time of day as plain numbers: 09:05 as "9:5".
+std::string plainClockText(double timestamp);
+// The hour of the day, 0 to 23.
+int localHour(double timestamp);
+
 // How long ago `timestamp` lies before the server time: just now, minutes, hours or days.
 std::string getDifferenceTime(double timestamp);
 

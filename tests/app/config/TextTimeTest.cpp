@@ -153,6 +153,29 @@ TEST_F(TextTime, ChatTimesAndDatesInLocalTime) {
     EXPECT_EQ(formatTimeStamp(kMidnight + 86400 + 60.0), "00:01");
 }
 
+TEST_F(TextTime, ScheduleTextsNameTheLocalWeekdayAndTimeOfDay) {
+    InZone zone("XST-8");
+    struct Case {
+        double at;
+        const char* clock;
+        const char* plainClock;
+        int hour;
+    } cases[] = {
+        {kMidnight + 9 * 3600 + 5 * 60 + 59.9, "09:05", "9:5", 9},
+        {double(kMidnight), "00:00", "0:0", 0},
+        {kMidnight - 60.0, "23:59", "23:59", 23},
+        {kNaN, "08:00", "8:0", 8},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(clockText(c.at), c.clock) << c.at;
+        EXPECT_EQ(plainClockText(c.at), c.plainClock) << c.at;
+        EXPECT_EQ(localHour(c.at), c.hour) << c.at;
+    }
+    // 2026-12-26 is a Saturday; the day before midnight is Friday.
+    EXPECT_EQ(weekdayText(kMidnight + 60.0), "Saturday");
+    EXPECT_EQ(weekdayText(kMidnight - 60.0, "allianceAttack_Week"), "Friday");
+}
+
 TEST_F(TextTime, ElapsedTimesAreMeasuredAgainstTheServerClock) {
     const double now = kMidnight;
     base().setServerTime(static_cast<long long>(now));

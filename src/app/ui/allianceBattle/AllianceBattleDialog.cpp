@@ -1,6 +1,5 @@
 #include "app/ui/allianceBattle/AllianceBattleDialog.h"
 
-#include <ctime>
 #include <vector>
 
 #include "app/config/GlobalFunctions.h"
@@ -33,16 +32,6 @@ void toast(const std::string& text) {
 bool signedUp() {
     const nlohmann::json& baoming = AllianceBattle::instance().get("baoming");
     return baoming.is_boolean() && baoming.get<bool>();
-}
-
-// The weekday text and the time of day of a server time, in the device's time zone.
-std::pair<std::string, std::string> localDayAndClock(long long seconds) {
-    const std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&time, &local);
-    char clock[8];
-    std::snprintf(clock, sizeof clock, "%02d:%02d", local.tm_hour, local.tm_min);
-    return {getlocal("allianceAttack_Week" + std::to_string(local.tm_wday)), clock};
 }
 
 }  // namespace
@@ -239,12 +228,14 @@ std::string AllianceBattleDialog::helpText() {
         ++windows;
         schedule += getlocal("explainDesc_AllianceAttack1", {windows});
         for (std::size_t k = 0; k < 3; ++k) {
-            const auto from =
-                localDayAndClock(engine::wholeOr(listAt(window, static_cast<long long>(k) + 1), 0, "time"));
-            const auto to =
-                localDayAndClock(engine::wholeOr(listAt(window, static_cast<long long>(k) + 2), 0, "time"));
+            const auto at = [&window](std::size_t place) {
+                return static_cast<double>(
+                    engine::wholeOr(listAt(window, static_cast<long long>(place)), 0, "time"));
+            };
+            const double from = at(k + 1), to = at(k + 2);
             schedule += getlocal("explainDesc_AllianceAttack" + std::to_string(k + 2),
-                                 {from.first, from.second, to.first, to.second});
+                                 {weekdayText(from, "allianceAttack_Week"), clockText(from),
+                                  weekdayText(to, "allianceAttack_Week"), clockText(to)});
         }
     }
     return getlocal(

@@ -1,6 +1,5 @@
 #include "app/ui/allianceContest/AllianceContestDialog.h"
 
-#include <ctime>
 #include <vector>
 
 #include "app/assets/ResourceCache.h"
@@ -37,15 +36,8 @@ engine::Color3B named(const char* name, engine::Color3B fallback) {
     return fallback;
 }
 
-std::tm localOf(long long seconds) {
-    const std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&time, &local);
-    return local;
-}
-
 std::string dayAndClock(long long seconds) {
-    return AllianceContestDialog::weekdayOf(seconds) + AllianceContestDialog::clockOf(seconds);
+    return weekdayText(static_cast<double>(seconds)) + clockText(static_cast<double>(seconds));
 }
 
 bool inAlliance() {
@@ -93,17 +85,6 @@ void AllianceContestDialog::bindLocalString() {
     setLocalStringForButton("ToBetButton", "allianceContestBetTitle");
 }
 
-std::string AllianceContestDialog::weekdayOf(long long seconds) {
-    return getlocal("week" + std::to_string(localOf(seconds).tm_wday));
-}
-
-std::string AllianceContestDialog::clockOf(long long seconds) {
-    const std::tm local = localOf(seconds);
-    char clock[8];
-    std::snprintf(clock, sizeof clock, "%02d:%02d", local.tm_hour, local.tm_min);
-    return clock;
-}
-
 void AllianceContestDialog::fastTick(double dt) {
     BaseDialog::fastTick(dt);
     AllianceContest& contest = AllianceContest::instance();
@@ -140,8 +121,9 @@ void AllianceContestDialog::showSchedule(int phase, const std::vector<long long>
         if (times.size() == 7) {
             const long long from = times[static_cast<std::size_t>(i - 1)];
             const long long to = times[static_cast<std::size_t>(i)];
-            week = weekdayOf(from);
-            span = i == 1 ? dayAndClock(from) + "-" + dayAndClock(to) : clockOf(from) + "-" + clockOf(to);
+            week = weekdayText(static_cast<double>(from));
+            span = i == 1 ? dayAndClock(from) + "-" + dayAndClock(to)
+                          : clockText(static_cast<double>(from)) + "-" + clockText(static_cast<double>(to));
         }
         setStringForLabel("weekLable" + row, week);
         setStringForLabel("timeLable" + row, span);
@@ -231,7 +213,8 @@ std::string AllianceContestDialog::infoText() {
     std::vector<LocalValue> spans{dayAndClock(t[0]) + "----" + dayAndClock(t[1]),
                                   dayAndClock(t[1]) + "----" + dayAndClock(t[5])};
     for (std::size_t i = 1; i <= 5; ++i)
-        spans.emplace_back(clockOf(t[i]) + "----" + clockOf(t[i + 1]));
+        spans.emplace_back(clockText(static_cast<double>(t[i])) + "----" +
+                           clockText(static_cast<double>(t[i + 1])));
     return getlocal("allianceContest_infoDesc", spans);
 }
 

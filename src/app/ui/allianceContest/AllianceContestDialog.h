@@ -26,9 +26,6 @@ class AllianceContestDialog : public BaseDialog {
     void fastTick(double dt) override;
     void close() override;
 
-    // The weekday text and the "HH:MM" clock of a server time, in the device's time zone.
-    static std::string weekdayOf(long long seconds);
-    static std::string clockOf(long long seconds);
     // The explanation with its seven spans filled from the active table.
     static std::string infoText();
 

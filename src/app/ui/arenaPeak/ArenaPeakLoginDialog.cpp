@@ -1,6 +1,5 @@
 #include "app/ui/arenaPeak/ArenaPeakLoginDialog.h"
 
-#include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
@@ -29,21 +28,6 @@ constexpr int kRankSubType = 1;
 
 std::string headField(int place) {
     return "no" + std::to_string(place) + "_ArenaPeakRnakHeadUi";
-}
-
-std::tm localTime(long long time) {
-    const auto t = static_cast<std::time_t>(time);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return local;
-}
-
-std::string weekday(long long time) {
-    return getlocal("allianceAttack_Week" + std::to_string(localTime(time).tm_wday));
-}
-
-std::string hour(long long time) {
-    return std::to_string(localTime(time).tm_hour);
 }
 
 }  // namespace
@@ -108,8 +92,12 @@ std::vector<std::string> ArenaPeakLoginDialog::rulesValues(const std::vector<lon
     const auto at = [&times](std::size_t i) {
         return i < times.size() ? std::optional(times[i]) : std::nullopt;
     };
-    const auto day = [&](std::size_t i) { return at(i) ? weekday(*at(i)) : std::string(); };
-    const auto hourOf = [&](std::size_t i) { return at(i) ? hour(*at(i)) : std::string(); };
+    const auto day = [&](std::size_t i) {
+        return at(i) ? weekdayText(static_cast<double>(*at(i)), "allianceAttack_Week") : std::string();
+    };
+    const auto hourOf = [&](std::size_t i) {
+        return at(i) ? std::to_string(localHour(static_cast<double>(*at(i)))) : std::string();
+    };
     const std::string lastHour = hourOf(5) == "0" ? "24" : hourOf(5);
     return {unlock,
             day(0),

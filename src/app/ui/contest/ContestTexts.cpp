@@ -1,7 +1,6 @@
 #include "app/ui/contest/ContestTexts.h"
 
 #include <cmath>
-#include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
@@ -13,38 +12,22 @@
 
 namespace ContestTexts {
 
-namespace {
-
-std::tm localTimeOf(double seconds) {
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return local;
-}
-
-}  // namespace
-
 std::string weekdays(const std::vector<double>& starts) {
     std::string days;
     for (double start : starts) {
         if (!days.empty()) days += ",";
-        days += getlocal("week" + std::to_string(localTimeOf(start).tm_wday));
+        days += weekdayText(start);
     }
     return days;
 }
 
-std::string clock(double start) {
-    const std::tm local = localTimeOf(start);
-    return std::to_string(local.tm_hour) + ":" + std::to_string(local.tm_min);
-}
-
 std::string lastClock(const std::vector<double>& starts) {
-    return starts.empty() ? kNoTime : clock(starts.back());
+    return starts.empty() ? kNoTime : plainClockText(starts.back());
 }
 
 std::string firstClockOutsideMidnight(const std::vector<double>& starts) {
     for (double start : starts)
-        if (localTimeOf(start).tm_hour != 0) return clock(start);
+        if (localHour(start) != 0) return plainClockText(start);
     return lastClock(starts);
 }
 

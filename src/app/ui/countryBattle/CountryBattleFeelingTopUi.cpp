@@ -1,6 +1,5 @@
 #include "app/ui/countryBattle/CountryBattleFeelingTopUi.h"
 
-#include <ctime>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "app/ui/arena/ArenaFightLogDialog.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonMsgBoxDialog.h"
+#include "app/ui/contest/ContestTexts.h"
 #include "app/ui/countryBattle/CountryBattleFeelingActiveUi.h"
 #include "app/ui/countryBattle/CountryBattleSpyPurchase.h"
 #include "app/ui/countryBattle/CountryBattleTroopUi.h"
@@ -63,13 +63,6 @@ constexpr std::size_t kWindows = 3;
 
 double now() {
     return static_cast<double>(base().serverTime);
-}
-
-std::tm localTimeOf(double seconds) {
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return local;
 }
 
 }  // namespace
@@ -253,17 +246,7 @@ void CountryBattleFeelingTopUi::serverBattleButtonClick() {
 
 std::pair<std::string, std::string> CountryBattleFeelingTopUi::explainValues() {
     const std::vector<double> starts = CountryBattleUtil::getActiveStart(1).value_or(std::vector<double>{});
-    std::string days;
-    for (double start : starts) {
-        if (!days.empty()) days += ",";
-        days += getlocal("week" + std::to_string(localTimeOf(start).tm_wday));
-    }
-    std::string clock = "0:0";
-    if (!starts.empty()) {
-        const std::tm last = localTimeOf(starts.back());
-        clock = std::to_string(last.tm_hour) + ":" + std::to_string(last.tm_min);
-    }
-    return {days, clock};
+    return {ContestTexts::weekdays(starts), starts.empty() ? "0:0" : plainClockText(starts.back())};
 }
 
 void CountryBattleFeelingTopUi::showExplainUI(int countryType) {
