@@ -23,7 +23,6 @@
 #include "app/ui/challenge/ChallengePath.h"
 #include "app/ui/challenge/ChallengeRouteSteps.h"
 #include "app/ui/challenge/ChallengeSideUi.h"
-#include "app/ui/commonDialog/CommonDialog.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonGetRewardDialog.h"
 #include "engine/core/ClassRegistry.h"
@@ -506,32 +505,7 @@ void ChallengeBigChallengeDialog::battleClick() {
         CommonDialogTool::tips(getlocal("challenge_reset_max"));
         return;
     }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    CommonDialogTool::dialog(
-        "", getlocal("challenge_reset_confirm", {*price}),
-        [weak, stageId, price = *price](CommonDialog& box) {
-            auto self = std::static_pointer_cast<ChallengeBigChallengeDialog>(weak.lock());
-            if (!self) {
-                box.close();
-                return;
-            }
-            if (Player::instance().gem() < price) {
-                CommonDialogTool::tips(getlocal("error_gemNotEnough"));
-                return;
-            }
-            std::weak_ptr<engine::Node> weakBox = box.shared_from_this();
-            self->requests().resetAttackTimes(stageId, [weak, weakBox](const engine::Reply& reply) {
-                auto dialog = weak.lock();
-                if (!dialog || !dialog->isRunning()) {
-                    base().checkServerData(reply, false);
-                    return;
-                }
-                auto [ok, envelope] = base().checkServerData(reply);
-                if (!ok) return;
-                if (auto open = std::static_pointer_cast<CommonDialog>(weakBox.lock())) open->close();
-                CommonDialogTool::tips(getlocal("challenge_reset_succuess"));
-            });
-        });
+    challenge_route::openResetBox(*this, stageId, *price, "", challenge_route::ShortOfGems::Say);
     setNextUserLead();
 }
 

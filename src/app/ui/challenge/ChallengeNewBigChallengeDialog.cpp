@@ -25,8 +25,8 @@
 #include "app/ui/challenge/ChallengeChallengeTextCellUi.h"
 #include "app/ui/challenge/ChallengeNewBigChallengeCellUi.h"
 #include "app/ui/challenge/ChallengeNewSideUi.h"
+#include "app/ui/challenge/ChallengeRouteSteps.h"
 #include "app/ui/challenge/ChallengeSweepSelectDialog.h"
-#include "app/ui/commonDialog/CommonDialog.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/lead/LeadMarks.h"
 #include "app/ui/mainUi/MainUiClickCount.h"
@@ -293,41 +293,13 @@ void ChallengeNewBigChallengeDialog::battleClick() {
             toast(getlocal("challenge_reset_max"));
             return;
         }
-        openResetBox(stageId, engine::wholeOr(listAt(costs, used + 1), 0, "resetCost"));
+        challenge_route::openResetBox(*this, stageId,
+                                      engine::wholeOr(listAt(costs, used + 1), 0, "resetCost"),
+                                      getlocal("reset"), challenge_route::ShortOfGems::Say);
     } else {
         attackChallengeController().attack(stageId, false);
     }
     setNextUserLead();
-}
-
-void ChallengeNewBigChallengeDialog::openResetBox(const std::string& stageId, long long cost) {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    CommonDialogTool::dialog(
-        getlocal("reset"), getlocal("challenge_reset_confirm", {cost}),
-        [weak, stageId, cost](CommonDialog& box) {
-            auto self = std::static_pointer_cast<ChallengeNewBigChallengeDialog>(weak.lock());
-            if (!self) {
-                box.close();
-                return;
-            }
-            if (Player::instance().gem() < cost) {
-                toast(getlocal("error_gemNotEnough"));
-                return;
-            }
-            std::weak_ptr<engine::Node> weakBox = box.shared_from_this();
-            self->requests().resetAttackTimes(stageId, [weak, weakBox](const engine::Reply& reply) {
-                // A reset answered after the list closed has no question left to answer.
-                auto list = weak.lock();
-                if (!list || !list->isRunning()) {
-                    base().checkServerData(reply, false);
-                    return;
-                }
-                auto [ok, envelope] = base().checkServerData(reply);
-                if (!ok) return;
-                if (auto open = std::static_pointer_cast<CommonDialog>(weakBox.lock())) open->close();
-                toast(getlocal("challenge_reset_succuess"));
-            });
-        });
 }
 
 // The instructor on the dialogue plate with the story's first page; the first touch turns the portrait to

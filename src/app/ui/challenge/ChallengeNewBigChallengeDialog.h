@@ -82,7 +82,6 @@ class ChallengeNewBigChallengeDialog : public BaseDialog {
     void addCells();
     void scrollToSelected();
     void selectStage(const std::string& stageId);
-    void openResetBox(const std::string& stageId, long long cost);
     bool mayBeSwept(const std::string& stageId) const;
 
     int chapter_;

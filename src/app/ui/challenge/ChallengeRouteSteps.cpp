@@ -5,10 +5,15 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/challengeCfg.h"
+#include "app/core/ui/BaseUi.h"
 #include "app/models/Challenge.h"
 #include "app/models/Player.h"
+#include "app/network/GameRequests.h"
+#include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
+#include "app/ui/commonDialog/CommonDialog.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
+#include "app/ui/commonDialog/RechargeOffer.h"
 #include "app/ui/lead/LeadMarks.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Director.h"
@@ -111,6 +116,42 @@ std::optional<long long> shownResetPrice(const std::string& stageId) {
     const nlohmann::json prices = resetPrices(stageId);
     if (prices.empty()) return std::nullopt;
     return priceAt(prices, static_cast<long long>(prices.size()));
+}
+
+void openResetBox(BaseUi& owner, const std::string& stageId, long long price, const std::string& title,
+                  ShortOfGems shortOfGems) {
+    std::weak_ptr<engine::Node> weak = owner.weak_from_this();
+    CommonDialogTool::dialog(
+        title, getlocal("challenge_reset_confirm", {price}),
+        [weak, stageId, price, shortOfGems](CommonDialog& box) {
+            auto self = std::static_pointer_cast<BaseUi>(weak.lock());
+            if (!self) {
+                box.close();
+                return;
+            }
+            if (Player::instance().gem() < price) {
+                if (shortOfGems == ShortOfGems::Say) {
+                    CommonDialogTool::tips(getlocal("error_gemNotEnough"));
+                    return;
+                }
+                box.close();
+                RechargeOffer::show();
+                return;
+            }
+            std::weak_ptr<engine::Node> weakBox = box.shared_from_this();
+            self->requests().resetAttackTimes(stageId, [weak, weakBox](const engine::Reply& reply) {
+                // A reset answered after its screen went has no question left to answer.
+                auto screen = weak.lock();
+                if (!screen || !screen->isRunning()) {
+                    base().checkServerData(reply, false);
+                    return;
+                }
+                auto [ok, envelope] = base().checkServerData(reply);
+                if (!ok) return;
+                if (auto open = std::static_pointer_cast<CommonDialog>(weakBox.lock())) open->close();
+                CommonDialogTool::tips(getlocal("challenge_reset_succuess"));
+            });
+        });
 }
 
 bool sweepLevelReached() {

@@ -1,11 +1,13 @@
 #pragma once
-// Steps that the gate route map dialog and its stage panel share: the one-page first-attack hint, the
-// prices of a stage's attack resets, and the sweep level test.
+// Steps that the campaign screens share: the one-page first-attack hint, the prices of a stage's attack
+// resets and the question before buying one, and the sweep level test.
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+class BaseUi;
 
 namespace engine {
 class Node;
@@ -29,6 +31,16 @@ std::optional<long long> nextResetPrice(const std::string& stageId);
 // The price the cost line shows: the next reset's, or the last price once all are used; nothing for a
 // stage without prices.
 std::optional<long long> shownResetPrice(const std::string& stageId);
+
+// What the reset question does on yes when the gems fall short of the price: toast "error_gemNotEnough"
+// and stay, or close and offer a recharge.
+enum class ShortOfGems { Say, OfferRecharge };
+// The question "challenge_reset_confirm" with the price, titled `title`, before a reset of the stage's
+// attempts. Yes with the gems sends the reset on `owner`'s behalf; its accepted reply closes the question
+// and toasts "challenge_reset_succuess". Once `owner` is gone, yes only closes the question, and a reply
+// that finds it gone is checked silently.
+void openResetBox(BaseUi& owner, const std::string& stageId, long long price, const std::string& title,
+                  ShortOfGems shortOfGems);
 
 // Whether the player's level reaches the sweep level; below it toasts "challenge_saodang_needLevel".
 bool sweepLevelReached();

@@ -22,10 +22,8 @@
 #include "app/ui/challenge/ChallengeBigChallengeDialog.h"
 #include "app/ui/challenge/ChallengeNewBigChallengeDialog.h"
 #include "app/ui/challenge/ChallengeRouteSteps.h"
-#include "app/ui/commonDialog/CommonDialog.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonItemCell.h"
-#include "app/ui/commonDialog/RechargeOffer.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Clock.h"
 #include "engine/core/JsonRead.h"
@@ -172,37 +170,7 @@ void ChallengeSideUi::battleClick() {
         CommonDialogTool::tips(getlocal("challenge_reset_max"));
         return;
     }
-    openResetBox(stageId, *price);
-}
-
-void ChallengeSideUi::openResetBox(const std::string& stageId, long long price) {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    CommonDialogTool::dialog(
-        "", getlocal("challenge_reset_confirm", {price}), [weak, stageId, price](CommonDialog& box) {
-            auto self = std::static_pointer_cast<ChallengeSideUi>(weak.lock());
-            if (!self) {
-                box.close();
-                return;
-            }
-            if (Player::instance().gem() < price) {
-                box.close();
-                RechargeOffer::show();
-                return;
-            }
-            std::weak_ptr<engine::Node> weakBox = box.shared_from_this();
-            self->requests().resetAttackTimes(stageId, [weak, weakBox](const engine::Reply& reply) {
-                // A reset answered after the panel went has nothing left to show.
-                auto panel = weak.lock();
-                if (!panel || !panel->isRunning()) {
-                    base().checkServerData(reply, false);
-                    return;
-                }
-                auto [ok, envelope] = base().checkServerData(reply);
-                if (!ok) return;
-                if (auto open = std::static_pointer_cast<CommonDialog>(weakBox.lock())) open->close();
-                CommonDialogTool::tips(getlocal("challenge_reset_succuess"));
-            });
-        });
+    challenge_route::openResetBox(*this, stageId, *price, "", challenge_route::ShortOfGems::OfferRecharge);
 }
 
 void ChallengeSideUi::sweepButtonClick() {

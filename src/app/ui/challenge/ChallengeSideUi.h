@@ -43,7 +43,6 @@ class ChallengeSideUi : public BaseUi {
   private:
     long long attacksLeft() const;
     void fillDrops();
-    void openResetBox(const std::string& stageId, long long price);
 
     std::string challengeId_;
     long long lastClickBattleTime_ = 0;
