@@ -500,12 +500,7 @@ void ChallengeBigChallengeDialog::battleClick() {
         setNextUserLead();
         return;
     }
-    const std::optional<long long> price = challenge_route::nextResetPrice(stageId);
-    if (!price) {
-        CommonDialogTool::tips(getlocal("challenge_reset_max"));
-        return;
-    }
-    challenge_route::openResetBox(*this, stageId, *price, "", challenge_route::ShortOfGems::Say);
+    if (!challenge_route::offerReset(*this, stageId, "", challenge_route::ShortOfGems::Say)) return;
     setNextUserLead();
 }
 

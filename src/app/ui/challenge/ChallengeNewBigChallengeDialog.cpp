@@ -287,15 +287,9 @@ void ChallengeNewBigChallengeDialog::battleClick() {
     Misc::instance().setLastAttackChallengeId(stageId);
     const nlohmann::json& row = challengeCfg::get(stageId);
     if (row.is_object() && Challenge::instance().getAttacksLeft(stageId, false) == 0) {
-        const long long used = Challenge::instance().getRestTimes(stageId);
-        const nlohmann::json costs = engine::arrayOr(engine::member(row, "resetCost"));
-        if (static_cast<long long>(costs.size()) <= used) {
-            toast(getlocal("challenge_reset_max"));
+        if (!challenge_route::offerReset(*this, stageId, getlocal("reset"),
+                                         challenge_route::ShortOfGems::Say))
             return;
-        }
-        challenge_route::openResetBox(*this, stageId,
-                                      engine::wholeOr(listAt(costs, used + 1), 0, "resetCost"),
-                                      getlocal("reset"), challenge_route::ShortOfGems::Say);
     } else {
         attackChallengeController().attack(stageId, false);
     }

@@ -118,8 +118,14 @@ std::optional<long long> shownResetPrice(const std::string& stageId) {
     return priceAt(prices, static_cast<long long>(prices.size()));
 }
 
-void openResetBox(BaseUi& owner, const std::string& stageId, long long price, const std::string& title,
-                  ShortOfGems shortOfGems) {
+bool offerReset(BaseUi& owner, const std::string& stageId, const std::string& title,
+                ShortOfGems shortOfGems) {
+    const std::optional<long long> next = nextResetPrice(stageId);
+    if (!next) {
+        CommonDialogTool::tips(getlocal("challenge_reset_max"));
+        return false;
+    }
+    const long long price = *next;
     std::weak_ptr<engine::Node> weak = owner.weak_from_this();
     CommonDialogTool::dialog(
         title, getlocal("challenge_reset_confirm", {price}),
@@ -152,6 +158,7 @@ void openResetBox(BaseUi& owner, const std::string& stageId, long long price, co
                 CommonDialogTool::tips(getlocal("challenge_reset_succuess"));
             });
         });
+    return true;
 }
 
 bool sweepLevelReached() {

@@ -35,12 +35,12 @@ std::optional<long long> shownResetPrice(const std::string& stageId);
 // What the reset question does on yes when the gems fall short of the price: toast "error_gemNotEnough"
 // and stay, or close and offer a recharge.
 enum class ShortOfGems { Say, OfferRecharge };
-// The question "challenge_reset_confirm" with the price, titled `title`, before a reset of the stage's
-// attempts. Yes with the gems sends the reset on `owner`'s behalf; its accepted reply closes the question
-// and toasts "challenge_reset_succuess". Once `owner` is gone, yes only closes the question, and a reply
-// that finds it gone is checked silently.
-void openResetBox(BaseUi& owner, const std::string& stageId, long long price, const std::string& title,
-                  ShortOfGems shortOfGems);
+// The question "challenge_reset_confirm" with the next reset's price, titled `title`, before a reset of
+// the stage's attempts; once every price is used, the toast "challenge_reset_max" instead. Yes with the
+// gems sends the reset on `owner`'s behalf; its accepted reply closes the question and toasts
+// "challenge_reset_succuess". Once `owner` is gone, yes only closes the question, and a reply that finds
+// it gone is checked silently. True when the question opened.
+bool offerReset(BaseUi& owner, const std::string& stageId, const std::string& title, ShortOfGems shortOfGems);
 
 // Whether the player's level reaches the sweep level; below it toasts "challenge_saodang_needLevel".
 bool sweepLevelReached();

@@ -165,12 +165,7 @@ void ChallengeSideUi::battleClick() {
         attackChallengeController().attack(stageId, false);
         return;
     }
-    const std::optional<long long> price = challenge_route::nextResetPrice(stageId);
-    if (!price) {
-        CommonDialogTool::tips(getlocal("challenge_reset_max"));
-        return;
-    }
-    challenge_route::openResetBox(*this, stageId, *price, "", challenge_route::ShortOfGems::OfferRecharge);
+    challenge_route::offerReset(*this, stageId, "", challenge_route::ShortOfGems::OfferRecharge);
 }
 
 void ChallengeSideUi::sweepButtonClick() {
