@@ -6,36 +6,26 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/countryMapActiveCfg.h"
 #include "app/config/gameConfig/countryMapBaseCfg.h"
 #include "app/core/ui/NodeUtils.h"
-#include "app/core/ui/dialogs/BaseDialog.h"
-#include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/dev/DevOpener.h"
-#include "app/models/CountryBattle.h"
 #include "app/models/MilitaryRank.h"
-#include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "app/models/Storage.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
-#include "app/ui/arena/ArenaFightLogDialog.h"
 #include "app/ui/commonDialog/CommonCountDownDialog.h"
 #include "app/ui/commonDialog/CommonDescDialog.h"
-#include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonMsgBoxDialog.h"
 #include "app/ui/countryBattle/CountryBattleFeelingActiveUi.h"
-#include "app/ui/countryBattle/CountryBattleFeelingTopUi.h"
 #include "app/ui/countryBattle/CountryBattleSpyPurchase.h"
 #include "app/ui/countryBattle/CountryBattleSystemMessageUi.h"
-#include "app/ui/countryBattle/CountryBattleTroopUi.h"
 #include "app/ui/countryBattle/CountryBattleUtil.h"
 #include "app/ui/countryBattle/controller/CountryBattleController.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -89,21 +79,20 @@ std::optional<long long> pictureLevel(const nlohmann::json& value, long long max
 }  // namespace
 
 CountryBattleTopUi::CountryBattleTopUi(std::optional<int> countryType)
-    : BaseUi(uiPath("countryBattle", "CountryBattleTopUi")), countryType_(countryType.value_or(0)) {
+    : CountryBattleTopBar({.layout = uiPath("countryBattle", "CountryBattleTopUi"),
+                           .peakWar = countryType == 2,
+                           .chatClass = "MainChatUi",
+                           .chatHost = "chatPanel",
+                           .supplyScreen = "CommandCenterDialog"},
+                          countryType.value_or(0)) {
     setHandler("vipButtonClick", &CountryBattleTopUi::vipButtonClick);
-    setHandler("userDetailButtonClick", &CountryBattleTopUi::userDetailButtonClick);
     setHandler("leftButtonClick", &CountryBattleTopUi::leftButtonClick);
     setHandler("leftTipButtonClick", &CountryBattleTopUi::leftTipButtonClick);
     setHandler("middleButtonClick", &CountryBattleTopUi::middleButtonClick);
-    setHandler("middleTipButtonClick", &CountryBattleTopUi::middleTipButtonClick);
-    setHandler("gemButtonClick", &CountryBattleTopUi::gemButtonClick);
-    setHandler("gemBigButtonClick", &CountryBattleTopUi::gemBigButtonClick);
-    setHandler("closeShowButtonClick", &CountryBattleTopUi::closeShowButtonClick);
-    setHandler("battleLogButtonClick", &CountryBattleTopUi::battleLogButtonClick);
     setHandler("explainButtonClick", &CountryBattleTopUi::explainButtonClick);
     setHandler("battleButtonClick", &CountryBattleTopUi::battleButtonClick);
     setHandler("rankingButtonClick", &CountryBattleTopUi::rankingButtonClick);
-    if (countryType_ == 2) {
+    if (peakWar()) {
         systemMessageUi_ = CountryBattleSystemMessageUi::create();
         addChild(systemMessageUi_);
     }
@@ -125,15 +114,12 @@ void CountryBattleTopUi::bindLocalString() {
     for (const auto& [caption, key] : kCaptions) {
         auto* label = dynamic_cast<engine::Label*>(findField(caption));
         if (!label) continue;
-        setLocalStringForLabel(caption, countryType_ == 2 && std::string_view(caption) == "battleLabel"
+        setLocalStringForLabel(caption, peakWar() && std::string_view(caption) == "battleLabel"
                                             ? std::string("worldButtonFont")
                                             : std::string(key));
         label->setFontSize(kCaptionSize);
         label->enableOutline({0, 0, 0, 255}, kCaptionOutline);
-        auto* plate = findField(std::string(caption) + "Bg");
-        // A plate whose picture has no width keeps the size the layout gave it.
-        if (!plate || plate->contentSize().width <= 0) continue;
-        plate->setScaleX(kPlateScale * label->contentSize().width / plate->contentSize().width);
+        scalePlate(caption);
     }
 }
 
@@ -146,25 +132,8 @@ void CountryBattleTopUi::init() {
     if (auto* name = dynamic_cast<engine::Label*>(findField("nicknameLabel"))) name->setFontName(getFont(1));
     if (auto* area = findField("showPanel")) area->removeAllChildren();
 
-    countryBattleTroopUi_ = BaseUi::make<CountryBattleTroopUi>(countryType_);
-    countryBattleTroopUi_->setPosition(0, kTroopHeight);
-    addChild(countryBattleTroopUi_, kTroopOrder);
-
-    if (countryType_ == 1) {
-        setShown(findField("detailsPanel"), false);
-        auto* host = findField("chatPanel");
-        auto& registry = engine::ClassRegistry::instance();
-        if (host && registry.has<BaseUi>("MainChatUi")) {
-            mainChatUi_ = registry.create<BaseUi>("MainChatUi", nlohmann::json::array());
-            if (mainChatUi_) {
-                mainChatUi_->setPosition(0, 0);
-                host->addChild(mainChatUi_);
-            }
-        }
-    } else if (countryType_ == 2) {
-        setShown(findField("detailsPanel"), true);
-        setButtonDisable(dynamic_cast<engine::Button*>(findField("userDetailButton")), true);
-    }
+    addTroopUi(kTroopHeight);
+    setUpVariant();
     layOutButtonRow();
     addActiveInfo();
 }
@@ -222,32 +191,16 @@ void CountryBattleTopUi::layOutButtonRow() {
 // --- Every frame -------------------------------------------------------------------------------------
 
 void CountryBattleTopUi::fastTick(double dt) {
-    BaseUi::fastTick(dt);
-    refreshHeader();
+    CountryBattleTopBar::fastTick(dt);
     if (countryBattleFeelingActiveUi_)
         CountryBattleFeelingActiveUi::refreshPanel(*countryBattleFeelingActiveUi_);
-    const bool running = checkActiveIsOpen();
-    const bool ranking = countryType_ == 2 || running;
-    onValueChange("ranking", ranking, [this, ranking] {
-        setShown(findField("rankingButton"), ranking);
-        setShown(findField("rankingLabel"), ranking);
-    });
-    if (countryType_ == 1 && !running && !BaseDialog::getDialogForName(kEndNotice)) openEndNotice();
 }
 
 void CountryBattleTopUi::refreshHeader() {
+    CountryBattleTopBar::refreshHeader();
     const Player& player = Player::instance();
-    const auto text = [this](const char* label, const std::string& value) {
-        if (findField(label))
-            onValueChange(label, value, [this, label, value] { setStringForLabel(label, value); });
-    };
-    text("levelLabel", engine::valueText(player.get("level")));
-    text("nicknameLabel", player.nickname());
-    text("gemLabel", engine::valueText(player.get("gem")));
-    const std::string spyItem = engine::valueText(countryMapBaseCfg::get("spyitem"));
-    text("leftLabel", std::to_string(Storage::instance().getItemNumById(spyItem)));
-    text("middleLabel", utilsNumTranslateThousand(player.gold()));
-    text("zhandoushuzhi", engine::valueText(player.get("warpoint")));
+    showText("nicknameLabel", player.nickname());
+    showText("zhandoushuzhi", engine::valueText(player.get("warpoint")));
     const auto picture = [this](const char* node, const std::string& path) {
         if (auto* target = findField(node))
             onValueChange(node, path, [target, path] { target->showPicture(path); });
@@ -269,29 +222,7 @@ void CountryBattleTopUi::refreshHeader() {
     });
 }
 
-void CountryBattleTopUi::openEndNotice() {
-    // The notice is asked for every frame until it shows; a class not there yet is said once.
-    if (!engine::ClassRegistry::instance().has<BaseUi>(kEndNotice)) {
-        if (!endNoticeMissingLogged_)
-            engine::log("CountryBattleTopUi: the end notice (", kEndNotice, ") is not registered yet");
-        endNoticeMissingLogged_ = true;
-        return;
-    }
-    SceneDialogs::open(kEndNotice);
-}
-
 // --- Taps --------------------------------------------------------------------------------------------
-
-void CountryBattleTopUi::closeShowButtonClick() {
-    if (auto dialog =
-            std::dynamic_pointer_cast<BaseDialog>(CountryBattleController::instance().countryBattleDialog()))
-        dialog->close();
-}
-
-void CountryBattleTopUi::userDetailButtonClick() {
-    if (countryType_ == 2) return;
-    SceneDialogs::open("MainUserDetailDialog");
-}
 
 void CountryBattleTopUi::vipButtonClick() {
     SceneDialogs::open("VipDialog");
@@ -309,49 +240,17 @@ void CountryBattleTopUi::middleButtonClick() {
     middleTipButtonClick();
 }
 
-void CountryBattleTopUi::middleTipButtonClick() {
-    const double needLevel = bigSwitchCfg::needLevel("centerNeedLevel").value_or(0);
-    if (Player::instance().level() < needLevel) {
-        CommonDialogTool::tips(getlocal("buildingOpenlevelUnlock", {needLevel}));
-        return;
-    }
-    SceneDialogs::open("CommandCenterDialog");
-}
-
-void CountryBattleTopUi::gemButtonClick() {
-    gemBigButtonClick();
-}
-
-void CountryBattleTopUi::gemBigButtonClick() {
-    SceneDialogs::open("ChargeDialog");
-}
-
 void CountryBattleTopUi::battleButtonClick() {
-    SceneDialogs::open("ContestDialog", nlohmann::json::array({countryType_}));
+    SceneDialogs::open("ContestDialog", nlohmann::json::array({countryType()}));
 }
 
 void CountryBattleTopUi::explainButtonClick() {
-    showExplainUI(countryType_);
+    showExplainUI(countryType());
 }
 
 void CountryBattleTopUi::showExplainUI(int countryType) {
-    if (countryType == 1) {
-        const auto [days, clock] = CountryBattleFeelingTopUi::explainValues();
-        CommonDescDialog::makeBox(getlocal("contest_Info"), getlocal("contest_Desc", {days, clock}))->show();
-        return;
-    }
-    CommonDescDialog::makeBox(getlocal("serverInfoTitle"), getlocal("serverInfoFont"))->show();
-}
-
-void CountryBattleTopUi::battleLogButtonClick() {
-    const bool peakWar = countryType_ == 2;
-    const WarMap& model = CountryBattleController::getCountryBattleModel(peakWar ? 2 : 1);
-    const nlohmann::json& logs = engine::member(engine::member(model.getMapInfo(), "myinfo"), "logs");
-    BaseUi::make<ArenaFightLogDialog>(peakWar ? 4 : 3, getlocal("arena_viewlog"),
-                                      logs.is_array() ? logs : nlohmann::json::array())
-        ->show();
-    Misc::instance().setRedTipCountryBattleLogSign(now());
-    RedPointCenter::instance().set(CountryBattle::kBattleLogRedPoint, false);
+    const auto [title, text] = rulesTexts(countryType);
+    CommonDescDialog::makeBox(title, text)->show();
 }
 
 // --- Bubbles -----------------------------------------------------------------------------------------
@@ -403,7 +302,7 @@ void CountryBattleTopUi::rankingButtonClick() {
         popupShown_ = false;
         return;
     }
-    if (countryType_ == 2)
+    if (peakWar())
         showRankingPeakWarNode();
     else
         showRankingNode();

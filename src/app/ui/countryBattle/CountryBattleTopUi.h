@@ -5,30 +5,27 @@
 // ranking, the troop card, in the camp battle the chat strip and in the peak war the countdown and the
 // system-message strip. The ranking button toggles a ranking pop-up that asks the server afresh each time
 // it is built. The map screen carries the portrait bar; this one is made by name. What the main screen
-// asks of it, on the class: whether a battle window of a war runs now.
+// asks of it, on the class: whether a battle window of a war runs now. The parts it shares with the
+// portrait bar are CountryBattleTopBar's.
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
-#include "app/core/ui/BaseUi.h"
+#include "app/ui/countryBattle/CountryBattleTopBar.h"
 
 class CommonCountDownDialog;
 class CountryBattleSystemMessageUi;
-class CountryBattleTroopUi;
 
 namespace engine {
 class Panel;
 }
 
-class CountryBattleTopUi : public BaseUi {
+class CountryBattleTopUi : public CountryBattleTopBar {
   public:
     static constexpr const char* kClassName = "CountryBattleTopUi";
-    static constexpr const char* kEndNotice = "ContestOverDialog";
-    static constexpr int kTroopOrder = 10;
     static constexpr double kTroopHeight = 450;
-    static constexpr double kPlateScale = 1.2;
     static constexpr double kButtonPitch = 100;
     static constexpr double kFirstButtonX = 50;
     static constexpr int kMaxRankRows = 12;
@@ -43,7 +40,6 @@ class CountryBattleTopUi : public BaseUi {
     explicit CountryBattleTopUi(std::optional<int> countryType = std::nullopt);
 
     std::string className() const override { return kClassName; }
-    int countryType() const { return countryType_; }
 
     // True while the server time lies inside a window of the war (1 the camp battle, the default; 2 the
     // peak war): s <= now <= s + `activelast` of countryMapActiveCfg for a start time s of the war's map;
@@ -56,15 +52,9 @@ class CountryBattleTopUi : public BaseUi {
     void fastTick(double dt) override;
 
     void vipButtonClick();
-    void userDetailButtonClick();
     void leftButtonClick();
     void leftTipButtonClick();
     void middleButtonClick();
-    void middleTipButtonClick();
-    void gemButtonClick();
-    void gemBigButtonClick();
-    void closeShowButtonClick();
-    void battleLogButtonClick();
     void explainButtonClick();
     void battleButtonClick();
     void rankingButtonClick();
@@ -77,8 +67,7 @@ class CountryBattleTopUi : public BaseUi {
     void showRankingNode();
     void showRankingPeakWarNode();
 
-    CountryBattleTroopUi* countryBattleTroopUi() const { return countryBattleTroopUi_.get(); }
-    BaseUi* mainChatUi() const { return mainChatUi_.get(); }
+    BaseUi* mainChatUi() const { return chatUi(); }
     // The activity information in `activeBattlePanel`: a plain screen of the activity dialog's layout.
     BaseUi* countryBattleFeelingActiveUi() const { return countryBattleFeelingActiveUi_.get(); }
     CountryBattleSystemMessageUi* systemMessageUi() const { return systemMessageUi_.get(); }
@@ -89,29 +78,25 @@ class CountryBattleTopUi : public BaseUi {
   protected:
     void init() override;
     void bindLocalString() override;
+    bool battleRunning() const override { return checkActiveIsOpen(); }
+    void refreshHeader() override;
 
   private:
     void bindPressAndHold(const char* button, void (CountryBattleTopUi::*pressed)(),
                           void (CountryBattleTopUi::*released)());
     void layOutButtonRow();
     void addActiveInfo();
-    void refreshHeader();
     void showTip(const std::string& text, engine::Node* under);
     void closeTip();
     // The dark pop-up with its title and column titles; the columns are at these shares of its width.
     std::shared_ptr<engine::Panel> buildRankingPanel(double width, const std::vector<std::string>& titles,
                                                      const std::vector<double>& shares);
     void fillRanking(const nlohmann::json& rows, bool peakWar);
-    void openEndNotice();
 
-    int countryType_;
-    std::shared_ptr<CountryBattleTroopUi> countryBattleTroopUi_;
-    std::shared_ptr<BaseUi> mainChatUi_;
     std::shared_ptr<BaseUi> countryBattleFeelingActiveUi_;
     std::shared_ptr<CountryBattleSystemMessageUi> systemMessageUi_;
     std::shared_ptr<CommonCountDownDialog> tipBubble_;
     std::shared_ptr<engine::Panel> rankingPanel_;
     std::vector<double> rankingShares_;
     bool popupShown_ = false;
-    bool endNoticeMissingLogged_ = false;
 };
