@@ -15,7 +15,7 @@ void ThresholdPageUi::bindLocalString() {
     setLocalStringForLabel("active_timeTitle", "accchargetimelab");
     setLocalStringForLabel("active_content", "active_info");
     setLocalStringForLabel("alltimeLableTitle", "limtankalltime");
-    setLocalStringForLabel("timelimitLable", "everychargetips");
+    if (findField("timelimitLable")) setLocalStringForLabel("timelimitLable", "everychargetips");
 }
 
 void ThresholdPageUi::bindUiNode() {

@@ -1,8 +1,8 @@
 #pragma once
-// What the city-attack and boss-challenge pages share: the activity-page header (window and time left,
-// red from the last day on, while the state exists), one row per threshold key of the configuration
-// (numeric keys by their number), built again whenever the number of claimed thresholds changes, and the
-// hint line. The pages stay open after their window.
+// What the milestone and boss-challenge pages share: the activity-page header (window and time left, red
+// from the last day on, while the state exists), one row per threshold key of the configuration (numeric
+// keys by their number), built again whenever the number of claimed thresholds changes, and the hint line
+// where the layout has one. The pages stay open after their window.
 
 #include <cstddef>
 #include <functional>
@@ -37,10 +37,9 @@ class ThresholdPageUi : public BaseUi {
     virtual engine::Size rowSize() const = 0;
     virtual std::shared_ptr<BaseUi> makeRow(const std::string& key, RowCallback back) const = 0;
     virtual void placeHeader();
-
-  private:
     void fillList();
 
+  private:
     std::string key_;
     std::vector<std::string> keys_;
     std::shared_ptr<ListView> listView_;

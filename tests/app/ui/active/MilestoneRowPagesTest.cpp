@@ -12,9 +12,7 @@
 #include "app/ui/active/ActiveFixture.h"
 #include "app/ui/active/SevenPlanCellUi.h"
 #include "app/ui/active/SevenPlanUi.h"
-#include "app/ui/active/TankCollectUi.h"
-#include "app/ui/active/TrainUi.h"
-#include "app/ui/active/VicgeneralUi.h"
+#include "app/ui/active/MilestonePageUi.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/ui/Label.h"
 
@@ -98,7 +96,7 @@ TEST_F(MilestoneRowPagesTest, ShipCollectionStepsFollowTheCountOfTheirQuality) {
     auto ui = std::dynamic_pointer_cast<TankCollectUi>(page("TankCollectUi"));
     EXPECT_EQ(text(*ui, "active_time"), getlocal("lastforver"));
     EXPECT_EQ(text(*ui, "alltimeLable"), getlocal("lastforver"));
-    EXPECT_EQ(ui->stepKeys().front(), "1") << "the table's note is no step";
+    EXPECT_EQ(ui->keys().front(), "1") << "the table's note is no step";
     const std::pair<const char*, bool> steps[] = {{"1", true}, {"2", false}, {"3", false}};
     for (const auto& [key, claimable] : steps) {
         SCOPED_TRACE(key);
@@ -123,20 +121,20 @@ TEST_F(MilestoneRowPagesTest, TrainingStepsCountTheirKindInNumberOrderAndTheList
                {"2", {{"num", 5}, {"trainType", 2}, {"reward", "4_10|3_5000"}}}}}});
     state("train", {{"mshow", 1}, {"trainNum", {{"2", 3}}}, {"hadget", json::object()}}, 3600);
     auto ui = std::dynamic_pointer_cast<TrainUi>(page("TrainUi"));
-    EXPECT_EQ(ui->stepKeys(), (std::vector<std::string>{"1", "2", "10"}));
+    EXPECT_EQ(ui->keys(), (std::vector<std::string>{"1", "2", "10"}));
     EXPECT_EQ(ui->field<engine::Label>("alltimeLable")->textColor(), kRed);
-    EXPECT_EQ(ui->list()->cellHeight(), 200);
+    EXPECT_EQ(ui->listView()->cellHeight(), 200);
     auto step = row("TrainCellUi", "2");
     EXPECT_EQ(text(*step, "acctitle1"), getlocal("trainCell_desc2", {5, 3, 5}));
     EXPECT_FALSE(enabled(*step, "getButton"));
     state("train", {{"mshow", 1}, {"trainNum", {{"2", 5}}}, {"hadget", json::object()}}, 3600);
     runFrames(1);
     EXPECT_TRUE(enabled(*step, "getButton"));
-    const auto before = ui->list()->cells().front().get();
+    const auto before = ui->listView()->cells().front().get();
     state("train", {{"mshow", 1}, {"trainNum", {{"2", 5}}}, {"hadget", {{"2", 1}}}}, 3600);
     runFrames(1);
-    EXPECT_NE(ui->list()->cells().front().get(), before) << "a new claim rebuilds the list";
-    EXPECT_EQ(ui->list()->cells().size(), 3u) << "claimed steps stay";
+    EXPECT_NE(ui->listView()->cells().front().get(), before) << "a new claim rebuilds the list";
+    EXPECT_EQ(ui->listView()->cells().size(), 3u) << "claimed steps stay";
 }
 
 TEST_F(MilestoneRowPagesTest, VictoriousGeneralThresholdsShowThePointsAndStepByNumber) {
@@ -148,7 +146,7 @@ TEST_F(MilestoneRowPagesTest, VictoriousGeneralThresholdsShowThePointsAndStepByN
                  {"2", {{"points", 200}, {"r", "4_20"}}}}}}}});
     state("vicgeneral", {{"mshow", 1}, {"point", 120}, {"hadget", json::object()}});
     auto ui = std::dynamic_pointer_cast<VicgeneralUi>(page("VicgeneralUi"));
-    EXPECT_EQ(ui->thresholdKeys(), (std::vector<std::string>{"1", "2", "10"}));
+    EXPECT_EQ(ui->keys(), (std::vector<std::string>{"1", "2", "10"}));
     EXPECT_EQ(text(*ui, "chargenum"), getlocal("vicgeneralcharge", {10, 5}));
     EXPECT_EQ(text(*ui, "nowranknum"), "120");
     EXPECT_TRUE(enabled(*row("VicgeneralCellUi", "1"), "getButton"));
