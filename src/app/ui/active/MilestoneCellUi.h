@@ -47,7 +47,6 @@ class MilestoneCellUi : public BaseListViewCellUi {
     static const std::vector<Member>& members();
     static const Member* memberOf(const std::string& className);
 
-    std::string className() const override { return member_.className; }
     const std::string& key() const { return key_; }
     activityPage::MarkState markState() const;
     void fastTick(double dt) override;

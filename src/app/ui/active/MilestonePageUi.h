@@ -50,7 +50,6 @@ class MilestonePageUi : public ThresholdPageUi {
     static const std::vector<Member>& members();
     static const Member* memberOf(const std::string& className);
 
-    std::string className() const override { return member_.className; }
     const Member& member() const { return member_; }
     void fastTick(double dt) override;
 
