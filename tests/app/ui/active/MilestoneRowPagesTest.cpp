@@ -10,9 +10,9 @@
 #include "app/core/ui/lists/ListView.h"
 #include "app/models/SwitchRecord.h"
 #include "app/ui/active/ActiveFixture.h"
+#include "app/ui/active/MilestonePageUi.h"
 #include "app/ui/active/SevenPlanCellUi.h"
 #include "app/ui/active/SevenPlanUi.h"
-#include "app/ui/active/MilestonePageUi.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/ui/Label.h"
 
