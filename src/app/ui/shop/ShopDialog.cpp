@@ -1,5 +1,6 @@
 #include "app/ui/shop/ShopDialog.h"
 
+#include "app/core/ui/dialogs/DialogOpener.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,8 @@ const engine::ClassRegistrar<BaseUi> registrar{
         return BaseUi::make<ShopDialog>(args.is_array() && !args.empty() ? args[0] : nlohmann::json());
     }};
 }  // namespace
+
+static const DialogOpener dialogOpener{"ShopDialog"};
 
 ShopDialog::ShopDialog(const nlohmann::json& tab)
     : ShopNewUiDialog(uiPath("shop", "ShopDialog"), kMedalTab, tabNamed(tab)) {}
