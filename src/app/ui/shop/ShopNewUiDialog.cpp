@@ -6,6 +6,7 @@
 #include "app/config/resCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/DialogOpener.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/FeatureGate.h"
 #include "app/models/Player.h"
 #include "app/models/SwitchRecord.h"
@@ -19,6 +20,7 @@
 REGISTER_CLASS(BaseUi, ShopNewUiDialog, std::optional<std::string>);
 
 static const DialogOpener dialogOpener{"ShopNewUiDialog"};
+static const DevOpener devOpener{"ShopNewUiDialog", {.arguments = {{"tab", DevOpener::Kind::Text, true}}}};
 
 namespace {
 
