@@ -8,6 +8,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/DialogOpener.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
 #include "app/network/GameRequests.h"
@@ -32,6 +33,8 @@ static const engine::ClassRegistrar<BaseUi> registrar{
     }};
 
 static const DialogOpener dialogOpener{"LuckplateRewardDialog"};
+static const DevOpener devOpener{"LuckplateRewardDialog",
+                                 {.arguments = {{"tier", DevOpener::Kind::Number, true}}}};
 
 namespace {
 
