@@ -6,6 +6,7 @@
 
 #include "app/core/ui/BaseUi.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/dev/DevHostDialog.h"
 #include "app/dev/DevOpener.h"
 #include "app/dev/DevPageHost.h"
@@ -170,9 +171,9 @@ std::optional<DevOpen> DevOpen::parse(std::string_view value, std::string& error
         error = "give a screen class: CLASS or CLASS=ARG,ARG...";
         return std::nullopt;
     }
-    if (className == BaseDialog::kAllianceOpener) return DevOpen(className, nlohmann::json::array());
     const auto& registry = engine::ClassRegistry::instance();
-    if (!registry.has<BaseUi>(className) && !registry.has<engine::Scene>(className)) {
+    if (!DialogOpener::actionOf(className) && !registry.has<BaseUi>(className) &&
+        !registry.has<engine::Scene>(className)) {
         error = registry.has(className) ? className + " is registered, but it is no screen"
                                         : "no screen class " + className + " is registered";
         return std::nullopt;
@@ -185,11 +186,12 @@ std::optional<DevOpen> DevOpen::parse(std::string_view value, std::string& error
 std::vector<DevOpen::Listed> DevOpen::catalogue() {
     const auto& registry = engine::ClassRegistry::instance();
     std::vector<std::string> names = registry.names();
-    names.push_back(BaseDialog::kAllianceOpener);
+    for (const std::string& opener : DialogOpener::names())
+        if (DialogOpener::actionOf(opener)) names.push_back(opener);
     std::sort(names.begin(), names.end());
     std::vector<Listed> listed;
     for (const std::string& name : names) {
-        if (name != BaseDialog::kAllianceOpener && !registry.has<BaseUi>(name) &&
+        if (!DialogOpener::actionOf(name) && !registry.has<BaseUi>(name) &&
             !registry.has<engine::Scene>(name))
             continue;
         Listed entry{name, name, {}};
@@ -237,7 +239,7 @@ DevDriver::Step DevOpen::step() const {
         const bool sceneClass = engine::ClassRegistry::instance().has<engine::Scene>(name);
         const DevOpener::Form* form = DevOpener::find(name);
         if (state->phase == Phase::Start) {
-            if (name == BaseDialog::kAllianceOpener) {
+            if (DialogOpener::actionOf(name)) {
                 BaseDialog::openDialogUi(name, open.arguments_);
                 return Progress::Done;
             }

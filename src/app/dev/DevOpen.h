@@ -3,8 +3,9 @@
 // ("RankDialog=2", "ContestDialog=1,1"), and the driver's step that opens it.
 //
 // The class is any that the class registry knows as a screen (base BaseUi) or as a scene, which is pushed
-// over the main scene (the battle workbench "BattleScene2", a fight's "BattleScene"); the names of the
-// openers table of BaseDialog::openDialogUi open through it as they do in the game. The arguments become
+// over the main scene (the battle workbench "BattleScene2", a fight's "BattleScene"), or an installed
+// opener of BaseDialog::openDialogUi that is no class (the alliance screens'), which opens through
+// openDialogUi as it does in the game. The arguments become
 // the class's argument list: as the class's opener declares them (DevOpener), else a number where the
 // text reads as one (or true, false) and a text otherwise.
 //
@@ -54,7 +55,7 @@ class DevOpen {
         // The opener's arguments by name, a "?" after the optional ones; empty without an opener.
         std::string arguments;
     };
-    // Every screen and scene class of the registry and the alliance entry, by name.
+    // Every screen and scene class of the registry and every installed opener, by name.
     static std::vector<Listed> catalogue();
 
   private:

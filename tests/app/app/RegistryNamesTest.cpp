@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/core/ui/dialogs/DialogOpener.h"
+#include "app/ui/alliance/AllianceScreens.h"
 #include "engine/core/ClassRegistry.h"
 #include "support/RegistryNameCheck.h"
 
@@ -14,9 +16,7 @@ namespace {
 
 // Classes that code or data names already but that are not written yet. The feature that writes one
 // registers it and takes it off this list; the check fails while a registered class is still on it.
-const std::set<std::string> kClassesToCome = {
-    // The dialogs that other screens open by name.
-    "ShipExchangeDialog"};
+const std::set<std::string> kClassesToCome = {};
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;
@@ -35,12 +35,14 @@ TEST(RegistryNames, EveryClassNameThatCodeLayoutsAndDataAskForIsRegistered) {
     std::ifstream editions(FLEET_SOURCE_DIR "/res/config/platCfg.json");
     check.addDataValues(nlohmann::json::parse(editions), "loginAnimClass", "LoginAnimation",
                         "res/config/platCfg.json");
+    // Each dialog's opener names its class; an installed opener (the alliance screens') is no class.
     std::set<std::string> openers;
-    for (const auto& name : BaseDialog::openerNames()) {
-        if (name == BaseDialog::kAllianceOpener) continue;
+    for (const auto& name : DialogOpener::names()) {
         openers.insert(name);
-        check.addUse({name, "BaseUi", "the openers table of BaseDialog", std::nullopt, false});
+        if (!DialogOpener::actionOf(name))
+            check.addUse({name, "BaseUi", "the opener registered as " + name, std::nullopt, false});
     }
+    EXPECT_TRUE(openers.count(AllianceScreens::kOpener)) << "the alliance screens install theirs";
     check.setOpeners(openers);
 
     const auto problems = check.problems(registry, kClassesToCome);

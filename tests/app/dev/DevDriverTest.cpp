@@ -17,6 +17,7 @@
 #include "app/dev/DevOpener.h"
 #include "app/dev/DevPageHost.h"
 #include "app/dev/DevTap.h"
+#include "app/ui/alliance/AllianceScreens.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Director.h"
@@ -369,8 +370,24 @@ TEST_F(DevDriverTest, TheCatalogueListsEveryScreenAsItsOpenerSamplesIt) {
     ASSERT_TRUE(listed.count("ProbePanelUi"));
     EXPECT_EQ(listed.at("ProbePanelUi").value, "ProbePanelUi");
     EXPECT_TRUE(listed.count("MainLoadingScene")) << "scenes open over the main scene";
-    EXPECT_TRUE(listed.count(BaseDialog::kAllianceOpener));
+    EXPECT_TRUE(listed.count(AllianceScreens::kOpener));
     EXPECT_FALSE(listed.count("ListView")) << "no screen";
+}
+
+// The program's own openers: each names a screen the catalogue lists, with its arguments, and the listed
+// sample opening is one that --open takes.
+TEST_F(DevDriverTest, TheCatalogueListsEveryOpenerWithArgumentsItsSampleFits) {
+    std::map<std::string, DevOpen::Listed> listed;
+    for (auto& entry : DevOpen::catalogue())
+        listed.emplace(entry.className, entry);
+    for (const std::string& name : DevOpener::names()) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(listed.count(name)) << "an opener of a class that is no registered screen";
+        const DevOpen::Listed& entry = listed.at(name);
+        EXPECT_EQ(entry.arguments.empty(), DevOpener::find(name)->arguments.empty());
+        std::string error;
+        EXPECT_TRUE(DevOpen::parse(entry.value, error)) << error;
+    }
 }
 
 TEST_F(DevDriverTest, OpenValuesBecomeArgumentListsOrAreRefusedWithTheReason) {

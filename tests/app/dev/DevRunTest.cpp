@@ -40,8 +40,9 @@ TEST(DevRun, OptionsThatCannotBePlayedAreRefusedAtTheStart) {
 TEST(DevRun, TheOpenersAreListedWithTheirSampleArguments) {
     const auto run = runFleet("--headless --list-openers");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    for (const char* line : {"\nCampTankUpgradeDialog=2001    (tankId,isLineup?)\n", "\nCommonEscDialog\n",
-                             "\nBattleScene=100102    (stage?)\n"})
+    for (const char* line :
+         {"\nCampTankUpgradeDialog=2001    (tankId,isLineup?)\n", "\nCommonEscDialog\n",
+          "\nBattleScene=100102    (stage?)\n", "\nTasksDialog    (tab?)\n", "\nAllianceOpener\n"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << " in\n" << run.out;
 }
 

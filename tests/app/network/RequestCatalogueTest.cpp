@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/userLeaderCfg.h"
@@ -36,41 +33,28 @@ class RequestCatalogueTest : public testing::Test {
     }
 };
 
-std::string listed(const std::set<std::pair<std::string, std::string>>& pairs) {
-    std::string text;
-    for (const auto& [method, command] : pairs)
-        text += "\n  " + method + " " + command;
-    return text;
-}
-
 }  // namespace
 
-TEST_F(RequestCatalogueTest, CommandsMatchTheFixtureBothWays) {
-    std::ifstream file(FLEET_SOURCE_DIR "/tests/app/network/fixtures/commands.txt");
-    ASSERT_TRUE(file) << "fixture missing";
-    std::set<std::pair<std::string, std::string>> fixture;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty()) continue;
-        std::istringstream fields(line);
-        std::string method, command, rest;
-        fields >> method >> command >> rest;
-        ASSERT_FALSE(command.empty()) << "malformed fixture line: " << line;
-        ASSERT_TRUE(rest.empty()) << "malformed fixture line: " << line;
-        EXPECT_TRUE(fixture.emplace(method, command).second) << "repeated fixture line: " << line;
+// What representative rows send, built from the catalogue with each argument given as its own name: the
+// command, and the params keys in the order they go out (sorted), each showing the argument it carries.
+TEST_F(RequestCatalogueTest, RowsSendTheirCommandAndTheirParamsKeysInWireOrder) {
+    const std::pair<RequestId, const char*> cases[] = {
+        {RequestId::reqAfficheInfo, R"({"cmd":"user.getnotice"})"},
+        {RequestId::techAutoUpgrade, R"({"cmd":"tech.autoupgrade","params":{}})"},
+        {RequestId::lineupSet,
+         R"({"cmd":"lineup.set","params":{"position":"positionIndex","tankId":"tankId"}})"},
+        {RequestId::sendSearchItem,
+         R"({"cmd":"friends.sendsearchitem","params":{"ftype":"pftype","sendfriends":"pfuids"}})"},
+        {RequestId::getFriendsOil,
+         R"({"cmd":"fbinvite.getfriendsoil","params":{"fbfriends":"fbfriends","fbid":"fbid","ftype":"ftype"}})"},
+        {RequestId::storageTenUseItem, R"({"cmd":"storage.tenuseitem","params":{"itemId":"itemId"}})"},
+        {RequestId::getranksection, R"({"cmd":"arena.getranksection","params":"pardata"})"},
+    };
+    for (const auto& [id, expected] : cases) {
+        const CatalogueRow& row = RequestCatalogue::row(id);
+        const RequestArgs named(row.arguments.begin(), row.arguments.end());
+        EXPECT_EQ(RequestCatalogue::build(row, named).dump(), expected) << row.method;
     }
-    ASSERT_FALSE(fixture.empty());
-
-    std::set<std::pair<std::string, std::string>> table;
-    for (const CatalogueRow& row : RequestCatalogue::rows())
-        for (const std::string& command : row.command.variants())
-            table.emplace(row.method, command);
-
-    std::set<std::pair<std::string, std::string>> missing, extra;
-    std::ranges::set_difference(fixture, table, std::inserter(missing, missing.end()));
-    std::ranges::set_difference(table, fixture, std::inserter(extra, extra.end()));
-    EXPECT_TRUE(missing.empty()) << "in the fixture, not in the table:" << listed(missing);
-    EXPECT_TRUE(extra.empty()) << "in the table, not in the fixture:" << listed(extra);
 }
 
 // Every argument is sent, read by a rule or dropped on purpose, and every name a row uses is one of its

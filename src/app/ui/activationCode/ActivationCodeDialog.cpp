@@ -5,6 +5,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/dialogs/CommonDialogFrame5Ui.h"
+#include "app/dev/DevOpener.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -31,6 +32,10 @@ const engine::ClassRegistrar<BaseUi> registrar{
         return BaseUi::make<ActivationCodeDialog>(whole(at(0)), whole(at(1)),
                                                   ActivationCodeDialog::Callback{}, content);
     }};
+const DevOpener devOpener{"ActivationCodeDialog",
+                          {.arguments = {{"index", DevOpener::Kind::Number, true},
+                                         {"tType", DevOpener::Kind::Number, true},
+                                         {"content", DevOpener::Kind::Text, true}}}};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "app/ui/active/ActiveAllianceBossInfoDialog.h"
 
 #include "app/config/GlobalFunctions.h"
+#include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/dev/DevOpener.h"
 #include "app/ui/active/ActiveAllianceBossInfoCellUi.h"
@@ -9,6 +10,7 @@
 REGISTER_CLASS(BaseUi, ActiveAllianceBossInfoDialog, std::optional<int>);
 static const DevOpener devOpener{"ActiveAllianceBossInfoDialog",
                                  {.arguments = {{"type", DevOpener::Kind::Number, true}}}};
+static const DialogOpener dialogOpener{"ActiveAllianceBossInfoDialog"};
 
 ActiveAllianceBossInfoDialog::ActiveAllianceBossInfoDialog(std::optional<int> type)
     : BaseDialog(uiPath("active", "ActiveAllianceBossInfoDialog")), type_(type.value_or(1)) {}

@@ -4,6 +4,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Activity.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/active/FaceBookShareCellUi.h"
@@ -12,6 +13,9 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, FaceBookShareUi, std::optional<int>);
+
+static const DevOpener devOpener{"FaceBookShareUi",
+                                 {.arguments = {{"index", DevOpener::Kind::Number, true}}}};
 
 FaceBookShareUi::FaceBookShareUi(std::optional<int>) : BaseUi(uiPath("active", "FaceBookShareUi")) {}
 

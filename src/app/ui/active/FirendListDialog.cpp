@@ -3,6 +3,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Friend.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -19,6 +20,7 @@ const engine::ClassRegistrar<BaseUi> registrar{
         const bool given = args.is_array() && !args.empty();
         return BaseUi::make<FirendListDialog>(given ? args[0] : nlohmann::json::array());
     }};
+const DevOpener devOpener{"FirendListDialog", {.arguments = {{"fbFriends", DevOpener::Kind::Json, true}}}};
 
 std::weak_ptr<FirendListDialog>& openDialog() {
     static std::weak_ptr<FirendListDialog> shown;

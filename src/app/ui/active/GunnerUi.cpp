@@ -2,6 +2,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Activity.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -13,6 +14,8 @@
 #include "engine/core/JsonRead.h"
 
 REGISTER_CLASS(BaseUi, GunnerUi, std::optional<int>);
+
+static const DevOpener devOpener{"GunnerUi", {.arguments = {{"index", DevOpener::Kind::Number, true}}}};
 
 namespace {
 

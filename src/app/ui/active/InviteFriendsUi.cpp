@@ -4,6 +4,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Activity.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/active/InviteFriendsCellUi.h"
@@ -12,6 +13,9 @@
 #include "engine/core/JsonRead.h"
 
 REGISTER_CLASS(BaseUi, InviteFriendsUi, std::optional<int>);
+
+static const DevOpener devOpener{"InviteFriendsUi",
+                                 {.arguments = {{"index", DevOpener::Kind::Number, true}}}};
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Sprite.h"
@@ -21,6 +22,12 @@ const engine::ClassRegistrar<BaseUi> registrar{
         const bool line = args.is_array() && args.size() > 4 && engine::boolOr(args[4], false);
         return BaseUi::make<LimtankCellUi>(at(0), at(1), at(2), LimtankCellUi::Callback{}, line);
     }};
+const DevOpener devOpener{"LimtankCellUi",
+                          {.arguments = {{"place", DevOpener::Kind::Text, true},
+                                         {"name", DevOpener::Kind::Text, true},
+                                         {"score", DevOpener::Kind::Text, true},
+                                         {"unused", DevOpener::Kind::Json, true},
+                                         {"isShowLine", DevOpener::Kind::Flag, true}}}};
 
 }  // namespace
 

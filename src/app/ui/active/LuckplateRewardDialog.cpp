@@ -7,6 +7,8 @@
 #include "app/assets/ResourceCache.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/core/ui/dialogs/DialogOpener.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
 #include "app/network/GameRequests.h"
@@ -29,6 +31,10 @@ static const engine::ClassRegistrar<BaseUi> registrar{
     "LuckplateRewardDialog", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         return BaseUi::make<LuckplateRewardDialog>(LuckplateRewardDialog::tierOf(args));
     }};
+
+static const DialogOpener dialogOpener{"LuckplateRewardDialog"};
+static const DevOpener devOpener{"LuckplateRewardDialog",
+                                 {.arguments = {{"tier", DevOpener::Kind::Number, true}}}};
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/core/ui/text/RichTextMarkup.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -25,6 +26,7 @@ const engine::ClassRegistrar<BaseUi> registrar{
     "LucktoturnDialog", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         return BaseUi::make<LucktoturnDialog>(args.is_array() && !args.empty() ? args[0] : nlohmann::json());
     }};
+const DevOpener devOpener{"LucktoturnDialog", {.arguments = {{"unused", DevOpener::Kind::Json, true}}}};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Activity.h"
 #include "app/ui/active/ActivityPage.h"
 #include "engine/core/ClassRegistry.h"
@@ -9,6 +10,9 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, RestFirstChargeUi, std::optional<std::string>);
+
+static const DevOpener devOpener{"RestFirstChargeUi",
+                                 {.arguments = {{"unused", DevOpener::Kind::Text, true}}}};
 
 RestFirstChargeUi::RestFirstChargeUi(std::optional<std::string>)
     : BaseUi(uiPath("active", "RestFirstChargeUi")) {

@@ -1,6 +1,7 @@
 #include "app/ui/alliance/AllianceScreens.h"
 
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/models/Alliance.h"
 #include "app/models/Player.h"
 #include "app/network/ChatServerMessages.h"
@@ -33,7 +34,7 @@ void connect() {
                                                                 held(b.access_token), held(b.logints));
             },
     });
-    BaseDialog::setAllianceOpener(&open);
+    DialogOpener::install(kOpener, [](const nlohmann::json&) { open(); });
 }
 
 void open() {

@@ -5,6 +5,10 @@
 
 namespace AllianceScreens {
 
+// The name the alliance opener is installed under (DialogOpener): no dialog class, since the dialog it
+// opens depends on the player's alliance.
+inline constexpr const char* kOpener = "AllianceOpener";
+
 void connect();
 // The alliance opener: fetches the player's alliance state, then opens the own-alliance dialog for a
 // member of an alliance and the join dialog for anyone else. A refused fetch opens nothing.

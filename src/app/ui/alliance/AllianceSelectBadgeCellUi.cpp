@@ -4,6 +4,7 @@
 
 #include "app/core/ui/FrameAnimation.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/alliance/AllianceBadgeArt.h"
 #include "engine/scene/Sprite.h"
 
@@ -15,6 +16,9 @@ static const engine::ClassRegistrar<BaseUi> registrar{
         const bool shown = args.is_array() && args.size() > 1 && args[1].is_boolean() && args[1].get<bool>();
         return BaseUi::make<AllianceSelectBadgeCellUi>(static_cast<int>(id), nullptr, shown);
     }};
+static const DevOpener devOpener{
+    "AllianceSelectBadgeCellUi",
+    {.arguments = {{"bannerId", DevOpener::Kind::Number, true}, {"isShow", DevOpener::Kind::Flag, true}}}};
 
 AllianceSelectBadgeCellUi::AllianceSelectBadgeCellUi(int bannerId, Callback callback, bool isShow)
     : BaseListViewCellUi(uiPath("alliance", "AllianceSelectBadgeCellUi")),

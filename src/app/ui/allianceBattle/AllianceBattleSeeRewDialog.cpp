@@ -6,12 +6,17 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/allianceBattle/AllianceBattleSeePagUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 
 REGISTER_CLASS(BaseUi, AllianceBattleSeeRewDialog, std::optional<int>, std::optional<nlohmann::json>);
+
+static const DevOpener devOpener{
+    "AllianceBattleSeeRewDialog",
+    {.arguments = {{"openIndex", DevOpener::Kind::Number, true}, {"showData", DevOpener::Kind::Json, true}}}};
 
 namespace {
 

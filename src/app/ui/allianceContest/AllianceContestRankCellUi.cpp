@@ -1,6 +1,7 @@
 #include "app/ui/allianceContest/AllianceContestRankCellUi.h"
 
 #include "app/config/GlobalFunctions.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/AllianceContest.h"
 #include "app/ui/allianceBadge/AllianceBadges.h"
 #include "engine/core/ClassRegistry.h"
@@ -11,6 +12,8 @@ static const engine::ClassRegistrar<BaseUi> registrar{
     "AllianceContestRankCellUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         return BaseUi::make<AllianceContestRankCellUi>(args.is_array() && !args.empty() ? args[0] : nullptr);
     }};
+static const DevOpener devOpener{"AllianceContestRankCellUi",
+                                 {.arguments = {{"entry", DevOpener::Kind::Json, true}}}};
 
 namespace {
 constexpr const char* kBadgeName = "contestBadge";

@@ -4,6 +4,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Arena.h"
 #include "app/models/Medal.h"
 #include "app/models/Player.h"
@@ -44,6 +45,10 @@ static const engine::ClassRegistrar<BaseUi> registrar{
         return BaseUi::make<ArenaExchangeCellUi>(engine::wholeOr(at(0), 0), at(1),
                                                  static_cast<int>(engine::wholeOr(at(2), kScoreShop)));
     }};
+static const DevOpener devOpener{"ArenaExchangeCellUi",
+                                 {.arguments = {{"cellNum", DevOpener::Kind::Number, true},
+                                                {"info", DevOpener::Kind::Json, true},
+                                                {"showType", DevOpener::Kind::Number, true}}}};
 
 ArenaExchangeCellUi::ArenaExchangeCellUi(long long cellNum, nlohmann::json info, int showType)
     : BaseListViewCellUi(uiPath("arena", "ArenaExchangeCellUi")),

@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
+#include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/dev/DevOpener.h"
 #include "app/network/GameRequests.h"
@@ -18,6 +19,8 @@
 using namespace arenaExchange;
 
 REGISTER_CLASS(BaseUi, ArenaExchangeDialog, std::optional<int>);
+
+static const DialogOpener dialogOpener{"ArenaExchangeDialog"};
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/text/RichTextMarkup.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/ui/battle/controller/AttackController.h"
 #include "engine/core/ClassRegistry.h"
@@ -35,6 +36,9 @@ const engine::ClassRegistrar<BaseUi> registrar{
             static_cast<int>(engine::wholeOr(list.empty() ? nlohmann::json() : list[0], 1)),
             list.size() > 1 ? list[1] : nlohmann::json());
     }};
+const DevOpener devOpener{
+    "ArenaFightLogCellUi",
+    {.arguments = {{"type", DevOpener::Kind::Number, true}, {"entry", DevOpener::Kind::Json, true}}}};
 
 // Place `position` of a positional entry, counted from 1; null when the entry is shorter or no list.
 const nlohmann::json& at(const nlohmann::json& entry, std::size_t position) {

@@ -6,6 +6,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/activeWarpointCfg.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/SystemReward.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "app/ui/storage/StorageBoxTenContentUi.h"
@@ -21,6 +22,7 @@ const engine::ClassRegistrar<BaseUi> registrar{
         const long long key = args.is_array() && !args.empty() ? engine::wholeOr(args[0], 1, "keyId") : 1;
         return BaseUi::make<AwardCenterCellUi>(key, AwardCenterCellUi::Callback{});
     }};
+const DevOpener devOpener{"AwardCenterCellUi", {.arguments = {{"keyId", DevOpener::Kind::Number, true}}}};
 
 // The value at a record's position (from 1); null past its end.
 const nlohmann::json& at(const nlohmann::json& record, std::size_t position) {

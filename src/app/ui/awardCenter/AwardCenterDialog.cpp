@@ -2,11 +2,16 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/awardCenter/AwardCenterUi.h"
 #include "app/ui/awardCenter/AwardMailboxUi.h"
 #include "engine/core/ClassRegistry.h"
 
 REGISTER_CLASS(BaseUi, AwardCenterDialog, std::optional<int>, std::optional<double>);
+
+static const DevOpener devOpener{
+    "AwardCenterDialog",
+    {.arguments = {{"showType", DevOpener::Kind::Number, true}, {"percent", DevOpener::Kind::Number, true}}}};
 
 AwardCenterDialog::AwardCenterDialog(std::optional<int> showType, std::optional<double> percent)
     : BaseDialog(uiPath("awardCenter", "AwardCenterDialog")),

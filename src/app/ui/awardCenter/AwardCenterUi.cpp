@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/managers/AudioManger.h"
 #include "app/models/SystemReward.h"
 #include "app/network/GameRequests.h"
@@ -15,6 +16,9 @@
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, AwardCenterUi, std::optional<double>);
+
+static const DevOpener devOpener{"AwardCenterUi",
+                                 {.arguments = {{"percent", DevOpener::Kind::Number, true}}}};
 
 AwardCenterUi::AwardCenterUi(std::optional<double> percent)
     : AwardCenterTabView(uiPath("awardCenter", "AwardCenterUi")), percent_(percent.value_or(0)) {

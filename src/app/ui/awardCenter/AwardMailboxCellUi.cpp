@@ -5,6 +5,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/text/RichTextMarkup.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/SystemReward.h"
 #include "app/ui/battle/controller/AttackController.h"
 #include "engine/core/ClassRegistry.h"
@@ -21,6 +22,7 @@ const engine::ClassRegistrar<BaseUi> registrar{
         const long long key = args.is_array() && !args.empty() ? engine::wholeOr(args[0], 1, "keyId") : 1;
         return BaseUi::make<AwardMailboxCellUi>(key, AwardMailboxCellUi::Callback{});
     }};
+const DevOpener devOpener{"AwardMailboxCellUi", {.arguments = {{"keyId", DevOpener::Kind::Number, true}}}};
 
 const nlohmann::json& at(const nlohmann::json& mail, std::size_t position) {
     static const nlohmann::json kNothing;

@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/SystemReward.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -12,6 +13,9 @@
 #include "engine/core/ClassRegistry.h"
 
 REGISTER_CLASS(BaseUi, AwardMailboxUi, std::optional<double>);
+
+static const DevOpener devOpener{"AwardMailboxUi",
+                                 {.arguments = {{"percent", DevOpener::Kind::Number, true}}}};
 
 AwardMailboxUi::AwardMailboxUi(std::optional<double> percent)
     : AwardCenterTabView(uiPath("awardCenter", "AwardMailboxUi")), percent_(percent.value_or(0)) {}

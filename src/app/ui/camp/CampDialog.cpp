@@ -16,6 +16,7 @@
 #include "app/core/ui/TabViewComponent.h"
 #include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
+#include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/core/ui/layout/ListViewTouchFlags.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/dev/DevOpener.h"
@@ -77,6 +78,7 @@ const DevOpener devOpener{"CampDialog",
                                GameRequests::unguarded().lineupGetOtherLineup(
                                    args[0], DevOpener::whenAnswered(std::move(ready)));
                            }}};
+const DialogOpener dialogOpener{"CampDialog"};
 
 CampDialog::MedalCheck& medalCheck() {
     static CampDialog::MedalCheck check;

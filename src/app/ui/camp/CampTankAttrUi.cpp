@@ -3,10 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/gameConfig/GameTable.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Formation.h"
 #include "engine/core/JsonRead.h"
 
 REGISTER_CLASS(BaseUi, CampTankAttrUi, std::optional<int>);
+
+static const DevOpener devOpener{"CampTankAttrUi",
+                                 {.arguments = {{"positionIndex", DevOpener::Kind::Number, true}}}};
 
 CampTankAttrUi::CampTankAttrUi(std::optional<int> positionIndex)
     : BaseUi(uiPath("camp", "CampTankAttrUi")), positionIndex_(positionIndex.value_or(1)) {}

@@ -4,11 +4,15 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Tank.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Sprite.h"
 
 REGISTER_CLASS(BaseUi, CampTankCellUi, std::optional<std::string>);
+
+static const DevOpener devOpener{"CampTankCellUi",
+                                 {.arguments = {{"shipInstanceId", DevOpener::Kind::Text, true}}}};
 
 CampTankCellUi::CampTankCellUi(std::optional<std::string> shipInstanceId, std::function<void()> callback)
     : BaseListViewCellUi(uiPath("camp", "CampPositionCellUi")),

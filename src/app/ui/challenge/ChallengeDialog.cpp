@@ -6,6 +6,7 @@
 #include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/resCfg.h"
 #include "app/core/ui/UserLeadStep.h"
+#include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/dev/DevOpener.h"
 #include "app/managers/AudioManger.h"
 #include "app/models/Player.h"
@@ -31,6 +32,7 @@ std::shared_ptr<BaseUi> makeChallenge(const nlohmann::json& args) {
 }
 const engine::ClassRegistrar<BaseUi> registrar{"ChallengeDialog", &makeChallenge};
 const DevOpener devOpener{"ChallengeDialog", {.arguments = {{"isElite", DevOpener::Kind::Number, true}}}};
+const DialogOpener dialogOpener{"ChallengeDialog"};
 
 long long switchValue(const char* key) {
     return engine::wholeOr(SwitchRecord::instance().get(key), 0, key);

@@ -4,6 +4,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/layout/ListViewTouchFlags.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Challenge.h"
 #include "app/ui/battle/controller/AttackChallengeController.h"
 #include "app/ui/challenge/ChallengeSweepRewardUi.h"
@@ -22,6 +23,11 @@ std::shared_ptr<BaseUi> makeDialog(const nlohmann::json& args) {
     return BaseUi::make<ChallengeSweepRewardDialog>(at(0), at(1), at(2), at(3));
 }
 const engine::ClassRegistrar<BaseUi> registrar{"ChallengeSweepRewardDialog", &makeDialog};
+const DevOpener devOpener{"ChallengeSweepRewardDialog",
+                          {.arguments = {{"rewardIds", DevOpener::Kind::Json, true},
+                                         {"gold", DevOpener::Kind::Json, true},
+                                         {"exp", DevOpener::Kind::Json, true},
+                                         {"dataTB", DevOpener::Kind::Json, true}}}};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/gemCfg.h"
+#include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/models/Shop.h"
 #include "app/platform/PlatformManager.h"
@@ -14,6 +15,8 @@
 #include "engine/core/Lifetime.h"
 
 REGISTER_CLASS(BaseUi, ChargeDialog);
+
+static const DialogOpener dialogOpener{"ChargeDialog"};
 
 namespace {
 

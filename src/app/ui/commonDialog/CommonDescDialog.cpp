@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/commonDialog/CommonMsgBoxDialog.h"
 #include "app/ui/commonDialog/MsgBoxContent.h"
 #include "engine/ui/Label.h"
@@ -25,4 +26,7 @@ const engine::ClassRegistrar<BaseUi> registrar{
         return std::static_pointer_cast<BaseUi>(CommonDescDialog::makeBox(
             msg_box_content::textArgument(args, 0), msg_box_content::textArgument(args, 1)));
     }};
+const DevOpener devOpener{
+    "CommonDescDialog",
+    {.arguments = {{"title", DevOpener::Kind::Text, true}, {"text", DevOpener::Kind::Text, true}}}};
 }  // namespace

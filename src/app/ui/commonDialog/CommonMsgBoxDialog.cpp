@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/commonCfg.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/commonDialog/MsgBoxContent.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,9 @@ const engine::ClassRegistrar<BaseUi> registrar{
             msg_box_content::textArgument(args, 0), std::vector<CommonMsgBoxDialog::Button>{},
             msg_box_content::textArgument(args, 1)));
     }};
+const DevOpener devOpener{
+    "CommonMsgBoxDialog",
+    {.arguments = {{"title", DevOpener::Kind::Text, true}, {"content", DevOpener::Kind::Text, true}}}};
 
 std::string buttonImage(const std::string& colour) {
     // Before the configuration loads (the loading scene's exit box) the buttons show placeholders.

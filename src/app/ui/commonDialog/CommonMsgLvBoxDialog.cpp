@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/dev/DevOpener.h"
 #include "app/ui/commonDialog/MsgBoxContent.h"
 #include "engine/ui/Label.h"
 
@@ -12,6 +13,9 @@ const engine::ClassRegistrar<BaseUi> registrar{
         return std::static_pointer_cast<BaseUi>(BaseUi::make<CommonMsgLvBoxDialog>(
             msg_box_content::textArgument(args, 0), msg_box_content::textArgument(args, 1)));
     }};
+const DevOpener devOpener{
+    "CommonMsgLvBoxDialog",
+    {.arguments = {{"title", DevOpener::Kind::Text, true}, {"content", DevOpener::Kind::Text, true}}}};
 }  // namespace
 
 CommonMsgLvBoxDialog::CommonMsgLvBoxDialog(std::string title, Content content, std::function<void()> callback)

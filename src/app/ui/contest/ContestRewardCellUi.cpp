@@ -4,6 +4,7 @@
 #include "app/config/gameConfig/Reward.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/ActivityCfg.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
@@ -13,6 +14,10 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, ContestRewardCellUi, std::optional<int>, std::optional<nlohmann::json>);
+
+static const DevOpener devOpener{
+    "ContestRewardCellUi",
+    {.arguments = {{"ranking", DevOpener::Kind::Number, true}, {"params", DevOpener::Kind::Json, true}}}};
 
 namespace {
 

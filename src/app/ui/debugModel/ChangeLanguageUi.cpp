@@ -7,6 +7,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/PlatCfg.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
+#include "app/dev/DevOpener.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Lifetime.h"
 #include "engine/ui/Button.h"
@@ -25,6 +26,7 @@ const engine::ClassRegistrar<BaseUi> registrar{
         const nlohmann::json& first = args.is_array() && !args.empty() ? args[0] : nlohmann::json();
         return BaseUi::make<ChangeLanguageUi>(engine::textOr(first), nullptr);
     }};
+const DevOpener devOpener{"ChangeLanguageUi", {.arguments = {{"curPlatId", DevOpener::Kind::Text, true}}}};
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 #include "app/core/ui/dialogs/CommonDialogFrameCloseUiBase.h"
+#include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/models/Expendition.h"
 #include "app/models/Player.h"
@@ -36,6 +37,8 @@
 #include "engine/ui/RichText.h"
 
 REGISTER_CLASS(BaseUi, DefenseOilDialog);
+
+static const DialogOpener dialogOpener{"DefenseOilDialog"};
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/commonCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/GoldMine.h"
 #include "app/models/Player.h"
 #include "app/ui/goldMine/GoldMineAttackDialog.h"
@@ -26,6 +27,7 @@ const engine::ClassRegistrar<BaseUi> registrar{"GoldMineBuildUi", [](const nlohm
                                                                      list[0].get<bool>();
                                                    return BaseUi::make<GoldMineBuildUi>(self);
                                                }};
+const DevOpener devOpener{"GoldMineBuildUi", {.arguments = {{"isSelf", DevOpener::Kind::Flag, true}}}};
 
 constexpr int kOwnNameSize = 25;
 constexpr int kOpponentNameSize = 22;

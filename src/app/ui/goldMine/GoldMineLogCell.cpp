@@ -4,6 +4,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/text/RichTextMarkup.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
 #include "app/ui/battle/controller/AttackController.h"
@@ -26,6 +27,9 @@ const engine::ClassRegistrar<BaseUi> registrar{
             list.empty() ? nlohmann::json() : list[0],
             static_cast<int>(engine::wholeOr(list.size() > 1 ? list[1] : nlohmann::json(), 1)));
     }};
+const DevOpener devOpener{
+    "GoldMineLogCell",
+    {.arguments = {{"entry", DevOpener::Kind::Json, true}, {"position", DevOpener::Kind::Number, true}}}};
 
 const nlohmann::json& at(const nlohmann::json& entry, std::size_t place) {
     static const nlohmann::json none;

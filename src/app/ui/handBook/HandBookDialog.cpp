@@ -7,6 +7,7 @@
 #include "app/config/resCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
+#include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/models/Player.h"
 #include "app/models/SwitchRecord.h"
 #include "app/ui/commonDialog/CommonDescDialog.h"
@@ -21,6 +22,8 @@
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, HandBookDialog);
+
+static const DialogOpener dialogOpener{"HandBookDialog"};
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/loginTypeCfg.h"
+#include "app/dev/DevOpener.h"
 #include "app/platform/PlatformManager.h"
 #include "app/platform/ios/IosHelper.h"
 #include "engine/core/JsonRead.h"
@@ -30,6 +31,7 @@ const engine::ClassRegistrar<BaseUi> registrar{"ChooseLoginTypeDialog", [](const
                                                                types.push_back(*text);
                                                    return BaseUi::make<ChooseLoginTypeDialog>(types);
                                                }};
+const DevOpener devOpener{"ChooseLoginTypeDialog", {.arguments = {{"types", DevOpener::Kind::Json, true}}}};
 
 bool isIos() {
     const auto target = PlatformManager::instance().target();

@@ -5,6 +5,7 @@
 #include "app/config/AccountUtils.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/loginTypeCfg.h"
+#include "app/dev/DevOpener.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Lifetime.h"
 #include "engine/ui/Button.h"
@@ -35,6 +36,7 @@ const engine::ClassRegistrar<BaseUi> registrar{"LoginChangeTypeDialog", [](const
                                                    return BaseUi::make<LoginChangeTypeDialog>(nullptr,
                                                                                               plugins, 0);
                                                }};
+const DevOpener devOpener{"LoginChangeTypeDialog", {.arguments = {{"plugins", DevOpener::Kind::Json, true}}}};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "app/config/AccountUtils.h"
 #include "app/config/ServerCfg.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/login/LoginRecentServerCell.h"
 #include "app/ui/login/LoginSelectServerButtonCell.h"
 #include "app/ui/login/LoginSelectServerCell.h"
@@ -41,6 +42,14 @@ const engine::ClassRegistrar<BaseUi> recentCell{
             record[i] = engine::valueText(args[i]);
         return BaseUi::make<LoginRecentServerCell>(record, nullptr, true);
     }};
+const DevOpener devOpenerOfLoginSelectServerButtonCell{
+    "LoginSelectServerButtonCell",
+    {.arguments = {{"first", DevOpener::Kind::Number, true},
+                   {"further", DevOpener::Kind::Number, true},
+                   {"selected", DevOpener::Kind::Number, true}}}};
+const DevOpener devOpenerOfLoginSelectServerCell{
+    "LoginSelectServerCell",
+    {.arguments = {{"number", DevOpener::Kind::Number, true}, {"byZone", DevOpener::Kind::Flag, true}}}};
 
 std::optional<long long> decimal(const std::string& text) {
     long long value = 0;

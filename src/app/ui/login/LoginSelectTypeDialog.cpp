@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/dev/DevOpener.h"
 #include "engine/core/JsonRead.h"
 
 namespace {
@@ -27,6 +28,9 @@ const engine::ClassRegistrar<BaseUi> registrar{
         return BaseUi::make<LoginSelectTypeDialog>(
             nullptr, textsOf(args.is_array() && !args.empty() ? args[0] : nlohmann::json()), binding);
     }};
+const DevOpener devOpener{
+    "LoginSelectTypeDialog",
+    {.arguments = {{"plugins", DevOpener::Kind::Json, true}, {"binding", DevOpener::Kind::Flag, true}}}};
 
 }  // namespace
 

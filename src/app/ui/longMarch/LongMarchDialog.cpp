@@ -8,6 +8,7 @@
 #include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
+#include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/dev/DevOpener.h"
 #include "app/models/Misc.h"
@@ -30,6 +31,7 @@ REGISTER_CLASS(BaseUi, LongMarchDialog, std::optional<std::string>);
 static const DevOpener devOpener{
     "LongMarchDialog",
     {.arguments = {{"configName", DevOpener::Kind::Text, true}}, .sample = "expeditionShowCfg"}};
+static const DialogOpener dialogOpener{"LongMarchDialog"};
 
 const std::map<std::string, LongMarchDialog::Handler> LongMarchDialog::kHandlers = {
     {"supportLineButtonClick", &LongMarchDialog::supportLineButtonClick},

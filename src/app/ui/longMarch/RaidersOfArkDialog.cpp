@@ -8,6 +8,7 @@
 #include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 #include "app/core/ui/dialogs/CommonDialogFrameCloseUiBase.h"
+#include "app/dev/DevOpener.h"
 #include "app/managers/AudioManger.h"
 #include "app/models/Medal.h"
 #include "app/models/PartPiece.h"
@@ -26,6 +27,9 @@
 #include "engine/ui/ListView.h"
 
 REGISTER_CLASS(BaseUi, RaidersOfArkDialog, std::optional<int>);
+
+static const DevOpener devOpener{"RaidersOfArkDialog",
+                                 {.arguments = {{"tabId", DevOpener::Kind::Number, true}}}};
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "app/config/gameConfig/vipCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/text/RichTextNode.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/models/Shop.h"
 #include "app/models/Storage.h"
@@ -23,6 +24,7 @@ const engine::ClassRegistrar<BaseUi> kRegistrar{
     "BuyOilDialog", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         return BaseUi::make<BuyOilDialog>(static_cast<int>(engine::wholeOr(listAt(args, 1), 0, "showType")));
     }};
+const DevOpener devOpener{"BuyOilDialog", {.arguments = {{"showType", DevOpener::Kind::Number, true}}}};
 
 long long vipLevel() {
     return Player::instance().vip();

@@ -9,6 +9,7 @@
 #include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/worldBaseCfg.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Expendition.h"
 #include "app/models/FeatureGate.h"
 #include "app/models/Misc.h"
@@ -33,6 +34,9 @@
 #include "engine/ui/Label.h"
 
 REGISTER_CLASS(BaseUi, MainAutoChangeUi, std::optional<int>);
+
+static const DevOpener devOpener{"MainAutoChangeUi",
+                                 {.arguments = {{"type", DevOpener::Kind::Number, true}}}};
 
 namespace {
 

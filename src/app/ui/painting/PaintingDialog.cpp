@@ -4,6 +4,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -20,6 +21,8 @@
 #include "engine/core/Log.h"
 
 REGISTER_CLASS(BaseUi, PaintingDialog, std::optional<std::string>);
+
+static const DevOpener devOpener{"PaintingDialog", {.arguments = {{"tab", DevOpener::Kind::Text, true}}}};
 
 PaintingDialog::PaintingDialog(std::optional<std::string> tab)
     : BaseDialog(uiPath("painting", "PaintingDialog")), firstTab_(std::move(tab)) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/dev/DevOpener.h"
 #include "app/ui/painting/PaintingData.h"
 #include "app/ui/painting/PaintingGrid.h"
 #include "app/ui/painting/PaintingPieceCell.h"
@@ -10,6 +11,8 @@
 #include "engine/core/ClassRegistry.h"
 
 REGISTER_CLASS(BaseUi, PaintingList, std::optional<int>);
+
+static const DevOpener devOpener{"PaintingList", {.arguments = {{"type", DevOpener::Kind::Number, true}}}};
 
 PaintingList::PaintingList(std::optional<int> type)
     : BaseUi(uiPath("painting", "PaintingList")),

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/TankPaper.h"
 #include "app/ui/commonDialog/CommonNewUi.h"
 #include "app/ui/paper/PaperComposeUi.h"
@@ -13,6 +14,8 @@
 #include "engine/core/Log.h"
 
 REGISTER_CLASS(BaseUi, PaperDialog, std::optional<std::string>);
+
+static const DevOpener devOpener{"PaperDialog", {.arguments = {{"tab", DevOpener::Kind::Text, true}}}};
 
 PaperDialog::PaperDialog(std::optional<std::string> tab)
     : BaseDialog(uiPath("paper", "PaperDialog")), firstTab_(std::move(tab)) {}

@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
+#include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/models/TankPart.h"
 #include "app/ui/camp/CampPartSelectAlertDialog.h"
 #include "app/ui/commonDialog/CommonGetMoreDialog.h"
@@ -14,6 +15,8 @@
 #include "engine/core/Lifetime.h"
 
 REGISTER_CLASS(BaseUi, PartsDialog);
+
+static const DialogOpener dialogOpener{"PartsDialog"};
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "app/config/gameConfig/GameTable.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/ui/Button.h"
@@ -15,6 +16,9 @@ const engine::ClassRegistrar<BaseUi> registrar{
         return std::static_pointer_cast<BaseUi>(BaseUi::make<RankBottonCellUi>(
             engine::textOr(listAt(args, 1), ""), engine::boolOr(listAt(args, 2), false), nullptr));
     }};
+const DevOpener devOpener{
+    "RankBottonCellUi",
+    {.arguments = {{"caption", DevOpener::Kind::Text, true}, {"child", DevOpener::Kind::Flag, true}}}};
 }  // namespace
 
 RankBottonCellUi::RankBottonCellUi(std::string caption, bool child, OnTap onTap)

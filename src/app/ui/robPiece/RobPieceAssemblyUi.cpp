@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/partsCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/TankPart.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/robPiece/RobPiecePieceIconUi.h"
@@ -37,6 +38,18 @@ const engine::ClassRegistrar<BaseUi> kThree{"RobPiece3PieceUi", &makePanel<RobPi
 const engine::ClassRegistrar<BaseUi> kFour{"RobPiece4PieceUi", &makePanel<RobPiece4PieceUi>};
 const engine::ClassRegistrar<BaseUi> kFive{"RobPiece5PieceUi", &makePanel<RobPiece5PieceUi>};
 const engine::ClassRegistrar<BaseUi> kSix{"RobPiece6PieceUi", &makePanel<RobPiece6PieceUi>};
+const DevOpener devOpenerOfRobPiece3PieceUi{
+    "RobPiece3PieceUi",
+    {.arguments = {{"partId", DevOpener::Kind::Text, true}, {"record", DevOpener::Kind::Json, true}}}};
+const DevOpener devOpenerOfRobPiece4PieceUi{
+    "RobPiece4PieceUi",
+    {.arguments = {{"partId", DevOpener::Kind::Text, true}, {"record", DevOpener::Kind::Json, true}}}};
+const DevOpener devOpenerOfRobPiece5PieceUi{
+    "RobPiece5PieceUi",
+    {.arguments = {{"partId", DevOpener::Kind::Text, true}, {"record", DevOpener::Kind::Json, true}}}};
+const DevOpener devOpenerOfRobPiece6PieceUi{
+    "RobPiece6PieceUi",
+    {.arguments = {{"partId", DevOpener::Kind::Text, true}, {"record", DevOpener::Kind::Json, true}}}};
 
 }  // namespace
 

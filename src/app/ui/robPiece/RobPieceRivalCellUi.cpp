@@ -7,6 +7,7 @@
 #include "app/config/gameConfig/partsPiecesCfg.h"
 #include "app/config/gameConfig/robNpcCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/models/Tank.h"
 #include "app/scenes/SceneDialogs.h"
@@ -25,6 +26,9 @@ const engine::ClassRegistrar<BaseUi> registrar{
         return BaseUi::make<RobPieceRivalCellUi>(rival, engine::valueText(piece),
                                                  RobPieceRivalCellUi::Actions{});
     }};
+const DevOpener devOpener{
+    "RobPieceRivalCellUi",
+    {.arguments = {{"rival", DevOpener::Kind::Json, true}, {"pieceId", DevOpener::Kind::Text, true}}}};
 
 constexpr const char* kNoPicture = "Default/Sprite.png";
 

@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/Reward.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/dev/DevOpener.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
@@ -18,6 +19,7 @@ const engine::ClassRegistrar<BaseUi> registrar{
             args.is_array() && !args.empty() ? engine::valueText(args[0]) : std::string(),
             RobPieceSelectCellUi::Tap{});
     }};
+const DevOpener devOpener{"RobPieceSelectCellUi", {.arguments = {{"reward", DevOpener::Kind::Text, true}}}};
 constexpr double kPictureSize = 80;
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "app/ui/shop/ShopDialog.h"
 
+#include "app/core/ui/dialogs/DialogOpener.h"
+#include "app/dev/DevOpener.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
@@ -10,7 +12,10 @@ const engine::ClassRegistrar<BaseUi> registrar{
     "ShopDialog", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         return BaseUi::make<ShopDialog>(args.is_array() && !args.empty() ? args[0] : nlohmann::json());
     }};
+const DevOpener devOpener{"ShopDialog", {.arguments = {{"tab", DevOpener::Kind::Text, true}}}};
 }  // namespace
+
+static const DialogOpener dialogOpener{"ShopDialog"};
 
 ShopDialog::ShopDialog(const nlohmann::json& tab)
     : ShopNewUiDialog(uiPath("shop", "ShopDialog"), kMedalTab, tabNamed(tab)) {}

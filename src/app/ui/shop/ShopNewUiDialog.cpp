@@ -5,6 +5,8 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/resCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/core/ui/dialogs/DialogOpener.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/FeatureGate.h"
 #include "app/models/Player.h"
 #include "app/models/SwitchRecord.h"
@@ -16,6 +18,9 @@
 #include "engine/ui/Widget.h"
 
 REGISTER_CLASS(BaseUi, ShopNewUiDialog, std::optional<std::string>);
+
+static const DialogOpener dialogOpener{"ShopNewUiDialog"};
+static const DevOpener devOpener{"ShopNewUiDialog", {.arguments = {{"tab", DevOpener::Kind::Text, true}}}};
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/strongerCfg.h"
+#include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/ui/commonDialog/CommonNewUi.h"
 #include "app/ui/stronger/StrongerButtonUi.h"
@@ -13,6 +14,8 @@
 #include "engine/core/JsonRead.h"
 
 REGISTER_CLASS(BaseUi, StrongerDialog);
+
+static const DialogOpener dialogOpener{"StrongerDialog"};
 
 StrongerDialog::StrongerDialog() : BaseDialog(uiPath("stronger", "StrongerDialog")) {
     setHandler("LButtonClick", &StrongerDialog::LButtonClick);

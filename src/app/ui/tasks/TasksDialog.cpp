@@ -7,6 +7,7 @@
 #include "app/config/gameConfig/dailytaskReward.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
+#include "app/dev/DevOpener.h"
 #include "app/models/DailyTasks.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -21,6 +22,8 @@
 #include "engine/ui/ProgressTimer.h"
 
 REGISTER_CLASS(BaseUi, TasksDialog, std::optional<int>);
+
+static const DevOpener devOpener{"TasksDialog", {.arguments = {{"tab", DevOpener::Kind::Number, true}}}};
 
 namespace {
 constexpr const char* kGlowName = "preciousHighlight";

@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/models/GameEvent.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/Button.h"
 
 REGISTER_CLASS(BaseUi, TomorrowRewardsDialog);
+
+static const DialogOpener dialogOpener{"TomorrowRewardsDialog"};
 
 TomorrowRewardsDialog::TomorrowRewardsDialog() : BaseDialog(uiPath("tomorrow", "TomorrowRewardsDialog")) {
     setHandler("receiveButtonClick", &TomorrowRewardsDialog::receiveButtonClick);

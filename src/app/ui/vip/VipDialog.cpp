@@ -6,6 +6,7 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/vipCfg.h"
+#include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/models/Player.h"
 #include "app/ui/charge/ChargePlayerVipUi.h"
 #include "app/ui/commonDialog/CommonNewUi.h"
@@ -15,6 +16,8 @@
 #include "engine/core/Lifetime.h"
 
 REGISTER_CLASS(BaseUi, VipDialog);
+
+static const DialogOpener dialogOpener{"VipDialog"};
 
 VipDialog::VipDialog() : BaseDialog(uiPath("vip", "VipDialog")) {
     setHandler("vipLeftButtonClick", &VipDialog::vipLeftButtonClick);

@@ -4,6 +4,7 @@
 #include "app/config/commonCfg.h"
 #include "app/config/gameConfig/worldBaseCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/core/ui/redpoint/RedPoint.h"
 #include "app/models/Misc.h"
@@ -20,6 +21,8 @@
 #include "engine/core/JsonRead.h"
 
 REGISTER_CLASS(BaseUi, WorldNpcDialog);
+
+static const DialogOpener dialogOpener{"WorldNpcDialog"};
 
 namespace {
 constexpr engine::Size kRewardIcon{100, 100};

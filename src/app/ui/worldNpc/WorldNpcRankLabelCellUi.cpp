@@ -1,6 +1,7 @@
 #include "app/ui/worldNpc/WorldNpcRankLabelCellUi.h"
 
 #include "app/config/GlobalFunctions.h"
+#include "app/dev/DevOpener.h"
 #include "engine/core/ClassRegistry.h"
 
 namespace {
@@ -11,6 +12,7 @@ const engine::ClassRegistrar<BaseUi> registrar{
             {{"ranklist", nlohmann::json::array({args.empty() ? nlohmann::json() : args[0]})}});
         return BaseUi::make<WorldNpcRankLabelCellUi>(rows.empty() ? WorldNpcRecord::RankRow{} : rows.front());
     }};
+const DevOpener devOpener{"WorldNpcRankLabelCellUi", {.arguments = {{"row", DevOpener::Kind::Json, true}}}};
 }  // namespace
 
 WorldNpcRankLabelCellUi::WorldNpcRankLabelCellUi(WorldNpcRecord::RankRow row)

@@ -350,7 +350,7 @@ TEST_F(AllianceMyAllianceTest, TheOpenerFetchesTheStateAndOpensTheScreenForTheMe
     };
     for (const Case& c : cases) {
         opened.clear();
-        BaseDialog::openDialogUi(BaseDialog::kAllianceOpener);
+        BaseDialog::openDialogUi(AllianceScreens::kOpener);
         EXPECT_EQ(lastRequest()["cmd"], "alliance.initalliance");
         answer({{"alliance", c.alliance}}, c.ret);
         EXPECT_EQ(opened, c.opened) << c.alliance;

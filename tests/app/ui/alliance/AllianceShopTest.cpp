@@ -26,8 +26,20 @@ using nlohmann::json;
 
 namespace {
 
-const std::vector<std::string> kTableOrder = {"1013", "1017", "1021", "1076", "1006", "1016", "1020", "1121",
-                                              "1012", "1015", "1019", "1014", "1018", "1246", "1005"};
+// The advanced part, which sells only while the server's switch shows it.
+constexpr const char* kRedtankItem = "1246";
+
+// The shipped table's goods by their `order` column, ascending.
+std::vector<std::string> tableOrder() {
+    std::vector<std::pair<long long, std::string>> rows;
+    for (const auto& [id, row] : allianceShopCfg::table().data().items())
+        rows.emplace_back(allianceShopCfg::whole(id, "order").value_or(0), id);
+    std::ranges::sort(rows);
+    std::vector<std::string> ids;
+    for (const auto& [order, id] : rows)
+        ids.push_back(id);
+    return ids;
+}
 
 class AllianceShopTest : public alliance_test::AllianceScreenTest {
   protected:
@@ -73,18 +85,21 @@ class AllianceShopTest : public alliance_test::AllianceScreenTest {
 };
 
 TEST_F(AllianceShopTest, TheGoodsFollowTheTablesOrderAndTheAdvancedPartOnlyWhileTheServerShowsIt) {
-    EXPECT_EQ(AllianceShopGoods::itemsInOrder(true), kTableOrder);
-    std::vector<std::string> without = kTableOrder;
-    std::erase(without, "1246");
+    const std::vector<std::string> all = tableOrder();
+    ASSERT_GT(all.size(), 1u);
+    ASSERT_NE(std::ranges::find(all, kRedtankItem), all.end()) << "the table sells the advanced part";
+    EXPECT_EQ(AllianceShopGoods::itemsInOrder(true), all);
+    std::vector<std::string> without = all;
+    std::erase(without, kRedtankItem);
     EXPECT_EQ(AllianceShopGoods::itemsInOrder(false), without);
-    for (const auto& [value, rows] :
-         {std::pair{json(1), 15u}, std::pair{json(0), 14u}, std::pair{json(), 14u}}) {
+    for (const auto& [value, rows] : {std::pair{json(1), all.size()}, std::pair{json(0), without.size()},
+                                      std::pair{json(), without.size()}}) {
         SwitchRecord::instance().clear();
         if (!value.is_null()) SwitchRecord::instance().update({{"funRedtank", value}});
         auto shop = openShop();
         EXPECT_EQ(shop->goodsList()->cells().size(), rows) << value;
         auto panel = show<AllianceShopCardUi>();
-        EXPECT_EQ(panel->goodsList()->cells().size(), 15u) << "the panel lists every good";
+        EXPECT_EQ(panel->goodsList()->cells().size(), all.size()) << "the panel lists every good";
         shop->close();
         panel->removeFromParent();
         runFrames(1);
@@ -96,7 +111,7 @@ TEST_F(AllianceShopTest, TheGoodsFollowTheTablesOrderAndTheAdvancedPartOnlyWhile
 
 TEST_F(AllianceShopTest, ALevelOneAllianceBuysTheFirstThreeRowsAndSeesTheOthersGateLevel) {
     setAlliance(1, 100000, json::object());
-    for (const std::string& id : kTableOrder) {
+    for (const std::string& id : tableOrder()) {
         auto cell = show<AllianceShopCardCellUi>(id);
         runFrames(1);
         const long long gate = *allianceShopCfg::whole(id, "allianceLevel");
@@ -129,7 +144,7 @@ TEST_F(AllianceShopTest, ARowShowsItsPriceHeldPiecesAndPurchasesLeftAndUnlocksIn
     EXPECT_EQ(shown(*cell, "buyNumDescLabel"), getlocal("alliace_limitNum", {19}));
     EXPECT_EQ(shown(*cell, "ownNumLabel"), getlocal("alliace_ownNum", {5}));
 
-    auto part = show<AllianceShopCardCellUi>("1246");
+    auto part = show<AllianceShopCardCellUi>(kRedtankItem);
     runFrames(1);
     EXPECT_EQ(shown(*part, "buyNumDescLabel"), "(hidden)") << "an unlimited row shows no purchases left";
     EXPECT_EQ(part->pCanNum, -1);

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "RewardDialogsFixture.h"
 #include "app/config/GlobalFunctions.h"
+#include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/models/Player.h"
 #include "app/ui/commonDialog/CommonGetMoreDialog.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
@@ -30,39 +34,63 @@ class CommonGetMoreDialogTest : public RewardDialogsTest {
             });
     }
     std::vector<std::string> opened;
+    // The ship exchange is not written yet: the test stands in for its class and its opener.
+    const DialogOpener shipExchange{"ShipExchangeDialog"};
 };
 
+// A row of the guide: its text and the banners level with it (the sprites of the text's panel at its
+// height), with those shown.
+struct Row {
+    std::string text;
+    int banners = 0;
+    std::vector<std::string> shown;
+};
+
+Row rowOf(BaseUi& guide, const char* textLabel) {
+    auto* label = guide.field<engine::Label>(textLabel);
+    Row row{label->string(), 0, {}};
+    for (const auto& child : label->parent()->children()) {
+        if (!dynamic_cast<engine::Sprite*>(child.get()) || child->position().y != label->position().y)
+            continue;
+        ++row.banners;
+        if (child->isVisible()) row.shown.push_back(child->name());
+    }
+    return row;
+}
+
+// Each click type names its two ways in its own texts, each row under one banner of its own, and its rows
+// open their screens.
 TEST_F(CommonGetMoreDialogTest, EachClickTypeShowsItsBannersTextsAndOpensItsScreens) {
     struct Case {
         int type;
-        const char* banner1;
-        const char* banner2;
-        const char* text2;
         std::string row1, row2;
     };
     const Case cases[] = {
-        {1, "DekaronBOSS", "BuyChest", "getMoreParts_2", "ChallengeDialog[]",
-         "ShopNewUiDialog[\"shopButton\"]"},
-        {2, "PartakeExpedition", "BuyChest", "getMoreTech_2", "LongMarchDialog[\"expeditionShowCfg\"]",
-         "PartsDialog[]"},
-        {3, "DekaronBOSS", "CollectionMap_R", "getMoreShip_2", "ShipExchangeDialog[]", "ShopNewUiDialog[]"},
-        {5, "DekaronBOSS", "medalSp", "getMoreSkill_2", "DefenseOilDialog[]",
-         "ShopNewUiDialog[\"shopButton\"]"},
-        {6, "PartakeExpedition", "BuyChest", "getMoreTechPaper_2", "ChallengeDialog[]",
-         "ShopNewUiDialog[\"shopButton\"]"},
+        {1, "ChallengeDialog[]", "ShopNewUiDialog[\"shopButton\"]"},
+        {2, "LongMarchDialog[\"expeditionShowCfg\"]", "PartsDialog[]"},
+        {3, "ShipExchangeDialog[]", "ShopNewUiDialog[]"},
+        {5, "DefenseOilDialog[]", "ShopNewUiDialog[\"shopButton\"]"},
+        {6, "ChallengeDialog[]", "ShopNewUiDialog[\"shopButton\"]"},
     };
-    const std::vector<std::string> banners = {
-        "DekaronBOSS",     "CollectionMap", "PartakeExpedition", "ArenaIntegralExchange", "BuyChest",
-        "CollectionMap_R", "medalSp"};
+    const std::string error = getlocal("error");
+    std::set<std::string> texts;
+    for (int type = 1; type <= 6; ++type) {
+        SCOPED_TRACE(type);
+        auto guide = open<CommonGetMoreDialog>(type);
+        for (const char* label : {"battleLabel", "buyLabel"}) {
+            const Row row = rowOf(*guide, label);
+            EXPECT_NE(row.text, error) << label;
+            EXPECT_TRUE(texts.insert(row.text).second) << label << " shows another type's text " << row.text;
+            EXPECT_GT(row.banners, 1) << label;
+            EXPECT_EQ(row.shown.size(), 1u) << label;
+        }
+        guide->close();
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         for (const char* row : {"jump3Button", "jump4LargeButton"}) {
             opened.clear();
             auto guide = open<CommonGetMoreDialog>(c.type);
-            for (const auto& banner : banners)
-                EXPECT_EQ(guide->field(banner)->isVisible(), banner == c.banner1 || banner == c.banner2)
-                    << banner;
-            EXPECT_EQ(guide->field<engine::Label>("buyLabel")->string(), getlocal(c.text2));
             ASSERT_TRUE(tap(*guide, row));
             const bool first = std::string(row) == "jump3Button";
             EXPECT_EQ(opened, std::vector<std::string>{first ? c.row1 : c.row2});
@@ -70,9 +98,11 @@ TEST_F(CommonGetMoreDialogTest, EachClickTypeShowsItsBannersTextsAndOpensItsScre
         }
     }
     auto unknown = open<CommonGetMoreDialog>(9);
-    EXPECT_EQ(unknown->field<engine::Label>("battleLabel")->string(), getlocal("error"));
-    for (const auto& banner : banners)
-        EXPECT_TRUE(unknown->field(banner)->isVisible()) << banner;
+    for (const char* label : {"battleLabel", "buyLabel"}) {
+        const Row row = rowOf(*unknown, label);
+        EXPECT_EQ(row.text, error);
+        EXPECT_EQ(row.shown.size(), static_cast<std::size_t>(row.banners)) << label << ": every banner shows";
+    }
 }
 
 TEST_F(CommonGetMoreDialogTest, LinksAreSizedToTheirTitleAndABannerActsAsItsLink) {

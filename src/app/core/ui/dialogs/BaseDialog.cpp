@@ -9,6 +9,7 @@
 #include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/dialogs/CommonDialogFrameBaseNoFullScreenUi.h"
 #include "app/core/ui/dialogs/CommonDialogFrameCloseUiBase.h"
+#include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/core/ui/layout/ListViewTouchFlags.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
@@ -33,7 +34,6 @@ struct Shared {
     std::vector<std::weak_ptr<BaseDialog>> stack;
     std::map<std::string, std::vector<std::string>> lsUi;
     std::weak_ptr<BaseDialog> exitBox;
-    std::function<void()> allianceOpener;
     std::function<nlohmann::json()> tomorrowData;
 };
 
@@ -67,29 +67,6 @@ engine::Color3B dimColour() {
 
 engine::Node* panelOf(BaseUi* screen) {
     return screen ? screen->findField("dialogPanel") : nullptr;
-}
-
-// The openers that other screens hand to openDialogUi: the dialog classes that may be opened by name.
-const std::vector<std::string>& dialogOpeners() {
-    static const std::vector<std::string> names = {
-        "ChargeDialog",
-        "ShopNewUiDialog",
-        "ShopDialog",
-        "ChallengeDialog",
-        "WorldNpcDialog",
-        "StrongerDialog",
-        "HandBookDialog",
-        "CampDialog",
-        "VipDialog",
-        "ActiveAllianceBossInfoDialog",
-        "LuckplateRewardDialog",
-        "LongMarchDialog",
-        "ShipExchangeDialog",
-        "ArenaExchangeDialog",
-        "DefenseOilDialog",
-        "PartsDialog",
-    };
-    return names;
 }
 }  // namespace
 
@@ -378,31 +355,17 @@ void BaseDialog::setQuitDialog(std::function<void()> quitDialog) {
     wiring().quitDialog = std::move(quitDialog);
 }
 
-const std::vector<std::string>& BaseDialog::openerNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> all = dialogOpeners();
-        all.push_back("TomorrowRewardsDialog");
-        all.push_back(kAllianceOpener);
-        return all;
-    }();
-    return names;
-}
-
 void BaseDialog::openDialogUi(const std::string& opener) {
     openDialogUi(opener, nlohmann::json::array());
 }
 
 void BaseDialog::openDialogUi(const std::string& opener, const nlohmann::json& args) {
-    const auto& names = openerNames();
-    if (std::find(names.begin(), names.end(), opener) == names.end()) {
+    if (!DialogOpener::has(opener)) {
         engine::log("openDialogUi: no opener named ", opener);
         return;
     }
-    if (opener == kAllianceOpener) {
-        if (shared().allianceOpener)
-            shared().allianceOpener();
-        else
-            engine::log("openDialogUi: the alliance screens are not registered");
+    if (const DialogOpener::Action* action = DialogOpener::actionOf(opener)) {
+        (*action)(args);
         return;
     }
     auto& registry = engine::ClassRegistry::instance();
@@ -419,10 +382,6 @@ void BaseDialog::openDialogUi(const std::string& opener, const nlohmann::json& a
     dialog->show();
 }
 
-void BaseDialog::setAllianceOpener(std::function<void()> opener) {
-    shared().allianceOpener = std::move(opener);
-}
-
 void BaseDialog::setTomorrowDataSource(std::function<nlohmann::json()> source) {
     shared().tomorrowData = std::move(source);
 }
@@ -432,7 +391,6 @@ void BaseDialog::resetShared() {
     s.stack.clear();
     s.lsUi.clear();
     s.exitBox.reset();
-    s.allianceOpener = nullptr;
     s.tomorrowData = nullptr;
     wiring() = Wiring{};
 }

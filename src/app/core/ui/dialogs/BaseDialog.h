@@ -41,8 +41,6 @@ class BaseDialog : public BaseUi {
     static constexpr int kDefaultOrder = 10;
     static constexpr double kPopSeconds = 0.25;
     static constexpr double kSlideSeconds = 0.2;
-    // The opener that is no dialog class: the alliance area's hook (setAllianceOpener).
-    static constexpr const char* kAllianceOpener = "AllianceOpener";
     enum ActionType { kNoAction = 0, kPopAction = 1, kSlideAction = 2 };
 
     explicit BaseDialog(std::string filePath = {});
@@ -107,13 +105,11 @@ class BaseDialog : public BaseUi {
     static void setQuitDialog(std::function<void()> quitDialog);
 
     // --- Opening other areas' screens by name
-    // Opens the screen that the opener names over the current dialogs. The names are a fixed list (see
-    // the .cpp); a screen class not registered yet, or a name not on the list, does nothing but log a line.
+    // Opens the screen that the opener names over the current dialogs: the openers are the names that
+    // registered as one (DialogOpener); a screen class not registered yet, or a name that is no opener,
+    // does nothing but log a line.
     static void openDialogUi(const std::string& opener, const nlohmann::json& args);
     static void openDialogUi(const std::string& opener);
-    static const std::vector<std::string>& openerNames();
-    // The alliance opener: the alliance area installs it (it loads the player's alliance first).
-    static void setAllianceOpener(std::function<void()> opener);
     // The tomorrow gift's record ({"flag": ..., "et": ...}) for the campaign dialog's close; the event
     // area installs it.
     static void setTomorrowDataSource(std::function<nlohmann::json()> source);

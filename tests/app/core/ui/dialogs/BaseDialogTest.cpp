@@ -4,6 +4,7 @@
 
 #include "DialogTestSupport.h"
 #include "app/core/ui/dialogs/AppExit.h"
+#include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/core/ui/layout/ListViewTouchFlags.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
@@ -410,28 +411,44 @@ TEST_F(BackKeyTest, TheExitBoxOpensOnceAndItsConfirmEndsTheApp) {
 }
 
 TEST_F(DialogTest, OpenersMakeRegisteredDialogsAndLogTheRest) {
-    engine::ClassRegistry::instance().add<BaseUi>("ChargeDialog",
-                                                  [](const nlohmann::json&) -> std::shared_ptr<BaseUi> {
-                                                      return BaseUi::make<TestDialog>("PlainDialog");
-                                                  });
-    BaseDialog::openDialogUi("ChargeDialog");
-    EXPECT_EQ(BaseDialog::showingDialog().size(), 1u);
+    auto& registry = engine::ClassRegistry::instance();
+    std::vector<nlohmann::json> made;
+    registry.add<BaseUi>("ProbeOpenedDialog", [&](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
+        made.push_back(args);
+        return BaseUi::make<TestDialog>("PlainDialog");
+    });
+    {
+        const DialogOpener opener{"ProbeOpenedDialog"};
+        BaseDialog::openDialogUi("ProbeOpenedDialog", nlohmann::json::array({2, "tab"}));
+        BaseDialog::openDialogUi("ProbeOpenedDialog", 3);
+    }
+    EXPECT_EQ(made, (std::vector<nlohmann::json>{{2, "tab"}, {3}}));
+    EXPECT_EQ(BaseDialog::showingDialog().size(), 2u);
 
-    BaseDialog::setAllianceOpener({});
-    // A name of the opener table whose class is not registered (the next test starts with it again).
-    engine::ClassRegistry::instance().remove("VipDialog");
+    // An installed opener runs its action with the arguments in place of making a class.
+    std::vector<nlohmann::json> installed;
+    DialogOpener::install("ProbeInstalledOpener",
+                          [&](const nlohmann::json& args) { installed.push_back(args); });
+    BaseDialog::openDialogUi("ProbeInstalledOpener", nlohmann::json::array({4}));
+    EXPECT_EQ(installed, std::vector<nlohmann::json>{{4}});
+    DialogOpener::install("ProbeInstalledOpener", {});
+
+    // A dialog's own opener whose class is not registered (the next test starts with it again).
+    registry.remove("VipDialog");
     logged.clear();
     BaseDialog::openDialogUi("VipDialog");
+    // An opener whose registration went, a name no dialog registered, an installed opener taken away.
+    BaseDialog::openDialogUi("ProbeOpenedDialog");
     BaseDialog::openDialogUi("system(\"rm\")");
-    BaseDialog::openDialogUi("AllianceOpener");
-    EXPECT_EQ(BaseDialog::showingDialog().size(), 1u);
-    EXPECT_EQ(logged.size(), 3u);
+    BaseDialog::openDialogUi("ProbeInstalledOpener");
+    EXPECT_EQ(made.size(), 2u);
+    EXPECT_EQ(installed.size(), 1u);
+    EXPECT_EQ(BaseDialog::showingDialog().size(), 2u);
+    EXPECT_EQ(logged.size(), 4u);
     EXPECT_TRUE(loggedLineWith("VipDialog is not registered"));
-
-    int alliance = 0;
-    BaseDialog::setAllianceOpener([&] { ++alliance; });
-    BaseDialog::openDialogUi("AllianceOpener");
-    EXPECT_EQ(alliance, 1);
+    EXPECT_TRUE(loggedLineWith("no opener named ProbeOpenedDialog"));
+    EXPECT_TRUE(loggedLineWith("no opener named system(\"rm\")"));
+    EXPECT_TRUE(loggedLineWith("no opener named ProbeInstalledOpener"));
 }
 
 TEST_F(DialogTest, ClosingTheCampaignAfterTheGuideOpensTheTomorrowGiftOnce) {
