@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/config/gameConfig/GameConfigStore.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/ui/alliance/AllianceScreens.h"
@@ -47,6 +51,34 @@ TEST(RegistryNames, EveryClassNameThatCodeLayoutsAndDataAskForIsRegistered) {
 
     const auto problems = check.problems(registry, kClassesToCome);
     EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+// A table class names its table (`tableName = "..."`), and code that reads a table without one names it
+// to the store (`table("...")`); a name that no table registers reads as an empty table.
+TEST(RegistryNames, EveryTableThatCodeNamesIsRegisteredOnce) {
+    const auto& store = GameConfigStore::instance();
+    EXPECT_TRUE(store.registeredTwice().empty()) << joined(store.registeredTwice());
+
+    const std::regex named(R"re((?:tableName\s*=|GameConfigStore::instance\(\)\.table\()\s*"(\w+)")re");
+    std::vector<std::string> unregistered;
+    std::size_t found = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(FLEET_SOURCE_DIR "/src")) {
+        const auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string source = text.str();
+        for (std::sregex_iterator it(source.begin(), source.end(), named), end; it != end; ++it) {
+            ++found;
+            const std::string name = (*it)[1];
+            if (!store.registered().count(name))
+                unregistered.push_back(name + " in " +
+                                       std::filesystem::relative(entry.path(), FLEET_SOURCE_DIR).string());
+        }
+    }
+    EXPECT_GT(found, 0u);
+    EXPECT_TRUE(unregistered.empty()) << joined(unregistered);
 }
 
 }  // namespace

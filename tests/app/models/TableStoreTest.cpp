@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
 
 #include "app/config/gameConfig/GameConfigStore.h"
 #include "app/config/gameConfig/bigSwitchCfg.h"
@@ -162,8 +164,21 @@ TEST_F(TableFiles, AnUnboundTableReadsEmptyAndARunTimeValueStands) {
     EXPECT_TRUE(store.table("nothing").get("a").is_null());
     EXPECT_TRUE(store.table("nothing").get("a").is_null());
     EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
-                            [](const std::string& l) { return l.find("nothing is read before") != l.npos; }),
+                            [](const std::string& l) {
+                                return l.find("nothing is read, but no table is registered") != l.npos;
+                            }),
               1);
+    EXPECT_TRUE(store.table("gameCfg").data().empty());
+    EXPECT_TRUE(logged("gameCfg is read before it is bound"));
+    store.addTable("added");
+    store.table("added");
+    EXPECT_TRUE(logged("added is read before it is bound")) << "a table added at run time is known too";
+    EXPECT_EQ(store.unboundReads(), (std::set<std::string, std::less<>>{"added", "gameCfg", "nothing"}));
+    store.loadAll();
+    store.table("gameCfg");
+    EXPECT_EQ(store.unboundReads().size(), 3u) << "a read once bound is no fault";
+    store.reset();
+    EXPECT_TRUE(store.unboundReads().empty());
 
     write("t.json", R"({"a": 1, "b": 2})");
     bind("t", "");
@@ -195,6 +210,31 @@ TEST_F(TableFiles, NoRunTimeValueOrFileOfAnEarlierStartReachesTheNext) {
     EXPECT_EQ(bind("t", "").get("a"), 4);
     restart();
     EXPECT_EQ(bind("t", "").get("a"), 3) << "a table of a folder the start dropped is not read";
+}
+
+// The start-up list is the registered tables in the order of their names, whatever order the program's
+// files were linked in, each read from a file the client ships.
+TEST_F(ModelsTest, TheStartUpListBindsTheRegisteredTablesInTheOrderOfTheirNames) {
+    auto& store = GameConfigStore::instance();
+    EXPECT_TRUE(store.registeredTwice().empty());
+    const auto& registered = store.registered();
+    ASSERT_FALSE(registered.empty());
+    EXPECT_EQ(registered.at("openServiceCfg"), "eventOpenserviceCfg");
+    EXPECT_EQ(registered.at("gameCfg"), "gameCfg");
+    store.reset();
+    EXPECT_EQ(store.pendingCount(), registered.size());
+    std::string before;
+    for (const auto& [name, module] : registered) {
+        SCOPED_TRACE(name);
+        EXPECT_LT(before, name);
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(FLEET_SOURCE_DIR "/res/config/gameConfig/" + module + ".json"));
+        EXPECT_FALSE(store.isBound(name));
+        store.loadNext(1);
+        EXPECT_TRUE(store.isBound(name));
+        before = name;
+    }
+    EXPECT_EQ(store.pendingCount(), 0u);
 }
 
 TEST(GameTableHelpers, RowsByNumberAndListsFromOne) {

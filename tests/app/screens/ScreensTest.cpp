@@ -17,6 +17,7 @@
 #include "ScreenReading.h"
 #include "ScreensClient.h"
 #include "ScreensPending.h"
+#include "app/config/gameConfig/GameConfigStore.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/dev/DevOpen.h"
 #include "app/scenes/MainScene.h"
@@ -260,6 +261,11 @@ TEST(Screens, EveryScreenOpensOverTheMainSceneAndReadsRight) {
     std::cout << "screens opened: " << opened << "\n" << describe(reports) << std::flush;
     for (auto& report : reports)
         EXPECT_EQ(unexpected(report), "") << report.className;
+    // A screen's first read of a table that is not bound shows as a log line above; the store keeps every
+    // such read, those of the login and the main scene too, whose lines are not checked.
+    const auto& unbound = GameConfigStore::instance().unboundReads();
+    EXPECT_TRUE(unbound.empty()) << "tables read unbound or under a name no table registers: "
+                                 << testing::PrintToString(unbound);
 }
 
 }  // namespace

@@ -17,200 +17,6 @@ namespace {
 
 constexpr const char* kFolder = "config/gameConfig/";
 
-// The tables of the client; features add theirs to this list as they come.
-const std::vector<std::string>& clientTables() {
-    static const std::vector<std::string> names = {
-        "gameCfg",
-        "bigSwitchCfg",
-        "levelCfg",
-        "loginTypeCfg",
-        "videoplaytimeCfg",
-        "configCfg",
-        "userLeaderCfg",
-        "serverSwitchCfg",
-        // The fleet: ships, skills, line-up, bonds and matrix, technology, blueprints.
-        "tankCfg",
-        "tankUpgradeCfg",
-        "trainCfg",
-        "skillCfg",
-        "buffCfg",
-        "skillProfCfg",
-        "skillUpgradeCfg",
-        "formationCfg",
-        "entanglementcfg",
-        "manualCfg",
-        "manualUpgradeCfg",
-        "manualStarCfg",
-        "techattrCfg",
-        "techCfg",
-        "paperBreakCfg",
-        "paperCfg",
-        // Items, shop, VIP and recharge, result codes and officer recruitment.
-        "itemCfg",
-        "shopCfg",
-        "buyOilCfg",
-        "dropCfg",
-        "centerCfg",
-        "vipCfg",
-        "gemCfg",
-        // The recharge activities: the rebate rate and the one-yuan pack's contents (without a reader).
-        "activeArmyDayChargeCfg",
-        "activeonermbgiftcfg",
-        // The timed activities: the prize lists and pools of the draws, the discounted boxes and the
-        // war-point ranking's reward need that screens read; the configuration sets, exchanges, the tirava
-        // first-recharge tiers, the piece-to-blueprint map and the tables that only channel copies fill as
-        // data without a reader.
-        "activeEggGiftCfg",
-        "activegunnergiftcfg",
-        "activeluckyturngiftcfg",
-        "activenewlimshipgiftcfg",
-        "activesecretlabgiftcfg",
-        "activeWishwellGiftCfg",
-        "activesecretlabrandcfg",
-        "activeBuyBoxCfg",
-        "activeWarpointCfg",
-        "activepaintingslotrndcfg_1",
-        "activelimtankcfg",
-        "activepaintingslotcfg",
-        "activepaintexchangecfg",
-        "activeqzfirstchargecfg",
-        "activepiecetopapercfg",
-        "activeaccchargecfg",
-        "activemoneytreecfg",
-        "activebuypapercfg",
-        "activeopenboxcfg",
-        "activenewlimshipcfg",
-        "activenewlimshiprandcfg_1_1",
-        "activenewlimshiprandcfg_1_2",
-        "activepaintexchangerndcfg",
-        // The permanent events and the milestones the activity badges read; the store review, the oil
-        // windows and the seven-day sign-in as data without a reader.
-        "eventGrowCfg",
-        "eventLevelCfg",
-        "openServiceCfg",
-        "eventSevenCfg",
-        "activelimlevelcfg",
-        "activeTankCollectCfg",
-        "eventMonthSignCfg",
-        "eventNewCommentCfg",
-        "eventOilCfg",
-        "eventSignCfg",
-        "strongerCfg",
-        "codeCfg",
-        "officerSpyCfg",
-        "officerSpyRndCfg",
-        // The daily tasks with their score chests, the task chains and the main-task chain.
-        "dailytaskCfg",
-        "dailytaskReward",
-        "taskCfg",
-        "maintaskCfg",
-        "mainTaskLevelCfg",
-        // The expeditions and the world boss.
-        "pirateCfg",
-        "worldBaseCfg",
-        "worldSkillCfg",
-        "worldBuffCfg",
-        "worldRewardCfg",
-        "worldNpcCfg",
-        // The gold mine's rules and its ore rows by mine level.
-        "goldOreCfg",
-        // The oil-field defence's waves and what they pay; the quiz's right answers and, without a reader,
-        // what a finished quiz pays.
-        "defenceCfg",
-        "defenceRewardCfg",
-        "questionAnswerCfg",
-        "answerRewardCfg",
-        // Sailing: the tasks, the rules of a day, the pools by level and the pools' tasks.
-        "offlinerewardbasecfg",
-        "offlinerewardconfigcfg",
-        "offlinerewardlvcfg",
-        "offlinerewardrandomcfg",
-        // The arena's computer rivals and their ships, the score each rank pays, the price of a change of
-        // rivals and the score shop.
-        "arenaNpcCfg",
-        "npcCfg",
-        // The part-robbing mode's computer rivals.
-        "robNpcCfg",
-        "arenaScoreCfg",
-        "arenaFreshCfg",
-        "arenaExchangeCfg",
-        "honourExchangeCfg",
-        // The arena peak's bands, rules figures and worship choices.
-        "personalStruggleCfg",
-        // The campaign's normal and elite stages, their star rewards, the gates' countries and a fixed
-        // battle report (the last two as data without a reader).
-        "challengeCfg",
-        "spechallengeCfg",
-        "challengeRewardCfg",
-        "spechallengeRewardCfg",
-        "challengeCountryCfg",
-        "newerAttackCfg",
-        // The country wars: maps, NPC fleets, buffs, events, schedules and the exploit chests.
-        "countryMapBaseCfg",
-        "globalCountryMapBaseCfg",
-        "globalCountryMapBuffCfg",
-        "globalCountryMapEventCfg",
-        "mapNpcCfg",
-        "armyContributionCfg",
-        "countryMapActiveCfg",
-        "globalCountryMapActiveCfg",
-        // The alliance battles.
-        "allianceBattleCfg",
-        "allianceBossCfg",
-        "allianceStruggleCfg",
-        // The alliances: constants, levels, sciences, donations and the shop.
-        "allianceBaseCfg",
-        "allianceCfg",
-        "allianceScienceCfg",
-        "allianceDonateCfg",
-        "allianceShopCfg",
-        // Officers, medals, crew and military rank.
-        "officerCfg",
-        "officerUpgradeCfg",
-        "officerBreakCfg",
-        "officerBookCfg",
-        "officerChargeCfg",
-        "officerChargePriceCfg",
-        "medalCfg",
-        "medalExpLineCfg",
-        "medalBookCfg",
-        "medalShopCfg",
-        "crewBaseCfg",
-        "crewBonusCfg",
-        "crewCfg",
-        "crewLevelCfg",
-        "crewRankCfg",
-        "crewSkillCfg",
-        "militaryRankCfg",
-        "miliSkillCfg",
-        // parts, blueprint exchange, paintings and the blueprint draw
-        "partsCfg",
-        "partsPiecesCfg",
-        "partUpgradeCfg",
-        "partUpgradeCriCfg",
-        "paperChargeCfg",
-        "paperChargePriceCfg",
-        "paintingCfg",
-        "paintingpiecesCfg",
-        "paintingchargeCfg",
-        "spyCfg",
-        "spyItemCfg",
-        "spyRndCfg",
-        "officerItemCfg",
-    };
-    return names;
-}
-
-// The tables read from a file of another name.
-const std::map<std::string, std::string>& modulesByTable() {
-    static const std::map<std::string, std::string> modules = {
-        {"openServiceCfg", "eventOpenserviceCfg"},          {"activeTankCollectCfg", "activetankcollectcfg"},
-        {"activeWishwellGiftCfg", "activewishwellgiftcfg"}, {"activeBuyBoxCfg", "activebuyboxcfg"},
-        {"activeWarpointCfg", "activewarpointcfg"},
-    };
-    return modules;
-}
-
 // The note key of a channel copy that is a row set of its own: it replaces the main table, since a key-by-key
 // merge would mix two row sets.
 constexpr const char* kReplaceWhole = "_replaceWhole";
@@ -270,16 +76,20 @@ GameConfigStore::GameConfigStore() {
     reset();
 }
 
+GameConfigStore::Registration::Registration(const char* name, const char* module) {
+    auto& store = instance();
+    if (!store.registered_.emplace(name, module ? module : name).second)
+        store.registeredTwice_.push_back(name);
+    // Registrations come in the order the program's files happen to be linked; the list keeps the names'.
+    store.pending_.assign(store.registered_.begin(), store.registered_.end());
+}
+
 void GameConfigStore::reset() {
     staged_.reset();
     channel_.clear();
     tables_.clear();
-    reportedMissing_.clear();
-    pending_.clear();
-    for (const auto& name : clientTables()) {
-        const auto module = modulesByTable().find(name);
-        pending_.emplace_back(name, module == modulesByTable().end() ? name : module->second);
-    }
+    unboundReads_.clear();
+    pending_.assign(registered_.begin(), registered_.end());
     ++generation_;
 }
 
@@ -397,12 +207,21 @@ bool GameConfigStore::isBound(std::string_view name) const {
     return tables_.find(name) != tables_.end();
 }
 
+bool GameConfigStore::isKnown(std::string_view name) const {
+    return registered_.find(name) != registered_.end() ||
+           std::any_of(pending_.begin(), pending_.end(), [&](const auto& p) { return p.first == name; });
+}
+
 const GameTable& GameConfigStore::table(std::string_view name) const {
     auto it = tables_.find(name);
     if (it != tables_.end()) return it->second;
     static const GameTable empty("");
-    if (reportedMissing_.insert(std::string(name)).second)
-        engine::log("game data table ", name, " is read before it is bound");
+    if (unboundReads_.insert(std::string(name)).second) {
+        if (isKnown(name))
+            engine::log("game data table ", name, " is read before it is bound");
+        else
+            engine::log("game data table ", name, " is read, but no table is registered under that name");
+    }
     return empty;
 }
 

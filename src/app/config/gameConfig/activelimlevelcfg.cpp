@@ -4,6 +4,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(activelimlevelcfg);
+
 const nlohmann::json& activelimlevelcfg::packs() {
     return engine::member(row(1), "reward");
 }

@@ -9,6 +9,14 @@
 #include "app/config/gameConfig/Reward.h"
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(activeEggGiftCfg);
+REGISTER_TABLE(activegunnergiftcfg);
+REGISTER_TABLE(activeluckyturngiftcfg);
+REGISTER_TABLE(activenewlimshipgiftcfg);
+REGISTER_TABLE(activesecretlabgiftcfg);
+REGISTER_TABLE(activeWishwellGiftCfg, "activewishwellgiftcfg");
+REGISTER_TABLE(activesecretlabrandcfg);
+
 namespace prizeLists {
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(allianceBattleCfg);
+
 std::string allianceBattleCfg::fightReward(bool won) {
     return engine::valueText(get(won ? "battleWinGold" : "battleLoseGold"));
 }

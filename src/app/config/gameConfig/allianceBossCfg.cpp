@@ -5,6 +5,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(allianceBossCfg);
+
 bool allianceBossCfg::offered(int place) {
     return engine::wholeOr(engine::member(get("b" + std::to_string(place)), "unlock"), 0, "unlock") > 0;
 }

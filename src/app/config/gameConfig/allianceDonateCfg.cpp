@@ -4,6 +4,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(allianceDonateCfg);
+
 std::optional<long long> allianceDonateCfg::addGuildExp(long long kind) {
     return engine::wholeOf(engine::member(row(kind), "addGuildExp"), "addGuildExp");
 }

@@ -5,6 +5,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(allianceScienceCfg);
+
 const nlohmann::json& allianceScienceCfg::levelRow(const std::string& key, long long level) {
     static const nlohmann::json none;
     const nlohmann::json& rows = get(key);

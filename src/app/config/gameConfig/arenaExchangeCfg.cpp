@@ -4,6 +4,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(arenaExchangeCfg);
+
 bool arenaExchangeCfg::hasRewardWaiting(long long ownRank, const nlohmann::json& bought) {
     if (ownRank <= 0) return false;
     const nlohmann::json& rows = table().data();

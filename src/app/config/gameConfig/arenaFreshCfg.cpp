@@ -5,6 +5,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(arenaFreshCfg);
+
 long long arenaFreshCfg::priceAfter(long long freshNum) {
     const long long entry = std::clamp(freshNum, 0LL, kLastEntry - 1) + 1;
     return std::max(0LL, engine::wholeOr(row(entry), 0, "arenaFreshCfg"));

@@ -4,6 +4,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(arenaNpcCfg);
+
 std::optional<long long> arenaNpcCfg::level(long long rival) {
     return engine::wholeOf(engine::member(row(rival), "lv"), "arenaNpcCfg lv");
 }

@@ -6,6 +6,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(arenaScoreCfg);
+
 std::optional<double> arenaScoreCfg::score(long long rank) {
     if (auto own = engine::numberOf(engine::member(row(rank), "score"))) return own;
     // The walk to the next row with a score: the lowest rank above `rank`, else the highest of all.

@@ -4,6 +4,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(bigSwitchCfg);
+
 std::optional<double> bigSwitchCfg::needLevel(std::string_view key) {
     return engine::numberOf(get(key));
 }

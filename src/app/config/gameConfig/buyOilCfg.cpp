@@ -4,6 +4,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(buyOilCfg);
+
 std::optional<long long> buyOilCfg::gem(long long purchase) {
     return engine::wholeOf(engine::member(row(purchase), "gem"), "gem");
 }

@@ -8,6 +8,8 @@
 #include "app/config/gameConfig/vipCfg.h"
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(centerCfg);
+
 namespace {
 constexpr long long kLastPricedSupply = 100;
 constexpr const char* kAllowance = "dayCenterAddCnt";

@@ -6,6 +6,8 @@
 #include "app/config/gameConfig/spechallengeCfg.h"
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(challengeCfg);
+
 bool challengeCfg::isNormalStage(std::string_view stageId) {
     long long number = 0;
     const auto* end = stageId.data() + stageId.size();

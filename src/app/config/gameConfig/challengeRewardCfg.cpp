@@ -4,6 +4,9 @@
 
 #include "app/config/gameConfig/GameTable.h"
 
+REGISTER_TABLE(challengeRewardCfg);
+REGISTER_TABLE(spechallengeRewardCfg);
+
 const nlohmann::json& challengeRewardCfg::at(long long chapter, long long row) {
     return listAt(table().row(chapter), row);
 }

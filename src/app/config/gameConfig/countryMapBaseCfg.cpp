@@ -4,6 +4,9 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(countryMapBaseCfg);
+REGISTER_TABLE(globalCountryMapBaseCfg);
+
 bool isCapitalNode(const GameTable& mapBase, std::string_view node) {
     for (const auto& capital : engine::arrayOr(mapBase.get("base")))
         if (capital.is_string() && capital.get<std::string>() == node) return true;

@@ -6,6 +6,8 @@
 #include "app/config/GlobalFunctions.h"
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(defenceCfg);
+
 int defenceCfg::waveCount() {
     int waves = 0;
     while (row(waves + 1).is_object())

@@ -5,6 +5,8 @@
 #include "app/config/GlobalFunctions.h"
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(defenceRewardCfg);
+
 long long defenceRewardCfg::gold(int wave) {
     return engine::wholeOr(engine::member(row(wave), "gold"), 0, "defenceRewardCfg gold");
 }

@@ -5,6 +5,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(eventLevelCfg);
+
 std::optional<long long> eventLevelCfg::levelOf(const std::string& key) {
     if (key.size() < 3 || key.compare(0, 2, "lv") != 0) return std::nullopt;
     const auto level = engine::numberOrTextOf(nlohmann::json(key.substr(2)));

@@ -5,6 +5,8 @@
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 
+REGISTER_TABLE(gameCfg);
+
 void gameCfg::setTomorrowRewards(const std::string& rewards) {
     GameConfigStore::instance().set(tableName, "tomorrowRewards", rewards);
 }

@@ -5,6 +5,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(gemCfg);
+
 std::vector<std::string> gemCfg::packsInOrder(bool ownsPermanentCard) {
     std::vector<std::pair<double, std::string>> packs;
     const auto& rows = table().data();

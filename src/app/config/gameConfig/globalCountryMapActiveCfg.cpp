@@ -4,6 +4,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(globalCountryMapActiveCfg);
+
 namespace {
 const nlohmann::json kNone;
 }

@@ -5,6 +5,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(goldOreCfg);
+
 long long goldOreCfg::number(std::string_view key, long long fallback) {
     return engine::wholeOr(get(key), fallback, key);
 }

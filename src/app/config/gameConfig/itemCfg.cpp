@@ -9,6 +9,8 @@
 #include "app/config/gameConfig/shopCfg.h"
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(itemCfg);
+
 namespace {
 
 const RewardKinds::Registration kRewardKind{1, &itemCfg::presentReward};

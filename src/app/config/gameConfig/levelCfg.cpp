@@ -6,6 +6,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(levelCfg);
+
 long long levelCfg::rowCount() {
     const auto& rows = table().data();
     long long count = 0;

@@ -7,6 +7,8 @@
 #include "app/config/gameConfig/RewardKinds.h"
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(medalCfg);
+
 std::string medalCfg::iconOf(const nlohmann::json& typeId) {
     const std::string type = idText(typeId).value_or("");
     const nlohmann::json* found = &get(type);

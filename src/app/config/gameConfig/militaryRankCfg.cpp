@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+REGISTER_TABLE(militaryRankCfg);
+
 long long militaryRankCfg::rowCount() {
     const auto& rows = table().data();
     long long count = 0;

@@ -5,6 +5,8 @@
 #include "app/config/gameConfig/GameTable.h"
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(npcCfg);
+
 std::optional<npcCfg::Ship> npcCfg::ship(std::string_view key) {
     const nlohmann::json& row = get(key);
     const std::string shipId = engine::valueText(listAt(row, 1));

@@ -6,6 +6,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(officerBookCfg);
+
 std::vector<std::string> officerBookCfg::idsInOrder() {
     std::vector<std::pair<double, std::string>> rows;
     for (const auto& [id, row] : table().data().items())

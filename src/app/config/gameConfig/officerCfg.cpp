@@ -6,6 +6,8 @@
 #include "app/config/gameConfig/RewardKinds.h"
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(officerCfg);
+
 std::string officerCfg::iconOf(const std::string& id) {
     return "ccs/UiImages/officerHeadIcon/" + engine::textOr(engine::member(get(id), "officerIcon"));
 }

@@ -8,6 +8,8 @@
 #include "app/config/gameConfig/officerCfg.h"
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(officerSpyRndCfg);
+
 namespace {
 
 std::vector<std::string> columnsOf(int kind) {

@@ -4,6 +4,11 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(offlinerewardbasecfg);
+REGISTER_TABLE(offlinerewardconfigcfg);
+REGISTER_TABLE(offlinerewardlvcfg);
+REGISTER_TABLE(offlinerewardrandomcfg);
+
 std::vector<std::vector<offlinerewardbasecfg::Requirement>> offlinerewardbasecfg::groups(
     const nlohmann::json& task) {
     std::vector<std::vector<Requirement>> groups;

@@ -6,6 +6,8 @@
 #include "app/config/gameConfig/RewardKinds.h"
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(paintingCfg);
+
 std::string paintingCfg::headIcon(const nlohmann::json& row) {
     auto file = engine::textOf(engine::member(row, "icon"));
     return file && !file->empty() ? "ccs/BigImages/userIcon/" + *file : std::string();

@@ -7,6 +7,8 @@
 #include "app/config/gameConfig/tankCfg.h"
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(paperCfg);
+
 namespace {
 
 // The blueprint's quality, ship picture and ship name; false for an id without a row.

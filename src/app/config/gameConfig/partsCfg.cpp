@@ -6,6 +6,8 @@
 #include "app/config/gameConfig/RewardKinds.h"
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(partsCfg);
+
 std::string partsCfg::icon(const std::string& partId) {
     auto file = engine::textOf(engine::member(get(partId), "icon"));
     return file && !file->empty() ? "ccs/UiImages/icon/" + *file : std::string();

@@ -7,6 +7,8 @@
 #include "app/config/gameConfig/partsCfg.h"
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(partsPiecesCfg);
+
 namespace {
 std::string partOf(const std::string& pieceId) {
     return engine::valueText(engine::member(partsPiecesCfg::get(pieceId), "part_id"));

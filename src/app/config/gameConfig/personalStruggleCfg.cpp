@@ -9,6 +9,8 @@
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 
+REGISTER_TABLE(personalStruggleCfg);
+
 namespace {
 
 // The records of a map keyed "1", "2", ... in the order of their numbers; other keys are skipped.

@@ -4,6 +4,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(pirateCfg);
+
 std::optional<long long> pirateCfg::level(int row) {
     return engine::wholeOf(engine::member(pirateCfg::row(row), "lv"), "pirateCfg lv");
 }

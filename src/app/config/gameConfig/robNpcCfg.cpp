@@ -6,6 +6,8 @@
 #include "app/config/gameConfig/npcCfg.h"
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(robNpcCfg);
+
 std::optional<std::string> robNpcCfg::name(std::string_view key) {
     if (!has(key)) return std::nullopt;
     const auto text = engine::textOf(engine::member(get(key), "name_l"));

@@ -4,6 +4,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(shopCfg);
+
 bool shopCfg::limitReached(std::string_view goodsId, long long bought) {
     auto limit = engine::wholeOf(engine::member(get(goodsId), "countLimit"), "countLimit");
     if (!limit) return false;

@@ -4,6 +4,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(spechallengeCfg);
+
 std::optional<long long> spechallengeCfg::dayAtkCount(std::string_view stageId) {
     return engine::wholeOf(engine::member(get(stageId), "dayAtkCount"), "spechallengeCfg dayAtkCount");
 }

@@ -6,6 +6,8 @@
 #include "app/config/gameConfig/RewardKinds.h"
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(tankCfg);
+
 std::optional<long long> tankCfg::quality(std::string_view type) {
     return engine::wholeOf(engine::member(get(type), "quality"), "quality");
 }

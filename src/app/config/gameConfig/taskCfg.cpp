@@ -5,6 +5,8 @@
 #include "app/config/GlobalFunctions.h"
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(taskCfg);
+
 namespace {
 constexpr long long kThreshold = 1;
 }

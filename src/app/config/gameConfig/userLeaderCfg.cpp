@@ -5,6 +5,8 @@
 #include "app/config/BuildConfig.h"
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(userLeaderCfg);
+
 namespace {
 
 const nlohmann::json& deployEntry(const char* key) {

@@ -5,6 +5,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(vipCfg);
+
 long long vipCfg::rowCount() {
     const auto& rows = table().data();
     long long count = 0;

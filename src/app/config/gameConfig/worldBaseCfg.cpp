@@ -4,6 +4,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(worldBaseCfg);
+
 std::string worldBaseCfg::killgift() {
     return engine::textOr(get("killgift"), "");
 }

@@ -4,6 +4,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(worldBuffCfg);
+
 double worldBuffCfg::shownStrength(int buff, double count) {
     return count * engine::numberOr(engine::member(row(buff), "value"), 0) / 10;
 }

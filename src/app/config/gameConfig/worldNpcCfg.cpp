@@ -4,6 +4,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(worldNpcCfg);
+
 namespace {
 const nlohmann::json& at(int level, int position) {
     static const nlohmann::json none;

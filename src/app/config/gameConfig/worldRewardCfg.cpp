@@ -4,6 +4,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(worldRewardCfg);
+
 std::vector<worldRewardCfg::Band> worldRewardCfg::bands(int list) {
     std::vector<std::pair<long long, Band>> keyed;
     const nlohmann::json& rows = row(list);

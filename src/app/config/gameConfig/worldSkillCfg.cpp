@@ -5,6 +5,8 @@
 
 #include "engine/core/JsonRead.h"
 
+REGISTER_TABLE(worldSkillCfg);
+
 std::optional<double> worldSkillCfg::effectOn(long long skill, long long shipClass) {
     const auto& entry = row(skill);
     for (int n = 1; n <= kClasses; ++n) {

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/activeArmyDayChargeCfg.h"
+
+REGISTER_TABLE(activeArmyDayChargeCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/activeBuyBoxCfg.h"
+
+REGISTER_TABLE(activeBuyBoxCfg, "activebuyboxcfg");

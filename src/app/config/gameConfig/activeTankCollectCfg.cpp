@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/activeTankCollectCfg.h"
+
+REGISTER_TABLE(activeTankCollectCfg, "activetankcollectcfg");

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/activeWarpointCfg.h"
+
+REGISTER_TABLE(activeWarpointCfg, "activewarpointcfg");

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/activeonermbgiftcfg.h"
+
+REGISTER_TABLE(activeonermbgiftcfg);

@@ -1,0 +1,6 @@
+// The chest-opening points, held by channel copies only. No screen reads it; it is bound as data with the
+// other tables.
+
+#include "app/config/gameConfig/GameConfigStore.h"
+
+REGISTER_TABLE(activeopenboxcfg);

@@ -1,0 +1,5 @@
+// The painting-piece exchange's offers. No screen reads it; it is bound as data with the other tables.
+
+#include "app/config/gameConfig/GameConfigStore.h"
+
+REGISTER_TABLE(activepaintexchangecfg);

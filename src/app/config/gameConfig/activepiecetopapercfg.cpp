@@ -1,0 +1,6 @@
+// Blueprint piece id to the blueprint it builds. No screen reads it; it is bound as data with the other
+// tables.
+
+#include "app/config/gameConfig/GameConfigStore.h"
+
+REGISTER_TABLE(activepiecetopapercfg);

@@ -1,0 +1,6 @@
+// The tiered first-recharge gift of the tirava editions. No screen reads it; it is bound as data with the
+// other tables.
+
+#include "app/config/gameConfig/GameConfigStore.h"
+
+REGISTER_TABLE(activeqzfirstchargecfg);

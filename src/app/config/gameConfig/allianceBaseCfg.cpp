@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/allianceBaseCfg.h"
+
+REGISTER_TABLE(allianceBaseCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/allianceCfg.h"
+
+REGISTER_TABLE(allianceCfg);

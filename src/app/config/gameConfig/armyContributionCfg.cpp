@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/armyContributionCfg.h"
+
+REGISTER_TABLE(armyContributionCfg);

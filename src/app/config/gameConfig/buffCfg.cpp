@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/buffCfg.h"
+
+REGISTER_TABLE(buffCfg);

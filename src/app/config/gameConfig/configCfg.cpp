@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/configCfg.h"
+
+REGISTER_TABLE(configCfg);

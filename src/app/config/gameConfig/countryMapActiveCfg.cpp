@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/countryMapActiveCfg.h"
+
+REGISTER_TABLE(countryMapActiveCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/crewBaseCfg.h"
+
+REGISTER_TABLE(crewBaseCfg);

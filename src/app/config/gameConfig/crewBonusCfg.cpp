@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/crewBonusCfg.h"
+
+REGISTER_TABLE(crewBonusCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/crewCfg.h"
+
+REGISTER_TABLE(crewCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/crewLevelCfg.h"
+
+REGISTER_TABLE(crewLevelCfg);

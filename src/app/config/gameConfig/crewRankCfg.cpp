@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/crewRankCfg.h"
+
+REGISTER_TABLE(crewRankCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/crewSkillCfg.h"
+
+REGISTER_TABLE(crewSkillCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/dailytaskCfg.h"
+
+REGISTER_TABLE(dailytaskCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/dailytaskReward.h"
+
+REGISTER_TABLE(dailytaskReward);

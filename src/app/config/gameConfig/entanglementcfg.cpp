@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/entanglementcfg.h"
+
+REGISTER_TABLE(entanglementcfg);

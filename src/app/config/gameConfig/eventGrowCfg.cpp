@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/eventGrowCfg.h"
+
+REGISTER_TABLE(eventGrowCfg);

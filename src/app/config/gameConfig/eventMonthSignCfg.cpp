@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/eventMonthSignCfg.h"
+
+REGISTER_TABLE(eventMonthSignCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/eventNewCommentCfg.h"
+
+REGISTER_TABLE(eventNewCommentCfg);

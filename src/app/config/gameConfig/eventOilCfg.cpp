@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/eventOilCfg.h"
+
+REGISTER_TABLE(eventOilCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/eventSevenCfg.h"
+
+REGISTER_TABLE(eventSevenCfg);

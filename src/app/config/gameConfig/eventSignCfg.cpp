@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/eventSignCfg.h"
+
+REGISTER_TABLE(eventSignCfg);

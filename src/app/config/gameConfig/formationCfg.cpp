@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/formationCfg.h"
+
+REGISTER_TABLE(formationCfg);

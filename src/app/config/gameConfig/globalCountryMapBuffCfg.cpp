@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/globalCountryMapBuffCfg.h"
+
+REGISTER_TABLE(globalCountryMapBuffCfg);

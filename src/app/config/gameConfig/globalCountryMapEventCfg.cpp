@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/globalCountryMapEventCfg.h"
+
+REGISTER_TABLE(globalCountryMapEventCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/honourExchangeCfg.h"
+
+REGISTER_TABLE(honourExchangeCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/loginTypeCfg.h"
+
+REGISTER_TABLE(loginTypeCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/mainTaskLevelCfg.h"
+
+REGISTER_TABLE(mainTaskLevelCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/maintaskCfg.h"
+
+REGISTER_TABLE(maintaskCfg);

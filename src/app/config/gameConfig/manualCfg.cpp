@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/manualCfg.h"
+
+REGISTER_TABLE(manualCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/manualStarCfg.h"
+
+REGISTER_TABLE(manualStarCfg);

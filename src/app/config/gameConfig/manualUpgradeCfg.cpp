@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/manualUpgradeCfg.h"
+
+REGISTER_TABLE(manualUpgradeCfg);

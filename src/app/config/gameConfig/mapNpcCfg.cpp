@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/mapNpcCfg.h"
+
+REGISTER_TABLE(mapNpcCfg);

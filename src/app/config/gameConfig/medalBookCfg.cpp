@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/medalBookCfg.h"
+
+REGISTER_TABLE(medalBookCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/medalShopCfg.h"
+
+REGISTER_TABLE(medalShopCfg);

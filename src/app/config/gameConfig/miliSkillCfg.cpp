@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/miliSkillCfg.h"
+
+REGISTER_TABLE(miliSkillCfg);

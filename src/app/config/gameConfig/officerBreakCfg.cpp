@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/officerBreakCfg.h"
+
+REGISTER_TABLE(officerBreakCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/officerChargeCfg.h"
+
+REGISTER_TABLE(officerChargeCfg);

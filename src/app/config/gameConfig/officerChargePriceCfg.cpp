@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/officerChargePriceCfg.h"
+
+REGISTER_TABLE(officerChargePriceCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/officerItemCfg.h"
+
+REGISTER_TABLE(officerItemCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/officerUpgradeCfg.h"
+
+REGISTER_TABLE(officerUpgradeCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/openServiceCfg.h"
+
+REGISTER_TABLE(openServiceCfg, "eventOpenserviceCfg");

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/paintingchargeCfg.h"
+
+REGISTER_TABLE(paintingchargeCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/paintingpiecesCfg.h"
+
+REGISTER_TABLE(paintingpiecesCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/paperBreakCfg.h"
+
+REGISTER_TABLE(paperBreakCfg);

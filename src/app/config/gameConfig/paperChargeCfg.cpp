@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/paperChargeCfg.h"
+
+REGISTER_TABLE(paperChargeCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/paperChargePriceCfg.h"
+
+REGISTER_TABLE(paperChargePriceCfg);

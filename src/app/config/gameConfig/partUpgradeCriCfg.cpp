@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/partUpgradeCriCfg.h"
+
+REGISTER_TABLE(partUpgradeCriCfg);

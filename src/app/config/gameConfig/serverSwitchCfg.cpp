@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/serverSwitchCfg.h"
+
+REGISTER_TABLE(serverSwitchCfg);

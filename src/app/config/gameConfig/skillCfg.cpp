@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/skillCfg.h"
+
+REGISTER_TABLE(skillCfg);

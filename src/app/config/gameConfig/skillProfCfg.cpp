@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/skillProfCfg.h"
+
+REGISTER_TABLE(skillProfCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/skillUpgradeCfg.h"
+
+REGISTER_TABLE(skillUpgradeCfg);

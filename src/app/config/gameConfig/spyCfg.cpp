@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/spyCfg.h"
+
+REGISTER_TABLE(spyCfg);

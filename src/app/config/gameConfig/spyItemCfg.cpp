@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/spyItemCfg.h"
+
+REGISTER_TABLE(spyItemCfg);

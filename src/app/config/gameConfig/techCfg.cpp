@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/techCfg.h"
+
+REGISTER_TABLE(techCfg);

@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/techattrCfg.h"
+
+REGISTER_TABLE(techattrCfg);

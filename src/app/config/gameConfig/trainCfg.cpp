@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/trainCfg.h"
+
+REGISTER_TABLE(trainCfg);

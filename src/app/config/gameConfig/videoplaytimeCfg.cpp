@@ -1,0 +1,3 @@
+#include "app/config/gameConfig/videoplaytimeCfg.h"
+
+REGISTER_TABLE(videoplaytimeCfg);
