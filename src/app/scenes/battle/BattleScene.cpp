@@ -68,7 +68,7 @@ std::string ownName() {
 }
 
 std::string ownLevel() {
-    return engine::valueText(Player::instance().get("level"));
+    return std::to_string(Player::instance().level());
 }
 
 std::shared_ptr<engine::Node> layerOfScreen() {
