@@ -555,7 +555,7 @@ void BattleScene::addDamageSprite(int side, engine::Vec2 pos, std::shared_ptr<en
     topLayer->addChild(std::move(sprite));
 }
 
-void BattleScene::mapShake(int side, bool) {
+void BattleScene::mapShake(int side) {
     replay_.mapShake(side);
 }
 
