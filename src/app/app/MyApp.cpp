@@ -100,8 +100,7 @@ void MyApp::onEnterForeground() {
     if (wholeSecondsNow() - Misc::instance().getSwitchOutTime() > kMaxAwaySeconds) {
         base().cancleWait();
         SocketHelper::instance().cancleAllWaitQueue();
-        const auto& uid = Player::instance().get("uid");
-        if (!uid.is_null()) loginAgain(uid);
+        if (const long long uid = Player::instance().uid()) loginAgain(uid);
     }
 }
 

@@ -162,11 +162,11 @@ long long AllianceBattle::memberMinimum() const {
 }
 
 long long AllianceBattle::ownAttacksLeft() const {
-    const nlohmann::json& uid = Player::instance().get("uid");
+    const std::string uid = Player::instance().uidText();
     const nlohmann::json& members = engine::member(get("mainfo"), "mem");
-    if (!members.is_array() || uid.is_null()) return 0;
+    if (!members.is_array() || uid.empty()) return 0;
     for (const auto& row : members) {
-        if (engine::valueText(listAt(row, 1)) != engine::valueText(uid)) continue;
+        if (engine::valueText(listAt(row, 1)) != uid) continue;
         return engine::wholeOr(listAt(row, 4), 0, "abattleinfo mem attacks");
     }
     return 0;

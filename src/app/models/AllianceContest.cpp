@@ -19,6 +19,11 @@ std::optional<long long> uidOf(const nlohmann::json& value) {
     return std::nullopt;
 }
 
+std::optional<long long> ownUid() {
+    const long long uid = Player::instance().uid();
+    return uid == 0 ? std::nullopt : std::optional<long long>(uid);
+}
+
 bool holdsPlayer(const nlohmann::json& side, std::optional<long long> uid) {
     if (!uid) return false;
     const nlohmann::json& members = engine::member(side, "mem");
@@ -97,12 +102,12 @@ std::string AllianceContest::getNextTimeDay() const {
 }
 
 bool AllianceContest::getMyJoin() const {
-    const auto uid = uidOf(Player::instance().get("uid"));
+    const auto uid = ownUid();
     return holdsPlayer(get("mainfo"), uid) || holdsPlayer(get("tainfo"), uid);
 }
 
 void AllianceContest::setInfoData() {
-    if (!holdsPlayer(get("tainfo"), uidOf(Player::instance().get("uid")))) return;
+    if (!holdsPlayer(get("tainfo"), ownUid())) return;
     std::swap(topabattle_["mainfo"], topabattle_["tainfo"]);
 }
 

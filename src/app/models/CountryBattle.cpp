@@ -52,8 +52,8 @@ void CountryBattle::update(const nlohmann::json& part) {
     recordStartTimes();
 }
 
-const nlohmann::json& CountryBattle::getMyCountry() const {
-    return Player::instance().get("country");
+long long CountryBattle::getMyCountry() const {
+    return Player::instance().country();
 }
 
 std::optional<double> CountryBattle::getLastActiveStartTime() const {

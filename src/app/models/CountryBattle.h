@@ -14,7 +14,7 @@ class CountryBattle : public WarMap {
 
     void update(const nlohmann::json& part);
     // The player's camp: `country` of the player's own record.
-    const nlohmann::json& getMyCountry() const;
+    long long getMyCountry() const;
     // The start time of the latest camp battle that has already ended (the week's third start minus a
     // week before the first one ends); nothing without start times.
     std::optional<double> getLastActiveStartTime() const;

@@ -192,6 +192,11 @@ const ModelCenter::Registration kModel({
     .accountReset = [] { Crew::instance().reset(); },
     .reads = {"Formation", "Player", "SwitchRecord"},
 });
+// The crew orders put the members serving on the line-up apart.
+const Formation::UpdateListener kLineupListener([] {
+    Crew::instance().sortInfoData();
+    Crew::instance().sortPinfoData();
+});
 const ModelCenter::Registration kOtherModel({
     .name = "OtherCrew",
     .dataKey = "othercrew",

@@ -3,35 +3,26 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/gameConfig/GameTable.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
-#include "app/config/gameConfig/gameCfg.h"
 #include "app/config/gameConfig/levelCfg.h"
 #include "app/config/gameConfig/skillCfg.h"
-#include "app/config/gameConfig/tankCfg.h"
-#include "app/config/gameConfig/tankUpgradeCfg.h"
-#include "app/config/gameConfig/trainCfg.h"
-#include "app/models/Crew.h"
 #include "app/models/ModelCenter.h"
-#include "app/models/Player.h"
-#include "app/models/Storage.h"
-#include "app/models/SwitchRecord.h"
-#include "app/models/Tank.h"
-#include "app/models/TankPaper.h"
-#include "app/models/TankPart.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 
 namespace {
 
-// The evolution's item.
-constexpr const char* kEvolutionItem = "1246";
 constexpr const char* kSkillIconPath = "ccs/UiImages/icon/skill_";
 // A part or crew slot's id; empty for an empty slot ("", 0 or false).
 std::string slotId(const nlohmann::json& value) {
     auto id = idText(value);
     if (!id || *id == "0") return {};
     return *id;
+}
+
+std::vector<std::function<void()>>& updateListeners() {
+    static std::vector<std::function<void()>> listeners;
+    return listeners;
 }
 
 }  // namespace
@@ -53,6 +44,10 @@ Formation& Formation::instance() {
 }
 
 Formation::Formation() : state_(std::make_unique<State>()) {}
+
+Formation::UpdateListener::UpdateListener(std::function<void()> listener) {
+    updateListeners().push_back(std::move(listener));
+}
 Formation::~Formation() = default;
 
 void Formation::update(const nlohmann::json& part) {
@@ -77,10 +72,8 @@ void Formation::update(const nlohmann::json& part) {
         if (engine::boolOr(engine::member(slot, "leader"), false)) state_->leaderIndex = position;
     }
     state_->positionList.resize(positionCount, 0);
-    // The crew orders put the members serving on the line-up apart.
-    Crew::instance().sortInfoData();
-    Crew::instance().sortPinfoData();
-    TankPart::instance().sort();
+    for (const auto& listener : updateListeners())
+        listener();
 }
 
 void Formation::clear() {
@@ -184,73 +177,8 @@ std::optional<long long> Formation::getUnlockLevel(int position) {
     return it->second;
 }
 
-Formation::Prompt Formation::promptFor(const std::string& shipId, const nlohmann::json& ship) const {
-    const auto& player = Player::instance();
-    const auto type = engine::textOr(engine::member(ship, "tanktype"));
-    const auto level = engine::wholeOr(engine::member(ship, "level"), 1, "level");
-    const auto change = engine::wholeOr(engine::member(ship, "change"), 0, "change");
-    const auto quality = tankCfg::quality(type).value_or(0);
-    const double playerLevel = player.level();
-    const double gold = player.gold();
-    const double gems = player.gem();
-    const auto maxChange =
-        engine::wholeOr(gameCfg::get("maxTankChangeLevelForCfg"), 0, "maxTankChangeLevelForCfg");
-    const bool redTank = engine::numberOr(SwitchRecord::instance().get("funRedtank"), 0) == 1;
-
-    Prompt prompt;
-    const auto tankLv = engine::numberOf(engine::member(levelCfg::rowClamped(player.level()), "tankLv"));
-    const auto upgradeGold = tankUpgradeCfg::upgradeGold(quality, level);
-    prompt.upgrade = !(tankLv && level >= *tankLv) && upgradeGold && *upgradeGold <= gold;
-
-    prompt.change = true;
-    if (change >= maxChange && (quality < 5 || change >= maxChange + 1 || !redTank)) prompt.change = false;
-    if (change < maxChange) {
-        auto changeGold = engine::numberOf(tankCfg::listEntry(type, "changeGold", change + 1));
-        if (!changeGold || *changeGold > gold) prompt.change = false;
-    }
-    if (auto fodder = engine::numberOf(tankCfg::listEntry(type, "paperNum", change + 1))) {
-        if (static_cast<double>(Tank::instance().getInitialShips(shipId).size()) < *fodder)
-            prompt.change = false;
-    }
-    if (quality == 5 && change == maxChange && redTank) {
-        const double universal = TankPaper::instance().getUniversalPaperCountByPaperType(1);
-        const double evolutionItems = static_cast<double>(Storage::instance().getItemNumById(kEvolutionItem));
-        if (tankCfg::number(type, "allPaperNum") > universal ||
-            tankCfg::number(type, "itemNum") > evolutionItems)
-            prompt.change = false;
-    }
-
-    const auto& mode = trainCfg::row(1);
-    prompt.train = true;
-    const double trainItems = static_cast<double>(
-        Storage::instance().getItemNumById(engine::valueText(engine::member(mode, "item"))));
-    if (gems < engine::numberOr(engine::member(mode, "gem"), 0) ||
-        gold < engine::numberOr(engine::member(mode, "gold"), 0) ||
-        trainItems < engine::numberOr(engine::member(mode, "itemnum"), 0))
-        prompt.train = false;
-    const auto& train = engine::member(ship, "train");
-    bool trained = true;
-    const char* attributes[] = {"hp", "dm", "df1", "df2"};
-    for (int i = 0; i < 4; ++i) {
-        if (engine::numberOr(listAt(train, i + 1), 0) <
-            gameCfg::trainCap(attributes[i], static_cast<double>(level)))
-            trained = false;
-    }
-    if (trained) prompt.train = false;
-    if (auto need = bigSwitchCfg::needLevel("tankTrainNeedLevel"); need && playerLevel < *need)
-        prompt.train = false;
-    return prompt;
-}
-
-const std::map<std::string, Formation::Prompt>& Formation::getCulturePrompt() {
-    for (const auto& slot : state_->allFormation) {
-        auto id = idText(engine::member(slot, "id"));
-        if (!id || id->empty()) continue;
-        const auto* ship = Tank::instance().getTankById(*id);
-        if (!ship) continue;
-        state_->tankPrompt[*id] = promptFor(*id, *ship);
-    }
-    return state_->tankPrompt;
+void Formation::setCulturePrompt(const std::string& shipId, const Prompt& prompt) {
+    state_->tankPrompt[shipId] = prompt;
 }
 
 namespace {

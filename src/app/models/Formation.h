@@ -1,9 +1,11 @@
 #pragma once
 // The player's battle line-up as the server last sent it: eight positions, each with a ship, its four
 // parts, crew, an officer and medals, one of them the leader. Answers where a ship stands, which ship
-// leads, which parts and crew are in use, at which player level a position opens, and the growth hints of
-// the line-up ships (can the ship be upgraded, refitted, trained now).
+// leads, which parts and crew are in use, at which player level a position opens, and holds the growth
+// hints of the line-up ships (can the ship be upgraded, refitted, trained now), which `Tank` rebuilds from
+// the ship records.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -23,6 +25,13 @@ class Formation {
     };
 
     static Formation& instance();
+
+    // Runs after every update of the line-up. The models whose orders set the line-up's crew and parts
+    // apart register one in their own source, so that the line-up names none of them.
+    class UpdateListener {
+      public:
+        explicit UpdateListener(std::function<void()> listener);
+    };
 
     // Takes the line-up part: its `info` list of slot records, one a position in position order.
     void update(const nlohmann::json& part);
@@ -58,8 +67,8 @@ class Formation {
     // The player level that opens the position; nothing when no level row opens it.
     std::optional<long long> getUnlockLevel(int position);
 
-    // Rebuilds the growth hints of the ships on the line-up and answers all hints held.
-    const std::map<std::string, Prompt>& getCulturePrompt();
+    // Puts the growth hints of a ship, kept until the next one for it.
+    void setCulturePrompt(const std::string& shipId, const Prompt& prompt);
     bool getCultureTankUpgradePrompt(const std::string& shipId) const;
     bool getCultureTankChangePrompt(const std::string& shipId) const;
     bool getCultureTankTrainPrompt(const std::string& shipId) const;
@@ -72,7 +81,6 @@ class Formation {
   private:
     Formation();
     ~Formation();
-    Prompt promptFor(const std::string& shipId, const nlohmann::json& ship) const;
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -132,8 +132,34 @@ long long Player::mygid() const {
     return whole("mygid");
 }
 
+long long Player::randCountry() const {
+    return whole("randCountry");
+}
+long long Player::regdt() const {
+    return whole("regdt");
+}
+long long Player::logindt() const {
+    return whole("logindt");
+}
+long long Player::oil() const {
+    return whole("oil");
+}
+
+long long Player::flag(std::string_view name) const {
+    return engine::wholeOrTextOf(engine::member(get("flags"), name), name).value_or(0);
+}
+
+std::string Player::uidText() const {
+    const long long id = uid();
+    return id == 0 ? std::string() : std::to_string(id);
+}
+
 std::string Player::nickname() const {
     return engine::valueText(get("nickname"));
+}
+
+std::string Player::favourship() const {
+    return engine::valueText(get("favourship"));
 }
 
 TutorialStep Player::tutorial() const {

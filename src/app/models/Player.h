@@ -41,8 +41,21 @@ class Player {
     long long warpoint() const;
     // The alliance id; 0 outside an alliance.
     long long mygid() const;
+    // The camp the server recommends to a new player.
+    long long randCountry() const;
+    // The registration and the last login time, in server seconds.
+    long long regdt() const;
+    long long logindt() const;
+    // The oil stored at the server's last word, before what regenerates since (getOil).
+    long long oil() const;
+    // A flag under the record's `flags`, read as the fields above.
+    long long flag(std::string_view name) const;
+    // The uid as keys, queries and other replies' ids write it: uid() in decimal; empty when it is 0.
+    std::string uidText() const;
     // The name as a label shows it: a text as it stands, a number as its text; empty when absent.
     std::string nickname() const;
+    // The id of the ship the player chose to show on the main screen, as nickname(); empty when none.
+    std::string favourship() const;
     // The record's "tutorial", the one reading of it that every screen uses.
     TutorialStep tutorial() const;
 

@@ -7,14 +7,23 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
+#include "app/config/gameConfig/bigSwitchCfg.h"
+#include "app/config/gameConfig/gameCfg.h"
+#include "app/config/gameConfig/levelCfg.h"
 #include "app/config/gameConfig/paperBreakCfg.h"
 #include "app/config/gameConfig/skillCfg.h"
 #include "app/config/gameConfig/tankCfg.h"
+#include "app/config/gameConfig/tankUpgradeCfg.h"
+#include "app/config/gameConfig/trainCfg.h"
 #include "app/models/Formation.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/ModelServices.h"
 #include "app/models/OfflineTask.h"
 #include "app/models/Painting.h"
+#include "app/models/Player.h"
+#include "app/models/Storage.h"
+#include "app/models/SwitchRecord.h"
+#include "app/models/TankPaper.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
@@ -421,6 +430,81 @@ void Tank::calculateOffsetPos(engine::Node& sprite, double x, double y) {
 engine::Vec2 Tank::getTankXFirePos(const std::string& type) {
     auto entry = [&](long long n) { return engine::numberOr(tankCfg::listEntry(type, "posList_1", n), 0); };
     return {entry(3) - entry(1), entry(4) - entry(2)};
+}
+
+namespace {
+
+// The evolution's item.
+constexpr const char* kEvolutionItem = "1246";
+
+Formation::Prompt promptFor(const Tank& tank, const std::string& shipId, const nlohmann::json& ship) {
+    const auto& player = Player::instance();
+    const auto type = engine::textOr(engine::member(ship, "tanktype"));
+    const auto level = engine::wholeOr(engine::member(ship, "level"), 1, "level");
+    const auto change = engine::wholeOr(engine::member(ship, "change"), 0, "change");
+    const auto quality = tankCfg::quality(type).value_or(0);
+    const double playerLevel = player.level();
+    const double gold = player.gold();
+    const double gems = player.gem();
+    const auto maxChange =
+        engine::wholeOr(gameCfg::get("maxTankChangeLevelForCfg"), 0, "maxTankChangeLevelForCfg");
+    const bool redTank = engine::numberOr(SwitchRecord::instance().get("funRedtank"), 0) == 1;
+
+    Formation::Prompt prompt;
+    const auto tankLv = engine::numberOf(engine::member(levelCfg::rowClamped(player.level()), "tankLv"));
+    const auto upgradeGold = tankUpgradeCfg::upgradeGold(quality, level);
+    prompt.upgrade = !(tankLv && level >= *tankLv) && upgradeGold && *upgradeGold <= gold;
+
+    prompt.change = true;
+    if (change >= maxChange && (quality < 5 || change >= maxChange + 1 || !redTank)) prompt.change = false;
+    if (change < maxChange) {
+        auto changeGold = engine::numberOf(tankCfg::listEntry(type, "changeGold", change + 1));
+        if (!changeGold || *changeGold > gold) prompt.change = false;
+    }
+    if (auto fodder = engine::numberOf(tankCfg::listEntry(type, "paperNum", change + 1))) {
+        if (static_cast<double>(tank.getInitialShips(shipId).size()) < *fodder) prompt.change = false;
+    }
+    if (quality == 5 && change == maxChange && redTank) {
+        const double universal = TankPaper::instance().getUniversalPaperCountByPaperType(1);
+        const double evolutionItems = static_cast<double>(Storage::instance().getItemNumById(kEvolutionItem));
+        if (tankCfg::number(type, "allPaperNum") > universal ||
+            tankCfg::number(type, "itemNum") > evolutionItems)
+            prompt.change = false;
+    }
+
+    const auto& mode = trainCfg::row(1);
+    prompt.train = true;
+    const double trainItems = static_cast<double>(
+        Storage::instance().getItemNumById(engine::valueText(engine::member(mode, "item"))));
+    if (gems < engine::numberOr(engine::member(mode, "gem"), 0) ||
+        gold < engine::numberOr(engine::member(mode, "gold"), 0) ||
+        trainItems < engine::numberOr(engine::member(mode, "itemnum"), 0))
+        prompt.train = false;
+    const auto& train = engine::member(ship, "train");
+    bool trained = true;
+    const char* attributes[] = {"hp", "dm", "df1", "df2"};
+    for (int i = 0; i < 4; ++i) {
+        if (engine::numberOr(listAt(train, i + 1), 0) <
+            gameCfg::trainCap(attributes[i], static_cast<double>(level)))
+            trained = false;
+    }
+    if (trained) prompt.train = false;
+    if (auto need = bigSwitchCfg::needLevel("tankTrainNeedLevel"); need && playerLevel < *need)
+        prompt.train = false;
+    return prompt;
+}
+
+}  // namespace
+
+void Tank::refreshCulturePrompts() const {
+    auto& formation = Formation::instance();
+    for (const auto& slot : formation.getFormationData()) {
+        auto id = idText(engine::member(slot, "id"));
+        if (!id || id->empty()) continue;
+        const auto* ship = getTankById(*id);
+        if (!ship) continue;
+        formation.setCulturePrompt(*id, promptFor(*this, *id, *ship));
+    }
 }
 
 namespace {

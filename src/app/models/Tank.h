@@ -2,8 +2,8 @@
 // The player's own ships as the server last sent them, keyed by instance id, with what the fleet screens
 // need and the server does not send in one piece: the fleet order, the ships off the line-up, the refit
 // fodder, the count of ships per type, the types ever owned in this login, return estimates of retiring
-// and reducing a ship, the image paths of a type and the placement of ship sprites by the anchor points
-// of the ship table.
+// and reducing a ship, the growth hints of the line-up's ships, the image paths of a type and the
+// placement of ship sprites by the anchor points of the ship table.
 
 #include <map>
 #include <memory>
@@ -69,6 +69,9 @@ class Tank {
     const std::vector<std::string>& initialTankSameType(const std::string& shipId);
     // The off-line-up ships that are not away on a dispatch task.
     nlohmann::json getFreeTanks() const;
+
+    // Rebuilds the growth hints that the line-up keeps of its ships held here (Formation::Prompt).
+    void refreshCulturePrompts() const;
 
     // Reward strings of what retiring (at 80 %, or whole for the senior retire) and reducing the ship
     // give back; empty for an id not held.

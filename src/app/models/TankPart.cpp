@@ -125,6 +125,8 @@ const ModelCenter::Registration kModel({
     .accountReset = [] { TankPart::instance().reset(); },
     .reads = {"Formation"},
 });
+// The unused and reducible parts leave out those the line-up wears.
+const Formation::UpdateListener kLineupListener([] { TankPart::instance().sort(); });
 const engine::ResetRegistry::Entry kReset{"TankPart", engine::ResetRegistry::Layer::Game,
                                           [] { TankPart::instance().reset(); }};
 }  // namespace

@@ -29,7 +29,7 @@ SocketHelper::Callback withExtraBehaviour(ExtraBehaviour extra, SocketHelper::Ca
             return [callback = std::move(callback)](const engine::Reply& reply) {
                 if (engine::member(reply.value, "ret") == 0) {
                     const Base& b = base();
-                    ChatServerMessages::instance().chatServerLogout(Player::instance().get("uid"),
+                    ChatServerMessages::instance().chatServerLogout(Player::instance().uid(),
                                                                     held(b.access_token), held(b.logints));
                 }
                 if (callback) callback(reply);

@@ -200,9 +200,9 @@ int StatsHelper::loseTimeBucket(double seconds) {
 }
 
 void StatsHelper::userLossStat() {
-    const auto loginTime = engine::numberOf(Player::instance().get("logindt"));
-    if (!loginTime || *loginTime == 0) return;
-    int bucket = loseTimeBucket(static_cast<double>(base().serverTime) - *loginTime);
+    const long long loginTime = Player::instance().logindt();
+    if (loginTime == 0) return;
+    int bucket = loseTimeBucket(static_cast<double>(base().serverTime - loginTime));
     if (DEBUG != 0) return;
     const std::string& endpoint = settings().loseStatUrl;
     if (endpoint.empty()) {

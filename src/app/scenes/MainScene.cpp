@@ -95,8 +95,8 @@ MainScene::MainScene() {
         addChild(mainUi);
     }
 
-    const nlohmann::json& regdt = Player::instance().get("regdt");
-    if (regdt.is_number() && regdt.get<double>() < static_cast<double>(kOldPlayerRegistration)) {
+    const long long regdt = Player::instance().regdt();
+    if (regdt != 0 && regdt < kOldPlayerRegistration) {
         Misc::instance().setShowLead(true);
         // The reply sets only the shared guide state, which must follow it whatever scene shows then.
         GameRequests::unguarded().settingSetGuild("lead" + std::to_string(userLeaderCfg::campGuideCount()),

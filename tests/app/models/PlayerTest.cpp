@@ -112,9 +112,13 @@ TEST_F(ModelsTest, TheTutorialStepIsReadOnceWithTheRulesTheScreensApply) {
 TEST_F(ModelsTest, TheRecordsNumbersReadAsNumberOrTheTextOfOneAndNamesAsTheirText) {
     using Read = long long (Player::*)() const;
     const std::pair<const char*, Read> fields[] = {
-        {"level", &Player::level}, {"vip", &Player::vip},           {"gem", &Player::gem},
-        {"gold", &Player::gold},   {"uid", &Player::uid},           {"country", &Player::country},
-        {"exp", &Player::exp},     {"warpoint", &Player::warpoint}, {"mygid", &Player::mygid},
+        {"level", &Player::level}, {"vip", &Player::vip},
+        {"gem", &Player::gem},     {"gold", &Player::gold},
+        {"uid", &Player::uid},     {"country", &Player::country},
+        {"exp", &Player::exp},     {"warpoint", &Player::warpoint},
+        {"mygid", &Player::mygid}, {"randCountry", &Player::randCountry},
+        {"regdt", &Player::regdt}, {"logindt", &Player::logindt},
+        {"oil", &Player::oil},
     };
     struct Case {
         json value;
@@ -132,16 +136,24 @@ TEST_F(ModelsTest, TheRecordsNumbersReadAsNumberOrTheTextOfOneAndNamesAsTheirTex
         for (const auto& [key, read] : fields)
             record[key] = c.value;
         record["nickname"] = c.value;
+        record["favourship"] = c.value;
+        record["flags"] = {{"minegoldlogredtip", c.value}};
         player.update(record);
         for (const auto& [key, read] : fields) {
             SCOPED_TRACE(key);
             EXPECT_EQ((player.*read)(), c.number);
         }
+        EXPECT_EQ(player.flag("minegoldlogredtip"), c.number);
+        EXPECT_EQ(player.uidText(), c.number == 0 ? "" : std::to_string(c.number)) << "keys never read \"0\"";
         EXPECT_EQ(player.nickname(), c.text);
+        EXPECT_EQ(player.favourship(), c.text);
     }
-    player.update({{"uid", 7}});
+    player.update({{"uid", 7}, {"flags", "none"}});
     EXPECT_EQ(player.level(), 0) << "an absent field";
+    EXPECT_EQ(player.flag("minegoldlogredtip"), 0) << "flags that are no record";
+    EXPECT_EQ(player.uidText(), "7");
     EXPECT_EQ(player.nickname(), "");
+    EXPECT_EQ(player.favourship(), "");
 }
 
 TEST_F(ModelsTest, RegenerationBeforeTheUserRecordGivesNothing) {

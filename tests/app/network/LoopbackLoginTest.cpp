@@ -216,7 +216,7 @@ TEST_F(LoopbackLogin, TheDefaultLoginFillsTheFleetWithTheLineUpBeforeTheShips) {
     const auto free = tank.getFreeTanks();
     EXPECT_EQ(free.size(), 8u);
     EXPECT_FALSE(free.contains("5002")) << "the sailing ship";
-    Formation::instance().getCulturePrompt();
+    Tank::instance().refreshCulturePrompts();
     EXPECT_TRUE(Formation::instance().getCultureTankUpgradePrompt("2003"));
     EXPECT_FALSE(Formation::instance().getCultureTankChangePrompt("2002")) << "two fodder ships of the four";
     EXPECT_EQ(Tech::instance().getTechLevelById("t3"), 3);

@@ -294,11 +294,11 @@ void DefaultHelper::loginSuccess(const engine::Reply& reply) {
 
     if (getPlatId().find(kIdfaEditions) != std::string::npos) {
         if (auto idfa = manager.getIDFA(); idfa && idfa->ok)
-            StatsHelper::createAsycRequest(
-                serverCfg().gateUrl + "/gamemetrics/public/index.php/user/logindevice?" +
-                engine::urlQuery({{"device_id", idfa->id},
-                                  {"uid", engine::valueText(Player::instance().get("uid"))},
-                                  {"appid", StatsHelper::getStatsAppId()}}));
+            StatsHelper::createAsycRequest(serverCfg().gateUrl +
+                                           "/gamemetrics/public/index.php/user/logindevice?" +
+                                           engine::urlQuery({{"device_id", idfa->id},
+                                                             {"uid", Player::instance().uidText()},
+                                                             {"appid", StatsHelper::getStatsAppId()}}));
     }
 
     if (Player::instance().tutorial().noCharacterYet()) {

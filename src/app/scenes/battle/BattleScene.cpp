@@ -68,7 +68,7 @@ std::string ownName() {
 }
 
 std::string ownLevel() {
-    return engine::valueText(Player::instance().get("level"));
+    return std::to_string(Player::instance().level());
 }
 
 std::shared_ptr<engine::Node> layerOfScreen() {
@@ -555,7 +555,7 @@ void BattleScene::addDamageSprite(int side, engine::Vec2 pos, std::shared_ptr<en
     topLayer->addChild(std::move(sprite));
 }
 
-void BattleScene::mapShake(int side, bool) {
+void BattleScene::mapShake(int side) {
     replay_.mapShake(side);
 }
 

@@ -44,7 +44,10 @@ class LayerColor;
 class Sprite;
 }  // namespace engine
 
-class BattleScene : public engine::Scene, public ClearableScene, public ShotReplay::Host {
+class BattleScene : public engine::Scene,
+                    public ClearableScene,
+                    public ShotReplay::Host,
+                    public BattleTank::Field {
   public:
     static constexpr const char* kName = "BattleScene";
     static constexpr int kHaloTag = 21;
@@ -104,34 +107,37 @@ class BattleScene : public engine::Scene, public ClearableScene, public ShotRepl
     // The sliding skill banner of a side (1 or 2), picture kind 1 or 2, stacked under the side's others.
     void showSkillBanner(int side, int kind);
 
-    const std::string& getBattleType() const { return battleType; }
+    const std::string& getBattleType() const override { return battleType; }
     const std::string& getBattleBid() const { return bid; }
     double getBattleLand() const { return l_maptype; }
-    double getBossBlood() const { return maxWorldHp; }
+    double getBossBlood() const override { return maxWorldHp; }
     double getBossLv() const { return bossLv; }
     bool getKillFlag() const { return killFlag; }
     // `l_tankLayer` for "l", `r_tankLayer` for "r", else none.
-    engine::Node* getTankLayer(const std::string& side) const;
+    engine::Node* getTankLayer(const std::string& side) const override;
     void showShipName(bool visible);
     ShotReplay& shotReplay() { return replay_; }
     // The unit of slot 1 to 8 of a side; none for an empty slot.
     std::shared_ptr<BattleTank> tank(int side, int slot) const;
 
-    // --- Placing of the units' effects; positions are in the side's ship layer.
-    void addDie(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite);
-    void addMissSprite(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite);
-    void addMissEffect(int side, engine::Vec2 pos, double scale, BattleTank* unit);
-    void addDamageSprite(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite, int critical);
-    void mapShake(int side, bool isSkill = false);
-    void addDustEffect(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite);
-    void addShellEffect(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite);
+    // --- Placing of the units' effects (BattleTank::Field); positions are in the side's ship layer.
+    void addDie(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite) override;
+    void addMissSprite(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite) override;
+    void addMissEffect(int side, engine::Vec2 pos, double scale, BattleTank* unit) override;
+    void addDamageSprite(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite,
+                         int critical) override;
+    void mapShake(int side) override;
+    void addDustEffect(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite) override;
+    void addShellEffect(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite) override;
     void addLunziEffect(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite);
     void addDestoryTank(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite);
-    engine::Node* shellLayer(int side) const;
+    engine::Node* shellLayer(int side) const override;
     engine::Node* bombLayer(int side) const;
-    engine::Node* bombStopLayer(int side) const;
+    engine::Node* bombStopLayer(int side) const override;
     engine::Node* traceLayer(int side) const;
-    double maptype(int side) const { return side == 1 ? r_maptype : l_maptype; }
+    engine::Node* torpedoLayer() const override { return torpedo_Layer.get(); }
+    engine::Node* fieldTopLayer() const override { return topLayer.get(); }
+    double maptype(int side) const override { return side == 1 ? r_maptype : l_maptype; }
 
     // --- ShotReplay::Host
     ReplayUnit* unit(int side, int slot) const override;

@@ -16,7 +16,6 @@
 #include "app/models/Misc.h"
 #include "app/models/Tank.h"
 #include "app/platform/PlatformManager.h"
-#include "app/scenes/battle/BattleScene.h"
 #include "app/scenes/battle/BattleWeapons.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
@@ -108,7 +107,7 @@ std::optional<engine::Color3B> named(const std::string& colour) {
 
 }  // namespace
 
-BattleTank::BattleTank(FleetSlot slot, int pos, int area, bool isSpace, BattleScene* scene)
+BattleTank::BattleTank(FleetSlot slot, int pos, int area, bool isSpace, Field* field)
     : id(std::move(slot.id)),
       quality(slot.quality),
       maxLife(slot.hp),
@@ -116,7 +115,7 @@ BattleTank::BattleTank(FleetSlot slot, int pos, int area, bool isSpace, BattleSc
       pos(pos),
       area(area),
       isSpace(isSpace),
-      parentScene(scene) {
+      parentScene(field) {
     tickIndex = 7LL * pos + 20LL * (pos + 13);
 }
 
@@ -529,7 +528,7 @@ void BattleTank::shootbullet(BattleTank* target, bool second, bool skill) {
 void BattleTank::playPlaneBombingEffect() {
     if (!parentScene) return;
     auto* shells = parentScene->shellLayer(area);
-    auto* top = parentScene->topLayer.get();
+    auto* top = parentScene->fieldTopLayer();
     if (!shells || !top) return;
     const auto win = engine::Director::instance().winSize();
     const double w = win.width;
@@ -606,7 +605,7 @@ void BattleTank::beAttacked(double delay, ReplayUnit& firetank, const BattleHit&
     bullet->setVisible(false);
     bullet->setAnchorPoint({0.5, 0.5});
     auto* layer =
-        weapon == BattleWeapons::Torpedo ? parentScene->torpedo_Layer.get() : parentScene->shellLayer(area);
+        weapon == BattleWeapons::Torpedo ? parentScene->torpedoLayer() : parentScene->shellLayer(area);
     if (!layer) return;
     layer->addChild(bullet);
 

@@ -13,8 +13,8 @@
 // image's bottom left) less its pivot (points 5, 6), which sits at the container's origin. A boss ship
 // (90001 to 90005) measures its bar against the boss's full hit points (the report's `maxWorldHp`).
 //
-// The unit holds no owner: its nodes live in the scene's layers, and what its actions call back holds it
-// weakly, so a unit that the scene has dropped does nothing more.
+// The unit holds no owner: its nodes live in the field's layers, and what its actions call back holds it
+// weakly, so a unit that the scene has dropped does nothing more. It knows the scene only as its `Field`.
 
 #include <memory>
 #include <optional>
@@ -25,7 +25,6 @@
 #include "app/scenes/battle/ShotReplay.h"
 #include "engine/core/Geometry.h"
 
-class BattleScene;
 namespace engine {
 class Label;
 class Node;
@@ -56,7 +55,37 @@ class BattleTank : public ReplayUnit, public std::enable_shared_from_this<Battle
         double changeR = 0, changeG = 0, changeB = 0;
     };
 
-    BattleTank(FleetSlot slot, int pos, int area, bool isSpace, BattleScene* scene);
+    // What a unit asks of the field it fights on: the fight's kind and the boss's full hit points, the
+    // layers its pictures go into, and the placing of its misses, hits, shakes, wrecks and bursts, which
+    // the field orders with those of the other units. The battle scene is one.
+    class Field {
+      public:
+        virtual const std::string& getBattleType() const = 0;
+        virtual double getBossBlood() const = 0;
+        // The sea kind of side 1 or 2; 2 is ice.
+        virtual double maptype(int side) const = 0;
+        // The ship layer of "l" (the attacker) or "r" (the defender).
+        virtual engine::Node* getTankLayer(const std::string& side) const = 0;
+        virtual engine::Node* shellLayer(int side) const = 0;
+        virtual engine::Node* bombStopLayer(int side) const = 0;
+        virtual engine::Node* torpedoLayer() const = 0;
+        // Above both sides: damage figures, floating miss sprites, bombers.
+        virtual engine::Node* fieldTopLayer() const = 0;
+        // Positions are in the side's ship layer.
+        virtual void addMissEffect(int side, engine::Vec2 pos, double scale, BattleTank* unit) = 0;
+        virtual void addMissSprite(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite) = 0;
+        virtual void addDamageSprite(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite,
+                                     int critical) = 0;
+        virtual void mapShake(int side) = 0;
+        virtual void addDie(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite) = 0;
+        virtual void addShellEffect(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite) = 0;
+        virtual void addDustEffect(int side, engine::Vec2 pos, std::shared_ptr<engine::Node> sprite) = 0;
+
+      protected:
+        ~Field() = default;
+    };
+
+    BattleTank(FleetSlot slot, int pos, int area, bool isSpace, Field* field);
     ~BattleTank() override;
 
     // Builds the unit and adds its container to its side's ship layer; it joins the fight on the next
@@ -168,7 +197,7 @@ class BattleTank : public ReplayUnit, public std::enable_shared_from_this<Battle
     bool hasSmoke = false;
     std::shared_ptr<engine::Node> gathering;
     Params params;
-    BattleScene* parentScene = nullptr;
+    Field* parentScene = nullptr;
 
   private:
     bool isBoss() const;

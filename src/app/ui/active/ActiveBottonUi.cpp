@@ -167,5 +167,5 @@ void ActiveBottonUi::watchEnd() {
     secondsLeft_ = left;
     if (!reached) return;
     GameRequests::unguarded().userLogin([](const engine::Reply& reply) { base().checkServerData(reply); },
-                                        Player::instance().get("uid"));
+                                        Player::instance().uid());
 }

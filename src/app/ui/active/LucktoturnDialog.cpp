@@ -122,7 +122,7 @@ void LucktoturnDialog::showRanking(const nlohmann::json& data) {
 }
 
 void LucktoturnDialog::fastTick(double) {
-    setStringForLabel("diamondslabel", engine::valueText(Player::instance().get("gem")));
+    setStringForLabel("diamondslabel", std::to_string(Player::instance().gem()));
     const nlohmann::json& state = luckyturn::state();
     if (!state.is_object()) return;
     const nlohmann::json& point = engine::member(state, "point");

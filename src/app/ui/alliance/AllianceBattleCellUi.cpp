@@ -39,7 +39,7 @@ constexpr int kQualityFrameStyle = 7;
 constexpr double kGap = 5;
 
 std::string uidText() {
-    return engine::valueText(Player::instance().get("uid"));
+    return Player::instance().uidText();
 }
 
 // The label right after another, `gap` to its right.

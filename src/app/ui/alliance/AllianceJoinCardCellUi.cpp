@@ -47,7 +47,7 @@ bool sameValue(const nlohmann::json& a, const nlohmann::json& b) {
 // Why the alliance takes no application of the player's (another country, join mode 3, no room), as
 // the key of its toast; nullptr when it takes one.
 const char* closedReason(const nlohmann::json& alliance) {
-    if (!sameValue(engine::member(alliance, "country"), Player::instance().get("country")))
+    if (engine::wholeOrTextOf(engine::member(alliance, "country"), "country") != Player::instance().country())
         return "alliance_apply_limit_country";
     if (engine::numberOf(engine::member(alliance, "atype")) == 3.0) return "alliance_apply_limit_type";
     if (engine::numberOr(engine::member(alliance, "mn"), 0) >=

@@ -72,7 +72,7 @@ void AllianceRankDialog::init() {
         listView_ = ListView::create(*panel, kRowWidth, kRowHeight, 1);
         listView_->setEmptyMessage(getlocal("alliance_wishwellLogNot"));
     }
-    const std::string me = engine::valueText(Player::instance().get("uid"));
+    const std::string me = Player::instance().uidText();
     const std::vector<std::string> order = rankOrder(rank);
     for (std::size_t i = 0; i < order.size(); ++i) {
         const nlohmann::json entry = engine::member(rank, order[i]);
@@ -84,7 +84,7 @@ void AllianceRankDialog::init() {
         if (!me.empty() && order[i] == me) {
             setStringForLabel("myrankLabel1", std::to_string(place));
             setStringForLabel("myrankLabel2", engine::valueText(listAt(entry, 1)));
-            setStringForLabel("myrankLabel3", engine::valueText(Player::instance().get("level")));
+            setStringForLabel("myrankLabel3", std::to_string(Player::instance().level()));
             setStringForLabel("myrankLabel4", engine::valueText(listAt(entry, 2)));
         }
     }

@@ -24,13 +24,13 @@ void connect() {
         .chatLogin =
             [] {
                 const Base& b = base();
-                ChatServerMessages::instance().chatServerLogin(Player::instance().get("uid"),
-                                                               held(b.access_token), held(b.logints), 0);
+                ChatServerMessages::instance().chatServerLogin(Player::instance().uid(), held(b.access_token),
+                                                               held(b.logints), 0);
             },
         .chatLogout =
             [] {
                 const Base& b = base();
-                ChatServerMessages::instance().chatServerLogout(Player::instance().get("uid"),
+                ChatServerMessages::instance().chatServerLogout(Player::instance().uid(),
                                                                 held(b.access_token), held(b.logints));
             },
     });

@@ -242,7 +242,7 @@ void BattleChallengeLoseDialog::onFrameEvent(const engine::FrameEvent& event) {
 }
 
 void BattleChallengeLoseDialog::tick(double) {
-    setStringForLabel("levelLabel", engine::valueText(Player::instance().get("level")));
+    setStringForLabel("levelLabel", std::to_string(Player::instance().level()));
     setStringForLabel("expLabel", engine::numberText(exp_));
     setStringForLabel("goldLabel", engine::numberText(gold_));
 }

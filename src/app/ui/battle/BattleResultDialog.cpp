@@ -470,7 +470,7 @@ void BattleResultDialog::placeCard(int slot) {
 // --- Labels
 
 void BattleResultDialog::tick(double) {
-    setStringForLabel("LevelLabel", engine::valueText(Player::instance().get("level")));
+    setStringForLabel("LevelLabel", std::to_string(Player::instance().level()));
     auto shown = [this](double value) {
         if (type_ == kChallenge && first3star_)
             return engine::numberText(static_cast<double>(static_cast<long long>(value / 3))) + " x 3";

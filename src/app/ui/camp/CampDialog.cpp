@@ -215,8 +215,7 @@ void CampDialog::init() {
     setShown(field("partAndMedalNode"), true);
     setShown(field("toPartsNode"), false);
 
-    ud_guideFlagForPainting_ =
-        std::string(kGuideFlagForPainting) + engine::valueText(Player::instance().get("uid"));
+    ud_guideFlagForPainting_ = std::string(kGuideFlagForPainting) + Player::instance().uidText();
     const std::vector<int>& positions = models_.getPositionList();
     if (!positions.empty() && positions.front() > 0)
         if (std::string first = models_.shipAt(positions.front()); !first.empty()) tankId_ = first;

@@ -152,7 +152,7 @@ void CampTankDetailUi::drawValues() {
         getlocal("tank_type_" + engine::valueText(engine::member(tankCfg::get(tankId_), "tankType"))),
         getlocal("country_" + tankCountry_),
         std::to_string(tankQuality_),
-        std::to_string(tankLevel_) + "/" + engine::valueText(Player::instance().get("level")),
+        std::to_string(tankLevel_) + "/" + std::to_string(Player::instance().level()),
         engine::numberText(attribute("hp")),
         engine::numberText(attribute(gun ? "dm1" : "dm2")),
         engine::numberText(attribute("df1")),

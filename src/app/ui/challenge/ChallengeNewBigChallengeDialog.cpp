@@ -129,7 +129,7 @@ void ChallengeNewBigChallengeDialog::setChapterAndIndex(int chapter, int gateInd
 
 std::string ChallengeNewBigChallengeDialog::storyKey(const std::string& stageId) {
     const auto& zone = base().curZoneID;
-    return "challenge_dialog_" + stageId + "_" + engine::valueText(Player::instance().get("uid")) + "_" +
+    return "challenge_dialog_" + stageId + "_" + Player::instance().uidText() + "_" +
            (zone ? std::to_string(*zone) : "");
 }
 

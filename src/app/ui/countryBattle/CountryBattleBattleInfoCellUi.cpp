@@ -60,7 +60,7 @@ CountryBattleBattleInfoCellUi::CountryBattleBattleInfoCellUi(nlohmann::json cell
         engine::member(engine::member(engine::member(model_.getMapInfo(), "map"), nodeId_), "c"));
     const long long camp = countryBattleLook::whole(listAt(cellData_, 6));
     isWe_ = countryBattleLook::myCountry(countryType_) == owner_ ? camp == owner_ : camp != owner_;
-    const std::string uid = engine::valueText(Player::instance().get("uid"));
+    const std::string uid = Player::instance().uidText();
     isMe_ = !uid.empty() && engine::valueText(listAt(cellData_, 2)) == uid;
     inTheNode_ = model_.getMyPosition(1) == nodeId_;
 }

@@ -174,7 +174,7 @@ void CountryBattleBattleInfoDialog::loadSide(Side side) {
     const std::shared_ptr<ListView>& list = left ? weList_ : otherList_;
     if (!list) return;
     list->clear();
-    const std::string uid = engine::valueText(Player::instance().get("uid"));
+    const std::string uid = Player::instance().uidText();
     std::optional<std::size_t> own;
     for (std::size_t i = 0; i < entries.size() && !uid.empty(); ++i)
         if (engine::valueText(listAt(entries[i], 2)) == uid) {

@@ -41,9 +41,8 @@ engine::Color3B white() {
 }
 
 long long myCountry(int countryType) {
-    const nlohmann::json& camp =
-        countryType == 1 ? CountryBattle::instance().getMyCountry() : ServerBattle::instance().getMyCountry();
-    return whole(camp);
+    return countryType == 1 ? CountryBattle::instance().getMyCountry()
+                            : whole(ServerBattle::instance().getMyCountry());
 }
 
 std::optional<engine::Vec2> nodePoint(const GameTable& mapBase, const std::string& nodeId) {

@@ -117,7 +117,7 @@ bool CountryBattleRankDialog::isOwnRow(const nlohmann::json& row) const {
     const nlohmann::json& mark = listAt(row, 4);
     // The last ranking is always the peak war's, whose rows carry the uid in this place.
     if (showCurrentRank_ == kLastRank) {
-        const std::string uid = engine::valueText(Player::instance().get("uid"));
+        const std::string uid = Player::instance().uidText();
         return !uid.empty() && engine::valueText(mark) == uid;
     }
     return flagged(mark);

@@ -267,7 +267,7 @@ void CountryBattleTopUi::leftTipButtonTouchRelease() {
 }
 
 void CountryBattleTopUi::fightingTipButtonTouchPressed() {
-    showTip(getlocal("tipFightingInfo", {engine::valueText(Player::instance().get("warpoint"))}),
+    showTip(getlocal("tipFightingInfo", {std::to_string(Player::instance().warpoint())}),
             findField("fightingTipButton"));
 }
 

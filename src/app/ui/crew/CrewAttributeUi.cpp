@@ -263,7 +263,7 @@ void CrewAttributeUi::setShowSkill() {
 }
 
 void CrewAttributeUi::LevelCheckBoxEvent() {
-    const nlohmann::json& row = vipCfg::get(engine::valueText(Player::instance().get("vip")));
+    const nlohmann::json& row = vipCfg::get(std::to_string(Player::instance().vip()));
     if (engine::wholeOr(engine::member(row, "autoCrewUp"), 0, "autoCrewUp") == 0) {
         for (long long level = 1; level <= vipCfg::highestLevel(); ++level)
             if (engine::wholeOr(engine::member(vipCfg::get(std::to_string(level)), "autoCrewUp"), 0,

@@ -64,7 +64,7 @@ void GoldMineBuildUi::setUpOwn() {
                              engine::TextureType::Frame);
         button->setTitleText(getlocal("longMarch_goldMineIn"));
     }
-    tint(Player::instance().get("country"));
+    tint(Player::instance().country());
     loadTextureForSprite(field<engine::Sprite>("spriteHeadIcon"), Player::instance().getRoundIcon(),
                          engine::PixelFormat::RGBA4444);
     if (auto* name = field<engine::Label>("labelName")) {

@@ -259,8 +259,7 @@ void GoldMineMainDialog::fastTick(double) {
     onValueChange("save_CountdownTime", cooldown, [&] { showCooldown(cooldown); });
     const long long wait = searchWaitLeft();
     onValueChange("save_RobTime", wait, [&] { showSearchButton(wait); });
-    const bool news = engine::wholeOr(engine::member(Player::instance().get("flags"), "minegoldlogredtip"), 0,
-                                      "minegoldlogredtip") == 1;
+    const bool news = Player::instance().flag("minegoldlogredtip") == 1;
     setShown(field("SeeRedPoint"), news);
 }
 

@@ -133,7 +133,7 @@ engine::Node* ChooseCountryDialog::part(const Camp& camp, const std::string& suf
 }
 
 void ChooseCountryDialog::initAnimateParam() {
-    recommended_ = NewPlayerArt::campNumber(Player::instance().get("randCountry"));
+    recommended_ = NewPlayerArt::campNumber(Player::instance().randCountry());
     if (recommended_ && *recommended_ != 1) {
         if (lsItem_[static_cast<std::size_t>(*recommended_ - 1)].index == kUpperLeftSlot)
             toNext();

@@ -83,7 +83,7 @@ std::unique_ptr<FrameAnimation> animationOn(engine::Node* node) {
 ChooseUserPicDialog::ChooseUserPicDialog(int country)
     : BaseDialog(uiPath("login", "ChooseUserPicDialog")),
       countryId(country),
-      _randFlag(NewPlayerArt::campNumber(Player::instance().get("randCountry")) == country) {
+      _randFlag(NewPlayerArt::campNumber(Player::instance().randCountry()) == country) {
     lsItem_ = {Place{"Hero_1", 1}, Place{"Hero_2", 2}, Place{"Hero_3", 3}, Place{"Hero_4", 4}};
     setHandler("diceButtonClick", &ChooseUserPicDialog::diceButtonClick);
     setHandler("joinButtonClick", &ChooseUserPicDialog::joinButtonClick);
@@ -346,7 +346,7 @@ void ChooseUserPicDialog::createCharacter(const std::string& name) {
     }
     // The account as it is when the character is asked for; it is remembered once the server accepts.
     const Base& b = base();
-    const SignedAccount account = {engine::valueText(Player::instance().get("uid")),
+    const SignedAccount account = {Player::instance().uidText(),
                                    name,
                                    b.curZoneID ? std::to_string(*b.curZoneID) : std::string(),
                                    std::to_string(*portrait),

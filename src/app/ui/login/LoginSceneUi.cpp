@@ -107,7 +107,7 @@ bool isJapanese() {
 }
 
 bool isLoggedIn() {
-    return !Player::instance().get("uid").is_null();
+    return Player::instance().uid() != 0;
 }
 
 // The wait layer for at most the login's ten seconds.
@@ -861,7 +861,7 @@ void bindUserReq(const std::optional<std::string>& pid, const std::optional<std:
     // the request as it goes with every game request; the address, which carries the token and names the
     // accounts, is never logged.
     DefaultHttpRequest(serverCfg().gateUrl + kBindPage + "?" +
-                           engine::urlQuery({{"uid", engine::valueText(Player::instance().get("uid"))},
+                           engine::urlQuery({{"uid", Player::instance().uidText()},
                                              {"zoneid", zone ? std::to_string(*zone) : std::string()},
                                              {"new_pid", newPid},
                                              {"access_token", base().access_token.value_or("")}}),

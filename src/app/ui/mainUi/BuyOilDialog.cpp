@@ -36,7 +36,7 @@ long long gems() {
 
 // The stored oil, without what has regained since the server's last word.
 long long storedOil() {
-    return engine::wholeOr(Player::instance().get("oil"), 0, "oil");
+    return Player::instance().oil();
 }
 
 void toast(const std::string& text) {

@@ -244,7 +244,7 @@ void MainUiFeelingTopBtnUi::bindLocalString() {
 
 void MainUiFeelingTopBtnUi::showBackdrop() {
     // The player's chosen flagship while the line-up holds it, else the leader.
-    const std::string favourite = engine::valueText(Player::instance().get("favourship"));
+    const std::string favourite = Player::instance().favourship();
     const auto ships = lineUpShips();
     if (!favourite.empty() && std::find(ships.begin(), ships.end(), favourite) != ships.end())
         showShip(favourite);
@@ -300,7 +300,7 @@ void MainUiFeelingTopBtnUi::pressFightingTip(bool down) {
     if (!button) return;
     CommonCountDownDialog::Params params;
     params.type = 1;
-    params.desc = getlocal("tipFightingInfo", {engine::valueText(Player::instance().get("warpoint"))});
+    params.desc = getlocal("tipFightingInfo", {std::to_string(Player::instance().warpoint())});
     bubble_ = CommonCountDownDialog::create(std::move(params));
     addChild(bubble_, kBubbleOrder);
     // Below the button, its left edge at the button's centre.

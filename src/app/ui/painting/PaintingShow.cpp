@@ -61,7 +61,7 @@ void PaintingShow::init() {
 }
 
 void PaintingShow::storeGuideFlag() {
-    const std::string uid = engine::valueText(Player::instance().get("uid"));
+    const std::string uid = Player::instance().uidText();
     if (uid.empty() ||
         !std::all_of(uid.begin(), uid.end(), [](unsigned char c) { return std::isdigit(c); })) {
         engine::log("PaintingShow: the player's uid \"", uid,

@@ -38,7 +38,7 @@ void PaperSkillUi::fastTick(double) {
 }
 
 void PaperSkillUi::refreshPrompts() {
-    Formation::instance().getCulturePrompt();
+    Tank::instance().refreshCulturePrompts();
 }
 
 void PaperSkillUi::rebuild() {

@@ -271,7 +271,7 @@ void RankDialog::showPeakRows() {
 }
 
 void RankDialog::showPeakOwnRow(const rankBoard::PeakRows& peak) {
-    const nlohmann::json* own = rankBoard::peakOwnRow(peak, engine::valueText(Player::instance().get("uid")));
+    const nlohmann::json* own = rankBoard::peakOwnRow(peak, Player::instance().uidText());
     auto* icon = field<engine::Sprite>("spCampIcon");
     if (!own) {
         setLocalStringForLabel("txtServerRank", "norank");

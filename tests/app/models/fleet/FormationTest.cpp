@@ -123,7 +123,7 @@ TEST_F(FleetTest, GrowthHintsFollowGoldLevelsSwitchesFodderBlueprintsAndTraining
         for (int n = 0; n < c.fodder; ++n)
             ships["fodder" + std::to_string(n)] = ship("10100");
         fill(lineup({"s"}), ships);
-        Formation::instance().getCulturePrompt();
+        Tank::instance().refreshCulturePrompts();
         EXPECT_EQ(Formation::instance().getCultureTankUpgradePrompt("s"), c.expected.upgrade);
         EXPECT_EQ(Formation::instance().getCultureTankChangePrompt("s"), c.expected.change);
         EXPECT_EQ(Formation::instance().getCultureTankTrainPrompt("s"), c.expected.train);
@@ -135,14 +135,14 @@ TEST_F(FleetTest, HintsOfShipsThatLeftTheLineUpStayButDoNotLightTheCamp) {
     Storage::instance().update({{"info", {{"1013", 5}}}});
     fill(lineup({"s"}), {{"s", ship("10100", 5)}, {"t", ship("10100", 5)}});
     auto& formation = Formation::instance();
-    formation.getCulturePrompt();
+    Tank::instance().refreshCulturePrompts();
     EXPECT_TRUE(formation.getCultureCampMainUiPrompt());
     formation.setCultureTankUpgradePrompt("t", true);
     EXPECT_FALSE(formation.getCultureTankUpgradePrompt("t")) << "no entry, nothing set";
     json trained = ship("10100", 100);
     trained["train"] = json::array({10000, 2500, 1000, 1000});
     fill(lineup({"t"}), {{"s", ship("10100", 5)}, {"t", trained}});
-    formation.getCulturePrompt();
+    Tank::instance().refreshCulturePrompts();
     EXPECT_TRUE(formation.getCultureTankUpgradePrompt("s")) << "the entry stays";
     EXPECT_FALSE(formation.getCultureTankUpgradePrompt("t"));
     EXPECT_FALSE(formation.getCultureCampMainUiPrompt());
