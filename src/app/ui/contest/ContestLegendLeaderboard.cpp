@@ -8,6 +8,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -42,9 +43,8 @@ std::optional<PodiumRow> podiumRow(const nlohmann::json& row, int form) {
     return read;
 }
 
-void openRankBoard(const nlohmann::json& envelope) {
-    SceneDialogs::open("RankDialog",
-                       nlohmann::json::array({kRankBoardType, nullptr, engine::member(envelope, "data")}));
+void openRankBoard(const nlohmann::json& data) {
+    SceneDialogs::open("RankDialog", nlohmann::json::array({kRankBoardType, nullptr, data}));
 }
 
 }  // namespace
@@ -172,16 +172,13 @@ void ContestLegendLeaderboard::tick(double dt) {
 
 void ContestLegendLeaderboard::btnRankInfoClick() {
     if (CountryBattleUtil::checkActiveIsOpen(2)) {
-        requests().countryBattleGetactiverank(1, [](const engine::Reply& reply) {
-            auto [ok, envelope] = base().checkServerData(reply);
-            if (ok) openRankBoard(envelope);
-        });
+        requests().countryBattleGetactiverank(1, onSuccess(openRankBoard));
         return;
     }
     requests().getlastrank([](const engine::Reply& reply) {
         auto [ok, envelope] = base().checkServerData(reply);
         if (ok)
-            openRankBoard(envelope);
+            openRankBoard(engine::member(envelope, "data"));
         else
             CommonDialogTool::tips(getlocal("error_rank_noData"));
     });
