@@ -101,11 +101,10 @@ void BuyBoxCellUi::buyButtonClick() {
                                    {"limitText", ""}};
     const std::string key = key_;
     BaseUi::make<CommonNewDialog>(2, params, [item, key](BaseDialog& dialog, long long count) {
-        dialog.requests().getActiveBuyBoxItem(
-            item, count, key,
-            onSuccess([weak = std::weak_ptr<engine::Node>(dialog.shared_from_this())](const nlohmann::json&) {
-                CommonDialogTool::tips(getlocal("shop_buySuccess"));
-                if (auto open = std::dynamic_pointer_cast<BaseDialog>(weak.lock())) open->close();
-            }));
+        dialog.requests().getActiveBuyBoxItem(item, count, key,
+                                              onSuccess([open = &dialog](const nlohmann::json&) {
+                                                  CommonDialogTool::tips(getlocal("shop_buySuccess"));
+                                                  open->close();
+                                              }));
     })->show();
 }

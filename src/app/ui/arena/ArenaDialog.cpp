@@ -280,12 +280,10 @@ void ArenaDialog::buyButtonClick() {
                                    {"limit", std::max(0LL, allowance - bought)},
                                    {"limitText", getlocal("commonBuy_canBuyNum")}};
     auto stepper = BaseUi::make<CommonBuyTimesDialog>(params, [](BaseDialog& dialog, long long count) {
-        std::weak_ptr<engine::Node> weak = dialog.weak_from_this();
         dialog.requests().buyarenanum(nlohmann::json{{"buyNum", count}},
-                                      onSuccess([weak](const nlohmann::json&) {
+                                      onSuccess([shown = &dialog](const nlohmann::json&) {
                                           CommonDialogTool::tips(getlocal("shop_buySuccess"));
-                                          if (auto shown = std::dynamic_pointer_cast<BaseDialog>(weak.lock()))
-                                              shown->close();
+                                          shown->close();
                                       }));
     });
     stepper->show();

@@ -518,17 +518,17 @@ void ChallengeBigChallengeDialog::battleClick() {
                 return;
             }
             std::weak_ptr<engine::Node> weakBox = box.shared_from_this();
-            self->requests().resetAttackTimes(stageId, [weak, weakBox](const engine::Reply& reply) {
-                auto dialog = weak.lock();
-                if (!dialog || !dialog->isRunning()) {
-                    base().checkServerData(reply, false);
-                    return;
-                }
-                auto [ok, envelope] = base().checkServerData(reply);
-                if (!ok) return;
-                if (auto open = std::static_pointer_cast<CommonDialog>(weakBox.lock())) open->close();
-                CommonDialogTool::tips(getlocal("challenge_reset_succuess"));
-            });
+            self->requests().resetAttackTimes(
+                stageId, [dialog = self.get(), weakBox](const engine::Reply& reply) {
+                    if (!dialog->isRunning()) {
+                        base().checkServerData(reply, false);
+                        return;
+                    }
+                    auto [ok, envelope] = base().checkServerData(reply);
+                    if (!ok) return;
+                    if (auto open = std::static_pointer_cast<CommonDialog>(weakBox.lock())) open->close();
+                    CommonDialogTool::tips(getlocal("challenge_reset_succuess"));
+                });
         });
     setNextUserLead();
 }

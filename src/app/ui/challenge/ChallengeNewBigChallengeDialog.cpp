@@ -315,18 +315,18 @@ void ChallengeNewBigChallengeDialog::openResetBox(const std::string& stageId, lo
                 return;
             }
             std::weak_ptr<engine::Node> weakBox = box.shared_from_this();
-            self->requests().resetAttackTimes(stageId, [weak, weakBox](const engine::Reply& reply) {
-                // A reset answered after the list closed has no question left to answer.
-                auto list = weak.lock();
-                if (!list || !list->isRunning()) {
-                    base().checkServerData(reply, false);
-                    return;
-                }
-                auto [ok, envelope] = base().checkServerData(reply);
-                if (!ok) return;
-                if (auto open = std::static_pointer_cast<CommonDialog>(weakBox.lock())) open->close();
-                toast(getlocal("challenge_reset_succuess"));
-            });
+            self->requests().resetAttackTimes(
+                stageId, [list = self.get(), weakBox](const engine::Reply& reply) {
+                    // A reset answered after the list closed has no question left to answer.
+                    if (!list->isRunning()) {
+                        base().checkServerData(reply, false);
+                        return;
+                    }
+                    auto [ok, envelope] = base().checkServerData(reply);
+                    if (!ok) return;
+                    if (auto open = std::static_pointer_cast<CommonDialog>(weakBox.lock())) open->close();
+                    toast(getlocal("challenge_reset_succuess"));
+                });
         });
 }
 

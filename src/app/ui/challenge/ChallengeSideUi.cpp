@@ -190,18 +190,18 @@ void ChallengeSideUi::openResetBox(const std::string& stageId, long long price) 
                 return;
             }
             std::weak_ptr<engine::Node> weakBox = box.shared_from_this();
-            self->requests().resetAttackTimes(stageId, [weak, weakBox](const engine::Reply& reply) {
-                // A reset answered after the panel went has nothing left to show.
-                auto panel = weak.lock();
-                if (!panel || !panel->isRunning()) {
-                    base().checkServerData(reply, false);
-                    return;
-                }
-                auto [ok, envelope] = base().checkServerData(reply);
-                if (!ok) return;
-                if (auto open = std::static_pointer_cast<CommonDialog>(weakBox.lock())) open->close();
-                CommonDialogTool::tips(getlocal("challenge_reset_succuess"));
-            });
+            self->requests().resetAttackTimes(
+                stageId, [panel = self.get(), weakBox](const engine::Reply& reply) {
+                    // A reset answered after the panel went has nothing left to show.
+                    if (!panel->isRunning()) {
+                        base().checkServerData(reply, false);
+                        return;
+                    }
+                    auto [ok, envelope] = base().checkServerData(reply);
+                    if (!ok) return;
+                    if (auto open = std::static_pointer_cast<CommonDialog>(weakBox.lock())) open->close();
+                    CommonDialogTool::tips(getlocal("challenge_reset_succuess"));
+                });
         });
 }
 

@@ -137,21 +137,18 @@ void ContestLegendLeaderboard::showPortrait(int place, const std::string& pictur
 
 void ContestLegendLeaderboard::setRankDetail(int mode) {
     showCurrentRank_ = mode;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     const int form = mode == 1 ? 1 : 2;
     // The tab's first mode and the first periodic reload fall on one tick: the second would only be the
     // same request again, which the queue drops.
     bool& loading = loading_[static_cast<std::size_t>(form - 1)];
     if (loading) return;
     loading = true;
-    auto answered = [weak, form](const engine::Reply& reply) {
-        auto self = std::static_pointer_cast<ContestLegendLeaderboard>(weak.lock());
-        if (!self) return;
-        self->loading_[static_cast<std::size_t>(form - 1)] = false;
-        if (!self->parent()) return;
+    auto answered = [this, form](const engine::Reply& reply) {
+        loading_[static_cast<std::size_t>(form - 1)] = false;
+        if (!parent()) return;
         auto [ok, envelope] = base().checkServerData(reply);
         if (!ok) return;
-        self->setRankPlayerInfo(
+        setRankPlayerInfo(
             engine::member(engine::member(envelope, "data"), form == 1 ? "activeRank" : "activeData"), form);
     };
     if (mode == 1)

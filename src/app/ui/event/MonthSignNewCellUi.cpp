@@ -97,10 +97,9 @@ void MonthSignNewCellUi::monthButtonClick() {
         [weak, claims = offer.claims](engine::Button&, int) {
             auto self = std::static_pointer_cast<MonthSignNewCellUi>(weak.lock());
             if (!claims || !self) return;
-            self->requests().Eventmonthsign(onSuccess([weak](const nlohmann::json&) {
+            self->requests().Eventmonthsign(onSuccess([cell = self.get()](const nlohmann::json&) {
                 CommonDialogTool::tips(getlocal("monthsign_getSuccess"));
-                if (auto cell = std::static_pointer_cast<MonthSignNewCellUi>(weak.lock()))
-                    cell->markClaimed();
+                cell->markClaimed();
             }));
         })
         ->show();

@@ -315,12 +315,10 @@ void GoldMineMainDialog::buyRobButtonClick() {
                                    {"limit", cap - *already},
                                    {"limitText", getlocal("goldMineBuyRobDescNum")}};
     BaseUi::make<CommonNewDialog>(2, params, [](BaseDialog& dialog, long long count) {
-        dialog.requests().reqGoldMineBuyRob(
-            count,
-            onSuccess([weak = std::weak_ptr<engine::Node>(dialog.shared_from_this())](const nlohmann::json&) {
-                CommonDialogTool::tips(getlocal("shop_buySuccess"));
-                if (auto open = std::dynamic_pointer_cast<BaseDialog>(weak.lock())) open->close();
-            }));
+        dialog.requests().reqGoldMineBuyRob(count, onSuccess([open = &dialog](const nlohmann::json&) {
+                                                CommonDialogTool::tips(getlocal("shop_buySuccess"));
+                                                open->close();
+                                            }));
     })->show();
 }
 
@@ -332,9 +330,8 @@ void GoldMineMainDialog::resetRobButtonClick() {
     }
     CommonDialogTool::dialog(
         getlocal("explainBuyTipTitle"), getlocal("goldMineResetRobCD", {price}), [](CommonDialog& box) {
-            std::weak_ptr<engine::Node> weakBox = box.shared_from_this();
-            box.requests().reqGoldMineClearRobCD(onSuccess([weakBox](const nlohmann::json&) {
-                if (auto open = std::static_pointer_cast<CommonDialog>(weakBox.lock())) open->close();
+            box.requests().reqGoldMineClearRobCD(onSuccess([open = &box](const nlohmann::json&) {
+                open->close();
                 CommonDialogTool::tips(getlocal("goldMineResetRobCDSuccess"));
             }));
         });

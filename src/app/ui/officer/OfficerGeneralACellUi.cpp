@@ -87,10 +87,8 @@ void OfficerGeneralACellUi::iconButtonClick() {
 }
 
 void OfficerGeneralACellUi::reqButtonClick() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto answered = onSuccess([weak](const nlohmann::json&) {
-        auto self = std::dynamic_pointer_cast<OfficerGeneralACellUi>(weak.lock());
-        if (self && self->onDone_) self->onDone_();
+    auto answered = onSuccess([this](const nlohmann::json&) {
+        if (onDone_) onDone_();
     });
     if (mode_ == kSynthesis)
         requests().reqOfficerCompose(officerId_, std::move(answered));
