@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/models/ModelServices.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 
 namespace {
@@ -14,19 +15,17 @@ void toast(const char* key) {
 }  // namespace
 
 void OfficerCommands::officerUpgrade(const std::string& id, bool automatic, Done done) {
-    requests_.upgrade(id, automatic, [automatic, done = std::move(done)](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        toast(automatic ? "techCenter_autoupgrade_success" : "upgrade_success");
-        if (done) done();
-    });
+    requests_.upgrade(id, automatic, onSuccess([automatic, done = std::move(done)](const nlohmann::json&) {
+                          toast(automatic ? "techCenter_autoupgrade_success" : "upgrade_success");
+                          if (done) done();
+                      }));
 }
 
 void OfficerCommands::officerChange(const std::string& id, Done done) {
-    requests_.change(id, [done = std::move(done)](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        toast("promotetip");
-        if (done) done();
-    });
+    requests_.change(id, onSuccess([done = std::move(done)](const nlohmann::json&) {
+                         toast("promotetip");
+                         if (done) done();
+                     }));
 }
 
 void OfficerCommands::officerBreakup(const std::vector<std::string>& ids, int kind) {

@@ -7,7 +7,7 @@
 #include "app/core/ui/dialogs/CommonDialogFrame5Ui.h"
 #include "app/dev/DevOpener.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/core/JsonRead.h"
 #include "engine/ui/EditBox.h"
@@ -112,17 +112,15 @@ void ActivationCodeDialog::okButtonClick() {
         CommonDialogTool::tips(getlocal("activationCodeFailure"));
         return;
     }
-    requests().getActivationCode(text, [this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        const nlohmann::json& flag = engine::member(engine::member(envelope, "data"), "flag");
-        if (engine::numberOf(flag) == 0.0) {
-            CommonDialogTool::tips(getlocal("activationCodeSuccess"));
-            close();
-            return;
-        }
-        refused(flag);
-    });
+    requests().getActivationCode(text, onSuccess([this](const nlohmann::json& data) {
+                                     const nlohmann::json& flag = engine::member(data, "flag");
+                                     if (engine::numberOf(flag) == 0.0) {
+                                         CommonDialogTool::tips(getlocal("activationCodeSuccess"));
+                                         close();
+                                         return;
+                                     }
+                                     refused(flag);
+                                 }));
 }
 
 void ActivationCodeDialog::refused(const nlohmann::json& flag) {

@@ -8,7 +8,7 @@
 #include "app/core/ui/lists/ListView.h"
 #include "app/models/Activity.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/active/ActiveAllianceBossCellUi.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/alliance/AllianceScreens.h"
@@ -40,11 +40,7 @@ void ActiveAllianceBossUi::bindUiNode() {
         listView_ = ListView::create(*panel, cell.width, cell.height, 1);
     }
     activityPage::placeHeaderByGameCfg(*this, {.countdown = "", .window = "titleBg1", .content = "titleBg2"});
-    requests().getAllianceBossRank([this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        showRanking(engine::member(envelope, "data"));
-    });
+    requests().getAllianceBossRank(onSuccess([this](const nlohmann::json& data) { showRanking(data); }));
 }
 
 void ActiveAllianceBossUi::showRanking(const nlohmann::json& data) {

@@ -17,6 +17,7 @@
 #include "app/core/ui/lists/ListView.h"
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/models/FeatureGate.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -365,16 +366,15 @@ void claimMilestone(BaseUi& row, const std::string& buttonField,
                     const std::function<std::string(const nlohmann::json& reply)>& rewardsOf,
                     const std::function<void(engine::ReplyCallback)>& send, bool leadOn) {
     std::weak_ptr<engine::Node> weak = row.weak_from_this();
-    send([weak, buttonField, rewardsOf, leadOn](const engine::Reply& reply) {
-        const auto result = base().checkServerData(reply);
-        if (!result.first) return;
-        if (auto self = std::dynamic_pointer_cast<BaseUi>(weak.lock()))
-            setButtonDisable(self->field<engine::Button>(buttonField), true);
-        BaseUi::make<CommonGetRewardDialog>(getlocal("storage_getreward_title"), rewardsOf(result.second), 1)
-            ->show();
-        CommonDialogTool::tips(getlocal("GetSuccess"));
-        if (leadOn) setNextUserLead();
-    });
+    send(onSuccess(
+        [weak, buttonField, rewardsOf, leadOn](const nlohmann::json&, const nlohmann::json& envelope) {
+            if (auto self = std::dynamic_pointer_cast<BaseUi>(weak.lock()))
+                setButtonDisable(self->field<engine::Button>(buttonField), true);
+            BaseUi::make<CommonGetRewardDialog>(getlocal("storage_getreward_title"), rewardsOf(envelope), 1)
+                ->show();
+            CommonDialogTool::tips(getlocal("GetSuccess"));
+            if (leadOn) setNextUserLead();
+        }));
 }
 
 std::vector<std::string> sortedMarks(const nlohmann::json& rows) {

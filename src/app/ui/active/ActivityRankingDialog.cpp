@@ -12,7 +12,7 @@
 #include "app/models/ActivityCfg.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/active/LimTankRankingLabelCellUi.h"
 #include "app/ui/active/LimTankRankingRewardUi.h"
 #include "engine/core/ClassRegistry.h"
@@ -134,11 +134,7 @@ void ActivityRankingDialog::init() {
         listView_->clear();
     }
     GameRequests sender = requests();
-    member_.request(sender, [this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        showRanking(engine::member(envelope, "data"));
-    });
+    member_.request(sender, onSuccess([this](const nlohmann::json& data) { showRanking(data); }));
 }
 
 void ActivityRankingDialog::showRanking(const nlohmann::json& data) {

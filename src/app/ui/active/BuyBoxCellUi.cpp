@@ -10,7 +10,7 @@
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/dev/DevOpener.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "app/ui/commonDialog/CommonNewDialog.h"
@@ -101,12 +101,10 @@ void BuyBoxCellUi::buyButtonClick() {
                                    {"limitText", ""}};
     const std::string key = key_;
     BaseUi::make<CommonNewDialog>(2, params, [item, key](BaseDialog& dialog, long long count) {
-        dialog.requests().getActiveBuyBoxItem(
-            item, count, key,
-            [weak = std::weak_ptr<engine::Node>(dialog.shared_from_this())](const engine::Reply& reply) {
-                if (!base().checkServerData(reply).first) return;
-                CommonDialogTool::tips(getlocal("shop_buySuccess"));
-                if (auto open = std::dynamic_pointer_cast<BaseDialog>(weak.lock())) open->close();
-            });
+        dialog.requests().getActiveBuyBoxItem(item, count, key,
+                                              onSuccess([open = &dialog](const nlohmann::json&) {
+                                                  CommonDialogTool::tips(getlocal("shop_buySuccess"));
+                                                  open->close();
+                                              }));
     })->show();
 }

@@ -12,7 +12,7 @@
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/commonDialog/CommonDialog.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -187,13 +187,10 @@ void BuyOfficerCellUi::exchangeAward(bool isauto) {
     const std::string shown = isauto ? allRewards() : engine::textOr(engine::member(entry(), "r"));
     // The server decides how many exchanges "all" makes: its reply's rewards, when it lists them, are
     // what the player got.
-    requests().getBuyOfficer(mark_, isauto, [shown](const engine::Reply& reply) {
-        const auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        const std::string rewards =
-            engine::textOr(engine::member(engine::member(envelope, "data"), "rewards"));
-        BaseUi::make<CommonRewardNewUi>(rewards.empty() ? shown : rewards)->show();
-        CommonDialogTool::tips(getlocal("GetSuccess"));
-        setNextUserLead();
-    });
+    requests().getBuyOfficer(mark_, isauto, onSuccess([shown](const nlohmann::json& data) {
+                                 const std::string rewards = engine::textOr(engine::member(data, "rewards"));
+                                 BaseUi::make<CommonRewardNewUi>(rewards.empty() ? shown : rewards)->show();
+                                 CommonDialogTool::tips(getlocal("GetSuccess"));
+                                 setNextUserLead();
+                             }));
 }

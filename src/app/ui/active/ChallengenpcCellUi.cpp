@@ -11,7 +11,7 @@
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/active/ChallengenpcUi.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
@@ -107,13 +107,13 @@ void ChallengenpcCellUi::getButtonClick() {
     std::weak_ptr<engine::Node> weak = weak_from_this();
     // The popup and the tutorial step come whether or not the row is still shown; the row's button only
     // while it is.
-    GameRequests::unguarded().getChallengeNPCReward(key_, [weak, rewards](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        if (auto self = std::dynamic_pointer_cast<BaseUi>(weak.lock()))
-            setButtonDisable(self->field<engine::Button>("getButton"), true);
-        BaseUi::make<CommonRewardNewUi>(rewards)->show();
-        CommonDialogTool::tips(getlocal("GetSuccess"));
-        setNextUserLead();
-    });
+    GameRequests::unguarded().getChallengeNPCReward(
+        key_, onSuccess([weak, rewards](const nlohmann::json&) {
+            if (auto self = std::dynamic_pointer_cast<BaseUi>(weak.lock()))
+                setButtonDisable(self->field<engine::Button>("getButton"), true);
+            BaseUi::make<CommonRewardNewUi>(rewards)->show();
+            CommonDialogTool::tips(getlocal("GetSuccess"));
+            setNextUserLead();
+        }));
     if (callback_) callback_();
 }

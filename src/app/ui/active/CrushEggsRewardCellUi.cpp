@@ -9,7 +9,7 @@
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/active/CrushEggsUi.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
@@ -91,13 +91,10 @@ void CrushEggsRewardCellUi::rewardButtonClick() {
         CommonDialogTool::tips(getlocal("moneytree_IntegralNotEnough"));
         return;
     }
-    requests().getActiveExchangeMoneyTree(pId_, [](const engine::Reply& reply) {
-        const auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        BaseUi::make<CommonRewardNewUi>(
-            engine::textOr(engine::member(engine::member(envelope, "data"), "rewards")))
-            ->show();
-    });
+    requests().getActiveExchangeMoneyTree(
+        pId_, onSuccess([](const nlohmann::json& data) {
+            BaseUi::make<CommonRewardNewUi>(engine::textOr(engine::member(data, "rewards")))->show();
+        }));
 }
 
 void CrushEggsRewardCellUi::itemClick() {

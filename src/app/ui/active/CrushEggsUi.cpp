@@ -157,17 +157,16 @@ void CrushEggsUi::setCrushEggs(int type) {
                 self->removeWaitLayer();
         },
         SocketHelper::kTimeout);
-    requests().getActiveMoneyTreeRewards(type, [weak, giveUp](const engine::Reply& reply) {
+    requests().getActiveMoneyTreeRewards(type, [this, giveUp](const engine::Reply& reply) {
         const auto [ok, envelope] = base().checkServerData(reply);
-        auto self = std::static_pointer_cast<CrushEggsUi>(weak.lock());
-        if (self && self->waitLayer_) self->waitLayer_->unschedule(giveUp);
+        if (waitLayer_) waitLayer_->unschedule(giveUp);
         if (!ok) {
-            if (self) self->removeWaitLayer();
+            removeWaitLayer();
             return;
         }
         std::string rewards = engine::textOr(engine::member(engine::member(envelope, "data"), "rewards"));
-        if (self && self->isRunning())
-            self->crack(std::move(rewards));
+        if (isRunning())
+            crack(std::move(rewards));
         else
             showRewards(rewards);
     });

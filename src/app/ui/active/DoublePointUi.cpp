@@ -9,7 +9,7 @@
 #include "app/models/Activity.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -54,9 +54,8 @@ void DoublePointUi::FigntlingButtonClick() {
         CommonDialogTool::tips(getlocal("buildingOpenlevelUnlock", {need}));
         return;
     }
-    requests().getranksection(nlohmann::json::object(), [](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        SceneDialogs::open("ArenaDialog");
-        setNextUserLead();
-    });
+    requests().getranksection(nlohmann::json::object(), onSuccess([](const nlohmann::json&) {
+                                  SceneDialogs::open("ArenaDialog");
+                                  setNextUserLead();
+                              }));
 }

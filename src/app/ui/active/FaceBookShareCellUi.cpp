@@ -9,7 +9,7 @@
 #include "app/dev/DevOpener.h"
 #include "app/models/Activity.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/platform/ShareManager.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -94,12 +94,11 @@ void FaceBookShareCellUi::GetButtonClick() {
     } else if (state == kClaimState) {
         const std::string configured = rewards();
         requests().getFaceBookShareReward(
-            std::to_string(entry_), kClaimState, [configured](const engine::Reply& reply) {
-                if (!base().checkServerData(reply).first) return;
+            std::to_string(entry_), kClaimState, onSuccess([configured](const nlohmann::json&) {
                 BaseUi::make<CommonGetRewardDialog>(getlocal("storage_getreward_title"), configured, 1)
                     ->show();
                 CommonDialogTool::tips(getlocal("GetSuccess"));
-            });
+            }));
     }
     if (callback_) callback_();
 }

@@ -6,6 +6,7 @@
 #include "app/dev/DevOpener.h"
 #include "app/models/Friend.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/ui/active/FirendListCellUi.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -73,9 +74,8 @@ void FirendListDialog::onEnter() {
 }
 
 void FirendListDialog::requestFriends() {
-    requests().getFBFriends(Friend::instance().getFbFriends(), [this](const engine::Reply& reply) {
-        if (base().checkServerData(reply).first) rebuild();
-    });
+    requests().getFBFriends(Friend::instance().getFbFriends(),
+                            onSuccess([this](const nlohmann::json&) { rebuild(); }));
 }
 
 void FirendListDialog::rebuild() {

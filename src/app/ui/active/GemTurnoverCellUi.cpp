@@ -149,12 +149,10 @@ void GemTurnoverCellUi::cellButtonClick() {
     setFire(false);
     replied_ = false;
     std::weak_ptr<engine::Node> weak = weak_from_this();
-    requests().getTurnoverRewards(0, [weak](const engine::Reply& reply) {
+    requests().getTurnoverRewards(0, [this](const engine::Reply& reply) {
         const bool ok = base().checkServerData(reply).first;
-        auto self = std::static_pointer_cast<GemTurnoverCellUi>(weak.lock());
-        if (!self) return;
-        self->replied_ = true;
-        if (!ok) self->abandonTurn();
+        replied_ = true;
+        if (!ok) abandonTurn();
     });
     // The queue gives a request up without calling back; the card must not roll for good then.
     scheduleOnce(

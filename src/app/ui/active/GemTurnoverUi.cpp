@@ -8,7 +8,7 @@
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/active/GemTurnoverCellUi.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -121,11 +121,8 @@ void GemTurnoverUi::receiveButtonClick() {
         CommonDialogTool::tips(getlocal("turnoverNotGold"));
         return;
     }
-    requests().getTurnoverRewards(1, [](const engine::Reply& reply) {
-        const auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        BaseUi::make<CommonRewardNewUi>(
-            engine::textOr(engine::member(engine::member(envelope, "data"), "rewards")))
-            ->show();
-    });
+    requests().getTurnoverRewards(
+        1, onSuccess([](const nlohmann::json& data) {
+            BaseUi::make<CommonRewardNewUi>(engine::textOr(engine::member(data, "rewards")))->show();
+        }));
 }

@@ -11,6 +11,7 @@
 #include "app/models/ActivityCfg.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/active/GunnerShell.h"
@@ -260,17 +261,11 @@ nlohmann::json GunnerDialog::fieldTanks() const {
 void GunnerDialog::sendAndGetReward(const GunnerShell& shell, std::optional<engine::Vec2> hitAt,
                                     std::optional<std::string> tankKey) {
     const nlohmann::json hitKey = tankKey ? nlohmann::json(*tankKey) : nlohmann::json(false);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     requests().getGunnerReward(
-        shell.stype(), hitKey, fieldTanks(), [weak, hitAt](const engine::Reply& reply) {
-            const auto [ok, envelope] = base().checkServerData(reply);
-            if (!ok) return;
-            const std::string rewards =
-                engine::textOr(engine::member(engine::member(envelope, "data"), "rewards"));
-            if (rewards.empty()) return;
-            if (auto self = std::static_pointer_cast<GunnerDialog>(weak.lock()))
-                self->showReward(rewards, hitAt);
-        });
+        shell.stype(), hitKey, fieldTanks(), onSuccess([this, hitAt](const nlohmann::json& data) {
+            const std::string rewards = engine::textOr(engine::member(data, "rewards"));
+            if (!rewards.empty()) showReward(rewards, hitAt);
+        }));
 }
 
 void GunnerDialog::showReward(const std::string& reward, std::optional<engine::Vec2> hitAt) {

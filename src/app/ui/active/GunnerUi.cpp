@@ -5,7 +5,7 @@
 #include "app/dev/DevOpener.h"
 #include "app/models/Activity.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/active/GunnerDialog.h"
@@ -54,11 +54,9 @@ void GunnerUi::bindUiNode() {
         text->setPosition(label->position().x, label->position().y + kDescriptionAbove);
         label->parent()->addChild(text);
     }
-    requests().getGunnerCfg(kGunnerCfgKey, [this](const engine::Reply& reply) {
-        const auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        gunnerCfg_ = engine::objectOr(engine::member(engine::member(envelope, "data"), "activeCfg"));
-    });
+    requests().getGunnerCfg(kGunnerCfgKey, onSuccess([this](const nlohmann::json& data) {
+                                gunnerCfg_ = engine::objectOr(engine::member(data, "activeCfg"));
+                            }));
 }
 
 void GunnerUi::fastTick(double) {

@@ -9,7 +9,7 @@
 #include "app/models/ActivityCfg.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/active/HappySevenDayUi.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -111,13 +111,9 @@ void HappySevenDayCellUi::getRewardMethon(Slot slot) {
         return;
     }
     GameRequests::unguarded().getActiveFestivalrewards(
-        std::to_string(day_), static_cast<int>(slot), [](const engine::Reply& reply) {
-            const auto [ok, envelope] = base().checkServerData(reply);
-            if (!ok) return;
-            BaseUi::make<CommonRewardNewUi>(
-                engine::valueText(engine::member(engine::member(envelope, "data"), "rewards")))
-                ->show();
-        });
+        std::to_string(day_), static_cast<int>(slot), onSuccess([](const nlohmann::json& data) {
+            BaseUi::make<CommonRewardNewUi>(engine::valueText(engine::member(data, "rewards")))->show();
+        }));
 }
 
 void HappySevenDayCellUi::leftButtonClick() {

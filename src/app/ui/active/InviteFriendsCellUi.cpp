@@ -7,7 +7,7 @@
 #include "app/dev/DevOpener.h"
 #include "app/models/Activity.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonGetRewardDialog.h"
@@ -82,17 +82,13 @@ void InviteFriendsCellUi::bindUiNode() {
 }
 
 void InviteFriendsCellUi::GetButtonClick() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    requests().getFBReward(tier_, [weak](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        if (auto self = std::static_pointer_cast<InviteFriendsCellUi>(weak.lock()))
-            setButtonDisable(self->field<engine::Button>("GetButton"), true);
-        const std::string rewards =
-            engine::textOr(engine::member(engine::member(envelope, "data"), "rewards"), "");
-        if (!rewards.empty())
-            BaseUi::make<CommonGetRewardDialog>(getlocal("storage_getreward_title"), rewards, 1)->show();
-        CommonDialogTool::tips(getlocal("GetSuccess"));
-    });
+    requests().getFBReward(
+        tier_, onSuccess([this](const nlohmann::json& data) {
+            setButtonDisable(field<engine::Button>("GetButton"), true);
+            const std::string rewards = engine::textOr(engine::member(data, "rewards"), "");
+            if (!rewards.empty())
+                BaseUi::make<CommonGetRewardDialog>(getlocal("storage_getreward_title"), rewards, 1)->show();
+            CommonDialogTool::tips(getlocal("GetSuccess"));
+        }));
     if (callback_) callback_();
 }

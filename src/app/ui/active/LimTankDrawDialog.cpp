@@ -10,6 +10,7 @@
 #include "app/models/ActivityCfg.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/ui/active/LimtankInfoDialog.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -83,11 +84,7 @@ void LimTankDrawDialog::showFreeRule(bool due, const nlohmann::json& limtank) {
 
 void LimTankDrawDialog::getRanking() {
     rankingAsked();
-    requests().getLimTankRankingReward([this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        showRanking(engine::member(envelope, "data"));
-    });
+    requests().getLimTankRankingReward(onSuccess([this](const nlohmann::json& data) { showRanking(data); }));
 }
 
 void LimTankDrawDialog::showRanking(const nlohmann::json& data) {
@@ -110,22 +107,21 @@ void LimTankDrawDialog::diamondButtonClick() {
 }
 
 void LimTankDrawDialog::draw(bool free) {
-    requests().getLimTankReward(free, [this, free](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        const nlohmann::json& data = engine::member(envelope, "data");
-        getRanking();
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        BaseUi::make<ShopPaperShowOneDialog>(
-            engine::valueText(engine::member(data, "paperId")), kRevealShown,
-            engine::valueText(engine::member(data, "paperpieceId")),
-            [weak] {
-                if (auto self = std::dynamic_pointer_cast<LimTankDrawDialog>(weak.lock())) self->getRanking();
-            })
-            ->show();
-        if (free)
-            if (auto* button = field<engine::Button>("freeButton")) setButtonDisable(button, true);
-    });
+    requests().getLimTankReward(
+        free, onSuccess([this, free](const nlohmann::json& data) {
+            getRanking();
+            std::weak_ptr<engine::Node> weak = weak_from_this();
+            BaseUi::make<ShopPaperShowOneDialog>(
+                engine::valueText(engine::member(data, "paperId")), kRevealShown,
+                engine::valueText(engine::member(data, "paperpieceId")),
+                [weak] {
+                    if (auto self = std::dynamic_pointer_cast<LimTankDrawDialog>(weak.lock()))
+                        self->getRanking();
+                })
+                ->show();
+            if (free)
+                if (auto* button = field<engine::Button>("freeButton")) setButtonDisable(button, true);
+        }));
 }
 
 void LimTankDrawDialog::rewardInfoButtonClick() {

@@ -12,6 +12,7 @@
 #include "app/models/Player.h"
 #include "app/models/Tank.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
 #include "app/ui/active/ActivityPage.h"
@@ -173,11 +174,10 @@ void LimTankUi::draw(Draw kind) {
         }
     }
     // The popup needs nothing of the page: a reply after the hub dropped it still shows what was won.
-    GameRequests::unguarded().getLimTankReward(static_cast<int>(kind), [](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        BaseUi::make<CommonRewardNewUi>(drawRewards(engine::member(envelope, "data")))->show();
-    });
+    GameRequests::unguarded().getLimTankReward(static_cast<int>(kind),
+                                               onSuccess([](const nlohmann::json& data) {
+                                                   BaseUi::make<CommonRewardNewUi>(drawRewards(data))->show();
+                                               }));
 }
 
 void LimTankUi::tankinfoButtonClick() {

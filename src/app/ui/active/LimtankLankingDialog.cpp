@@ -8,7 +8,7 @@
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/dev/DevOpener.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/active/LimtankCellUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
@@ -65,11 +65,7 @@ void LimtankLankingDialog::init() {
     }
     if (!kind_) return;
     GameRequests sender = requests();
-    kind_->request(sender, [this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        showRanking(engine::member(envelope, "data"));
-    });
+    kind_->request(sender, onSuccess([this](const nlohmann::json& data) { showRanking(data); }));
 }
 
 void LimtankLankingDialog::showRanking(const nlohmann::json& data) {

@@ -7,7 +7,7 @@
 #include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/active/LimtankCellUi.h"
 #include "app/ui/active/LuckyturnSpin.h"
@@ -98,11 +98,8 @@ void LucktoturnDialog::getRanking() {
     // one after a spin) would only send the same request again, which the queue drops.
     onValueChange("point", engine::member(luckyturn::state(), "point"));
     if (listView_) listView_->clear();
-    requests().getLuckyturnRankingReward([this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        showRanking(engine::member(envelope, "data"));
-    });
+    requests().getLuckyturnRankingReward(
+        onSuccess([this](const nlohmann::json& data) { showRanking(data); }));
 }
 
 void LucktoturnDialog::showRanking(const nlohmann::json& data) {
@@ -149,23 +146,21 @@ void LucktoturnDialog::diamondButtonClick() {
 void LucktoturnDialog::spin(bool luxury) {
     const auto kind = luckyturn::kindToSpin(luxury);
     if (!kind) return;
-    requests().getLuckyturnReward(static_cast<int>(*kind), [this, kind = *kind](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        const nlohmann::json data = engine::member(envelope, "data");
-        addLuckyturnReward(data);
-        getRanking();
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        const auto self = std::static_pointer_cast<LucktoturnDialog>(shared_from_this());
-        BaseUi::make<CommonCongratulations>(
-            getlocal("lucktoturngetrewardtitle"), data, static_cast<int>(kind),
-            [weak] {
-                if (auto dialog = std::static_pointer_cast<LucktoturnDialog>(weak.lock()))
-                    dialog->getRanking();
-            },
-            std::weak_ptr<LuckyturnAgent>(std::static_pointer_cast<LuckyturnAgent>(self)))
-            ->show();
-    });
+    requests().getLuckyturnReward(
+        static_cast<int>(*kind), onSuccess([this, kind = *kind](const nlohmann::json& data) {
+            addLuckyturnReward(data);
+            getRanking();
+            std::weak_ptr<engine::Node> weak = weak_from_this();
+            const auto self = std::static_pointer_cast<LucktoturnDialog>(shared_from_this());
+            BaseUi::make<CommonCongratulations>(
+                getlocal("lucktoturngetrewardtitle"), data, static_cast<int>(kind),
+                [weak] {
+                    if (auto dialog = std::static_pointer_cast<LucktoturnDialog>(weak.lock()))
+                        dialog->getRanking();
+                },
+                std::weak_ptr<LuckyturnAgent>(std::static_pointer_cast<LuckyturnAgent>(self)))
+                ->show();
+        }));
 }
 
 void LucktoturnDialog::rewardInfoButtonClick() {

@@ -4,7 +4,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/active/ActivityRankingDialog.h"
 #include "app/ui/active/ActivityRewardDialog.h"
@@ -93,16 +93,14 @@ void LucktoturnUi::diamondButtonClick() {
 void LucktoturnUi::spin(bool luxury) {
     const auto kind = luckyturn::kindToSpin(luxury);
     if (!kind) return;
-    requests().getLuckyturnReward(static_cast<int>(*kind), [this, kind = *kind](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        const nlohmann::json data = engine::member(envelope, "data");
-        addLuckyturnReward(data);
-        BaseUi::make<LuckTurnDoubleUi>("lucktoturngetrewardtitle", data, static_cast<int>(kind),
-                                       LuckTurnDoubleUi::Callback{},
-                                       std::static_pointer_cast<BaseUi>(shared_from_this()))
-            ->show();
-    });
+    requests().getLuckyturnReward(
+        static_cast<int>(*kind), onSuccess([this, kind = *kind](const nlohmann::json& data) {
+            addLuckyturnReward(data);
+            BaseUi::make<LuckTurnDoubleUi>("lucktoturngetrewardtitle", data, static_cast<int>(kind),
+                                           LuckTurnDoubleUi::Callback{},
+                                           std::static_pointer_cast<BaseUi>(shared_from_this()))
+                ->show();
+        }));
 }
 
 void LucktoturnUi::rewardInfoButtonClick() {

@@ -9,7 +9,7 @@
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/active/LuckyGoddessUi.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
@@ -94,13 +94,10 @@ void LuckyGoddessRewardCellUi::rewardButtonClick() {
         CommonDialogTool::tips(getlocal("wishwellIntegralNotEnough"));
         return;
     }
-    requests().getWishwellPointRewards(pId_, [](const engine::Reply& reply) {
-        const auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        BaseUi::make<CommonRewardNewUi>(
-            engine::textOr(engine::member(engine::member(envelope, "data"), "rewards")))
-            ->show();
-    });
+    requests().getWishwellPointRewards(
+        pId_, onSuccess([](const nlohmann::json& data) {
+            BaseUi::make<CommonRewardNewUi>(engine::textOr(engine::member(data, "rewards")))->show();
+        }));
 }
 
 void LuckyGoddessRewardCellUi::itemClick() {

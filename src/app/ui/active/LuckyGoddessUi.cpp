@@ -12,6 +12,7 @@
 #include "app/models/ActivityCfg.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/active/LuckyGoddessRewardDialog.h"
@@ -209,35 +210,32 @@ bool LuckyGoddessUi::setTakeReward(int kind) {
             return false;
         }
     }
-    requests().getWishwellRewards(kind, [this, kind](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        const bool ten = kind == kTen;
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        auto again = [weak, ten] {
-            auto page = std::static_pointer_cast<LuckyGoddessUi>(weak.lock());
-            if (!page || !state().is_object()) return;
-            if (ten)
-                page->take10ButtonClick();
-            else
-                page->take1ButtonClick();
-        };
-        const nlohmann::json title = {{"btnName", getlocal("wishwellBtnTake", {ten ? 10 : 1})},
-                                      {"consume", engine::numberText(ten ? pCost10_ : pCost1_)}};
-        BaseUi::make<CommonRewardNewUi>(
-            engine::textOr(engine::member(engine::member(envelope, "data"), "rewards")), again, 1, title)
-            ->show();
-        if (state().is_object()) updateRewardLog();
-    });
+    requests().getWishwellRewards(
+        kind, onSuccess([this, kind](const nlohmann::json& data) {
+            const bool ten = kind == kTen;
+            std::weak_ptr<engine::Node> weak = weak_from_this();
+            auto again = [weak, ten] {
+                auto page = std::static_pointer_cast<LuckyGoddessUi>(weak.lock());
+                if (!page || !state().is_object()) return;
+                if (ten)
+                    page->take10ButtonClick();
+                else
+                    page->take1ButtonClick();
+            };
+            const nlohmann::json title = {{"btnName", getlocal("wishwellBtnTake", {ten ? 10 : 1})},
+                                          {"consume", engine::numberText(ten ? pCost10_ : pCost1_)}};
+            BaseUi::make<CommonRewardNewUi>(engine::textOr(engine::member(data, "rewards")), again, 1, title)
+                ->show();
+            if (state().is_object()) updateRewardLog();
+        }));
     return true;
 }
 
 void LuckyGoddessUi::updateRewardLog() {
-    requests().getWishwellLog([this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok || !state().is_object()) return;
-        showLog(engine::member(envelope, "data"));
-    });
+    requests().getWishwellLog(onSuccess([this](const nlohmann::json& data) {
+        if (!state().is_object()) return;
+        showLog(data);
+    }));
 }
 
 void LuckyGoddessUi::showLog(const nlohmann::json& data) {

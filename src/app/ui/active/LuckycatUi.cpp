@@ -11,7 +11,7 @@
 #include "app/models/ActivityCfg.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/core/ClassRegistry.h"
@@ -233,12 +233,9 @@ void LuckycatUi::diamondButtonClick() {
     }
     stopTimer(lightnums_);
     stopTimer(showlight_);
-    requests().getLuckyCatReward([this, stake](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        showEffectByNum(addGemOf(engine::member(envelope, "data")) +
-                        engine::wholeNumber(consume(stake), "consume").value_or(0));
-    });
+    requests().getLuckyCatReward(onSuccess([this, stake](const nlohmann::json& data) {
+        showEffectByNum(addGemOf(data) + engine::wholeNumber(consume(stake), "consume").value_or(0));
+    }));
 }
 
 void LuckycatUi::showEffectByNum(long long amount) {

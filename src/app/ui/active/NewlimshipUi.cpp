@@ -11,6 +11,7 @@
 #include "app/models/Player.h"
 #include "app/models/Tank.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
 #include "app/ui/active/ActivityPage.h"
@@ -199,12 +200,10 @@ void NewlimshipUi::draw(Pool which, bool ten) {
     if (!kind) return;
     const bool cheer = which == kPurple && !ten;
     // The reply touches no node of the page: after the hub dropped it the toast and popup still show.
-    GameRequests::unguarded().getnewlimship(*kind, [cheer](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
+    GameRequests::unguarded().getnewlimship(*kind, onSuccess([cheer](const nlohmann::json& data) {
         if (cheer) CommonDialogTool::tips(getlocal("spy_gold_get_card_success"));
-        BaseUi::make<CommonRewardNewUi>(drawRewards(engine::member(envelope, "data")))->show();
-    });
+        BaseUi::make<CommonRewardNewUi>(drawRewards(data))->show();
+    }));
 }
 
 void NewlimshipUi::tankinfo1ButtonClick() {

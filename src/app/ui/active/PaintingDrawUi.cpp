@@ -11,6 +11,7 @@
 #include "app/models/ActivityCfg.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
 #include "app/ui/active/ActivityPage.h"
@@ -281,11 +282,10 @@ void PaintingDrawUi::getRewardTouch(int kind) {
     if (!state().is_object()) return;
     if (!gemsCover(configNumber(kind == kTen ? "tenGem" : "fiftiethGem"))) return;
     // The popup needs nothing of the page: a reply after the hub dropped it still shows what was won.
-    GameRequests::unguarded().getPaintingSlotReward(kind, [](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        BaseUi::make<CommonRewardNewUi>(engine::member(engine::member(envelope, "data"), "rewards"))->show();
-    });
+    GameRequests::unguarded().getPaintingSlotReward(
+        kind, onSuccess([](const nlohmann::json& data) {
+            BaseUi::make<CommonRewardNewUi>(engine::member(data, "rewards"))->show();
+        }));
 }
 
 void PaintingDrawUi::rewardInfoButtonClick() {

@@ -7,7 +7,7 @@
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/models/Activity.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/active/ParadeReview.h"
@@ -41,12 +41,10 @@ void ParadeUi::bindLocalString() {
 
 void ParadeUi::init() {
     BaseUi::init();
-    requests().getParadeRank([this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        const double rank = engine::numberOr(engine::member(engine::member(envelope, "data"), "myrank"), 0);
+    requests().getParadeRank(onSuccess([this](const nlohmann::json& data) {
+        const double rank = engine::numberOr(engine::member(data, "myrank"), 0);
         setStringForLabel("rankingNum", rank == 0 ? getlocal("limtanknot") : " " + engine::numberText(rank));
-    });
+    }));
     setHeaderPosition();
 }
 

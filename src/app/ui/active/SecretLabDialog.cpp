@@ -6,7 +6,7 @@
 #include "app/core/ui/lists/ListView.h"
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/active/LimtankCellUi.h"
 #include "app/ui/active/SecretLabInfoDialog.h"
@@ -86,11 +86,7 @@ void SecretLabDialog::initLoading() {
 
 void SecretLabDialog::getRanking() {
     if (listView_) listView_->clear();
-    requests().getSecretLabRink([this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        showRanking(engine::member(envelope, "data"));
-    });
+    requests().getSecretLabRink(onSuccess([this](const nlohmann::json& data) { showRanking(data); }));
 }
 
 void SecretLabDialog::showRanking(const nlohmann::json& data) {
@@ -129,31 +125,29 @@ void SecretLabDialog::diamondButtonClick() {
 void SecretLabDialog::research(bool ten) {
     const auto free = secretlab::researchToSend(ten);
     if (!free) return;
-    requests().getSecretLabReward(static_cast<int>(*free), [this, ten](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        const std::string rewards =
-            engine::valueText(engine::member(engine::member(envelope, "data"), "rewards"));
-        // The reward dialogs outlive this one when it closes at the activity's end: the confirm then
-        // reloads nothing.
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        CommonGetRewardDialog::Callback reload = [weak](CommonGetRewardDialog&) {
-            auto dialog = std::static_pointer_cast<SecretLabDialog>(weak.lock());
-            if (dialog && dialog->isRunning()) dialog->getRanking();
-        };
-        auto show = [&] {
-            BaseUi::make<CommonGetRewardDialog>(getlocal("storage_getreward_title"), rewards,
-                                                ten ? kTenRewardType : kOnceRewardType, reload)
-                ->show();
-        };
-        if (ten) {
-            getRanking();
-            show();
-        } else {
-            show();
-            getRanking();
-        }
-    });
+    requests().getSecretLabReward(
+        static_cast<int>(*free), onSuccess([this, ten](const nlohmann::json& data) {
+            const std::string rewards = engine::valueText(engine::member(data, "rewards"));
+            // The reward dialogs outlive this one when it closes at the activity's end: the confirm then
+            // reloads nothing.
+            std::weak_ptr<engine::Node> weak = weak_from_this();
+            CommonGetRewardDialog::Callback reload = [weak](CommonGetRewardDialog&) {
+                auto dialog = std::static_pointer_cast<SecretLabDialog>(weak.lock());
+                if (dialog && dialog->isRunning()) dialog->getRanking();
+            };
+            auto show = [&] {
+                BaseUi::make<CommonGetRewardDialog>(getlocal("storage_getreward_title"), rewards,
+                                                    ten ? kTenRewardType : kOnceRewardType, reload)
+                    ->show();
+            };
+            if (ten) {
+                getRanking();
+                show();
+            } else {
+                show();
+                getRanking();
+            }
+        }));
 }
 
 void SecretLabDialog::tankinfoButtonClick() {

@@ -5,7 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/active/ActivityRankingDialog.h"
 #include "app/ui/active/ActivityRewardDialog.h"
@@ -91,13 +91,10 @@ void SecretLabUi::research(bool ten) {
     const auto free = secretlab::researchToSend(ten);
     if (!free) return;
     // The popup needs nothing of the page: a reply after the hub dropped it still shows what was won.
-    GameRequests::unguarded().getSecretLabReward(static_cast<int>(*free), [](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        BaseUi::make<CommonRewardNewUi>(
-            engine::valueText(engine::member(engine::member(envelope, "data"), "rewards")))
-            ->show();
-    });
+    GameRequests::unguarded().getSecretLabReward(
+        static_cast<int>(*free), onSuccess([](const nlohmann::json& data) {
+            BaseUi::make<CommonRewardNewUi>(engine::valueText(engine::member(data, "rewards")))->show();
+        }));
 }
 
 void SecretLabUi::tankinfoButtonClick() {

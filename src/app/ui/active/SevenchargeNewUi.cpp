@@ -14,7 +14,7 @@
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/active/SevenchargeNewCellUi.h"
 #include "app/ui/camp/CampTankDetailDialog.h"
@@ -223,11 +223,11 @@ void SevenchargeNewUi::getPaperButtonClick() {
     else if (total >= 3)
         rewards = special("3");
     // The reply may come after the hub dropped the page: it shows its popup and toast only.
-    GameRequests::unguarded().getNewSevenChargeReward(std::nullopt, 1, [rewards](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        if (!rewards.empty()) BaseUi::make<CommonRewardNewUi>(rewards)->show();
-        CommonDialogTool::tips(getlocal("GetSuccess"));
-    });
+    GameRequests::unguarded().getNewSevenChargeReward(
+        std::nullopt, 1, onSuccess([rewards](const nlohmann::json&) {
+            if (!rewards.empty()) BaseUi::make<CommonRewardNewUi>(rewards)->show();
+            CommonDialogTool::tips(getlocal("GetSuccess"));
+        }));
 }
 
 void SevenchargeNewUi::commonItemButtonClick() {

@@ -9,7 +9,7 @@
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/active/SevenchargeCellUi.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -113,12 +113,12 @@ void SevenchargeUi::chargeButtonClick() {
 void SevenchargeUi::getPaperButtonClick() {
     std::weak_ptr<engine::Node> weak = weak_from_this();
     const std::string rewards = specialRewards();
-    GameRequests::unguarded().getSevenChargeReward(kSpecial, [weak, rewards](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        if (auto self = std::static_pointer_cast<SevenchargeUi>(weak.lock()))
-            setButtonDisable(self->field<engine::Button>("getPaperButton"), true);
-        BaseUi::make<CommonGetRewardDialog>(getlocal("storage_getreward_title"), rewards, 1)->show();
-        CommonDialogTool::tips(getlocal("GetSuccess"));
-        setNextUserLead();
-    });
+    GameRequests::unguarded().getSevenChargeReward(
+        kSpecial, onSuccess([weak, rewards](const nlohmann::json&) {
+            if (auto self = std::static_pointer_cast<SevenchargeUi>(weak.lock()))
+                setButtonDisable(self->field<engine::Button>("getPaperButton"), true);
+            BaseUi::make<CommonGetRewardDialog>(getlocal("storage_getreward_title"), rewards, 1)->show();
+            CommonDialogTool::tips(getlocal("GetSuccess"));
+            setNextUserLead();
+        }));
 }

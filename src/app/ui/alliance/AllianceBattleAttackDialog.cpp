@@ -17,6 +17,7 @@
 #include "app/models/AllianceContest.h"
 #include "app/models/ModelServices.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/alliance/AllianceBattleCellUi.h"
@@ -287,12 +288,10 @@ void AllianceBattleAttackDialog::seeLogButtonClick() {
 
 void AllianceBattleAttackDialog::logButtonClick() {
     const int type = openIndex_ == 1 ? 5 : 6;
-    auto open = [type](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        SceneDialogs::open("ArenaFightLogDialog", nlohmann::json::array({type, getlocal("arena_viewlog"),
-                                                                         engine::member(envelope, "data")}));
-    };
+    auto open = onSuccess([type](const nlohmann::json& data) {
+        SceneDialogs::open("ArenaFightLogDialog",
+                           nlohmann::json::array({type, getlocal("arena_viewlog"), data}));
+    });
     if (openIndex_ == 1)
         requests().getmybattlelog(open);
     else
@@ -342,10 +341,8 @@ void AllianceBattleAttackDialog::refreshContest() {
     if (!isOver_ && step > 0 && step == engine::wholeOr(contest.get("ak"), 0, "ak") && windowEnded) {
         const long long now = ModelServices::serverTime();
         if (shouldPoll(now))
-            requests().getbattleinfo(seepId_.value_or(""), [this](const engine::Reply& reply) {
-                if (!base().checkServerData(reply).first) return;
-                showResult();
-            });
+            requests().getbattleinfo(seepId_.value_or(""),
+                                     onSuccess([this](const nlohmann::json&) { showResult(); }));
         return;
     }
     auto* time = field<engine::Label>("TimeFont");

@@ -103,8 +103,7 @@ void AllianceBossDialog::onEnter() {
 }
 
 void AllianceBossDialog::requestBossInfoData() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    requests().reqAllianceBossInfo([weak](const engine::Reply& reply) {
+    requests().reqAllianceBossInfo([this](const engine::Reply& reply) {
         auto [ok, envelope] = base().checkServerData(reply);
         const nlohmann::json& data = engine::member(envelope, "data");
         if (engine::wholeOr(engine::member(data, "alliance_update"), 0, "alliance_update") == 1) {
@@ -112,9 +111,7 @@ void AllianceBossDialog::requestBossInfoData() {
             if (auto own = BaseDialog::getDialogForName("AllianceMyAllianceDialog")) own->close();
             return;
         }
-        if (!ok) return;
-        if (auto self = std::static_pointer_cast<AllianceBossDialog>(weak.lock()))
-            self->createTabView(engine::member(data, "bossinfo"));
+        if (ok) createTabView(engine::member(data, "bossinfo"));
     });
 }
 

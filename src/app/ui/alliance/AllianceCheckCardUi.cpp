@@ -3,7 +3,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/alliance/AllianceCheckCardCellUi.h"
 #include "engine/core/JsonRead.h"
 
@@ -27,17 +27,12 @@ void AllianceCheckCardUi::init() {
 }
 
 void AllianceCheckCardUi::onViewShow() {
-    requests().allianceGetApply([this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
+    requests().allianceGetApply(onSuccess([this](const nlohmann::json& data) {
         const nlohmann::json& apply = engine::member(
-            engine::member(
-                engine::member(engine::member(engine::member(envelope, "data"), "alliance"), "alliance_me"),
-                "ds"),
-            "apply");
+            engine::member(engine::member(engine::member(data, "alliance"), "alliance_me"), "ds"), "apply");
         data_ = engine::arrayOr(apply);
         ++received_;
-    });
+    }));
 }
 
 void AllianceCheckCardUi::loadListView() {

@@ -10,7 +10,7 @@
 #include "app/models/Alliance.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/platform/PlatformManager.h"
 #include "app/ui/alliance/AllianceBadgeArt.h"
 #include "app/ui/alliance/AllianceLogText.h"
@@ -151,8 +151,6 @@ void AllianceDonationDialog::reqDonationMethon(int kind) {
         CommonDialogTool::tips(getlocal(cost->gold ? "error_goldNotEnough" : "error_gemNotEnough"));
         return;
     }
-    requests().reqAllianceShopDonation(kind, [this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (ok) updateDonationLog();
-    });
+    requests().reqAllianceShopDonation(kind,
+                                       onSuccess([this](const nlohmann::json&) { updateDonationLog(); }));
 }

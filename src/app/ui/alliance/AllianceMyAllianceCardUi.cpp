@@ -6,6 +6,7 @@
 #include "app/models/Alliance.h"
 #include "app/models/SwitchRecord.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/alliance/AllianceBadgeArt.h"
@@ -146,12 +147,11 @@ void AllianceMyAllianceCardUi::leaveButtonClick() {
 }
 
 void AllianceMyAllianceCardUi::sendLeave(const std::weak_ptr<BaseUi>& box) {
-    requests().reqAllianceQuit([this, box](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
+    requests().reqAllianceQuit(onSuccess([this, box](const nlohmann::json& data) {
         auto open = std::static_pointer_cast<BaseDialog>(box.lock());
         // The tab and its box answer only while they are on screen.
-        if (!ok || !isEntered() || !open || !open->parent()) return;
-        const nlohmann::json& flag = engine::member(engine::member(envelope, "data"), "alliance_update");
+        if (!isEntered() || !open || !open->parent()) return;
+        const nlohmann::json& flag = engine::member(data, "alliance_update");
         if (flag.is_null()) {
             open->close();
             if (auto dialog = BaseDialog::getDialogForName("AllianceMyAllianceDialog")) dialog->close();
@@ -160,7 +160,7 @@ void AllianceMyAllianceCardUi::sendLeave(const std::weak_ptr<BaseUi>& box) {
             toast("alliance_data_changed");
             loadListView();
         }
-    });
+    }));
 }
 
 void AllianceMyAllianceCardUi::manageButtonClick() {

@@ -9,7 +9,7 @@
 #include "app/models/Alliance.h"
 #include "app/models/SwitchRecord.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/alliance/AllianceShopDialog.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/core/JsonRead.h"
@@ -81,12 +81,11 @@ void buy(const std::string& itemId, const StepperOpener& openStepper) {
     openStepper(params, [itemId](BaseDialog& stepper, long long count) {
         std::weak_ptr<engine::Node> weak = stepper.weak_from_this();
         GameRequests::unguarded().reqAllianceShopConversion(
-            itemId, count, [weak](const engine::Reply& reply) {
-                if (!base().checkServerData(reply).first) return;
+            itemId, count, onSuccess([weak](const nlohmann::json&) {
                 toast("shop_buySuccess");
                 auto open = std::static_pointer_cast<BaseDialog>(weak.lock());
                 if (open && open->parent()) open->close();
-            });
+            }));
     });
 }
 

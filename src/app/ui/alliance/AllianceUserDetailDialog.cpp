@@ -6,7 +6,7 @@
 #include "app/models/Alliance.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/alliance/AllianceBadgeArt.h"
 #include "app/ui/alliance/AllianceMemberOpener.h"
@@ -229,10 +229,9 @@ void AllianceUserDetailDialog::confirm(Action action) {
 
 void AllianceUserDetailDialog::send(Action action, const std::weak_ptr<BaseUi>& box) {
     const nlohmann::json& uid = engine::member(data_, "uid");
-    auto reply = [this, action, box](const engine::Reply& answer) {
-        if (!base().checkServerData(answer).first) return;
+    auto reply = onSuccess([this, action, box](const nlohmann::json&) {
         if (auto open = box.lock()) succeeded(action, open);
-    };
+    });
     switch (action) {
         case Action::Promote:
             requests().allianceAppoint(uid, 1, reply);
@@ -288,10 +287,9 @@ void AllianceUserDetailDialog::succeeded(Action action, const std::shared_ptr<Ba
 }
 
 void AllianceUserDetailDialog::checkButtonClick() {
-    requests().lineupGetOtherLineup(engine::member(data_, "uid"), [](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        SceneDialogs::open("CampDialog", nlohmann::json::array({true}));
-    });
+    requests().lineupGetOtherLineup(engine::member(data_, "uid"), onSuccess([](const nlohmann::json&) {
+                                        SceneDialogs::open("CampDialog", nlohmann::json::array({true}));
+                                    }));
 }
 
 void AllianceUserDetailDialog::chatButtonClick() {

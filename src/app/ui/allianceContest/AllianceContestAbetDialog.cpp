@@ -5,7 +5,7 @@
 #include "app/core/ui/dialogs/CommonDialogFrame5Ui.h"
 #include "app/models/AllianceContest.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/allianceBadge/AllianceBadges.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/core/ClassRegistry.h"
@@ -98,8 +98,7 @@ void AllianceContestAbetDialog::bet(int side) {
     const nlohmann::json entry = entries_[static_cast<std::size_t>(side - 1)];
     const auto slot = engine::wholeOf(AllianceContest::element(entry, 1), "slot");
     if (!slot) return;
-    requests().setbet(*slot, [this, side, entry](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
+    requests().setbet(*slot, onSuccess([this, side, entry](const nlohmann::json&) {
         setButtonDisable(field<engine::Button>("abet1Button"), true);
         setButtonDisable(field<engine::Button>("abet2Button"), true);
         const std::string i = std::to_string(side);
@@ -107,5 +106,5 @@ void AllianceContestAbetDialog::bet(int side) {
         CommonDialogTool::tips(getlocal("betSuccess"));
         setLocalStringForButton("abet" + i + "Button", "allianceContest_YaZhus");
         AllianceContest::instance().setredVis(2);
-    });
+    }));
 }

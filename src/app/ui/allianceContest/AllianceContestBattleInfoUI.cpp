@@ -10,6 +10,7 @@
 #include "app/models/AllianceContest.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/allianceBadge/AllianceBadges.h"
@@ -192,10 +193,10 @@ void AllianceContestBattleInfoUI::fastTick(double dt) {
 }
 
 void AllianceContestBattleInfoUI::openMatch(const std::string& id) {
-    requests().getbattleinfo(id, [id](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        AllianceContest& contest = AllianceContest::instance();
-        const int mode = contest.get("join").is_null() && contest.getActionTime().first == 1 ? 2 : 3;
-        SceneDialogs::open("AllianceBattleAttackDialog", nlohmann::json::array({mode, id}));
-    });
+    requests().getbattleinfo(
+        id, onSuccess([id](const nlohmann::json&) {
+            AllianceContest& contest = AllianceContest::instance();
+            const int mode = contest.get("join").is_null() && contest.getActionTime().first == 1 ? 2 : 3;
+            SceneDialogs::open("AllianceBattleAttackDialog", nlohmann::json::array({mode, id}));
+        }));
 }

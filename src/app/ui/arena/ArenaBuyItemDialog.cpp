@@ -8,6 +8,7 @@
 #include "app/models/Player.h"
 #include "app/models/Storage.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
@@ -53,10 +54,10 @@ void ArenaBuyItemDialog::bindUiNode() {
 void ArenaBuyItemDialog::btnAgainClick() {
     if (held_ > 0) {
         // The reply may come after the dialog closed: it touches only the toast.
-        GameRequests::unguarded().storageUseItem(kToken, [](const engine::Reply& reply) {
-            if (base().checkServerData(reply).first)
+        GameRequests::unguarded().storageUseItem(
+            kToken, onSuccess([](const nlohmann::json&) {
                 CommonDialogTool::tips(getlocal("storage_open_box_success"));
-        });
+            }));
     } else {
         CommonDialogTool::tips(getlocal("storage_getreward_fail"));
     }

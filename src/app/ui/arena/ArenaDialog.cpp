@@ -23,6 +23,7 @@
 #include "app/models/Player.h"
 #include "app/models/Tank.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/arena/ArenaListViewCellUi.h"
@@ -244,21 +245,18 @@ void ArenaDialog::changeButtonClick() {
         CommonDialogTool::tips(getlocal("error_gemNotEnough"));
         return;
     }
-    requests().getranksection(nlohmann::json{{"isExchange", true}}, [this](const engine::Reply& reply) {
-        // A reply that comes after the screen closed is still checked, and changes nothing of it.
-        if (!base().checkServerData(reply).first || closed_) return;
-        loadListView();
-        refreshInfo();
-    });
+    requests().getranksection(nlohmann::json{{"isExchange", true}}, onSuccess([this](const nlohmann::json&) {
+                                  // A reply that comes after the screen closed changes nothing of it.
+                                  if (closed_) return;
+                                  loadListView();
+                                  refreshInfo();
+                              }));
 }
 
 void ArenaDialog::rankButtonClick() {
-    requests().gettopfiftyrank([](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        SceneDialogs::open("RankDialog",
-                           nlohmann::json::array({1, nullptr, engine::member(envelope, "data")}));
-    });
+    requests().gettopfiftyrank(onSuccess([](const nlohmann::json& data) {
+        SceneDialogs::open("RankDialog", nlohmann::json::array({1, nullptr, data}));
+    }));
 }
 
 void ArenaDialog::exchangeButtonClick() {
@@ -282,23 +280,20 @@ void ArenaDialog::buyButtonClick() {
                                    {"limit", std::max(0LL, allowance - bought)},
                                    {"limitText", getlocal("commonBuy_canBuyNum")}};
     auto stepper = BaseUi::make<CommonBuyTimesDialog>(params, [](BaseDialog& dialog, long long count) {
-        std::weak_ptr<engine::Node> weak = dialog.weak_from_this();
-        dialog.requests().buyarenanum(nlohmann::json{{"buyNum", count}}, [weak](const engine::Reply& reply) {
-            if (!base().checkServerData(reply).first) return;
-            CommonDialogTool::tips(getlocal("shop_buySuccess"));
-            if (auto shown = std::dynamic_pointer_cast<BaseDialog>(weak.lock())) shown->close();
-        });
+        dialog.requests().buyarenanum(nlohmann::json{{"buyNum", count}},
+                                      onSuccess([shown = &dialog](const nlohmann::json&) {
+                                          CommonDialogTool::tips(getlocal("shop_buySuccess"));
+                                          shown->close();
+                                      }));
     });
     stepper->show();
 }
 
 void ArenaDialog::viewLogButtonClick() {
-    requests().arenalog([](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        SceneDialogs::open("ArenaFightLogDialog", nlohmann::json::array({1, getlocal("arena_viewlog"),
-                                                                         engine::member(envelope, "data")}));
-    });
+    requests().arenalog(onSuccess([](const nlohmann::json& data) {
+        SceneDialogs::open("ArenaFightLogDialog",
+                           nlohmann::json::array({1, getlocal("arena_viewlog"), data}));
+    }));
 }
 
 void ArenaDialog::luckRankButtonClick() {

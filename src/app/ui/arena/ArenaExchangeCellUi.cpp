@@ -9,7 +9,7 @@
 #include "app/models/Medal.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/arena/ArenaExchangeShop.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
@@ -169,9 +169,8 @@ void ArenaExchangeCellUi::exchangeButtonClick() {
         return;
     }
     // The new balance and counts reach the row through the models that the reply updates.
-    const auto done = [](const engine::Reply& reply) {
-        if (base().checkServerData(reply).first) CommonDialogTool::tips(getlocal("arena_exchange_success"));
-    };
+    const auto done =
+        onSuccess([](const nlohmann::json&) { CommonDialogTool::tips(getlocal("arena_exchange_success")); });
     if (showType_ == kHonourShop)
         requests().honourexchange(cellNum_, done);
     else

@@ -4,7 +4,7 @@
 
 #include "app/core/ui/lists/ListView.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/arena/ArenaListPanel.h"
 #include "app/ui/arena/ArenaRankCellUi.h"
 #include "engine/core/JsonRead.h"
@@ -17,12 +17,10 @@ ArenaRankUi::~ArenaRankUi() = default;
 
 void ArenaRankUi::init() {
     BaseUi::init();
-    requests().getArenaRankList([this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        const nlohmann::json& data = engine::member(envelope, "data");
-        if (!ok || !data.is_object() || data.empty()) return;
+    requests().getArenaRankList(onSuccess([this](const nlohmann::json& data) {
+        if (!data.is_object() || data.empty()) return;
         fill(engine::arrayOr(engine::member(data, "user_profile")));
-    });
+    }));
 }
 
 void ArenaRankUi::fill(const nlohmann::json& profiles) {

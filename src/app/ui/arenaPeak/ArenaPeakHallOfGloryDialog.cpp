@@ -9,7 +9,7 @@
 #include "app/core/ui/lists/ListView.h"
 #include "app/models/ArenaPeak.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/arenaPeak/ArenaPeakHallOfGloryCellUi.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
@@ -47,19 +47,19 @@ void ArenaPeakHallOfGloryDialog::init() {
 }
 
 void ArenaPeakHallOfGloryDialog::updateShow(long long page) {
-    requests().reqExtrarenaGetgloryhall(page, [this](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        const ArenaPeak& peak = ArenaPeak::instance();
-        page_ = engine::wholeOr(peak.get("stage"), page_, "stage");
-        setShowUI();
-        if (!listView_) return;
-        listView_->clear();
-        for (const nlohmann::json& entry : engine::arrayOr(peak.get("glory")))
-            listView_->addCell([entry]() -> std::shared_ptr<engine::Node> {
-                return BaseUi::make<ArenaPeakHallOfGloryCellUi>(entry);
-            });
-        listView_->doLayout();
-    });
+    requests().reqExtrarenaGetgloryhall(
+        page, onSuccess([this](const nlohmann::json&) {
+            const ArenaPeak& peak = ArenaPeak::instance();
+            page_ = engine::wholeOr(peak.get("stage"), page_, "stage");
+            setShowUI();
+            if (!listView_) return;
+            listView_->clear();
+            for (const nlohmann::json& entry : engine::arrayOr(peak.get("glory")))
+                listView_->addCell([entry]() -> std::shared_ptr<engine::Node> {
+                    return BaseUi::make<ArenaPeakHallOfGloryCellUi>(entry);
+                });
+            listView_->doLayout();
+        }));
 }
 
 void ArenaPeakHallOfGloryDialog::setShowUI() {

@@ -9,6 +9,7 @@
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 #include "app/models/ArenaPeak.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/arenaPeak/ArenaPeakRnakHeadUi.h"
@@ -114,9 +115,8 @@ std::vector<std::string> ArenaPeakLoginDialog::rulesValues(const std::vector<lon
 }
 
 void ArenaPeakLoginDialog::enrollButtonClick() {
-    requests().reqExtrarenaApply([](const engine::Reply& reply) {
-        if (base().checkServerData(reply).first) CommonDialogTool::tips(getlocal("arenaPeak_EnrollSuccess"));
-    });
+    requests().reqExtrarenaApply(onSuccess(
+        [](const nlohmann::json&) { CommonDialogTool::tips(getlocal("arenaPeak_EnrollSuccess")); }));
 }
 
 void ArenaPeakLoginDialog::worshipButtonClick() {

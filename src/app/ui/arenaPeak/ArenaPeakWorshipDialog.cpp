@@ -13,7 +13,7 @@
 #include "app/models/ArenaPeak.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonGetRewardDialog.h"
 #include "engine/core/JsonRead.h"
@@ -133,14 +133,13 @@ void ArenaPeakWorshipDialog::setWorship(int choice) {
         CommonDialogTool::tips(getlocal("error_gemNotEnough"));
         return;
     }
-    requests().reqExtrarenaWorship(choice, [](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        const nlohmann::json& rewards = engine::member(engine::member(envelope, "data"), "rewards");
-        if (rewards.is_null()) return;
-        BaseUi::make<CommonGetRewardDialog>(getlocal("storage_getreward_title"), engine::valueText(rewards),
-                                            kRewardMode)
-            ->show();
-        CommonDialogTool::tips(getlocal("arenaPeak_worshipSuccess"));
-    });
+    requests().reqExtrarenaWorship(choice, onSuccess([](const nlohmann::json& data) {
+                                       const nlohmann::json& rewards = engine::member(data, "rewards");
+                                       if (rewards.is_null()) return;
+                                       BaseUi::make<CommonGetRewardDialog>(
+                                           getlocal("storage_getreward_title"), engine::valueText(rewards),
+                                           kRewardMode)
+                                           ->show();
+                                       CommonDialogTool::tips(getlocal("arenaPeak_worshipSuccess"));
+                                   }));
 }

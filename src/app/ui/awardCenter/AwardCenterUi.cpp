@@ -9,7 +9,7 @@
 #include "app/managers/AudioManger.h"
 #include "app/models/SystemReward.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/awardCenter/AwardCenterCellUi.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/core/ClassRegistry.h"
@@ -87,9 +87,8 @@ void AwardCenterUi::rewardAllButtonClick() {
 }
 
 void AwardCenterUi::collect(const nlohmann::json& sysId) {
-    requests().getSystemReward(sysId, [](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        CommonDialogTool::tips(getlocal("GetSuccess"));
-        AudioManger::instance().playSound("getreward");
-    });
+    requests().getSystemReward(sysId, onSuccess([](const nlohmann::json&) {
+                                   CommonDialogTool::tips(getlocal("GetSuccess"));
+                                   AudioManger::instance().playSound("getreward");
+                               }));
 }

@@ -8,7 +8,7 @@
 #include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
@@ -124,10 +124,9 @@ void GlodMineBattleResultUi::updateminegoldfightlog(const std::string& logKey, l
     engine::Director::instance().scheduler().scheduleOnce(
         [logKey, num, content](double) {
             GameRequests::unguarded().updateminegoldfightlog(
-                logKey, num, content, [num](const engine::Reply& reply) {
-                    auto [ok, envelope] = base().checkServerData(reply);
-                    if (ok && num == 0) CommonDialogTool::tips(getlocal("GoldMine_UserSay_succes"));
-                });
+                logKey, num, content, onSuccess([num](const nlohmann::json&) {
+                    if (num == 0) CommonDialogTool::tips(getlocal("GoldMine_UserSay_succes"));
+                }));
         },
         kTauntDelay);
 }

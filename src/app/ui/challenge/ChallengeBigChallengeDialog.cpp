@@ -452,16 +452,14 @@ void ChallengeBigChallengeDialog::chestClick(const std::string& stageId) {
     auto* chest = chestAt(placeOf(stageId));
     if (!chest) return;
     chest->setVisible(false);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    requests().getChallengeChestReward(stageId, [weak, stageId](const engine::Reply& reply) {
-        auto self = std::static_pointer_cast<ChallengeBigChallengeDialog>(weak.lock());
+    requests().getChallengeChestReward(stageId, [this, stageId](const engine::Reply& reply) {
         // A claim answered after the dialog closed has no chest left to show.
-        if (!self || !self->isRunning()) {
+        if (!isRunning()) {
             base().checkServerData(reply, false);
             return;
         }
         auto [ok, envelope] = base().checkServerData(reply);
-        auto* open = self->chestAt(placeOf(stageId));
+        auto* open = chestAt(placeOf(stageId));
         if (!ok) {
             // A refused claim leaves the chest claimable where it was.
             if (open) {

@@ -140,11 +140,9 @@ void ChallengeRewardListViewItemUi::drawState(long long state) {
 
 void ChallengeRewardListViewItemUi::acceptReward() {
     if (Challenge::instance().getRewardButtonStatus(isElite(), chapter_, rowNumber()) != 1) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    requests().getreward(isElite() ? "s" : "j", chapter_, rowNumber(), [weak](const engine::Reply& reply) {
-        auto self = std::static_pointer_cast<ChallengeRewardListViewItemUi>(weak.lock());
+    requests().getreward(isElite() ? "s" : "j", chapter_, rowNumber(), [this](const engine::Reply& reply) {
         // A claim answered after the dialog closed has no row left to redraw.
-        if (!self || !self->isRunning()) {
+        if (!isRunning()) {
             base().checkServerData(reply, false);
             return;
         }
@@ -153,12 +151,11 @@ void ChallengeRewardListViewItemUi::acceptReward() {
             CommonDialogTool::tips(getlocal("challenge_reward_accept_fault"));
             return;
         }
-        BaseUi::make<CommonGetRewardDialog>(getlocal("storage_getreward_title"), self->rewardString(), 1)
-            ->show();
-        if (auto* button = dynamic_cast<engine::Button*>(self->findField("acceptButton"))) {
+        BaseUi::make<CommonGetRewardDialog>(getlocal("storage_getreward_title"), rewardString(), 1)->show();
+        if (auto* button = dynamic_cast<engine::Button*>(findField("acceptButton"))) {
             button->setEnabled(false);
             button->setBright(false);
         }
-        self->checkRewardButtonStatus();
+        checkRewardButtonStatus();
     });
 }

@@ -4,7 +4,7 @@
 #include "app/dev/DevOpener.h"
 #include "app/models/SwitchRecord.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/chat/ChatDialog.h"
 #include "app/ui/chat/ChatPrivateChannelUi.h"
 #include "app/ui/chat/controller/ChatController.h"
@@ -70,7 +70,7 @@ void ChatIconClickTipDialog::InvitedButtonClick() {
         CommonDialogTool::tips(getlocal("notOpen"));
         return;
     }
-    requests().sendFriendInvite(engine::member(data_, "sender"), [](const engine::Reply& reply) {
-        if (base().checkServerData(reply).first) CommonDialogTool::tips(getlocal("chat_ivtfriend_success"));
-    });
+    requests().sendFriendInvite(engine::member(data_, "sender"), onSuccess([](const nlohmann::json&) {
+                                    CommonDialogTool::tips(getlocal("chat_ivtfriend_success"));
+                                }));
 }

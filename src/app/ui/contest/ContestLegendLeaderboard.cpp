@@ -8,6 +8,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -42,9 +43,8 @@ std::optional<PodiumRow> podiumRow(const nlohmann::json& row, int form) {
     return read;
 }
 
-void openRankBoard(const nlohmann::json& envelope) {
-    SceneDialogs::open("RankDialog",
-                       nlohmann::json::array({kRankBoardType, nullptr, engine::member(envelope, "data")}));
+void openRankBoard(const nlohmann::json& data) {
+    SceneDialogs::open("RankDialog", nlohmann::json::array({kRankBoardType, nullptr, data}));
 }
 
 }  // namespace
@@ -137,21 +137,18 @@ void ContestLegendLeaderboard::showPortrait(int place, const std::string& pictur
 
 void ContestLegendLeaderboard::setRankDetail(int mode) {
     showCurrentRank_ = mode;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     const int form = mode == 1 ? 1 : 2;
     // The tab's first mode and the first periodic reload fall on one tick: the second would only be the
     // same request again, which the queue drops.
     bool& loading = loading_[static_cast<std::size_t>(form - 1)];
     if (loading) return;
     loading = true;
-    auto answered = [weak, form](const engine::Reply& reply) {
-        auto self = std::static_pointer_cast<ContestLegendLeaderboard>(weak.lock());
-        if (!self) return;
-        self->loading_[static_cast<std::size_t>(form - 1)] = false;
-        if (!self->parent()) return;
+    auto answered = [this, form](const engine::Reply& reply) {
+        loading_[static_cast<std::size_t>(form - 1)] = false;
+        if (!parent()) return;
         auto [ok, envelope] = base().checkServerData(reply);
         if (!ok) return;
-        self->setRankPlayerInfo(
+        setRankPlayerInfo(
             engine::member(engine::member(envelope, "data"), form == 1 ? "activeRank" : "activeData"), form);
     };
     if (mode == 1)
@@ -172,16 +169,13 @@ void ContestLegendLeaderboard::tick(double dt) {
 
 void ContestLegendLeaderboard::btnRankInfoClick() {
     if (CountryBattleUtil::checkActiveIsOpen(2)) {
-        requests().countryBattleGetactiverank(1, [](const engine::Reply& reply) {
-            auto [ok, envelope] = base().checkServerData(reply);
-            if (ok) openRankBoard(envelope);
-        });
+        requests().countryBattleGetactiverank(1, onSuccess(openRankBoard));
         return;
     }
     requests().getlastrank([](const engine::Reply& reply) {
         auto [ok, envelope] = base().checkServerData(reply);
         if (ok)
-            openRankBoard(envelope);
+            openRankBoard(engine::member(envelope, "data"));
         else
             CommonDialogTool::tips(getlocal("error_rank_noData"));
     });

@@ -101,18 +101,16 @@ void ServerBattleBalanceDialog::fillOwnRecord() {
 }
 
 void ServerBattleBalanceDialog::requestWinRank() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    requests().countryBattleGetactiverank(1, [weak](const engine::Reply& reply) {
-        auto self = std::static_pointer_cast<ServerBattleBalanceDialog>(weak.lock());
+    requests().countryBattleGetactiverank(1, [this](const engine::Reply& reply) {
         // Closed meanwhile: nothing to fill.
-        if (!self || !self->parent()) return;
+        if (!parent()) return;
         auto [ok, envelope] = base().checkServerData(reply);
         if (!ok) return;
         for (const nlohmann::json& row :
              engine::arrayOr(engine::member(engine::member(envelope, "data"), "activeRank"))) {
             if (!flagged(listAt(row, 4))) continue;
-            self->setStringForLabel("txtWinRank",
-                                    getlocal("loe_win_rank") + ":" + engine::valueText(listAt(row, 1)));
+            setStringForLabel("txtWinRank",
+                              getlocal("loe_win_rank") + ":" + engine::valueText(listAt(row, 1)));
             return;
         }
     });

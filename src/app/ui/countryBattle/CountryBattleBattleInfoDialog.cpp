@@ -11,7 +11,7 @@
 #include "app/models/Player.h"
 #include "app/models/WarMap.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/battle/controller/AttackController.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonNewUi.h"
@@ -137,10 +137,7 @@ void CountryBattleBattleInfoDialog::refreshButtonClick() {
     std::weak_ptr<engine::Node> weak = weak_from_this();
     // Not tied to the dialog: a `mapflag` answer is told even after it closed.
     GameRequests::unguarded().countryBattleSpyMap(
-        countryType_, nodeId_, isLook, refresh, [weak](const engine::Reply& reply) {
-            auto [ok, envelope] = base().checkServerData(reply);
-            if (!ok) return;
-            const nlohmann::json& data = engine::member(envelope, "data");
+        countryType_, nodeId_, isLook, refresh, onSuccess([weak](const nlohmann::json& data) {
             if (isSet(data, "mapflag")) {
                 tips("attackTipsfont");
                 return;
@@ -149,7 +146,7 @@ void CountryBattleBattleInfoDialog::refreshButtonClick() {
             if (!self || !BaseDialog::getDialogForName("CountryBattleBattleInfoDialog")) return;
             self->serverNodeData_ = engine::objectOr(engine::member(data, "nodeinfo"));
             self->loadListView();
-        });
+        }));
 }
 
 void CountryBattleBattleInfoDialog::loadListView() {

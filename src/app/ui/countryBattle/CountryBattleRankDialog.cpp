@@ -93,19 +93,17 @@ void CountryBattleRankDialog::init() {
 }
 
 void CountryBattleRankDialog::request() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     const bool current = showCurrentRank_ == kCurrentRank;
-    auto answered = [weak, current](const engine::Reply& reply) {
-        auto self = std::static_pointer_cast<CountryBattleRankDialog>(weak.lock());
+    auto answered = [this, current](const engine::Reply& reply) {
         // Closed meanwhile: nothing to fill.
-        if (!self || !self->parent()) return;
+        if (!parent()) return;
         auto [ok, envelope] = base().checkServerData(reply);
         if (!ok) return;
         const nlohmann::json& rows =
             engine::member(engine::member(envelope, "data"), current ? "activeRank" : "activeData");
         if (!rows.is_array()) return;
-        self->writeOwnRow(rows);
-        self->showRows(rows);
+        writeOwnRow(rows);
+        showRows(rows);
     };
     if (current)
         requests().countryBattleGetactiverank(countryType_ - 1, answered);

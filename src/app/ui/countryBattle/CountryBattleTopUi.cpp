@@ -14,6 +14,7 @@
 #include "app/models/Player.h"
 #include "app/models/Storage.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/commonDialog/CommonCountDownDialog.h"
@@ -343,12 +344,11 @@ void CountryBattleTopUi::showRankingNode() {
                                     "countryBattleTop_RankingTitle3"},
                                    {0.15, 0.5, 0.85});
     requests().countryBattleGetactiverank(
-        0, [this, weak = std::weak_ptr<engine::Panel>(panel)](const engine::Reply& reply) {
-            auto [ok, envelope] = base().checkServerData(reply);
+        0, onSuccess([this, weak = std::weak_ptr<engine::Panel>(panel)](const nlohmann::json& data) {
             // The pop-up this reply belongs to may have been cleared, or the bar may have left.
-            if (!ok || !isRunning() || weak.lock() != rankingPanel_) return;
-            fillRanking(engine::member(engine::member(envelope, "data"), "activeRank"), false);
-        });
+            if (!isRunning() || weak.lock() != rankingPanel_) return;
+            fillRanking(engine::member(data, "activeRank"), false);
+        }));
 }
 
 void CountryBattleTopUi::showRankingPeakWarNode() {
@@ -357,11 +357,10 @@ void CountryBattleTopUi::showRankingPeakWarNode() {
                                     "countryBattleTop_RankingTitle2", "countryBattleTop_RankingTitle3"},
                                    {0.10, 0.26, 0.55, 0.85});
     requests().countryBattleGetactiverank(
-        1, [this, weak = std::weak_ptr<engine::Panel>(panel)](const engine::Reply& reply) {
-            auto [ok, envelope] = base().checkServerData(reply);
-            if (!ok || !isRunning() || weak.lock() != rankingPanel_) return;
-            fillRanking(engine::member(engine::member(envelope, "data"), "activeRank"), true);
-        });
+        1, onSuccess([this, weak = std::weak_ptr<engine::Panel>(panel)](const nlohmann::json& data) {
+            if (!isRunning() || weak.lock() != rankingPanel_) return;
+            fillRanking(engine::member(data, "activeRank"), true);
+        }));
 }
 
 void CountryBattleTopUi::fillRanking(const nlohmann::json& rows, bool peakWar) {

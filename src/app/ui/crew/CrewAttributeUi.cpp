@@ -15,6 +15,7 @@
 #include "app/models/MilitaryRank.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/crew/CrewAnagenesisDialog.h"
@@ -296,11 +297,11 @@ void CrewAttributeUi::goldButtonClick() {
         return;
     }
     const std::string id = showId_;
-    requests().uplevel(id, isAutoLevel_, [this, id](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        CommonDialogTool::tips(getlocal("upgrade_success"));
-        ShowLevel_ = engine::wholeOr(engine::member(CrewRules::owned(id), "level"), ShowLevel_, "level");
-    });
+    requests().uplevel(id, isAutoLevel_, onSuccess([this, id](const nlohmann::json&) {
+                           CommonDialogTool::tips(getlocal("upgrade_success"));
+                           ShowLevel_ = engine::wholeOr(engine::member(CrewRules::owned(id), "level"),
+                                                        ShowLevel_, "level");
+                       }));
 }
 
 void CrewAttributeUi::crewButtonClick() {
@@ -316,15 +317,16 @@ void CrewAttributeUi::crewButtonClick() {
         return;
     }
     const std::string id = showId_;
-    requests().upquality(id, [this, id](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        ShowQuality_ =
-            engine::wholeOr(engine::member(CrewRules::owned(id), "quality"), ShowQuality_, "quality");
-        ShowIdNumber_ = CrewRules::piecesHeld(id);
-        setShowSkill();
-        BaseUi::make<CrewAnagenesisDialog>(nlohmann::json{{"Cid", id}, {"Quality", ShowQuality_}})->show();
-        CommonDialogTool::tips(getlocal("crewJinjieChenggong"));
-    });
+    requests().upquality(
+        id, onSuccess([this, id](const nlohmann::json&) {
+            ShowQuality_ =
+                engine::wholeOr(engine::member(CrewRules::owned(id), "quality"), ShowQuality_, "quality");
+            ShowIdNumber_ = CrewRules::piecesHeld(id);
+            setShowSkill();
+            BaseUi::make<CrewAnagenesisDialog>(nlohmann::json{{"Cid", id}, {"Quality", ShowQuality_}})
+                ->show();
+            CommonDialogTool::tips(getlocal("crewJinjieChenggong"));
+        }));
 }
 
 void CrewAttributeUi::MilitaryButtonClick() {
@@ -346,11 +348,11 @@ void CrewAttributeUi::MilitaryButtonClick() {
         return;
     }
     const std::string id = showId_;
-    requests().uprank(id, [this, id](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        ShowRank_ = engine::wholeOr(engine::member(CrewRules::owned(id), "rank"), ShowRank_, "rank");
-        CommonDialogTool::tips(getlocal("upgrade_success"));
-    });
+    requests().uprank(id, onSuccess([this, id](const nlohmann::json&) {
+                          ShowRank_ = engine::wholeOr(engine::member(CrewRules::owned(id), "rank"), ShowRank_,
+                                                      "rank");
+                          CommonDialogTool::tips(getlocal("upgrade_success"));
+                      }));
 }
 
 void CrewAttributeUi::unladeButtonClick() {

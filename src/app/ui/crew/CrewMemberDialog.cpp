@@ -14,7 +14,7 @@
 #include "app/models/Crew.h"
 #include "app/models/FeatureGate.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonDescDialog.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/crew/CrewIconHeadCell.h"
@@ -156,9 +156,8 @@ void CrewMemberDialog::composeMemberChip(int backType) {
         refreshAfterChange();
         return;
     }
-    requests().reqCrewCompose(pCurSelectId_, [this](const engine::Reply& reply) {
-        if (base().checkServerData(reply).first) refreshAfterChange();
-    });
+    requests().reqCrewCompose(pCurSelectId_,
+                              onSuccess([this](const nlohmann::json&) { refreshAfterChange(); }));
 }
 
 void CrewMemberDialog::refreshAfterChange() {

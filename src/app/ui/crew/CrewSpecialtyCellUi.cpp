@@ -15,7 +15,7 @@
 #include "app/models/Player.h"
 #include "app/models/Storage.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/crew/CrewIconSkillUi.h"
 #include "app/ui/crew/CrewRules.h"
@@ -170,7 +170,7 @@ void CrewSpecialtyCellUi::addButtonClick() {
         CommonDialogTool::tips(getlocal("item_" + skillItem()) + getlocal("not_enough"));
         return;
     }
-    requests().reqCrewUpskill(memberId_, key_, [](const engine::Reply& reply) {
-        if (base().checkServerData(reply).first) CommonDialogTool::tips(getlocal("upgrade_success"));
-    });
+    requests().reqCrewUpskill(memberId_, key_, onSuccess([](const nlohmann::json&) {
+                                  CommonDialogTool::tips(getlocal("upgrade_success"));
+                              }));
 }

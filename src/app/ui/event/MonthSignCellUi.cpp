@@ -7,7 +7,7 @@
 #include "app/core/ui/layout/ListViewTouchFlags.h"
 #include "app/dev/DevOpener.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/platform/PlatformManager.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonGetRewardDialog.h"
@@ -154,11 +154,8 @@ void MonthSignCellUi::iconButtonClick() {
         BaseUi::make<CommonItemTipDialog>(reward, static_cast<int>(day.dayVip))->show();
         return;
     }
-    requests().Eventmonthsign([this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        onClaimed(engine::textOr(engine::member(engine::member(envelope, "data"), "rewards")));
-    });
+    requests().Eventmonthsign(onSuccess(
+        [this](const nlohmann::json& data) { onClaimed(engine::textOr(engine::member(data, "rewards"))); }));
 }
 
 void MonthSignCellUi::onClaimed(const std::string& rewards) {

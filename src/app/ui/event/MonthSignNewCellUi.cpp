@@ -8,7 +8,7 @@
 #include "app/core/ui/layout/ListViewTouchFlags.h"
 #include "app/dev/DevOpener.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
 #include "app/ui/commonDialog/CommonMsgBoxDialog.h"
@@ -97,13 +97,10 @@ void MonthSignNewCellUi::monthButtonClick() {
         [weak, claims = offer.claims](engine::Button&, int) {
             auto self = std::static_pointer_cast<MonthSignNewCellUi>(weak.lock());
             if (!claims || !self) return;
-            self->requests().Eventmonthsign([weak](const engine::Reply& reply) {
-                auto [ok, envelope] = base().checkServerData(reply);
-                if (!ok) return;
+            self->requests().Eventmonthsign(onSuccess([cell = self.get()](const nlohmann::json&) {
                 CommonDialogTool::tips(getlocal("monthsign_getSuccess"));
-                if (auto cell = std::static_pointer_cast<MonthSignNewCellUi>(weak.lock()))
-                    cell->markClaimed();
-            });
+                cell->markClaimed();
+            }));
         })
         ->show();
 }

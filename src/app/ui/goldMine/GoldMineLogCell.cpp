@@ -6,7 +6,7 @@
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/dev/DevOpener.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/battle/controller/AttackController.h"
 #include "app/ui/goldMine/GoldMineAttackDialog.h"
 #include "engine/core/ClassRegistry.h"
@@ -142,10 +142,8 @@ void GoldMineLogCell::logButtonClick() {
 void GoldMineLogCell::AttackButtonClick() {
     std::optional<nlohmann::json> key;
     if (hasFightKey(entry_)) key = at(entry_, 6);
-    requests().getminegoldinfo(at(entry_, 2), at(entry_, 3), [key](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        BaseUi::make<GoldMineAttackDialog>(engine::member(engine::member(envelope, "data"), "dUserinfo"), key)
-            ->show();
-    });
+    requests().getminegoldinfo(
+        at(entry_, 2), at(entry_, 3), onSuccess([key](const nlohmann::json& data) {
+            BaseUi::make<GoldMineAttackDialog>(engine::member(data, "dUserinfo"), key)->show();
+        }));
 }

@@ -14,7 +14,7 @@
 #include "app/models/ModelServices.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/platform/PlatformManager.h"
 #include "app/ui/commonDialog/CommonDialog.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -156,21 +156,19 @@ GoldMineBuildUi* GoldMineMainDialog::slot(int number) const {
 
 void GoldMineMainDialog::searchGoldUser(std::optional<bool> refresh) {
     std::weak_ptr<engine::Node> weak = weak_from_this();
-    requests().reqGoldMineSearchGold(refresh.value_or(false), [weak, refresh](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        auto self = std::static_pointer_cast<GoldMineMainDialog>(weak.lock());
-        if (!ok || !self) return;
-        if (BaseDialog::getDialogForName("GoldMineMainDialog").get() != self.get()) return;
-        nlohmann::json list = engine::member(engine::member(envelope, "data"), "minesTab");
-        if (!refresh) {
-            self->updateGoldUser(list);
-            return;
-        }
-        self->addSearchLeadLayer(kSearchUnit, [weak, list] {
-            if (auto open = std::static_pointer_cast<GoldMineMainDialog>(weak.lock()))
-                open->updateGoldUser(list);
-        });
-    });
+    requests().reqGoldMineSearchGold(
+        refresh.value_or(false), onSuccess([this, weak, refresh](const nlohmann::json& data) {
+            if (BaseDialog::getDialogForName("GoldMineMainDialog").get() != this) return;
+            nlohmann::json list = engine::member(data, "minesTab");
+            if (!refresh) {
+                updateGoldUser(list);
+                return;
+            }
+            addSearchLeadLayer(kSearchUnit, [weak, list] {
+                if (auto open = std::static_pointer_cast<GoldMineMainDialog>(weak.lock()))
+                    open->updateGoldUser(list);
+            });
+        }));
 }
 
 void GoldMineMainDialog::updateGoldUser(const nlohmann::json& list) {
@@ -293,11 +291,9 @@ void GoldMineMainDialog::searchButtonClick() {
 }
 
 void GoldMineMainDialog::seeButtonClick() {
-    requests().getminegoldlog([](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        BaseUi::make<GoldMineLogDialog>(engine::member(engine::member(envelope, "data"), "log"))->show();
-    });
+    requests().getminegoldlog(onSuccess([](const nlohmann::json& data) {
+        BaseUi::make<GoldMineLogDialog>(engine::member(data, "log"))->show();
+    }));
 }
 
 void GoldMineMainDialog::buyRobButtonClick() {
@@ -318,13 +314,10 @@ void GoldMineMainDialog::buyRobButtonClick() {
                                    {"limit", cap - *already},
                                    {"limitText", getlocal("goldMineBuyRobDescNum")}};
     BaseUi::make<CommonNewDialog>(2, params, [](BaseDialog& dialog, long long count) {
-        dialog.requests().reqGoldMineBuyRob(
-            count,
-            [weak = std::weak_ptr<engine::Node>(dialog.shared_from_this())](const engine::Reply& reply) {
-                if (!base().checkServerData(reply).first) return;
-                CommonDialogTool::tips(getlocal("shop_buySuccess"));
-                if (auto open = std::dynamic_pointer_cast<BaseDialog>(weak.lock())) open->close();
-            });
+        dialog.requests().reqGoldMineBuyRob(count, onSuccess([open = &dialog](const nlohmann::json&) {
+                                                CommonDialogTool::tips(getlocal("shop_buySuccess"));
+                                                open->close();
+                                            }));
     })->show();
 }
 
@@ -334,16 +327,13 @@ void GoldMineMainDialog::resetRobButtonClick() {
         CommonDialogTool::tips(getlocal("notEnoughtGem"));
         return;
     }
-    CommonDialogTool::dialog(getlocal("explainBuyTipTitle"), getlocal("goldMineResetRobCD", {price}),
-                             [](CommonDialog& box) {
-                                 std::weak_ptr<engine::Node> weakBox = box.shared_from_this();
-                                 box.requests().reqGoldMineClearRobCD([weakBox](const engine::Reply& reply) {
-                                     if (!base().checkServerData(reply).first) return;
-                                     if (auto open = std::static_pointer_cast<CommonDialog>(weakBox.lock()))
-                                         open->close();
-                                     CommonDialogTool::tips(getlocal("goldMineResetRobCDSuccess"));
-                                 });
-                             });
+    CommonDialogTool::dialog(
+        getlocal("explainBuyTipTitle"), getlocal("goldMineResetRobCD", {price}), [](CommonDialog& box) {
+            box.requests().reqGoldMineClearRobCD(onSuccess([open = &box](const nlohmann::json&) {
+                open->close();
+                CommonDialogTool::tips(getlocal("goldMineResetRobCDSuccess"));
+            }));
+        });
 }
 
 void GoldMineMainDialog::explainButtonClick() {

@@ -155,16 +155,12 @@ void GoldMineMyDialog::GetButtonClick() {
         CommonDialogTool::tips(getlocal("GoldMine_TimeErro"));
         return;
     }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    requests().takegold([weak](const engine::Reply& reply) {
-        const bool ok = base().checkServerData(reply).first;
-        auto self = std::static_pointer_cast<GoldMineMyDialog>(weak.lock());
-        if (!self) return;
-        if (!ok) {
+    requests().takegold([this](const engine::Reply& reply) {
+        if (!base().checkServerData(reply).first) {
             CommonDialogTool::tips(getlocal("longMarch_goldMineGetfail"));
             return;
         }
-        self->bindLocalString();
+        bindLocalString();
         CommonDialogTool::tips(getlocal("longMarch_goldMineGetSucces"));
     });
 }
@@ -179,17 +175,13 @@ void GoldMineMyDialog::UpButtonClick() {
         CommonDialogTool::tips(getlocal("GoldMine_OreCantUp"));
         return;
     }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    requests().GlodMineUpgrade([weak](const engine::Reply& reply) {
-        const bool ok = base().checkServerData(reply).first;
-        auto self = std::static_pointer_cast<GoldMineMyDialog>(weak.lock());
-        if (!self) return;
-        if (!ok) {
+    requests().GlodMineUpgrade([this](const engine::Reply& reply) {
+        if (!base().checkServerData(reply).first) {
             CommonDialogTool::tips(getlocal("GoldMine_upgrade_fail"));
             return;
         }
-        self->bindLocalString();
-        if (auto* pit = self->pitView()) pit->playParticle();
+        bindLocalString();
+        if (auto* pit = pitView()) pit->playParticle();
         AudioManger::instance().playSound("partsUpgrade");
         CommonDialogTool::tips(getlocal("upgrade_success"));
     });

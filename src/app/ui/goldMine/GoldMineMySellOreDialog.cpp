@@ -74,18 +74,14 @@ void GoldMineMySellOreDialog::fastTick(double) {
 }
 
 void GoldMineMySellOreDialog::determineSaleButtonClick() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     // The toast names the figure as it stood before the reply refreshed the ore count.
     const long long figure = oreNumb_;
-    requests().reqGoldMineSellOre([weak, figure](const engine::Reply& reply) {
-        const bool ok = base().checkServerData(reply).first;
-        auto self = std::static_pointer_cast<GoldMineMySellOreDialog>(weak.lock());
-        if (!self) return;
-        if (!ok) {
+    requests().reqGoldMineSellOre([this, figure](const engine::Reply& reply) {
+        if (!base().checkServerData(reply).first) {
             CommonDialogTool::tips(getlocal("goldMineSellOre_failure"));
             return;
         }
         CommonDialogTool::tips(getlocal("goldMineSellOre_success", {figure}));
-        self->close();
+        close();
     });
 }

@@ -21,6 +21,7 @@
 #include "app/models/Player.h"
 #include "app/models/Tank.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/StatsHelper.h"
 #include "app/network/base.h"
 #include "app/scenes/MainScene.h"
@@ -1012,8 +1013,7 @@ bool UserLeadLayer::onSkipButton(Vec2 point) const {
 }
 
 void UserLeadLayer::skipGuides() {
-    GameRequests(engine::Lifetime::of(weak_from_this())).setguide([this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (ok) setLeadId(Player::instance().tutorial().value().value_or(0));
-    });
+    GameRequests(engine::Lifetime::of(weak_from_this())).setguide(onSuccess([this](const nlohmann::json&) {
+        setLeadId(Player::instance().tutorial().value().value_or(0));
+    }));
 }

@@ -10,6 +10,7 @@
 #include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/StatsHelper.h"
 #include "app/network/base.h"
 #include "app/scenes/MainScene.h"
@@ -272,15 +273,13 @@ std::string ChooseUserPicDialog::fieldText() const {
 void ChooseUserPicDialog::proposeName(int round) {
     const std::string name = Player::instance().getRandomName();
     randname = name;
-    requests().checkname(name, [this, name, round](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        if (engine::wholeOf(engine::member(engine::member(envelope, "data"), "nameflag")) == kNameTaken) {
-            if (round < kProposalRounds) proposeName(round + 1);
-            return;
-        }
-        setName(name);
-    });
+    requests().checkname(name, onSuccess([this, name, round](const nlohmann::json& data) {
+                             if (engine::wholeOf(engine::member(data, "nameflag")) == kNameTaken) {
+                                 if (round < kProposalRounds) proposeName(round + 1);
+                                 return;
+                             }
+                             setName(name);
+                         }));
 }
 
 void ChooseUserPicDialog::diceButtonClick() {

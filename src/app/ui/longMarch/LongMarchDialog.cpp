@@ -15,7 +15,7 @@
 #include "app/models/Player.h"
 #include "app/models/SwitchRecord.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/longMarch/LongMarchCellUi.h"
@@ -165,10 +165,8 @@ void LongMarchDialog::robPieceButtonClick(int, const std::string&) {
 
 void LongMarchDialog::arenaButtonClick(int, const std::string&) {
     releaseGuideLock();
-    requests().getranksection(nlohmann::json::object(), [](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        SceneDialogs::open("ArenaDialog");
-    });
+    requests().getranksection(nlohmann::json::object(),
+                              onSuccess([](const nlohmann::json&) { SceneDialogs::open("ArenaDialog"); }));
 }
 
 void LongMarchDialog::answerButtonClick(int, const std::string&) {
@@ -209,10 +207,8 @@ void LongMarchDialog::campHegemonyButtonClick(int, const std::string&) {
         return;
     }
     if (playerLevel() < level) return;
-    requests().getmapindex([](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        SceneDialogs::open("ContestDialog", nlohmann::json::array({1}));
-    });
+    requests().getmapindex(onSuccess(
+        [](const nlohmann::json&) { SceneDialogs::open("ContestDialog", nlohmann::json::array({1})); }));
 }
 
 void LongMarchDialog::sailingButtonClick(int, const std::string&) {

@@ -14,7 +14,7 @@
 #include "app/models/PartPiece.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonDescDialog.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/robPiece/RobNoPieceUi.h"
@@ -212,14 +212,12 @@ void RaidersOfArkDialog::compose(bool all) {
     if (panel_ && panel_->isplaying) return;
     if (!composeGuards()) return;
     AudioManger::instance().playSound("partsUpgrade");
-    auto done = [this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
+    auto done = onSuccess([this](const nlohmann::json&) {
         CommonDialogTool::tips(getlocal("robPiece_compose_success"));
         setNextUserLead();
         showPart(partId_, nullptr);
         if (panel_) panel_->play();
-    };
+    });
     if (all)
         requests().partsAllCompose(partId_, done);
     else

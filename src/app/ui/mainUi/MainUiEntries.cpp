@@ -9,7 +9,7 @@
 #include "app/models/FeatureGate.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/mainUi/MainBottomUi.h"
@@ -21,10 +21,8 @@ namespace MainUiEntries {
 namespace {
 
 void openContest(GameRequests& requests, int tab) {
-    requests.getmapindex([tab](const engine::Reply& reply) {
-        if (base().checkServerData(reply).first)
-            SceneDialogs::open("ContestDialog", nlohmann::json::array({tab}));
-    });
+    requests.getmapindex(onSuccess(
+        [tab](const nlohmann::json&) { SceneDialogs::open("ContestDialog", nlohmann::json::array({tab})); }));
 }
 
 }  // namespace
@@ -64,11 +62,10 @@ void countryBattle(GameRequests requests, const std::function<void()>& opened) {
         SceneDialogs::open("CountryBattleNotOpenDialog");
         return;
     }
-    requests.getmapindex([opened](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
+    requests.getmapindex(onSuccess([opened](const nlohmann::json&) {
         SceneDialogs::open("ContestDialog");
         if (opened) opened();
-    });
+    }));
 }
 
 void openAlliance() {
@@ -80,11 +77,10 @@ void openAlliance() {
 }
 
 void arena(GameRequests requests) {
-    requests.getranksection(nlohmann::json::object(), [](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        SceneDialogs::open("ArenaDialog");
-        setNextUserLead();
-    });
+    requests.getranksection(nlohmann::json::object(), onSuccess([](const nlohmann::json&) {
+                                SceneDialogs::open("ArenaDialog");
+                                setNextUserLead();
+                            }));
     mainUiClickCount(10);
 }
 

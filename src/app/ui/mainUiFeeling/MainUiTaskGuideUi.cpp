@@ -6,7 +6,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/models/Maintask.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/core/JsonRead.h"
@@ -55,8 +55,6 @@ void MainUiTaskGuideUi::taskGuidButtonClick() {
         SceneDialogs::open("TasksDialog");
         return;
     }
-    requests().getMainTasksReward([](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        CommonDialogTool::tips(getlocal("GetSuccess"));
-    });
+    requests().getMainTasksReward(
+        onSuccess([](const nlohmann::json&) { CommonDialogTool::tips(getlocal("GetSuccess")); }));
 }

@@ -6,7 +6,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/models/Medal.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/medal/MedalText.h"
 #include "engine/core/Lifetime.h"
@@ -82,14 +82,13 @@ void MedalBreakupUi::breakUpBtnClick() {
     }
     const std::string preview = Medal::instance().getPartsBreakItems(marked, 0);
     auto send = engine::Lifetime::of(weak_from_this()).guard([this, marked] {
-        requests().medalBreakup(nlohmann::json(marked), [this, marked](const engine::Reply& reply) {
-            if (!base().checkServerData(reply).first) return;
-            for (const std::string& id : marked)
-                selection_.erase(id);
-            rows_.refresh();
-            drawSelectButton();
-            CommonDialogTool::tips(getlocal("medal_breakup_success"));
-        });
+        requests().medalBreakup(nlohmann::json(marked), onSuccess([this, marked](const nlohmann::json&) {
+                                    for (const std::string& id : marked)
+                                        selection_.erase(id);
+                                    rows_.refresh();
+                                    drawSelectButton();
+                                    CommonDialogTool::tips(getlocal("medal_breakup_success"));
+                                }));
     });
     MedalText::confirm("medal_breakup_will_get", preview, "medal_breakup", send);
 }

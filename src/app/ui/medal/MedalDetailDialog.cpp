@@ -9,7 +9,7 @@
 #include "app/models/CampModels.h"
 #include "app/models/Medal.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/medal/MedalBigIconUi.h"
 #include "app/ui/medal/MedalChangeDialog.h"
 #include "app/ui/medal/MedalSelectDialog.h"
@@ -120,9 +120,7 @@ void MedalDetailDialog::changeButtonClick() {
 
 void MedalDetailDialog::unLoadButtonClick() {
     if (!isWornThere() || isOther_) return;
-    requests().unLoadMedal(position_, medalId_, slot_, [this](const engine::Reply& reply) {
-        if (base().checkServerData(reply).first) close();
-    });
+    requests().unLoadMedal(position_, medalId_, slot_, onSuccess([this](const nlohmann::json&) { close(); }));
 }
 
 void MedalDetailDialog::partChangeButtonClick() {

@@ -8,7 +8,7 @@
 #include "app/models/Medal.h"
 #include "app/models/Storage.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/medal/MedalText.h"
 #include "engine/core/JsonRead.h"
@@ -41,9 +41,9 @@ void MedalRemould::send(BaseUi& owner, const std::string& medalId, std::function
         CommonDialogTool::tips(getlocal("item_" + MedalText::remouldItem()) + getlocal("not_enough"));
         return;
     }
-    owner.requests().medalTrainning(medalId, [succeeded = std::move(succeeded)](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        CommonDialogTool::tips(getlocal("medal_remould_success"));
-        if (succeeded) succeeded();
-    });
+    owner.requests().medalTrainning(medalId,
+                                    onSuccess([succeeded = std::move(succeeded)](const nlohmann::json&) {
+                                        CommonDialogTool::tips(getlocal("medal_remould_success"));
+                                        if (succeeded) succeeded();
+                                    }));
 }

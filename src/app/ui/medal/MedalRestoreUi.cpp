@@ -5,7 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/models/Medal.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/medal/MedalText.h"
 #include "engine/core/Lifetime.h"
@@ -44,10 +44,9 @@ void MedalRestoreUi::restoreMedals(BaseUi& owner, const std::vector<std::string>
     auto send = engine::Lifetime::of(weak).guard([weak, medalIds] {
         auto screen = std::dynamic_pointer_cast<BaseUi>(weak.lock());
         if (!screen) return;
-        screen->requests().medalRecovery(nlohmann::json(medalIds), [](const engine::Reply& reply) {
-            if (base().checkServerData(reply).first)
-                CommonDialogTool::tips(getlocal("medal_recovery_success"));
-        });
+        screen->requests().medalRecovery(nlohmann::json(medalIds), onSuccess([](const nlohmann::json&) {
+                                             CommonDialogTool::tips(getlocal("medal_recovery_success"));
+                                         }));
     });
     MedalText::confirm("medal_recovery_will_get", preview, "medal_recovery", send);
 }

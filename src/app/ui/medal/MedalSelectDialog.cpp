@@ -7,7 +7,7 @@
 #include "app/dev/DevOpener.h"
 #include "app/models/Medal.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/medal/MedalText.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
@@ -62,11 +62,10 @@ void MedalSelectDialog::choose(const std::string& medalId) {
         engine::log("MedalSelectDialog: position ", position_, " slot ", slot_, " takes no medal");
         return;
     }
-    requests().addMedal(position_, medalId, slot_, [this](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        if (auto replaced = replacedFrom_.lock()) replaced->close();
-        close();
-    });
+    requests().addMedal(position_, medalId, slot_, onSuccess([this](const nlohmann::json&) {
+                            if (auto replaced = replacedFrom_.lock()) replaced->close();
+                            close();
+                        }));
 }
 
 void MedalSelectDialog::getMoreButtonClick() {

@@ -10,7 +10,7 @@
 #include "app/dev/DevOpener.h"
 #include "app/models/Medal.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/medal/MedalDetailUi.h"
 #include "app/ui/medal/MedalText.h"
@@ -156,12 +156,11 @@ void MedalUpgradeDialog::upgradeButtonClick() {
         CommonDialogTool::tips(getlocal("medal_upgrade_max"));
         return;
     }
-    requests().medalUpgrade(medalId_, nlohmann::json(feed), [this](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        CommonDialogTool::tips(getlocal("upgrade_success"));
-        chosen_.clear();
-        fill();
-    });
+    requests().medalUpgrade(medalId_, nlohmann::json(feed), onSuccess([this](const nlohmann::json&) {
+                                CommonDialogTool::tips(getlocal("upgrade_success"));
+                                chosen_.clear();
+                                fill();
+                            }));
 }
 
 void MedalUpgradeDialog::fastTick(double) {

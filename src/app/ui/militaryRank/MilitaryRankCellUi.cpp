@@ -7,7 +7,7 @@
 #include "app/dev/DevOpener.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/militaryRank/MilitaryRankRules.h"
 #include "app/ui/militaryRank/MilitaryRankUpgradeUi.h"
@@ -54,12 +54,11 @@ void MilitaryRankCellUi::uiButtonClick() {
         return;
     }
     const long long from = level();
-    requests().reqMilitaryRankUpgrade([from](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
+    requests().reqMilitaryRankUpgrade(onSuccess([from](const nlohmann::json&) {
         auto scene = engine::Director::instance().runningScene();
         if (!scene) return;
         scene->addChild(BaseUi::make<MilitaryRankUpgradeUi>(from, MilitaryRankRules::level()), kNoticeOrder);
-    });
+    }));
 }
 
 void MilitaryRankCellUi::fastTick(double) {

@@ -11,7 +11,7 @@
 #include "app/models/Player.h"
 #include "app/models/SwitchRecord.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonDescDialog.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/militaryRank/MilitaryRankCellUi.h"
@@ -95,9 +95,8 @@ void MilitaryRankUi::descriptionButtonClick() {
 
 void MilitaryRankUi::captureButtonClick() {
     if (!MilitaryRankRules::canClaim()) return;
-    requests().reqMilitaryRankDayReward([](const engine::Reply& reply) {
-        if (base().checkServerData(reply).first) CommonDialogTool::tips(getlocal("militaryRank_getSuccess"));
-    });
+    requests().reqMilitaryRankDayReward(onSuccess(
+        [](const nlohmann::json&) { CommonDialogTool::tips(getlocal("militaryRank_getSuccess")); }));
 }
 
 void MilitaryRankUi::fastTick(double) {

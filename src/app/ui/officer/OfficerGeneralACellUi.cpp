@@ -9,7 +9,7 @@
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/models/Officer.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/officer/OfficerText.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
@@ -87,12 +87,9 @@ void OfficerGeneralACellUi::iconButtonClick() {
 }
 
 void OfficerGeneralACellUi::reqButtonClick() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto answered = [weak](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        auto self = std::dynamic_pointer_cast<OfficerGeneralACellUi>(weak.lock());
-        if (self && self->onDone_) self->onDone_();
-    };
+    auto answered = onSuccess([this](const nlohmann::json&) {
+        if (onDone_) onDone_();
+    });
     if (mode_ == kSynthesis)
         requests().reqOfficerCompose(officerId_, std::move(answered));
     else

@@ -12,7 +12,7 @@
 #include "app/models/Officer.h"
 #include "app/models/Tank.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/officer/OfficerLineupCellUi.h"
 #include "engine/core/ClassRegistry.h"
@@ -123,13 +123,9 @@ void OfficerLineupDialog::getMoreButtonClick() {
 void OfficerLineupDialog::assign(const std::string& officerId) {
     // Seating the officer the position already has changes nothing: nothing to send.
     if (officerId.empty() || officerId == officerAt(positionIndex_)) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    requests().addOfficer(positionIndex_, officerId, [weak](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        auto self = std::dynamic_pointer_cast<OfficerLineupDialog>(weak.lock());
-        if (!self) return;
-        auto done = self->onSuccess_;
-        self->close();
-        if (done) done();
-    });
+    requests().addOfficer(positionIndex_, officerId, onSuccess([this](const nlohmann::json&) {
+                              auto done = onSuccess_;
+                              close();
+                              if (done) done();
+                          }));
 }

@@ -7,7 +7,7 @@
 #include "app/core/ui/BaseUi.h"
 #include "app/models/Notice.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/scenes/SceneDialogs.h"
 #include "engine/core/JsonRead.h"
 
@@ -20,13 +20,10 @@ std::string dialogFor(const std::string& language, const nlohmann::json& data) {
 }
 
 void open(BaseUi& owner) {
-    owner.requests().reqAfficheInfo([](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        const nlohmann::json& data = engine::member(envelope, "data");
+    owner.requests().reqAfficheInfo(onSuccess([](const nlohmann::json& data) {
         Notice::instance().update(data);
         SceneDialogs::open(dialogFor(getPlatLanguage(), data));
-    });
+    }));
 }
 
 }  // namespace announcements

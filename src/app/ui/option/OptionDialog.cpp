@@ -11,7 +11,7 @@
 #include "app/models/Setting.h"
 #include "app/models/SwitchRecord.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/platform/PlatformManager.h"
 #include "app/scenes/MainScene.h"
 #include "app/ui/activationCode/ActivationCodeDialog.h"
@@ -107,19 +107,17 @@ void OptionDialog::drawSwitches() {
 }
 
 void OptionDialog::setAudio(int type, bool on) {
-    requests().setMusicList(
-        [this, type, on](const engine::Reply& reply) {
-            if (!base().checkServerData(reply).first) return;
-            drawSwitches();
-            if (type == kSoundEffectType) {
-                if (!on) AudioManger::instance().stopAllEffects();
-            } else if (Setting::instance().getMusic() == 1) {
-                AudioManger::instance().playBgmByTarget("LoginScene", MainScene::kName);
-            } else {
-                AudioManger::instance().stopMusic();
-            }
-        },
-        type, on ? 1 : 0);
+    requests().setMusicList(onSuccess([this, type, on](const nlohmann::json&) {
+                                drawSwitches();
+                                if (type == kSoundEffectType) {
+                                    if (!on) AudioManger::instance().stopAllEffects();
+                                } else if (Setting::instance().getMusic() == 1) {
+                                    AudioManger::instance().playBgmByTarget("LoginScene", MainScene::kName);
+                                } else {
+                                    AudioManger::instance().stopMusic();
+                                }
+                            }),
+                            type, on ? 1 : 0);
 }
 
 void OptionDialog::musicBgButtonClick() {

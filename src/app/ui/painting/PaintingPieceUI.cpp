@@ -9,7 +9,7 @@
 #include "app/dev/DevOpener.h"
 #include "app/managers/AudioManger.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/painting/PaintingData.h"
 #include "app/ui/painting/PaintingObtain.h"
 #include "engine/core/ClassRegistry.h"
@@ -50,11 +50,10 @@ void PaintingPieceUI::fastTick(double) {
 void PaintingPieceUI::btnCombineClick() {
     if (!paintingData::piecesOfScheme(schemeId_).enough()) return;
     const std::string scheme = schemeId_;
-    requests().paintingCompose(scheme, [scheme](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        AudioManger::instance().playSound("paintingCombine");
-        BaseUi::make<PaintingObtain>(scheme)->show();
-    });
+    requests().paintingCompose(scheme, onSuccess([scheme](const nlohmann::json&) {
+                                   AudioManger::instance().playSound("paintingCombine");
+                                   BaseUi::make<PaintingObtain>(scheme)->show();
+                               }));
 }
 
 void PaintingPieceUI::bindLocalString() {

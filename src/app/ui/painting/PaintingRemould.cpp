@@ -10,7 +10,7 @@
 #include "app/dev/DevOpener.h"
 #include "app/models/Painting.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonNewUi.h"
 #include "app/ui/painting/PaintingData.h"
 #include "app/ui/painting/PaintingEffectUi.h"
@@ -115,9 +115,7 @@ void PaintingRemould::fastTick(double) {
 }
 
 void PaintingRemould::btnRemouldClick() {
-    requests().paintingChange(pid_, [this](const engine::Reply& reply) {
-        if (base().checkServerData(reply).first) playEffects();
-    });
+    requests().paintingChange(pid_, onSuccess([this](const nlohmann::json&) { playEffects(); }));
 }
 
 void PaintingRemould::playEffects() {

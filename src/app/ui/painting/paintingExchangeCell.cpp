@@ -6,7 +6,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/dev/DevOpener.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/painting/PaintingData.h"
 #include "app/ui/painting/PaintingObtain.h"
 #include "app/ui/painting/PaintingUnitCell.h"
@@ -39,8 +39,6 @@ void paintingExchangeCell::bindUiNode() {
 
 void paintingExchangeCell::btnExchangeClick() {
     const std::string scheme = schemeId_;
-    requests().paintingExchange(scheme, [scheme](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        BaseUi::make<PaintingObtain>(scheme)->show();
-    });
+    requests().paintingExchange(
+        scheme, onSuccess([scheme](const nlohmann::json&) { BaseUi::make<PaintingObtain>(scheme)->show(); }));
 }

@@ -6,7 +6,7 @@
 #include "app/core/ui/dialogs/CommonDialogFrame5Ui.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
 #include "engine/ui/Panel.h"
@@ -67,11 +67,10 @@ void PartsBreakupRestoreDialog::backButtonClick() {
 void PartsBreakupRestoreDialog::okButtonClick() {
     // The dialog closes at once, so the reply is handled by a callback that outlives it.
     const bool breakup = action_ == Action::Breakup;
-    auto done = [breakup, onSuccess = onSuccess_](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
+    auto done = onSuccess([breakup, then = onSuccess_](const nlohmann::json&) {
         CommonDialogTool::tips(getlocal(breakup ? "parts_breakup_success" : "parts_restore_success"));
-        if (onSuccess) onSuccess();
-    };
+        if (then) then();
+    });
     const nlohmann::json ids = ids_;
     if (breakup)
         GameRequests::unguarded().partsBreakup(ids, done);

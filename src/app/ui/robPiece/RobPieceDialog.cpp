@@ -13,6 +13,7 @@
 #include "app/models/PartPiece.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/arena/ArenaFightLogDialog.h"
@@ -170,16 +171,15 @@ void RobPieceDialog::compose() {
             return;
         }
     }
-    requests().partsCompose(partId_, [this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        CommonDialogTool::tips(getlocal("robPiece_compose_success"));
-        const std::string part = partId_;
-        selectKind(selectedType_);
-        if (page_ && !part.empty() && PartPiece::instance().getPartPiece().contains(part))
-            page_->select(part);
-        if (panel_) panel_->play();
-    });
+    requests().partsCompose(
+        partId_, onSuccess([this](const nlohmann::json&) {
+            CommonDialogTool::tips(getlocal("robPiece_compose_success"));
+            const std::string part = partId_;
+            selectKind(selectedType_);
+            if (page_ && !part.empty() && PartPiece::instance().getPartPiece().contains(part))
+                page_->select(part);
+            if (panel_) panel_->play();
+        }));
 }
 
 void RobPieceDialog::jump() {
@@ -189,14 +189,12 @@ void RobPieceDialog::jump() {
 }
 
 void RobPieceDialog::report() {
-    requests().readRobLog([this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
+    requests().readRobLog(onSuccess([this](const nlohmann::json&) {
         seenLogLength() = logLength();
         nlohmann::json content = {{"log", PartPiece::instance().getPartLog()}};
         BaseUi::make<ArenaFightLogDialog>(kRobLogType, getlocal("robPiece_report"), std::move(content))
             ->show();
-    });
+    }));
 }
 
 void RobPieceDialog::partInfo() {

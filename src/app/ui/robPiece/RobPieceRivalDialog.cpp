@@ -8,7 +8,7 @@
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/battle/controller/AttackController.h"
 #include "app/ui/commonDialog/CommonGetRewardDialog.h"
 #include "app/ui/robPiece/RobPieceRivalCellUi.h"
@@ -38,11 +38,10 @@ void showTenResult(const nlohmann::json& auid, const std::string& pieceId, const
 }
 
 void robTenTimes(const nlohmann::json& auid, const std::string& pieceId) {
-    GameRequests::unguarded().getTenRobpieces(auid, pieceId, [auid, pieceId](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        showTenResult(auid, pieceId, envelope);
-    });
+    GameRequests::unguarded().getTenRobpieces(
+        auid, pieceId, onSuccess([auid, pieceId](const nlohmann::json&, const nlohmann::json& envelope) {
+            showTenResult(auid, pieceId, envelope);
+        }));
 }
 
 }  // namespace
@@ -71,11 +70,9 @@ void RobPieceRivalDialog::init() {
 }
 
 void RobPieceRivalDialog::fetch() {
-    requests().getroblist(pieceId_, [this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        showRivals(engine::member(engine::member(envelope, "data"), "list"));
-    });
+    requests().getroblist(pieceId_, onSuccess([this](const nlohmann::json& data) {
+                              showRivals(engine::member(data, "list"));
+                          }));
 }
 
 void RobPieceRivalDialog::showRivals(const nlohmann::json& list) {

@@ -10,7 +10,7 @@
 #include "app/models/Player.h"
 #include "app/models/Storage.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonItemCellUi.h"
 #include "app/ui/commonDialog/RechargeOffer.h"
@@ -84,12 +84,10 @@ void RobPieceUseItemDialog::buyButtonClick() {
         RechargeOffer::show();
         return;
     }
-    requests().shopByItem(itemId_, 1, [this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        CommonDialogTool::tips(getlocal("buy_success"));
-        draw();
-    });
+    requests().shopByItem(itemId_, 1, onSuccess([this](const nlohmann::json&) {
+                              CommonDialogTool::tips(getlocal("buy_success"));
+                              draw();
+                          }));
 }
 
 void RobPieceUseItemDialog::useButtonClick() {
@@ -98,12 +96,10 @@ void RobPieceUseItemDialog::useButtonClick() {
         CommonDialogTool::tips(getlocal("item_" + itemId_) + getlocal("not_enough"));
         return;
     }
-    auto done = [this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
+    auto done = onSuccess([this](const nlohmann::json&) {
         CommonDialogTool::tips(getlocal("robPiece_useSuccess"));
         close();
-    };
+    });
     if (type_ == kProtect) {
         requests().userobProtect(done);
         return;

@@ -8,6 +8,7 @@
 #include "app/dev/DevOpener.h"
 #include "app/models/OfflineTask.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "app/ui/commonDialog/CommonNewUi.h"
@@ -181,30 +182,25 @@ void SailingCheckDialog::btnFunctionClick() {
 }
 
 void SailingCheckDialog::dispatch() {
-    requests().offlineDotask(taskId_, nlohmann::json(chosen_), [this](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        chosen_.clear();
-        succeeded();
-    });
+    requests().offlineDotask(taskId_, nlohmann::json(chosen_), onSuccess([this](const nlohmann::json&) {
+                                 chosen_.clear();
+                                 succeeded();
+                             }));
 }
 
 void SailingCheckDialog::completeAtOnce() {
     const long long price = SailingTask::of(taskId_).completeCost(base().serverTime);
     sailing::confirmGems(*this, price, "sailing_complete_confirm", [this] {
         if (!inModel(taskId_)) return;
-        requests().offlineCompleteatonce(taskId_, [this](const engine::Reply& reply) {
-            if (base().checkServerData(reply).first) succeeded();
-        });
+        requests().offlineCompleteatonce(taskId_, onSuccess([this](const nlohmann::json&) { succeeded(); }));
     });
 }
 
 void SailingCheckDialog::claim() {
-    requests().offlineReceiveRewards(taskId_, [this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        sailing::showClaimedRewards(engine::member(envelope, "data"));
-        succeeded();
-    });
+    requests().offlineReceiveRewards(taskId_, onSuccess([this](const nlohmann::json& data) {
+                                         sailing::showClaimedRewards(data);
+                                         succeeded();
+                                     }));
 }
 
 void SailingCheckDialog::succeeded() {

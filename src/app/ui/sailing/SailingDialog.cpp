@@ -6,6 +6,7 @@
 #include "app/core/ui/lists/ListView.h"
 #include "app/models/OfflineTask.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonNewUi.h"
 #include "app/ui/sailing/SailingCheckDialog.h"
@@ -43,9 +44,7 @@ void SailingDialog::init() {
 }
 
 void SailingDialog::fetchTasks() {
-    requests().offlineGettasksinfo([this](const engine::Reply& reply) {
-        if (base().checkServerData(reply).first) loadList();
-    });
+    requests().offlineGettasksinfo(onSuccess([this](const nlohmann::json&) { loadList(); }));
 }
 
 void SailingDialog::loadList() {
@@ -107,9 +106,7 @@ void SailingDialog::btnRefreshClick() {
 }
 
 void SailingDialog::refresh() {
-    requests().offlineRefreshTask([this](const engine::Reply& reply) {
-        if (base().checkServerData(reply).first) loadList();
-    });
+    requests().offlineRefreshTask(onSuccess([this](const nlohmann::json&) { loadList(); }));
 }
 
 void SailingDialog::openTask(const std::string& taskId) {
@@ -119,12 +116,10 @@ void SailingDialog::openTask(const std::string& taskId) {
 
 void SailingDialog::claimTask(const std::string& taskId) {
     if (!OfflineTask::instance().getOfflineDataById(taskId).is_object()) return;
-    requests().offlineReceiveRewards(taskId, [this](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        sailing::showClaimedRewards(engine::member(envelope, "data"));
-        loadList();
-    });
+    requests().offlineReceiveRewards(taskId, onSuccess([this](const nlohmann::json& data) {
+                                         sailing::showClaimedRewards(data);
+                                         loadList();
+                                     }));
 }
 
 void SailingDialog::bindLocalString() {

@@ -11,6 +11,7 @@
 #include "app/models/Officer.h"
 #include "app/models/Storage.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonNewDialog.h"
@@ -97,11 +98,9 @@ bool recruit(BaseUi& screen, int kind, bool ten, Done done) {
         return false;
     }
     screen.requests().BuyOfficer(*row, free ? 1 : 0,
-                                 [done = std::move(done), ten](const engine::Reply& reply) {
-                                     auto [ok, envelope] = base().checkServerData(reply);
-                                     if (!ok) return;
-                                     done(results(engine::member(envelope, "data"), ten ? kTenCount : 1));
-                                 });
+                                 onSuccess([done = std::move(done), ten](const nlohmann::json& data) {
+                                     done(results(data, ten ? kTenCount : 1));
+                                 }));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/core/ui/BaseUi.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -19,10 +20,9 @@ bool ShopDrawRequest::send(BaseUi& screen, int kind, Done done) {
         if (draw.hasOffer()) SceneDialogs::open("CommonNewDialog", nlohmann::json::array({4, kind}));
         return false;
     }
-    screen.requests().paperBuy(kind, free ? 1 : 0, [done = std::move(done)](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        done(ShopDrawResult::fromReply(engine::member(envelope, "data")));
-    });
+    screen.requests().paperBuy(kind, free ? 1 : 0,
+                               onSuccess([done = std::move(done)](const nlohmann::json& data) {
+                                   done(ShopDrawResult::fromReply(data));
+                               }));
     return true;
 }

@@ -10,6 +10,7 @@
 #include "app/models/Medal.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/core/JsonRead.h"
@@ -88,11 +89,8 @@ std::string ShopMedalDraw::salePrice(double price, double rate) {
 
 bool ShopMedalDraw::send(BaseUi& screen, bool advanced, int spy, Done done) {
     if (refuseAtLimit()) return false;
-    auto callback = [done = std::move(done)](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        if (!ok) return;
-        done(Found::fromReply(engine::member(envelope, "data")));
-    };
+    auto callback =
+        onSuccess([done = std::move(done)](const nlohmann::json& data) { done(Found::fromReply(data)); });
     if (advanced)
         screen.requests().buyadvancedmedal(spy, std::move(callback));
     else

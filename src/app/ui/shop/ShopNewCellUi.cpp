@@ -12,6 +12,7 @@
 #include "app/models/ActivityCfg.h"
 #include "app/models/Storage.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -159,9 +160,7 @@ void ShopNewCellUi::drawPrice() {
 
 void ShopNewCellUi::buyButtonClick() {
     if (!hasOffer() || SocketHelper::instance().isQueued(command())) return;
-    auto done = [](const engine::Reply& reply) {
-        if (base().checkServerData(reply).first) CommonDialogTool::tips(getlocal("shop_buySuccess"));
-    };
+    auto done = onSuccess([](const nlohmann::json&) { CommonDialogTool::tips(getlocal("shop_buySuccess")); });
     if (table_ == kRecruitTable)
         requests().buyOfficerItem(row_, 1, done);
     else

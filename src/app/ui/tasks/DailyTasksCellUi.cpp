@@ -10,7 +10,7 @@
 #include "app/models/DailyTasks.h"
 #include "app/models/Tasks.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/tasks/TaskRewards.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
@@ -88,10 +88,8 @@ void DailyTasksCellUi::bindLocalString() {
 
 void DailyTasksCellUi::getRewardButtonClick() {
     const std::string claimed = rewards();
-    auto answered = [claimed](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        taskRewards::show(taskRewards::kClaimedTitle, claimed);
-    };
+    auto answered = onSuccess(
+        [claimed](const nlohmann::json&) { taskRewards::show(taskRewards::kClaimedTitle, claimed); });
     if (kind_ == kDaily)
         requests().getDailyTasksReward(key_, answered);
     else

@@ -10,7 +10,7 @@
 #include "app/dev/DevOpener.h"
 #include "app/models/DailyTasks.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/tasks/DailyTasksUi.h"
 #include "app/ui/tasks/TaskRewards.h"
@@ -117,8 +117,7 @@ void TasksDialog::rewardButtonClick(int chest) {
         taskRewards::show(taskRewards::kPreviewTitle, rewards);
         return;
     }
-    requests().getDailyScoreGift(chest, [rewards](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
-        taskRewards::show(taskRewards::kClaimedTitle, rewards);
-    });
+    requests().getDailyScoreGift(chest, onSuccess([rewards](const nlohmann::json&) {
+                                     taskRewards::show(taskRewards::kClaimedTitle, rewards);
+                                 }));
 }

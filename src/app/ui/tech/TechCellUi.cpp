@@ -9,7 +9,7 @@
 #include "app/models/Storage.h"
 #include "app/models/Tech.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Sprite.h"
@@ -62,9 +62,8 @@ void TechCellUi::upgradeButtonClick() {
         CommonDialogTool::tips(getlocal("item_" + item) + getlocal("not_enough"));
         return;
     }
-    requests().techUpgrade(key_, [](const engine::Reply& reply) {
-        if (base().checkServerData(reply).first) CommonDialogTool::tips(getlocal("upgrade_success"));
-    });
+    requests().techUpgrade(
+        key_, onSuccess([](const nlohmann::json&) { CommonDialogTool::tips(getlocal("upgrade_success")); }));
 }
 
 void TechCellUi::fastTick(double) {

@@ -10,7 +10,7 @@
 #include "app/models/Storage.h"
 #include "app/models/Tech.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonGetMoreDialog.h"
 #include "app/ui/tech/TechCellUi.h"
@@ -51,10 +51,8 @@ void TechDialog::getTechPaperButtonClick() {
 }
 
 void TechDialog::btnOneKeyUpClick() {
-    requests().techAutoUpgrade([](const engine::Reply& reply) {
-        if (base().checkServerData(reply).first)
-            CommonDialogTool::tips(getlocal("techCenter_autoupgrade_success"));
-    });
+    requests().techAutoUpgrade(onSuccess(
+        [](const nlohmann::json&) { CommonDialogTool::tips(getlocal("techCenter_autoupgrade_success")); }));
 }
 
 void TechDialog::fastTick(double) {

@@ -8,6 +8,7 @@
 #include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/models/GameEvent.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonGetRewardDialog.h"
 #include "engine/core/ClassRegistry.h"
@@ -65,12 +66,10 @@ void TomorrowRewardsDialog::showOver() {
 }
 
 void TomorrowRewardsDialog::receiveButtonClick() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    requests().reqEventtomorrow([weak](const engine::Reply& reply) {
-        if (!base().checkServerData(reply).first) return;
+    requests().reqEventtomorrow(onSuccess([this](const nlohmann::json&) {
         BaseUi::make<CommonGetRewardDialog>(getlocal("congratulates_get"),
                                             engine::valueText(gameCfg::get("tomorrowRewards")), 1)
             ->show();
-        if (auto self = std::static_pointer_cast<TomorrowRewardsDialog>(weak.lock())) self->close();
-    });
+        close();
+    }));
 }

@@ -9,6 +9,7 @@
 #include "app/core/ui/redpoint/RedPoint.h"
 #include "app/models/Misc.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/active/ActivityPage.h"
@@ -122,14 +123,10 @@ void WorldNpcDialog::rewardExplainButtonClick() {
 }
 
 void WorldNpcDialog::checkReward() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    requests().reqWorldNpcCheckReward([weak](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        auto self = std::static_pointer_cast<WorldNpcDialog>(weak.lock());
-        if (!ok || !self || !self->parent()) return;
-        self->rewardWaiting_ =
-            engine::numberOr(engine::member(engine::member(envelope, "data"), "rewardflag"), 0) == 1;
-    });
+    requests().reqWorldNpcCheckReward(onSuccess([this](const nlohmann::json& data) {
+        if (!parent()) return;
+        rewardWaiting_ = engine::numberOr(engine::member(data, "rewardflag"), 0) == 1;
+    }));
 }
 
 void WorldNpcDialog::rewardCenterButtonClick() {
@@ -141,14 +138,10 @@ void WorldNpcDialog::rewardCenterButtonClick() {
 }
 
 void WorldNpcDialog::collectReward() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    requests().reqWorldNpcReward([weak](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        auto self = std::static_pointer_cast<WorldNpcDialog>(weak.lock());
-        if (!ok || !self || !self->parent()) return;
-        self->rewardWaiting_ = false;
-        const std::string reward =
-            engine::textOr(engine::member(engine::member(envelope, "data"), "reward"), "");
+    requests().reqWorldNpcReward(onSuccess([this](const nlohmann::json& data) {
+        if (!parent()) return;
+        rewardWaiting_ = false;
+        const std::string reward = engine::textOr(engine::member(data, "reward"), "");
         BaseUi::make<CommonGetRewardDialog>(getlocal("worldNpc_RewardLook"), reward, 1)->show();
-    });
+    }));
 }

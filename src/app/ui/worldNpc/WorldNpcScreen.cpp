@@ -6,7 +6,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
-#include "app/network/base.h"
+#include "app/network/OnSuccess.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonMsgBoxDialog.h"
@@ -63,13 +63,9 @@ void WorldNpcScreen::refresh() {
 }
 
 void WorldNpcScreen::requestInfo() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    requests().reqWorldNpcInfo([weak](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        auto self = std::static_pointer_cast<WorldNpcScreen>(weak.lock());
-        if (!ok || !self || !self->parent()) return;
-        self->refresh();
-    });
+    requests().reqWorldNpcInfo(onSuccess([this](const nlohmann::json&) {
+        if (parent()) refresh();
+    }));
 }
 
 void WorldNpcScreen::slideSidePanel(bool open) {
@@ -109,14 +105,10 @@ void WorldNpcScreen::autoButtonClick() {
         CommonDialogTool::tips(getlocal("worldNpc_autoVip", {static_cast<double>(level.value_or(0))}));
         return;
     }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     const int set = WorldNpcRecord::autoOn(WorldNpcRecord::current()) ? 0 : 1;
-    requests().reqWorldNpcSetAuto(set, [weak](const engine::Reply& reply) {
-        auto [ok, envelope] = base().checkServerData(reply);
-        auto self = std::static_pointer_cast<WorldNpcScreen>(weak.lock());
-        if (!ok || !self || !self->parent()) return;
-        self->refresh();
-    });
+    requests().reqWorldNpcSetAuto(set, onSuccess([this](const nlohmann::json&) {
+                                      if (parent()) refresh();
+                                  }));
 }
 
 void WorldNpcScreen::hurtRankButtonClick() {

@@ -147,10 +147,8 @@ void WorldNpcWaitDialog::offerSpeedUp(long long secondsLeft) {
             RechargeOffer::show();
             return;
         }
-        self->requests().reqWorldNpcSpeedCD([weak](const engine::Reply& reply) {
-            if (auto open = std::static_pointer_cast<WorldNpcWaitDialog>(weak.lock()))
-                open->refreshFrom(reply);
-        });
+        self->requests().reqWorldNpcSpeedCD(
+            [open = self.get()](const engine::Reply& reply) { open->refreshFrom(reply); });
     });
 }
 

@@ -9,6 +9,7 @@
 #include "app/models/Alliance.h"
 #include "app/models/SwitchRecord.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/alliance/controller/AllianceRefreshTarget.h"
@@ -92,17 +93,14 @@ AllianceController& AllianceController::instance() {
 
 void AllianceController::initAlliance(Callback successCallback) {
     GameRequests::unguarded().initAlliance(
-        [callback = std::move(successCallback)](const engine::Reply& reply) {
-            auto [ok, envelope] = base().checkServerData(reply);
-            if (!ok) return;
-            const nlohmann::json& data = engine::member(envelope, "data");
+        onSuccess([callback = std::move(successCallback)](const nlohmann::json& data) {
             const bool bossOn = SwitchRecord::instance().isOn("funABoss", true);
             RedPointCenter::instance().set("REDPOINT_ALLIANCE_BOSS",
                                            bossOn && engine::boolOr(engine::member(data, "redflag"), false));
             RedPointCenter::instance().set("REDPOINT_ALLIANCE_IMPEACH",
                                            engine::boolOr(engine::member(data, "aredflag"), false));
             run(callback);
-        });
+        }));
 }
 
 void AllianceController::enterOwnAlliance() {
@@ -204,11 +202,10 @@ void AllianceController::agreeAlliance(const nlohmann::json& auid, Callback succ
 
 void AllianceController::cancelApplyAlliance(const nlohmann::json& allianceId, Callback successCallback) {
     GameRequests::unguarded().cancelApplyAlliance(
-        allianceId, [callback = std::move(successCallback)](const engine::Reply& reply) {
-            if (!base().checkServerData(reply).first) return;
+        allianceId, onSuccess([callback = std::move(successCallback)](const nlohmann::json&) {
             reloadJoinList();
             run(callback);
-        });
+        }));
 }
 
 void AllianceController::setBadgeShowUi(BaseUi*, const nlohmann::json&, const nlohmann::json&) {}

@@ -12,6 +12,7 @@
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/base.h"
 #include "app/scenes/BattleEntry.h"
 #include "app/scenes/SceneDialogs.h"
@@ -247,14 +248,11 @@ void AttackChallengeController::sweepChallenge(const std::string& stageId, long 
         return;
     }
     GameRequests::unguarded().sweepChallenge(
-        stageId, count, isElite, [stageId, count, isElite](const engine::Reply& reply) {
-            auto [ok, envelope] = base().checkServerData(reply);
-            if (!ok) return;
-            const auto& data = engine::member(envelope, "data");
+        stageId, count, isElite, onSuccess([stageId, count, isElite](const nlohmann::json& data) {
             SceneDialogs::open("ChallengeSweepRewardDialog",
                                nlohmann::json::array({engine::member(data, "rewardsarr"),
                                                       engine::member(data, "gold"),
                                                       engine::member(data, "exp"),
                                                       {{"id", stageId}, {"num", count}, {"isE", isElite}}}));
-        });
+        }));
 }

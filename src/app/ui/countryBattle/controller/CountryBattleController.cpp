@@ -9,6 +9,7 @@
 #include "app/models/CountryBattle.h"
 #include "app/models/ServerBattle.h"
 #include "app/network/GameRequests.h"
+#include "app/network/OnSuccess.h"
 #include "app/network/SocketHelper.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
@@ -28,13 +29,6 @@ constexpr double kWeek = 604800;
 
 void tips(const std::string& key) {
     CommonDialogTool::tips(getlocal(key));
-}
-
-// The reply's `data` when it succeeded (its error shown otherwise).
-std::optional<nlohmann::json> succeeded(const engine::Reply& reply) {
-    auto [ok, envelope] = base().checkServerData(reply);
-    if (!ok) return std::nullopt;
-    return engine::member(envelope, "data");
 }
 
 bool isSet(const nlohmann::json& data, const char* key) {
@@ -79,12 +73,11 @@ const GameTable& CountryBattleController::getMapBaseCfg(int type) {
 }
 
 void CountryBattleController::getMapInfo(int type, std::function<void()> success) {
-    GameRequests::unguarded().countryBattleGetMapInfo(type, [success](const engine::Reply& reply) {
-        const auto data = succeeded(reply);
-        if (!data) return;
-        if (success) success();
-        if (isSet(*data, "countryFlag")) SceneDialogs::open("ContestAllotCampDialog");
-    });
+    GameRequests::unguarded().countryBattleGetMapInfo(type, onSuccess([success](const nlohmann::json& data) {
+                                                          if (success) success();
+                                                          if (isSet(data, "countryFlag"))
+                                                              SceneDialogs::open("ContestAllotCampDialog");
+                                                      }));
 }
 
 void CountryBattleController::walkMap(int type, const std::string& toNode) {
@@ -122,8 +115,8 @@ void CountryBattleController::sendWalk(int type, const std::string& toNode, bool
 }
 
 void CountryBattleController::stopWalk(int type, int troop) {
-    GameRequests::unguarded().countryBattleStopWalk(type, troop,
-                                                    [](const engine::Reply& reply) { succeeded(reply); });
+    GameRequests::unguarded().countryBattleStopWalk(
+        type, troop, [](const engine::Reply& reply) { base().checkServerData(reply); });
 }
 
 void CountryBattleController::getEventReward(int type, const std::string& nodeId) {
@@ -133,18 +126,16 @@ void CountryBattleController::getEventReward(int type, const std::string& nodeId
         return;
     }
     GameRequests::unguarded().countryBattleGetEventReward(
-        type, nodeId, listAt(*record, 2), [this, type](const engine::Reply& reply) {
-            const auto data = succeeded(reply);
-            if (!data) return;
-            if (isSet(*data, "mapflag")) {
+        type, nodeId, listAt(*record, 2), onSuccess([this, type](const nlohmann::json& data) {
+            if (isSet(data, "mapflag")) {
                 tips("attackTipsfont");
                 getMapInfo(type);
                 return;
             }
             BaseUi::make<CommonGetRewardDialog>(getlocal("storage_getreward_title"),
-                                                engine::textOr(engine::member(*data, "rewards")), 1)
+                                                engine::textOr(engine::member(data, "rewards")), 1)
                 ->show();
-        });
+        }));
 }
 
 void CountryBattleController::countryBattlePush(const nlohmann::json& push) {

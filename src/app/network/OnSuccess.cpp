@@ -1,0 +1,19 @@
+#include "app/network/OnSuccess.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/network/base.h"
+#include "engine/core/JsonRead.h"
+
+SocketHelper::Callback onSuccess(std::function<void(const nlohmann::json& data)> fn) {
+    return [fn = std::move(fn)](const engine::Reply& reply) {
+        if (base().checkServerData(reply).first) fn(engine::member(reply.value, "data"));
+    };
+}
+
+SocketHelper::Callback onSuccess(
+    std::function<void(const nlohmann::json& data, const nlohmann::json& envelope)> fn) {
+    return [fn = std::move(fn)](const engine::Reply& reply) {
+        if (base().checkServerData(reply).first) fn(engine::member(reply.value, "data"), reply.value);
+    };
+}
