@@ -10,7 +10,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 
-static const engine::ClassRegistrar<BaseUi> registrar{
+static const engine::ClassRegistrar<BaseUi, AttackcityCellUi> registrar{
     "AttackcityCellUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         return BaseUi::make<AttackcityCellUi>(args.is_array() && !args.empty() ? engine::valueText(args[0])
                                                                                : std::string());

@@ -15,7 +15,6 @@ class AttackcityCellUi : public MilestoneCellUi {
     static std::string filePath();
 
     AttackcityCellUi(std::string key, Callback callback = {});
-    std::string className() const override { return "AttackcityCellUi"; }
 
   protected:
     const nlohmann::json& state() const override;

@@ -13,7 +13,7 @@
 REGISTER_CLASS(BaseUi, AttackcityUi);
 
 AttackcityUi::AttackcityUi() : ThresholdPageUi("AttackcityUi", AttackcityCellUi::kKey) {
-    setHandler("chargeButtonClick", &AttackcityUi::chargeButtonClick);
+    FLEET_HANDLERS(AttackcityUi, chargeButtonClick);
 }
 
 void AttackcityUi::bindLocalString() {

@@ -9,7 +9,6 @@
 class AttackcityUi : public ThresholdPageUi {
   public:
     AttackcityUi();
-    std::string className() const override { return "AttackcityUi"; }
     void fastTick(double dt) override;
     void chargeButtonClick();
 

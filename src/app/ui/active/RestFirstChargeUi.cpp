@@ -12,7 +12,7 @@ REGISTER_CLASS(BaseUi, RestFirstChargeUi, std::optional<std::string>);
 
 RestFirstChargeUi::RestFirstChargeUi(std::optional<std::string>)
     : BaseUi(uiPath("active", "RestFirstChargeUi")) {
-    setHandler("rechargeButtonClick", &RestFirstChargeUi::rechargeButtonClick);
+    FLEET_HANDLERS(RestFirstChargeUi, rechargeButtonClick);
 }
 
 void RestFirstChargeUi::bindUiNode() {

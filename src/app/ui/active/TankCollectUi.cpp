@@ -15,8 +15,7 @@
 REGISTER_CLASS(BaseUi, TankCollectUi);
 
 TankCollectUi::TankCollectUi() : BaseUi(uiPath("active", "TankCollectUi")) {
-    setHandler("chargeButtonClick", &TankCollectUi::chargeButtonClick);
-    setHandler("handbookButtonClick", &TankCollectUi::handbookButtonClick);
+    FLEET_HANDLERS(TankCollectUi, chargeButtonClick, handbookButtonClick);
 }
 
 void TankCollectUi::bindLocalString() {

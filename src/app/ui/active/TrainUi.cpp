@@ -25,7 +25,7 @@ constexpr double kDescriptionRaise = 10;
 }  // namespace
 
 TrainUi::TrainUi() : BaseUi(uiPath("active", "TrainUi")) {
-    setHandler("chargeButtonClick", &TrainUi::chargeButtonClick);
+    FLEET_HANDLERS(TrainUi, chargeButtonClick);
 }
 
 void TrainUi::bindLocalString() {

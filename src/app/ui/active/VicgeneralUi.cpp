@@ -17,7 +17,7 @@
 REGISTER_CLASS(BaseUi, VicgeneralUi);
 
 VicgeneralUi::VicgeneralUi() : BaseUi(uiPath("active", "VicgeneralUi")) {
-    setHandler("chargeButtonClick", &VicgeneralUi::chargeButtonClick);
+    FLEET_HANDLERS(VicgeneralUi, chargeButtonClick);
 }
 
 void VicgeneralUi::bindLocalString() {

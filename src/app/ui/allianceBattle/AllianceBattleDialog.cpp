@@ -48,11 +48,8 @@ std::pair<std::string, std::string> localDayAndClock(long long seconds) {
 }  // namespace
 
 AllianceBattleDialog::AllianceBattleDialog() : BaseDialog(uiPath("allianceBattle", "AllianceBattleDialog")) {
-    setHandler("rewardSelectButtonClick", &AllianceBattleDialog::rewardSelectButtonClick);
-    setHandler("rankingButtonClick", &AllianceBattleDialog::rankingButtonClick);
-    setHandler("adjustmentButtonClick", &AllianceBattleDialog::adjustmentButtonClick);
-    setHandler("attackButtonClick", &AllianceBattleDialog::attackButtonClick);
-    setHandler("helpButtonClick", &AllianceBattleDialog::helpButtonClick);
+    FLEET_HANDLERS(AllianceBattleDialog, rewardSelectButtonClick, rankingButtonClick, adjustmentButtonClick,
+                   attackButtonClick, helpButtonClick);
 }
 
 void AllianceBattleDialog::bindLocalString() {

@@ -18,7 +18,7 @@ REGISTER_CLASS(BaseUi, AwardCenterUi, std::optional<double>);
 
 AwardCenterUi::AwardCenterUi(std::optional<double> percent)
     : AwardCenterTabView(uiPath("awardCenter", "AwardCenterUi")), percent_(percent.value_or(0)) {
-    setHandler("rewardAllButtonClick", &AwardCenterUi::rewardAllButtonClick);
+    FLEET_HANDLERS(AwardCenterUi, rewardAllButtonClick);
     setDelayEnabled(true);
 }
 

@@ -23,8 +23,7 @@ REGISTER_CLASS(BaseUi, PaintingDialog, std::optional<std::string>);
 
 PaintingDialog::PaintingDialog(std::optional<std::string> tab)
     : BaseDialog(uiPath("painting", "PaintingDialog")), firstTab_(std::move(tab)) {
-    setHandler("btnGetPaintingClick", &PaintingDialog::btnGetPaintingClick);
-    setHandler("btnBottomBreakupClick", &PaintingDialog::btnBottomBreakupClick);
+    FLEET_HANDLERS(PaintingDialog, btnGetPaintingClick, btnBottomBreakupClick);
 }
 
 PaintingDialog::~PaintingDialog() = default;

@@ -15,8 +15,7 @@
 REGISTER_CLASS(BaseUi, StrongerDialog);
 
 StrongerDialog::StrongerDialog() : BaseDialog(uiPath("stronger", "StrongerDialog")) {
-    setHandler("LButtonClick", &StrongerDialog::LButtonClick);
-    setHandler("RButtonClick", &StrongerDialog::RButtonClick);
+    FLEET_HANDLERS(StrongerDialog, LButtonClick, RButtonClick);
 }
 
 void StrongerDialog::init() {

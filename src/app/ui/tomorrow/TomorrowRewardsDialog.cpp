@@ -16,7 +16,7 @@
 REGISTER_CLASS(BaseUi, TomorrowRewardsDialog);
 
 TomorrowRewardsDialog::TomorrowRewardsDialog() : BaseDialog(uiPath("tomorrow", "TomorrowRewardsDialog")) {
-    setHandler("receiveButtonClick", &TomorrowRewardsDialog::receiveButtonClick);
+    FLEET_HANDLERS(TomorrowRewardsDialog, receiveButtonClick);
 }
 
 void TomorrowRewardsDialog::bindLocalString() {

@@ -17,8 +17,7 @@
 REGISTER_CLASS(BaseUi, VipDialog);
 
 VipDialog::VipDialog() : BaseDialog(uiPath("vip", "VipDialog")) {
-    setHandler("vipLeftButtonClick", &VipDialog::vipLeftButtonClick);
-    setHandler("vipRightButtonClick", &VipDialog::vipRightButtonClick);
+    FLEET_HANDLERS(VipDialog, vipLeftButtonClick, vipRightButtonClick);
 }
 
 void VipDialog::init() {
