@@ -59,6 +59,17 @@ std::optional<std::type_index> ClassRegistry::baseOf(const std::string& name) co
     return it->second.base;
 }
 
+std::optional<std::string> ClassRegistry::builtInName(std::type_index type) const {
+    auto it = builtInNames_.find(type);
+    if (it == builtInNames_.end() || it->second.size() != 1) return std::nullopt;
+    return it->second.front();
+}
+
+void ClassRegistry::addBuiltInName(std::type_index type, const std::string& name) {
+    auto& names = builtInNames_[type];
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
 std::vector<std::string> ClassRegistry::names() const {
     std::vector<std::string> out;
     out.reserve(entries_.size());

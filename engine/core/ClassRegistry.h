@@ -101,6 +101,11 @@ class ClassRegistry {
     std::optional<std::type_index> baseOf(const std::string& name) const;
     std::vector<std::string> names() const;
     const std::vector<std::string>& duplicateBuiltIns() const { return duplicates_; }
+    // The name under which the class of `type` registered itself (a ClassRegistrar that names the class),
+    // when there is exactly one: a class registered under several names, or through a factory alone, has
+    // none. Tests that add or remove names leave these alone.
+    std::optional<std::string> builtInName(std::type_index type) const;
+    void addBuiltInName(std::type_index type, const std::string& name);
 
     void remove(const std::string& name) { entries_.erase(name); }
     void clear() { entries_.clear(); }
@@ -173,6 +178,7 @@ class ClassRegistry {
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<std::string, Entry> builtIns_;
     std::vector<std::string> duplicates_;
+    std::unordered_map<std::type_index, std::vector<std::string>> builtInNames_;
 };
 
 // A class's registration of itself: one static object next to the class, made before `main` runs.
@@ -181,15 +187,11 @@ class ClassRegistry {
 // of its JSON argument list. A class made some other way names its factory instead: a JSON factory, or a
 // function of C++ arguments such as its static `create`:
 //   static const engine::ClassRegistrar<ListView> registrar{"ListView", &ListView::create};
-// REGISTER_CLASS(Base, Class, Args...) is the first form under the class's own name.
+//   static const engine::ClassRegistrar<BaseUi, ShopDialog> registrar{"ShopDialog", &makeShop};
+// A registrar that names the class (the first and the last form) also records the name as the class's own
+// (`builtInName`). REGISTER_CLASS(Base, Class, Args...) is the first form under the class's own name.
 template <class Base, class T = void, class... Args>
-class ClassRegistrar {
-  public:
-    explicit ClassRegistrar(const char* name) {
-        ClassRegistry::instance().addBuiltIn<Base, const nlohmann::json&>(
-            name, ClassRegistry::factory<Base, T, Args...>());
-    }
-};
+class ClassRegistrar;
 
 template <class Base>
 class ClassRegistrar<Base, void> {
@@ -210,6 +212,21 @@ class ClassRegistrar<Base, void> {
                 name, [factory](Args... args) -> std::shared_ptr<Base> {
                     return factory(std::forward<Args>(args)...);
                 });
+    }
+};
+
+template <class Base, class T, class... Args>
+class ClassRegistrar {
+  public:
+    explicit ClassRegistrar(const char* name) {
+        ClassRegistry::instance().addBuiltIn<Base, const nlohmann::json&>(
+            name, ClassRegistry::factory<Base, T, Args...>());
+        ClassRegistry::instance().addBuiltInName(typeid(T), name);
+    }
+    template <class Factory>
+    requires(sizeof...(Args) == 0) ClassRegistrar(const char* name, Factory&& factory) {
+        const ClassRegistrar<Base> untyped{name, std::forward<Factory>(factory)};
+        ClassRegistry::instance().addBuiltInName(typeid(T), name);
     }
 };
 

@@ -5,48 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
+
+#include "support/SourceText.h"
 
 namespace testing_support {
 namespace {
-
-bool isWordChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
-
-// The text with its comments blanked out (line breaks kept), so that nothing in a comment counts as a
-// call and string literals that hold "//" or "/*" stay whole.
-std::string withoutComments(const std::string& text) {
-    std::string out = text;
-    const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n;) {
-        const char c = text[i];
-        if (c == '/' && i + 1 < n && text[i + 1] == '/') {
-            while (i < n && text[i] != '\n')
-                out[i++] = ' ';
-        } else if (c == '/' && i + 1 < n && text[i + 1] == '*') {
-            const std::size_t end = text.find("*/", i + 2);
-            const std::size_t stop = end == std::string::npos ? n : end + 2;
-            for (; i < stop; ++i)
-                if (text[i] != '\n') out[i] = ' ';
-        } else if (c == 'R' && i + 1 < n && text[i + 1] == '"' && (i == 0 || !isWordChar(text[i - 1]))) {
-            const std::size_t open = text.find('(', i + 2);
-            if (open == std::string::npos) return out;
-            const std::string close = ")" + text.substr(i + 2, open - i - 2) + "\"";
-            const std::size_t end = text.find(close, open);
-            i = end == std::string::npos ? n : end + close.size();
-        } else if (c == '"' || c == '\'') {
-            for (++i; i < n && text[i] != c && text[i] != '\n'; ++i)
-                if (text[i] == '\\') ++i;
-            ++i;
-        } else {
-            ++i;
-        }
-    }
-    return out;
-}
 
 std::size_t skipSpace(const std::string& text, std::size_t at) {
     while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
@@ -69,13 +33,6 @@ std::string demangled(const std::type_index& type) {
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                 std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
 }
 
 struct CallRule {

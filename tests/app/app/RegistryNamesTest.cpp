@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -14,6 +15,7 @@
 #include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/ui/alliance/AllianceScreens.h"
 #include "engine/core/ClassRegistry.h"
+#include "support/HandlerNameCheck.h"
 #include "support/RegistryNameCheck.h"
 
 namespace {
@@ -79,6 +81,44 @@ TEST(RegistryNames, EveryTableThatCodeNamesIsRegisteredOnce) {
     }
     EXPECT_GT(found, 0u);
     EXPECT_TRUE(unregistered.empty()) << joined(unregistered);
+}
+
+// Buttons of existing layouts whose handler no class declares, by reason: "<Layout>.<button>". The
+// feature that wires one takes it off this list; the check fails while a wired button is still on it.
+const std::map<std::string, std::set<std::string>> kUnwiredButtons = {
+    {"buttons that no screen ever wired: the screen shows them as the layout has them, and a tap does "
+     "nothing",
+     {"ActiveDialog.LButton", "ActiveDialog.RButton", "CampPartSelectCellUi.equipButton",
+      "CountryBattleFeelingTopUi.goldButton", "CountryBattleFeelingTopUi.leftTipButton",
+      "DoublePointUi.tankinfoButton", "MainUiFeelingTopBtnUi.btnCompetitiveRank",
+      "MainUiFeelingTopBtnUiB.btnCompetitiveRank", "MedalUpgradeDialog.leftButton",
+      "MedalUpgradeDialog.rightButton", "PaperTankRetiredUi.selectButton", "RobPieceResultUi.aButton",
+      "RobPieceResultUi.bButton", "RobPieceResultUi.cButton", "ShopChoiceDrawUi.itemButtonLocation",
+      "VipPackageCellUi.vipBoxButton"}},
+    {"buttons hidden in the layout that no screen shows",
+     {"CommonGetRewardBigDialog.shareButton", "CommonGetRewardDialog.shareButton",
+      "MedalCampUi.closeButton"}},
+    {"the design boards that no screen opens keep their buttons unwired",
+     {"RaidersOfArkSearch.ChangeButton", "RaidersOfArkWar.ContentListItemButton",
+      "RaidersOfArkWar.illustrationButton"}},
+    {"the step buttons of the buy dialogs are bound by bindStepButtons (CommonBuyTimesDialog.cpp) on the "
+     "dialog it "
+     "is given, which the check does not follow",
+     {"CommonBuyTimesDialog.jiaShiButton", "CommonBuyTimesDialog.jiaYiButton",
+      "CommonBuyTimesDialog.jianShiButton", "CommonBuyTimesDialog.jianYiButton",
+      "CommonNewDialog.jiaShiButton", "CommonNewDialog.jiaYiButton", "CommonNewDialog.jianShiButton",
+      "CommonNewDialog.jianYiButton"}},
+};
+
+TEST(RegistryNames, EveryHandlerThatALayoutAsksForIsDeclaredByItsClass) {
+    testing_support::HandlerNameCheck check;
+    check.addSourceTree(FLEET_SOURCE_DIR "/src");
+    check.addLayoutTree(FLEET_SOURCE_DIR "/res/ccs/ui", FLEET_SOURCE_DIR);
+    std::set<std::string> unwired;
+    for (const auto& [reason, buttons] : kUnwiredButtons)
+        unwired.insert(buttons.begin(), buttons.end());
+    const auto problems = check.problems(unwired);
+    EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
 }  // namespace

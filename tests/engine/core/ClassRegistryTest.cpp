@@ -58,6 +58,16 @@ std::shared_ptr<Shape> intoPanel(Panel& panel, double size) {
 // The registration line of a class, as feature code writes it next to its class.
 REGISTER_CLASS(Shape, Square, int, std::optional<std::string>);
 
+namespace {
+struct Circle : Shape {};
+struct Triangle : Shape {};
+const engine::ClassRegistrar<Shape, Circle> circle{"Circle"};
+const engine::ClassRegistrar<Shape, Circle> alsoRound{"Round"};
+const engine::ClassRegistrar<Shape, Triangle> triangle{
+    "Triangle", [](const nlohmann::json&) -> std::shared_ptr<Shape> { return std::make_shared<Triangle>(); }};
+const engine::ClassRegistrar<Shape> created{"Created", &Created::create};
+}  // namespace
+
 TEST(ClassRegistry, MakesRegisteredClassesWithTheirArguments) {
     ClassRegistry r;
     r.add<Shape>("Square", [](const nlohmann::json& args) {
@@ -165,4 +175,18 @@ TEST(ClassRegistry, TheRegistrationLineRegistersTheClassBeforeTheProgramStarts) 
     auto square = registry.create<Shape>("Square", nlohmann::json::array({7, "seven"}));
     ASSERT_TRUE(square);
     EXPECT_EQ(square->label, "seven");
+}
+
+TEST(ClassRegistry, AClassRegisteredUnderOneNameTakesItAsItsOwn) {
+    auto& registry = ClassRegistry::instance();
+    EXPECT_EQ(registry.builtInName(typeid(Square)), "Square");
+    EXPECT_EQ(registry.builtInName(typeid(Triangle)), "Triangle") << "a registrar that names its factory";
+    EXPECT_TRUE(registry.create<Shape>("Triangle"));
+    EXPECT_EQ(registry.builtInName(typeid(Circle)), std::nullopt) << "registered under two names";
+    EXPECT_EQ(registry.builtInName(typeid(Created)), std::nullopt) << "registered through its factory alone";
+    EXPECT_EQ(registry.builtInName(typeid(Shape)), std::nullopt);
+
+    registry.remove("Square");
+    EXPECT_EQ(registry.builtInName(typeid(Square)), "Square") << "names a test removes stay the class's own";
+    registry.restoreBuiltIns();
 }

@@ -92,6 +92,7 @@ bool BaseUi::isGuideIdle() {
 }
 
 std::string BaseUi::className() const {
+    if (auto registered = engine::ClassRegistry::instance().builtInName(typeid(*this))) return *registered;
     if (filePath_.empty()) return "BaseUi";
     std::size_t slash = filePath_.find_last_of('/');
     std::string name = slash == std::string::npos ? filePath_ : filePath_.substr(slash + 1);

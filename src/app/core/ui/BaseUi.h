@@ -17,7 +17,8 @@
 // ".csb" (ExportedLayout), which `init` binds with BigFor before the hooks run.
 //
 // Button handlers are found by name at the moment of a tap ("okButtonClick" for the field `okButton`):
-// a class fills them with `setHandler`, usually in its constructor, and may replace them at any time.
+// a class binds the methods named after them with one `FLEET_HANDLERS(Class, okButtonClick, ...)` in its
+// constructor, fills the others with `setHandler`, and may replace them at any time.
 //
 // States: built (not on the scene), waiting (on the scene, the delayed first tick pending), ticking
 // (`isEntered` and `isInTick`), paused (after `stopTick`) and left. Entering the scene runs `tick(1)`
@@ -26,6 +27,7 @@
 // `base`.
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -83,8 +85,8 @@ class BaseUi : public engine::Panel, public Refreshable {
     static bool isGuideIdle();
 
     const std::string& filePath() const { return filePath_; }
-    // The screen's class name, by which screens are registered and found: the layout's name unless the
-    // class says otherwise.
+    // The screen's class name, by which screens are registered and found: the name its class registered
+    // itself under (ClassRegistrar), else the layout's name, unless the class says otherwise.
     virtual std::string className() const;
     std::string kind() const override { return className(); }
 
@@ -126,6 +128,17 @@ class BaseUi : public engine::Panel, public Refreshable {
     void setHandler(const std::string& name, void (T::*method)()) {
         T* self = static_cast<T*>(this);
         setHandler(name, [self, method] { (self->*method)(); });
+    }
+    // Each method becomes the handler of its own name; what FLEET_HANDLERS expands to.
+    template <class T>
+    struct NamedHandler {
+        const char* name;
+        void (T::*method)();
+    };
+    template <class T>
+    void bindHandlers(std::initializer_list<NamedHandler<T>> handlers) {
+        for (const auto& handler : handlers)
+            setHandler(handler.name, handler.method);
     }
     void removeHandler(std::string_view name) { handlers_->remove(name); }
     bool hasHandler(std::string_view name) const { return handlers_->has(name); }
@@ -228,3 +241,29 @@ class BaseUi : public engine::Panel, public Refreshable {
     engine::Scheduler::TimerId delayTimer_ = 0;
     std::optional<engine::Size> staticSize_;
 };
+
+// In a screen's constructor: binds each listed method of `Class` as the button handler of its own name.
+//   FLEET_HANDLERS(TasksDialog, rewardButton1Click, rewardButton2Click);
+// is setHandler("rewardButton1Click", &TasksDialog::rewardButton1Click) and the same for the second.
+#define FLEET_HANDLERS(Class, ...) \
+    this->template bindHandlers<Class>({FLEET_HANDLERS_EACH(Class, __VA_ARGS__)})
+
+// The entries, one a method: each step leaves its successor to the next rescan, which FLEET_HANDLERS_EXPAND
+// repeats 256 times.
+#define FLEET_HANDLERS_ENTRY(Class, method) (BaseUi::NamedHandler<Class>{#method, &Class::method})
+#define FLEET_HANDLERS_EACH(Class, ...) \
+    __VA_OPT__(FLEET_HANDLERS_EXPAND(FLEET_HANDLERS_STEP(Class, __VA_ARGS__)))
+#define FLEET_HANDLERS_STEP(Class, method, ...) \
+    FLEET_HANDLERS_ENTRY(Class, method)         \
+    __VA_OPT__(, FLEET_HANDLERS_AGAIN FLEET_HANDLERS_PARENS(Class, __VA_ARGS__))
+#define FLEET_HANDLERS_AGAIN() FLEET_HANDLERS_STEP
+#define FLEET_HANDLERS_PARENS ()
+#define FLEET_HANDLERS_EXPAND(...) \
+    FLEET_HANDLERS_X4(FLEET_HANDLERS_X4(FLEET_HANDLERS_X4(FLEET_HANDLERS_X4(__VA_ARGS__))))
+#define FLEET_HANDLERS_X4(...) \
+    FLEET_HANDLERS_X3(FLEET_HANDLERS_X3(FLEET_HANDLERS_X3(FLEET_HANDLERS_X3(__VA_ARGS__))))
+#define FLEET_HANDLERS_X3(...) \
+    FLEET_HANDLERS_X2(FLEET_HANDLERS_X2(FLEET_HANDLERS_X2(FLEET_HANDLERS_X2(__VA_ARGS__))))
+#define FLEET_HANDLERS_X2(...) \
+    FLEET_HANDLERS_X1(FLEET_HANDLERS_X1(FLEET_HANDLERS_X1(FLEET_HANDLERS_X1(__VA_ARGS__))))
+#define FLEET_HANDLERS_X1(...) __VA_ARGS__

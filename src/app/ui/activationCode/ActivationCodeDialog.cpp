@@ -46,8 +46,7 @@ ActivationCodeDialog::ActivationCodeDialog(std::optional<int> index, std::option
       type(tType.value_or(0)),
       call(std::move(callback)),
       contet(content.value_or("")) {
-    setHandler("okButtonClick", &ActivationCodeDialog::okButtonClick);
-    setHandler("cancelButtonClick", &ActivationCodeDialog::cancelButtonClick);
+    FLEET_HANDLERS(ActivationCodeDialog, okButtonClick, cancelButtonClick);
 }
 
 void ActivationCodeDialog::init() {

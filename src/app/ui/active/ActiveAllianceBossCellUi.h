@@ -15,7 +15,6 @@ class ActiveAllianceBossCellUi : public BaseListViewCellUi {
     static std::string placeText(int position);
 
     ActiveAllianceBossCellUi(int position, nlohmann::json rank);
-    std::string className() const override { return "ActiveAllianceBossCellUi"; }
     int position() const { return position_; }
 
   protected:

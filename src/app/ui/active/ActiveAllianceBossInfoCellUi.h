@@ -12,7 +12,6 @@ class ActiveAllianceBossInfoCellUi : public BaseListViewCellUi {
     static std::string filePath();
 
     explicit ActiveAllianceBossInfoCellUi(int band);
-    std::string className() const override { return "ActiveAllianceBossInfoCellUi"; }
     int band() const { return band_; }
     // The band text, empty where a medal stands.
     std::string caption() const;

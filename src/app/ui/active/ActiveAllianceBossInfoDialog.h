@@ -15,7 +15,6 @@ class ActiveAllianceBossInfoDialog : public BaseDialog {
     static constexpr int kBands = 10;
 
     explicit ActiveAllianceBossInfoDialog(std::optional<int> type = std::nullopt);
-    std::string className() const override { return "ActiveAllianceBossInfoDialog"; }
     ListView* listView() const { return listView_.get(); }
 
   protected:

@@ -18,8 +18,7 @@
 REGISTER_CLASS(BaseUi, ActiveAllianceBossUi);
 
 ActiveAllianceBossUi::ActiveAllianceBossUi() : BaseUi(uiPath("active", "ActiveAllianceBossUi")) {
-    setHandler("chargeButtonClick", &ActiveAllianceBossUi::chargeButtonClick);
-    setHandler("handbookButtonClick", &ActiveAllianceBossUi::handbookButtonClick);
+    FLEET_HANDLERS(ActiveAllianceBossUi, chargeButtonClick, handbookButtonClick);
 }
 
 void ActiveAllianceBossUi::bindLocalString() {

@@ -16,7 +16,6 @@ class ActiveAllianceBossUi : public BaseUi {
     static constexpr const char* kKey = "allianceboss";
 
     ActiveAllianceBossUi();
-    std::string className() const override { return "ActiveAllianceBossUi"; }
     ListView* listView() const { return listView_.get(); }
 
     void fastTick(double dt) override;

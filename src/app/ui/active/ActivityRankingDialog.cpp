@@ -88,7 +88,7 @@ ActivityRankingDialog::ActivityRankingDialog(const std::string& className)
           if (!member) throw std::logic_error("ActivityRankingDialog: no member row for " + className);
           return *member;
       }()) {
-    setHandler("rewardInfoButtonClick", &ActivityRankingDialog::rewardInfoButtonClick);
+    FLEET_HANDLERS(ActivityRankingDialog, rewardInfoButtonClick);
 }
 
 void ActivityRankingDialog::bindLocalString() {

@@ -31,7 +31,6 @@ class ActivityRewardDialog : public BaseDialog {
     explicit ActivityRewardDialog(std::optional<int> index = std::nullopt,
                                   std::optional<std::string> title = std::nullopt);
 
-    std::string className() const override { return "ActivityRewardDialog"; }
     int index() const { return index_; }
     TabViewComponent* tabs() const { return tabs_.get(); }
 

@@ -37,7 +37,7 @@ std::string BuyBoxCellUi::filePath() {
 
 BuyBoxCellUi::BuyBoxCellUi(std::string key, Callback callback)
     : BaseListViewCellUi(filePath()), key_(std::move(key)), callback_(std::move(callback)) {
-    setHandler("buyButtonClick", &BuyBoxCellUi::buyButtonClick);
+    FLEET_HANDLERS(BuyBoxCellUi, buyButtonClick);
     setName("row " + key_);
 }
 

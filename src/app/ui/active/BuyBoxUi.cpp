@@ -16,7 +16,7 @@
 REGISTER_CLASS(BaseUi, BuyBoxUi);
 
 BuyBoxUi::BuyBoxUi() : BaseUi(uiPath("active", "BuyBoxUi")) {
-    setHandler("chargeButtonClick", &BuyBoxUi::chargeButtonClick);
+    FLEET_HANDLERS(BuyBoxUi, chargeButtonClick);
 }
 
 void BuyBoxUi::bindLocalString() {

@@ -29,7 +29,7 @@ std::string BuyCardCellUi::filePath() {
 
 BuyCardCellUi::BuyCardCellUi(std::string key, Callback callback)
     : BaseListViewCellUi(filePath()), key_(std::move(key)), callback_(std::move(callback)) {
-    setHandler("getButtonClick", &BuyCardCellUi::getButtonClick);
+    FLEET_HANDLERS(BuyCardCellUi, getButtonClick);
     setName("row " + key_);
 }
 

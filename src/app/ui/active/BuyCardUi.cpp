@@ -16,7 +16,7 @@
 REGISTER_CLASS(BaseUi, BuyCardUi);
 
 BuyCardUi::BuyCardUi() : BaseUi(uiPath("active", "BuyCardUi")) {
-    setHandler("chargeButtonClick", &BuyCardUi::chargeButtonClick);
+    FLEET_HANDLERS(BuyCardUi, chargeButtonClick);
 }
 
 void BuyCardUi::bindLocalString() {

@@ -49,8 +49,7 @@ std::string BuyOfficerCellUi::filePath() {
 
 BuyOfficerCellUi::BuyOfficerCellUi(std::string mark, Callback callback)
     : BaseListViewCellUi(filePath()), mark_(std::move(mark)), callback_(std::move(callback)) {
-    setHandler("getButtonClick", &BuyOfficerCellUi::getButtonClick);
-    setHandler("getAllButtonClick", &BuyOfficerCellUi::getAllButtonClick);
+    FLEET_HANDLERS(BuyOfficerCellUi, getButtonClick, getAllButtonClick);
     setName("row " + mark_);
     const RewardList records = parseReward(engine::textOr(engine::member(entry(), "r")));
     if (!records.empty()) reward_ = records.front();

@@ -30,7 +30,7 @@ constexpr double kOfficerNeedLevel = 50;
 }  // namespace
 
 BuyOfficerUi::BuyOfficerUi() : BaseUi(uiPath("active", "BuyOfficerUi")) {
-    setHandler("recruitButtonClick", &BuyOfficerUi::recruitButtonClick);
+    FLEET_HANDLERS(BuyOfficerUi, recruitButtonClick);
 }
 
 void BuyOfficerUi::bindLocalString() {

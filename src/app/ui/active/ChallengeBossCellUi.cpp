@@ -15,7 +15,7 @@
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Sprite.h"
 
-static const engine::ClassRegistrar<BaseUi> registrar{
+static const engine::ClassRegistrar<BaseUi, ChallengeBossCellUi> registrar{
     "ChallengeBossCellUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         return BaseUi::make<ChallengeBossCellUi>(args.is_array() && !args.empty() ? engine::valueText(args[0])
                                                                                   : std::string());
@@ -37,7 +37,7 @@ std::string ChallengeBossCellUi::filePath() {
 
 ChallengeBossCellUi::ChallengeBossCellUi(std::string key, Callback callback)
     : BaseListViewCellUi(filePath()), key_(std::move(key)), callback_(std::move(callback)) {
-    setHandler("getButtonClick", &ChallengeBossCellUi::getButtonClick);
+    FLEET_HANDLERS(ChallengeBossCellUi, getButtonClick);
     setName("row " + key_);
 }
 

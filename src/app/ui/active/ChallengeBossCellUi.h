@@ -21,7 +21,6 @@ class ChallengeBossCellUi : public BaseListViewCellUi {
     static std::string filePath();
 
     ChallengeBossCellUi(std::string key, Callback callback = {});
-    std::string className() const override { return "ChallengeBossCellUi"; }
     const std::string& key() const { return key_; }
 
     double needed() const;

@@ -10,7 +10,7 @@
 REGISTER_CLASS(BaseUi, ChallengeBossUi);
 
 ChallengeBossUi::ChallengeBossUi() : ThresholdPageUi("ChallengeBossUi", ChallengeBossCellUi::kKey) {
-    setHandler("chargeButtonClick", &ChallengeBossUi::chargeButtonClick);
+    FLEET_HANDLERS(ChallengeBossUi, chargeButtonClick);
 }
 
 void ChallengeBossUi::bindLocalString() {

@@ -9,7 +9,6 @@
 class ChallengeBossUi : public ThresholdPageUi {
   public:
     ChallengeBossUi();
-    std::string className() const override { return "ChallengeBossUi"; }
     void chargeButtonClick();
 
   protected:

@@ -45,7 +45,7 @@ ChallengenpcCellUi::ChallengenpcCellUi(std::string key, Callback callback)
     : BaseListViewCellUi(uiPath("active", "ChallengenpcCellUi")),
       key_(std::move(key)),
       callback_(std::move(callback)) {
-    setHandler("getButtonClick", &ChallengenpcCellUi::getButtonClick);
+    FLEET_HANDLERS(ChallengenpcCellUi, getButtonClick);
     setName("row " + key_);
 }
 

@@ -25,7 +25,7 @@ const nlohmann::json& state() {
 }  // namespace
 
 ChallengenpcUi::ChallengenpcUi() : BaseUi(uiPath("active", "ChallengenpcUi")) {
-    setHandler("chargeButtonClick", &ChallengenpcUi::chargeButtonClick);
+    FLEET_HANDLERS(ChallengenpcUi, chargeButtonClick);
 }
 
 std::vector<std::string> ChallengenpcUi::sortedTiers(const nlohmann::json& config,

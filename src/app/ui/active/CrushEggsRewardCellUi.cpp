@@ -38,7 +38,7 @@ std::string CrushEggsRewardCellUi::filePath() {
 
 CrushEggsRewardCellUi::CrushEggsRewardCellUi(long long id)
     : BaseListViewCellUi(filePath()), pId_(std::to_string(id)) {
-    setHandler("rewardButtonClick", &CrushEggsRewardCellUi::rewardButtonClick);
+    FLEET_HANDLERS(CrushEggsRewardCellUi, rewardButtonClick);
     setName("milestone " + pId_);
     const nlohmann::json& record = engine::member(
         engine::member(ActivityCfg::instance().getCfgByKey(CrushEggsUi::kKey), "pointsRewards"), pId_);

@@ -45,12 +45,8 @@ void showRewards(const std::string& rewards, CommonRewardNewUi::Callback closed 
 }  // namespace
 
 CrushEggsUi::CrushEggsUi() : BaseUi(uiPath("active", "CrushEggsUi")) {
-    setHandler("activity1ButtonClick", &CrushEggsUi::activity1ButtonClick);
-    setHandler("activity2ButtonClick", &CrushEggsUi::activity2ButtonClick);
-    setHandler("activity3ButtonClick", &CrushEggsUi::activity3ButtonClick);
-    setHandler("activity4ButtonClick", &CrushEggsUi::activity4ButtonClick);
-    setHandler("activity5ButtonClick", &CrushEggsUi::activity5ButtonClick);
-    setHandler("chargeButtonClick", &CrushEggsUi::chargeButtonClick);
+    FLEET_HANDLERS(CrushEggsUi, activity1ButtonClick, activity2ButtonClick, activity3ButtonClick,
+                   activity4ButtonClick, activity5ButtonClick, chargeButtonClick);
 }
 
 CrushEggsUi::~CrushEggsUi() = default;

@@ -15,7 +15,7 @@
 REGISTER_CLASS(BaseUi, Discount);
 
 Discount::Discount() : BaseUi(uiPath("active", "Discount")) {
-    setHandler("FigntlingButtonClick", &Discount::FigntlingButtonClick);
+    FLEET_HANDLERS(Discount, FigntlingButtonClick);
 }
 
 void Discount::bindLocalString() {

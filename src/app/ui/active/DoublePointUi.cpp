@@ -21,7 +21,7 @@ REGISTER_CLASS(BaseUi, DoublePointUi);
 
 DoublePointUi::DoublePointUi() : BaseUi(uiPath("active", "DoublePointUi")) {
     // `tankinfoButton` over the arena's picture has no handler: a tap on it does nothing.
-    setHandler("FigntlingButtonClick", &DoublePointUi::FigntlingButtonClick);
+    FLEET_HANDLERS(DoublePointUi, FigntlingButtonClick);
 }
 
 void DoublePointUi::bindLocalString() {

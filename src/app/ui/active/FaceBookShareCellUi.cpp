@@ -36,7 +36,7 @@ FaceBookShareCellUi::FaceBookShareCellUi(int entry, std::function<void()> callba
     : BaseListViewCellUi(uiPath("active", "FaceBookShareCellUi")),
       entry_(entry),
       callback_(std::move(callback)) {
-    setHandler("GetButtonClick", &FaceBookShareCellUi::GetButtonClick);
+    FLEET_HANDLERS(FaceBookShareCellUi, GetButtonClick);
 }
 
 int FaceBookShareCellUi::stateOf(int entry) {

@@ -24,8 +24,7 @@
 REGISTER_CLASS(BaseUi, FightingRankingUi);
 
 FightingRankingUi::FightingRankingUi() : BaseUi(uiPath("active", "FightingRankingUi")) {
-    setHandler("RankingButtonClick", &FightingRankingUi::RankingButtonClick);
-    setHandler("FigntlingButtonClick", &FightingRankingUi::FigntlingButtonClick);
+    FLEET_HANDLERS(FightingRankingUi, RankingButtonClick, FigntlingButtonClick);
 }
 
 void FightingRankingUi::bindLocalString() {

@@ -51,7 +51,7 @@ std::string slotField(const char* name, int slot) {
 
 FigureExchangeCellUi::FigureExchangeCellUi(std::string key)
     : BaseListViewCellUi(TreasureCellUi::filePath()), key_(std::move(key)) {
-    setHandler("getButtonClick", &FigureExchangeCellUi::getButtonClick);
+    FLEET_HANDLERS(FigureExchangeCellUi, getButtonClick);
     setName("row " + key_);
 }
 

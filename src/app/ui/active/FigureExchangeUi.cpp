@@ -38,9 +38,7 @@ bool inFirstGroup(const std::string& key) {
 }  // namespace
 
 FigureExchangeUi::FigureExchangeUi() : BaseUi(uiPath("active", "FigureExchangeUi")) {
-    setHandler("chargeButtonClick", &FigureExchangeUi::chargeButtonClick);
-    setHandler("prostituteButtonClick", &FigureExchangeUi::prostituteButtonClick);
-    setHandler("infoButtonClick", &FigureExchangeUi::infoButtonClick);
+    FLEET_HANDLERS(FigureExchangeUi, chargeButtonClick, prostituteButtonClick, infoButtonClick);
     for (int slot = 1; slot <= kPieceSlots; ++slot)
         setHandler("spriteButton" + std::to_string(slot) + "Click", [this, slot] {
             const nlohmann::json& state = Activity::instance().getActivityDataByKey(pActiveKey_);

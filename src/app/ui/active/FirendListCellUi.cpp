@@ -38,8 +38,7 @@ void showButton(engine::Button* button, const std::string& title, bool enabled) 
 
 FirendListCellUi::FirendListCellUi(int row)
     : BaseListViewCellUi(uiPath("active", "FirendListCellUi")), row_(row) {
-    setHandler("zengSongButtonClick", &FirendListCellUi::zengSongButtonClick);
-    setHandler("lingQuButtonClick", &FirendListCellUi::lingQuButtonClick);
+    FLEET_HANDLERS(FirendListCellUi, zengSongButtonClick, lingQuButtonClick);
 }
 
 const nlohmann::json& FirendListCellUi::record() const {

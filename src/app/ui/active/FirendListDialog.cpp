@@ -35,7 +35,7 @@ const nlohmann::json& friendRows() {
 }  // namespace
 
 FirendListDialog::FirendListDialog(nlohmann::json) : BaseDialog(uiPath("active", "FirendListDialog")) {
-    setHandler("allLingQuButtonClick", &FirendListDialog::allLingQuButtonClick);
+    FLEET_HANDLERS(FirendListDialog, allLingQuButtonClick);
 }
 
 void FirendListDialog::fbFriendsArrived(const nlohmann::json& fbFriends) {

@@ -12,7 +12,7 @@
 REGISTER_CLASS(BaseUi, FirstRechargeUi);
 
 FirstRechargeUi::FirstRechargeUi() : BaseUi(uiPath("active", "FirstRechargeUi")) {
-    setHandler("GoToChargeButtonClick", &FirstRechargeUi::GoToChargeButtonClick);
+    FLEET_HANDLERS(FirstRechargeUi, GoToChargeButtonClick);
 }
 
 void FirstRechargeUi::bindLocalString() {

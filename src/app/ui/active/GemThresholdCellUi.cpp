@@ -16,7 +16,7 @@ GemThresholdCellUi::GemThresholdCellUi(std::string layout, Rule rule, std::strin
       rule_(std::move(rule)),
       key_(std::move(key)),
       callback_(std::move(callback)) {
-    setHandler("getButtonClick", &GemThresholdCellUi::getButtonClick);
+    FLEET_HANDLERS(GemThresholdCellUi, getButtonClick);
     setName("row " + key_);
 }
 

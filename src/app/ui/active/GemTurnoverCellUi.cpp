@@ -38,7 +38,7 @@ const char* promptFor(int today) {
 
 GemTurnoverCellUi::GemTurnoverCellUi(int day, Callback callback)
     : BaseUi(uiPath("active", "GemTurnoverCellUi")), day_(day), callback_(std::move(callback)) {
-    setHandler("cellButtonClick", &GemTurnoverCellUi::cellButtonClick);
+    FLEET_HANDLERS(GemTurnoverCellUi, cellButtonClick);
     setName("card " + std::to_string(day_));
 }
 

@@ -22,7 +22,7 @@
 REGISTER_CLASS(BaseUi, GemTurnoverUi);
 
 GemTurnoverUi::GemTurnoverUi() : BaseUi(uiPath("active", "GemTurnoverUi")) {
-    setHandler("receiveButtonClick", &GemTurnoverUi::receiveButtonClick);
+    FLEET_HANDLERS(GemTurnoverUi, receiveButtonClick);
 }
 
 void GemTurnoverUi::bindLocalString() {

@@ -36,7 +36,7 @@ std::string GrowthPlanCellUi::filePath() {
 
 GrowthPlanCellUi::GrowthPlanCellUi(int number, Callback callback)
     : BaseListViewCellUi(filePath()), number_(number), callback_(std::move(callback)) {
-    setHandler("GetButtonClick", &GrowthPlanCellUi::GetButtonClick);
+    FLEET_HANDLERS(GrowthPlanCellUi, GetButtonClick);
     setName("row " + id());
 }
 

@@ -40,8 +40,7 @@ bool bought(const nlohmann::json& s) {
 }  // namespace
 
 GrowthPlanUi::GrowthPlanUi() : BaseUi(uiPath("active", "GrowthPlanUi")) {
-    setHandler("BuyButtonClick", &GrowthPlanUi::BuyButtonClick);
-    setHandler("GoToChargeButtonClick", &GrowthPlanUi::GoToChargeButtonClick);
+    FLEET_HANDLERS(GrowthPlanUi, BuyButtonClick, GoToChargeButtonClick);
 }
 
 void GrowthPlanUi::bindLocalString() {

@@ -96,10 +96,7 @@ GunnerDialog::GunnerDialog(const nlohmann::json& config)
     : BaseDialog(uiPath("active", "GunnerDialog")),
       tankTable_(engine::objectOr(engine::member(config, "1"))) {
     setTouchCloseEnable(false);
-    setHandler("ShellButton1Click", &GunnerDialog::ShellButton1Click);
-    setHandler("ShellButton2Click", &GunnerDialog::ShellButton2Click);
-    setHandler("ShellButton3Click", &GunnerDialog::ShellButton3Click);
-    setHandler("ShellButton4Click", &GunnerDialog::ShellButton4Click);
+    FLEET_HANDLERS(GunnerDialog, ShellButton1Click, ShellButton2Click, ShellButton3Click, ShellButton4Click);
 }
 
 void GunnerDialog::bindLocalString() {

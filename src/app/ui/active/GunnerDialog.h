@@ -62,8 +62,6 @@ class GunnerDialog : public BaseDialog {
     // {rand, hp, tankId}).
     explicit GunnerDialog(const nlohmann::json& config);
 
-    std::string className() const override { return "GunnerDialog"; }
-
     void initLoading();
     void FireToTank(engine::Vec2 target);
     // `slot` counts from 1.

@@ -26,11 +26,8 @@ constexpr int kRankingType = 3;
 }  // namespace
 
 GunnerUi::GunnerUi(std::optional<int> index) : BaseUi(uiPath("active", "GunnerUi")), index_(index) {
-    setHandler("gotoParadeClick", &GunnerUi::gotoParadeClick);
-    setHandler("FigntlingButtonClick", &GunnerUi::FigntlingButtonClick);
-    setHandler("rewardInfoButtonClick", &GunnerUi::rewardInfoButtonClick);
-    setHandler("gunnerInfoButtonClick", &GunnerUi::gunnerInfoButtonClick);
-    setHandler("rankingButtonClick", &GunnerUi::rankingButtonClick);
+    FLEET_HANDLERS(GunnerUi, gotoParadeClick, FigntlingButtonClick, rewardInfoButtonClick,
+                   gunnerInfoButtonClick, rankingButtonClick);
 }
 
 void GunnerUi::bindLocalString() {

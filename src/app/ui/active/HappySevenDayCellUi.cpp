@@ -51,8 +51,7 @@ std::string HappySevenDayCellUi::filePath() {
 }
 
 HappySevenDayCellUi::HappySevenDayCellUi(int day) : BaseListViewCellUi(filePath()), day_(day) {
-    setHandler("leftButtonClick", &HappySevenDayCellUi::leftButtonClick);
-    setHandler("rightButtonClick", &HappySevenDayCellUi::rightButtonClick);
+    FLEET_HANDLERS(HappySevenDayCellUi, leftButtonClick, rightButtonClick);
     setName("day " + std::to_string(day_));
 }
 

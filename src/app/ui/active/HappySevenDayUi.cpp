@@ -18,7 +18,7 @@
 REGISTER_CLASS(BaseUi, HappySevenDayUi);
 
 HappySevenDayUi::HappySevenDayUi() : BaseUi(uiPath("active", "HappySevenDayUi")) {
-    setHandler("chargeButtonClick", &HappySevenDayUi::chargeButtonClick);
+    FLEET_HANDLERS(HappySevenDayUi, chargeButtonClick);
 }
 
 void HappySevenDayUi::bindLocalString() {

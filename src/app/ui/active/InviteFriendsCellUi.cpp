@@ -35,7 +35,7 @@ InviteFriendsCellUi::InviteFriendsCellUi(int tier, std::function<void()> callbac
     : BaseListViewCellUi(uiPath("active", "InviteFriendsCellUi")),
       tier_(tier),
       callback_(std::move(callback)) {
-    setHandler("GetButtonClick", &InviteFriendsCellUi::GetButtonClick);
+    FLEET_HANDLERS(InviteFriendsCellUi, GetButtonClick);
 }
 
 void InviteFriendsCellUi::bindLocalString() {

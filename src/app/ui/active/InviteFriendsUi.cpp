@@ -26,8 +26,7 @@ const nlohmann::json& inviteState() {
 }  // namespace
 
 InviteFriendsUi::InviteFriendsUi(std::optional<int>) : BaseUi(uiPath("active", "InviteFriendsUi")) {
-    setHandler("friendListButtonClick", &InviteFriendsUi::friendListButtonClick);
-    setHandler("InviteFriendsButtonClick", &InviteFriendsUi::InviteFriendsButtonClick);
+    FLEET_HANDLERS(InviteFriendsUi, friendListButtonClick, InviteFriendsButtonClick);
 }
 
 void InviteFriendsUi::bindLocalString() {

@@ -27,7 +27,7 @@ std::string LevelUpgradeCellUi::filePath() {
 
 LevelUpgradeCellUi::LevelUpgradeCellUi(std::string key, Callback callback)
     : BaseListViewCellUi(filePath()), key_(std::move(key)), callback_(std::move(callback)) {
-    setHandler("GetButtonClick", &LevelUpgradeCellUi::GetButtonClick);
+    FLEET_HANDLERS(LevelUpgradeCellUi, GetButtonClick);
     setName("row " + key_);
 }
 

@@ -18,7 +18,7 @@ REGISTER_CLASS(BaseUi, LimActivity_limtankDialog);
 
 LimActivity_limtankDialog::LimActivity_limtankDialog()
     : LimTankDrawDialog(uiPath("active", "LimActivity_limtankDialog")) {
-    setHandler("rankingButtonClick", &LimActivity_limtankDialog::rankingButtonClick);
+    FLEET_HANDLERS(LimActivity_limtankDialog, rankingButtonClick);
 }
 
 const nlohmann::json& LimActivity_limtankDialog::state() const {

@@ -17,7 +17,6 @@ class LimActivity_limtankDialog : public LimTankDrawDialog {
 
     LimActivity_limtankDialog();
 
-    std::string className() const override { return "LimActivity_limtankDialog"; }
     const nlohmann::json& state() const override;
     std::string featuredPaper() const override;
 

@@ -38,7 +38,7 @@ std::string LimLevelpacksCellUi::filePath() {
 
 LimLevelpacksCellUi::LimLevelpacksCellUi()
     : BaseListViewCellUi(filePath()), limitedNumber_(activelimlevelcfg::packCount()) {
-    setHandler("purchaseButtonClick", &LimLevelpacksCellUi::purchaseButtonClick);
+    FLEET_HANDLERS(LimLevelpacksCellUi, purchaseButtonClick);
 }
 
 bool LimLevelpacksCellUi::isBought(const nlohmann::json& state, long long id) {

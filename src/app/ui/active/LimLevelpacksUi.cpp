@@ -27,8 +27,7 @@ constexpr int kDescriptionFontSize = 24;
 }  // namespace
 
 LimLevelpacksUi::LimLevelpacksUi() : BaseUi(uiPath("active", "LimLevelpacksUi")) {
-    setHandler("leftButtonClick", &LimLevelpacksUi::leftButtonClick);
-    setHandler("rightButtonClick", &LimLevelpacksUi::rightButtonClick);
+    FLEET_HANDLERS(LimLevelpacksUi, leftButtonClick, rightButtonClick);
     limitedNumber_ = activelimlevelcfg::packCount();
 }
 

@@ -18,7 +18,7 @@
 #include "engine/ui/Label.h"
 
 // Its one argument is accepted and not used.
-static const engine::ClassRegistrar<BaseUi> registrar{
+static const engine::ClassRegistrar<BaseUi, LimTankDialog> registrar{
     "LimTankDialog",
     [](const nlohmann::json&) -> std::shared_ptr<BaseUi> { return BaseUi::make<LimTankDialog>(); }};
 

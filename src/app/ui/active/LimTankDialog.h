@@ -20,7 +20,6 @@ class LimTankDialog : public LimTankDrawDialog {
 
     LimTankDialog();
 
-    std::string className() const override { return "LimTankDialog"; }
     const nlohmann::json& state() const override;
     std::string featuredPaper() const override;
     ListView* listView() const { return listView_.get(); }

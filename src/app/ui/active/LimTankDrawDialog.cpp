@@ -32,10 +32,8 @@ double now() {
 }  // namespace
 
 LimTankDrawDialog::LimTankDrawDialog(const std::string& layout) : BaseDialog(layout) {
-    setHandler("freeButtonClick", &LimTankDrawDialog::freeButtonClick);
-    setHandler("diamondButtonClick", &LimTankDrawDialog::diamondButtonClick);
-    setHandler("rewardInfoButtonClick", &LimTankDrawDialog::rewardInfoButtonClick);
-    setHandler("tankinfoButtonClick", &LimTankDrawDialog::tankinfoButtonClick);
+    FLEET_HANDLERS(LimTankDrawDialog, freeButtonClick, diamondButtonClick, rewardInfoButtonClick,
+                   tankinfoButtonClick);
 }
 
 bool LimTankDrawDialog::freeDue(const nlohmann::json& state) {

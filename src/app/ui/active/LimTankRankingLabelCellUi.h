@@ -16,8 +16,6 @@ class LimTankRankingLabelCellUi : public BaseListViewCellUi {
 
     explicit LimTankRankingLabelCellUi(std::optional<Row> row = std::nullopt);
 
-    std::string className() const override { return "LimTankRankingLabelCellUi"; }
-
   protected:
     void bindUiNode() override;
 

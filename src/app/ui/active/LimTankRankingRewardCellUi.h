@@ -20,8 +20,6 @@ class LimTankRankingRewardCellUi : public BaseListViewCellUi {
 
     explicit LimTankRankingRewardCellUi(nlohmann::json record);
 
-    std::string className() const override { return "LimTankRankingRewardCellUi"; }
-
   protected:
     void bindUiNode() override;
 

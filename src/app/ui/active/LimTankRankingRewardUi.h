@@ -35,7 +35,6 @@ class LimTankRankingRewardUi : public BaseUi {
     // as its page and its ranking open them.
     static void showLimTankRewards();
 
-    std::string className() const override { return "LimTankRankingRewardUi"; }
     int index() const { return index_; }
     ListView* listView() const { return listView_.get(); }
 

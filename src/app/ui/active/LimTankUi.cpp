@@ -28,7 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
-static const engine::ClassRegistrar<BaseUi> registrar{
+static const engine::ClassRegistrar<BaseUi, LimTankUi> registrar{
     "LimTankUi",
     [](const nlohmann::json&) -> std::shared_ptr<BaseUi> { return BaseUi::make<LimTankUi>(false); }};
 static const engine::ClassRegistrar<BaseUi> rankedRegistrar{
@@ -59,11 +59,8 @@ constexpr const char* kBlue[] = {"ccs/UiImages/image9/common_btn_blue_0.png",
 }  // namespace
 
 LimTankUi::LimTankUi(bool ranked) : BaseUi(uiPath("active", "LimTankUi")), ranked_(ranked) {
-    setHandler("freeButtonClick", &LimTankUi::freeButtonClick);
-    setHandler("diamondButtonClick", &LimTankUi::diamondButtonClick);
-    setHandler("tankinfoButtonClick", &LimTankUi::tankinfoButtonClick);
-    setHandler("rankingListButtonClick", &LimTankUi::rankingListButtonClick);
-    setHandler("rewardInfoButtonClick", &LimTankUi::rewardInfoButtonClick);
+    FLEET_HANDLERS(LimTankUi, freeButtonClick, diamondButtonClick, tankinfoButtonClick,
+                   rankingListButtonClick, rewardInfoButtonClick);
 }
 
 bool LimTankUi::freeDrawOpen() {

@@ -24,7 +24,6 @@ class LimTankUi : public BaseUi {
 
     explicit LimTankUi(bool ranked = false);
 
-    std::string className() const override { return "LimTankUi"; }
     bool ranked() const { return ranked_; }
 
     // The state exists and the server time has reached `gettime`.

@@ -14,7 +14,7 @@ namespace {
 
 // Made by name from [place, name, score] and an optional fifth element, `isShowLine` (the fourth, the
 // callback, has no JSON form).
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, LimtankCellUi> registrar{
     "LimtankCellUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         auto at = [&args](std::size_t i) {
             return args.is_array() && args.size() > i ? engine::valueText(args[i]) : std::string();

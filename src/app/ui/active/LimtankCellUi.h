@@ -22,7 +22,6 @@ class LimtankCellUi : public BaseListViewCellUi {
     LimtankCellUi(std::string place, std::string name, std::string score, Callback callback = {},
                   bool isShowLine = false);
 
-    std::string className() const override { return "LimtankCellUi"; }
     const std::string& place() const { return place_; }
     const std::string& name() const { return name_; }
     const std::string& score() const { return score_; }

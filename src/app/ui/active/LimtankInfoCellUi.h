@@ -32,7 +32,6 @@ class LimtankInfoCellUi : public BaseListViewCellUi {
 
     LimtankInfoCellUi(int row, std::optional<nlohmann::json> params = std::nullopt);
 
-    std::string className() const override { return "LimtankInfoCellUi"; }
     int row() const { return row_; }
     // 1 for a limited-ship row, else the params' `showType`.
     int showType() const;

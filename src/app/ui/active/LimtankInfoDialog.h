@@ -19,7 +19,6 @@ class LimtankInfoDialog : public BaseDialog {
 
     explicit LimtankInfoDialog(std::optional<int> type = std::nullopt);
 
-    std::string className() const override { return "LimtankInfoDialog"; }
     int type() const { return type_; }
     ListView* listView() const { return listView_.get(); }
 

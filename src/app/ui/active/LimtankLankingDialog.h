@@ -33,7 +33,6 @@ class LimtankLankingDialog : public BaseDialog {
 
     explicit LimtankLankingDialog(std::optional<int> type = std::nullopt);
 
-    std::string className() const override { return "LimtankLankingDialog"; }
     int type() const { return type_; }
     ListView* listView() const { return listView_.get(); }
 

@@ -40,7 +40,7 @@ void colourCount(CommonItemCellUi& cell, engine::Color3B colour) {
 }
 
 // Made by name from [result, kind]: the result dialog of a spin already made.
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, LuckTurnDoubleUi> registrar{
     "LuckTurnDoubleUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         const nlohmann::json result = args.is_array() && !args.empty() ? args[0] : nlohmann::json::object();
         const int kind = args.is_array() && args.size() > 1
@@ -89,8 +89,7 @@ LuckTurnDoubleUi::LuckTurnDoubleUi(std::string title, nlohmann::json rewards, in
       dateRewards_(std::move(rewards)),
       rewardTypes_(types),
       agent_(std::move(agent)) {
-    setHandler("bottomButton1Click", &LuckTurnDoubleUi::bottomButton1Click);
-    setHandler("bottomButton2Click", &LuckTurnDoubleUi::bottomButton2Click);
+    FLEET_HANDLERS(LuckTurnDoubleUi, bottomButton1Click, bottomButton2Click);
 }
 
 void LuckTurnDoubleUi::bindLocalString() {

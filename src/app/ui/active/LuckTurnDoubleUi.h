@@ -43,8 +43,6 @@ class LuckTurnDoubleUi : public BaseDialog {
     LuckTurnDoubleUi(std::string title, nlohmann::json rewards, int types, Callback callback = {},
                      std::weak_ptr<BaseUi> agent = {});
 
-    std::string className() const override { return "LuckTurnDoubleUi"; }
-
     // Draws the current record into the slots and starts the critical step.
     void addLuckyturnReward();
     // The banner and the prompt of `multiplier`, and the count update `counts` half a second later.

@@ -34,7 +34,7 @@ std::string LuckplateCellUi::filePath() {
 
 LuckplateCellUi::LuckplateCellUi(int key, Callback callback)
     : BaseListViewCellUi(filePath()), key_(key), callback_(std::move(callback)) {
-    setHandler("drawButtonClick", &LuckplateCellUi::drawButtonClick);
+    FLEET_HANDLERS(LuckplateCellUi, drawButtonClick);
     const nlohmann::json& row = engine::member(
         ActivityCfg::instance().getCfgByKey(LuckplateRewardDialog::kKey), std::to_string(key_));
     pNeedGem_ = engine::numberOr(engine::member(row, "gem"), 0);

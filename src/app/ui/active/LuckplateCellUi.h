@@ -23,7 +23,6 @@ class LuckplateCellUi : public BaseListViewCellUi {
 
     explicit LuckplateCellUi(int key, Callback callback = {});
 
-    std::string className() const override { return "LuckplateCellUi"; }
     int key() const { return key_; }
     // 1 while the tier has draws left, 0 otherwise; -1 before the first frame.
     int usable() const { return usable_; }

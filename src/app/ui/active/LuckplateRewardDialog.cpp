@@ -27,7 +27,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 
-static const engine::ClassRegistrar<BaseUi> registrar{
+static const engine::ClassRegistrar<BaseUi, LuckplateRewardDialog> registrar{
     "LuckplateRewardDialog", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         return BaseUi::make<LuckplateRewardDialog>(LuckplateRewardDialog::tierOf(args));
     }};
@@ -83,11 +83,8 @@ std::shared_ptr<CommonItemCell> putPrize(engine::Node& box, const std::string& p
 
 LuckplateRewardDialog::LuckplateRewardDialog(int tier)
     : BaseDialog(uiPath("active", "LuckplateRewardDialog")), index_(validTier(tier)) {
-    setHandler("select1ButtonClick", &LuckplateRewardDialog::select1ButtonClick);
-    setHandler("select2ButtonClick", &LuckplateRewardDialog::select2ButtonClick);
-    setHandler("select3ButtonClick", &LuckplateRewardDialog::select3ButtonClick);
-    setHandler("drawButtonClick", &LuckplateRewardDialog::drawButtonClick);
-    setHandler("closeBtuuonClick", &LuckplateRewardDialog::closeBtuuonClick);
+    FLEET_HANDLERS(LuckplateRewardDialog, select1ButtonClick, select2ButtonClick, select3ButtonClick,
+                   drawButtonClick, closeBtuuonClick);
     spin_.initResetValule();
 }
 

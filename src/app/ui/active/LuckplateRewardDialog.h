@@ -48,7 +48,6 @@ class LuckplateRewardDialog : public BaseDialog {
     // The box of each place of the spin: "9", "8", ... "1", "10".
     static const std::vector<std::string>& boxOrder();
 
-    std::string className() const override { return "LuckplateRewardDialog"; }
     int selectId() const { return selectId_; }
     long long pNum() const { return pNum_; }
     const HighlightSpin& spin() const { return spin_; }

@@ -39,7 +39,7 @@ double constant(const char* key) {
 LuckplateUi::LuckplateUi()
     : BaseUi(uiPath("active", "LuckplateUi")),
       pListViewData_(ActivityCfg::instance().getCfgByKey(LuckplateRewardDialog::kKey)) {
-    setHandler("chargeButtonClick", &LuckplateUi::chargeButtonClick);
+    FLEET_HANDLERS(LuckplateUi, chargeButtonClick);
     pMaxNum_ = engine::wholeOr(engine::member(engine::member(pListViewData_, "1"), "num"), 0, "num");
 }
 

@@ -26,7 +26,6 @@ class LuckplateUi : public BaseUi {
 
     LuckplateUi();
 
-    std::string className() const override { return "LuckplateUi"; }
     ListView* listView() const { return pListView_.get(); }
     RichTextNode* description() const { return description_.get(); }
     // The thresholds of the tiers in order, each its `gem` and the text "gem", joined by "symbol_Backslash".

@@ -22,7 +22,7 @@ namespace {
 
 const char* const kSlots[] = {"prizeNode1", "prizeNode2", "prizeNode3"};
 
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, LucktoturnDialog> registrar{
     "LucktoturnDialog", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         return BaseUi::make<LucktoturnDialog>(args.is_array() && !args.empty() ? args[0] : nlohmann::json());
     }};
@@ -31,11 +31,8 @@ const DevOpener devOpener{"LucktoturnDialog", {.arguments = {{"unused", DevOpene
 }  // namespace
 
 LucktoturnDialog::LucktoturnDialog(const nlohmann::json&) : BaseDialog(uiPath("active", "LucktoturnDialog")) {
-    setHandler("freeButtonClick", &LucktoturnDialog::freeButtonClick);
-    setHandler("diamondButtonClick", &LucktoturnDialog::diamondButtonClick);
-    setHandler("rewardInfoButtonClick", &LucktoturnDialog::rewardInfoButtonClick);
-    setHandler("explainbtnClick", &LucktoturnDialog::explainbtnClick);
-    setHandler("closeButtonClick", &LucktoturnDialog::closeButtonClick);
+    FLEET_HANDLERS(LucktoturnDialog, freeButtonClick, diamondButtonClick, rewardInfoButtonClick,
+                   explainbtnClick, closeButtonClick);
 }
 
 void LucktoturnDialog::bindLocalString() {

@@ -25,8 +25,6 @@ class LucktoturnDialog : public BaseDialog, public LuckyturnAgent {
     // The argument is accepted and not used.
     explicit LucktoturnDialog(const nlohmann::json& unused = nullptr);
 
-    std::string className() const override { return "LucktoturnDialog"; }
-
     // Fills the three slots as the page does (luckyturn::slotRewards), each with a reward icon at 1.2,
     // the pieces of `lastGet` at 1.15.
     void addLuckyturnReward(const nlohmann::json& rewards) override;

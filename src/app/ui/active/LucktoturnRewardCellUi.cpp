@@ -30,7 +30,7 @@ std::string LucktoturnRewardCellUi::filePath() {
 }
 
 LucktoturnRewardCellUi::LucktoturnRewardCellUi(int row) : BaseListViewCellUi(filePath()), row_(row) {
-    setHandler("cellButtonClick", &LucktoturnRewardCellUi::cellButtonClick);
+    FLEET_HANDLERS(LucktoturnRewardCellUi, cellButtonClick);
 }
 
 void LucktoturnRewardCellUi::bindUiNode() {

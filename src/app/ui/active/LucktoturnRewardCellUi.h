@@ -16,7 +16,6 @@ class LucktoturnRewardCellUi : public BaseListViewCellUi {
 
     explicit LucktoturnRewardCellUi(int row);
 
-    std::string className() const override { return "LucktoturnRewardCellUi"; }
     int row() const { return row_; }
     const std::string& gift() const { return gift_; }
 

@@ -24,10 +24,8 @@ const char* const kSlots[] = {"prizeNode1", "prizeNode2", "prizeNode3"};
 }  // namespace
 
 LucktoturnUi::LucktoturnUi() : BaseUi(uiPath("active", "LucktoturnUi")) {
-    setHandler("freeButtonClick", &LucktoturnUi::freeButtonClick);
-    setHandler("diamondButtonClick", &LucktoturnUi::diamondButtonClick);
-    setHandler("rewardInfoButtonClick", &LucktoturnUi::rewardInfoButtonClick);
-    setHandler("rankingListButtonClick", &LucktoturnUi::rankingListButtonClick);
+    FLEET_HANDLERS(LucktoturnUi, freeButtonClick, diamondButtonClick, rewardInfoButtonClick,
+                   rankingListButtonClick);
 }
 
 void LucktoturnUi::bindLocalString() {

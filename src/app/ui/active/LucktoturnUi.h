@@ -17,8 +17,6 @@ class LucktoturnUi : public BaseUi {
 
     LucktoturnUi();
 
-    std::string className() const override { return "LucktoturnUi"; }
-
     // Fills the three slots: the empty text with placeholders, a spin reply's record with its prizes,
     // anything else with the pieces of `lastGet` (luckyturn::slotRewards).
     void addLuckyturnReward(const nlohmann::json& rewards);

@@ -38,7 +38,7 @@ std::string LuckyGoddessRewardCellUi::filePath() {
 
 LuckyGoddessRewardCellUi::LuckyGoddessRewardCellUi(long long id)
     : BaseListViewCellUi(filePath()), pActiveKey_(LuckyGoddessUi::kKey), pId_(std::to_string(id)) {
-    setHandler("rewardButtonClick", &LuckyGoddessRewardCellUi::rewardButtonClick);
+    FLEET_HANDLERS(LuckyGoddessRewardCellUi, rewardButtonClick);
     setName("pointReward " + pId_);
 }
 

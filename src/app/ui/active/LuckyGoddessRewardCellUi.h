@@ -14,7 +14,6 @@ class LuckyGoddessRewardCellUi : public BaseListViewCellUi {
 
     explicit LuckyGoddessRewardCellUi(long long id);
 
-    std::string className() const override { return "LuckyGoddessRewardCellUi"; }
     const std::string& id() const { return pId_; }
     double points() const { return pPoint_; }
     // The value of `hadget` under the row's key, -1 when it holds none.

@@ -12,7 +12,6 @@ class LuckyGoddessRewardDialog : public BaseUi {
   public:
     LuckyGoddessRewardDialog();
 
-    std::string className() const override { return "LuckyGoddessRewardDialog"; }
     ListView* list() const { return list_.get(); }
 
   protected:

@@ -19,7 +19,6 @@ class LuckyGoddessRewardLookDialog : public BaseUi {
 
     LuckyGoddessRewardLookDialog();
 
-    std::string className() const override { return "LuckyGoddessRewardLookDialog"; }
     // The second name line of a prize: the share of a gem prize, else none (the cell's own title).
     static std::optional<std::string> shareText(const std::string& reward);
 

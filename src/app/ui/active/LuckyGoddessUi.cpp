@@ -70,11 +70,8 @@ std::optional<std::pair<std::string, std::string>> decimalParts(const std::strin
 }  // namespace
 
 LuckyGoddessUi::LuckyGoddessUi() : BaseUi(uiPath("active", "LuckyGoddessUi")) {
-    setHandler("take1ButtonClick", &LuckyGoddessUi::take1ButtonClick);
-    setHandler("take10ButtonClick", &LuckyGoddessUi::take10ButtonClick);
-    setHandler("lookButtonClick", &LuckyGoddessUi::lookButtonClick);
-    setHandler("chargeButtonClick", &LuckyGoddessUi::chargeButtonClick);
-    setHandler("infoButtonClick", &LuckyGoddessUi::infoButtonClick);
+    FLEET_HANDLERS(LuckyGoddessUi, take1ButtonClick, take10ButtonClick, lookButtonClick, chargeButtonClick,
+                   infoButtonClick);
 }
 
 std::string LuckyGoddessUi::clockText(double seconds) {

@@ -31,8 +31,6 @@ class LuckyGoddessUi : public BaseUi {
 
     LuckyGoddessUi();
 
-    std::string className() const override { return "LuckyGoddessUi"; }
-
     // The seconds until the next free wish, 0 when it is free now, none when the state cannot say (no
     // state, or a `gettime` or cooldown that is no number: then it is not free).
     std::optional<double> secondsToFree() const;

@@ -80,8 +80,7 @@ std::string frameField(int position) {
 }  // namespace
 
 LuckycatUi::LuckycatUi() : BaseUi(uiPath("active", "LuckycatUi")) {
-    setHandler("diamondButtonClick", &LuckycatUi::diamondButtonClick);
-    setHandler("gotoChargeButtonClick", &LuckycatUi::gotoChargeButtonClick);
+    FLEET_HANDLERS(LuckycatUi, diamondButtonClick, gotoChargeButtonClick);
 }
 
 std::vector<std::string> LuckycatUi::gsplit(const std::string& text) {

@@ -37,8 +37,6 @@ class LuckycatUi : public BaseUi {
 
     LuckycatUi();
 
-    std::string className() const override { return "LuckycatUi"; }
-
     // The characters of a non-empty text of ASCII digits and letters; none for any other text.
     static std::vector<std::string> gsplit(const std::string& text);
     // The next stake, 1 to 11 (11: all made), from the state's `usedNum`.

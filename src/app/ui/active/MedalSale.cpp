@@ -29,7 +29,7 @@ constexpr int kHeadlineFontSize = 60;
 }  // namespace
 
 MedalSale::MedalSale() : BaseUi(uiPath("active", "MedalSale")) {
-    setHandler("FigntlingButtonClick", &MedalSale::FigntlingButtonClick);
+    FLEET_HANDLERS(MedalSale, FigntlingButtonClick);
 }
 
 std::string MedalSale::rateText() const {

@@ -20,8 +20,7 @@ const std::pair<const char*, int> kTabs[] = {{"purpleButton", NewlimshipRewardUi
 }  // namespace
 
 NewlimshipRewardUi::NewlimshipRewardUi() : BaseUi(uiPath("active", "NewlimshipRewardUi")) {
-    setHandler("purpleButtonClick", &NewlimshipRewardUi::purpleButtonClick);
-    setHandler("orangeButtonClick", &NewlimshipRewardUi::orangeButtonClick);
+    FLEET_HANDLERS(NewlimshipRewardUi, purpleButtonClick, orangeButtonClick);
 }
 
 void NewlimshipRewardUi::bindLocalString() {

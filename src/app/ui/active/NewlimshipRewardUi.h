@@ -20,8 +20,6 @@ class NewlimshipRewardUi : public BaseUi {
 
     NewlimshipRewardUi();
 
-    std::string className() const override { return "NewlimshipRewardUi"; }
-
     int showType() const { return showType_; }
     // The rewards the list holds now, in its order.
     const std::vector<std::string>& shown() const { return shown_; }

@@ -54,13 +54,8 @@ int kindOf(NewlimshipUi::Pool which, int step) {
 }  // namespace
 
 NewlimshipUi::NewlimshipUi() : BaseUi(uiPath("active", "NewlimshipUi")) {
-    setHandler("free1ButtonClick", &NewlimshipUi::free1ButtonClick);
-    setHandler("diamond1ButtonClick", &NewlimshipUi::diamond1ButtonClick);
-    setHandler("free2ButtonClick", &NewlimshipUi::free2ButtonClick);
-    setHandler("diamond2ButtonClick", &NewlimshipUi::diamond2ButtonClick);
-    setHandler("tankinfo1ButtonClick", &NewlimshipUi::tankinfo1ButtonClick);
-    setHandler("tankinfo2ButtonClick", &NewlimshipUi::tankinfo2ButtonClick);
-    setHandler("rewardInfoButtonClick", &NewlimshipUi::rewardInfoButtonClick);
+    FLEET_HANDLERS(NewlimshipUi, free1ButtonClick, diamond1ButtonClick, free2ButtonClick, diamond2ButtonClick,
+                   tankinfo1ButtonClick, tankinfo2ButtonClick, rewardInfoButtonClick);
 }
 
 const nlohmann::json& NewlimshipUi::pool(Pool which) {

@@ -24,8 +24,6 @@ class NewlimshipUi : public BaseUi {
 
     NewlimshipUi();
 
-    std::string className() const override { return "NewlimshipUi"; }
-
     // The pool's configuration record; null without one.
     static const nlohmann::json& pool(Pool which);
     // The pool's ship type (`tankId` of its blueprint); empty, with one log line, without a row.

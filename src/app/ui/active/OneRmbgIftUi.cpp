@@ -20,7 +20,7 @@
 REGISTER_CLASS(BaseUi, OneRmbgIftUi);
 
 OneRmbgIftUi::OneRmbgIftUi() : BaseUi(uiPath("active", "OneRmbgIftUi")) {
-    setHandler("rechargeButtonClick", &OneRmbgIftUi::rechargeButtonClick);
+    FLEET_HANDLERS(OneRmbgIftUi, rechargeButtonClick);
 }
 
 void OneRmbgIftUi::bindUiNode() {

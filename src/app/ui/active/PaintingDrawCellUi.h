@@ -10,7 +10,6 @@ class PaintingDrawCellUi : public BaseListViewCellUi {
   public:
     explicit PaintingDrawCellUi(std::string reward);
 
-    std::string className() const override { return "PaintingDrawCellUi"; }
     const std::string& reward() const { return reward_; }
 
   protected:

@@ -28,7 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
-static const engine::ClassRegistrar<BaseUi> registrar{
+static const engine::ClassRegistrar<BaseUi, PaintingDrawUi> registrar{
     "PaintingDrawUi",
     [](const nlohmann::json&) -> std::shared_ptr<BaseUi> { return BaseUi::make<PaintingDrawUi>(); }};
 
@@ -70,11 +70,8 @@ constexpr const char* kBlue[] = {"ccs/UiImages/image9/common_btn_blue_0.png",
 }  // namespace
 
 PaintingDrawUi::PaintingDrawUi() : BaseUi(uiPath("active", "PaintingDrawUi")) {
-    setHandler("oneButtonClick", &PaintingDrawUi::oneButtonClick);
-    setHandler("tenButtonClick", &PaintingDrawUi::tenButtonClick);
-    setHandler("fiftyButtonClick", &PaintingDrawUi::fiftyButtonClick);
-    setHandler("rewardInfoButtonClick", &PaintingDrawUi::rewardInfoButtonClick);
-    setHandler("rankingListButtonClick", &PaintingDrawUi::rankingListButtonClick);
+    FLEET_HANDLERS(PaintingDrawUi, oneButtonClick, tenButtonClick, fiftyButtonClick, rewardInfoButtonClick,
+                   rankingListButtonClick);
 }
 
 void PaintingDrawUi::bindLocalString() {

@@ -29,7 +29,6 @@ class PaintingDrawUi : public BaseUi {
 
     PaintingDrawUi();
 
-    std::string className() const override { return "PaintingDrawUi"; }
     const HighlightSpin& spin() const { return spin_; }
     bool timerRuns() const { return tickHandlerIndex_ != 0; }
 

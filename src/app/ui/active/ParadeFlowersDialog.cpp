@@ -25,8 +25,7 @@ static const DevOpener devOpener{"ParadeFlowersDialog",
 
 ParadeFlowersDialog::ParadeFlowersDialog(int position)
     : BaseDialog(uiPath("active", "ParadeFlowersDialog")), position_(position) {
-    setHandler("onceButtonClick", &ParadeFlowersDialog::onceButtonClick);
-    setHandler("tenButtonClick", &ParadeFlowersDialog::tenButtonClick);
+    FLEET_HANDLERS(ParadeFlowersDialog, onceButtonClick, tenButtonClick);
 }
 
 void ParadeFlowersDialog::bindLocalString() {

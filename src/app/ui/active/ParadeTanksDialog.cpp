@@ -21,9 +21,7 @@
 REGISTER_CLASS(BaseUi, ParadeTanksDialog);
 
 ParadeTanksDialog::ParadeTanksDialog() : BaseDialog(uiPath("active", "ParadeTanksDialog")) {
-    setHandler("leftButtonClick", &ParadeTanksDialog::leftButtonClick);
-    setHandler("rightButtonClick", &ParadeTanksDialog::rightButtonClick);
-    setHandler("GotoPresentClick", &ParadeTanksDialog::GotoPresentClick);
+    FLEET_HANDLERS(ParadeTanksDialog, leftButtonClick, rightButtonClick, GotoPresentClick);
 }
 
 void ParadeTanksDialog::bindLocalString() {

@@ -22,10 +22,8 @@ static const engine::ClassRegistrar<BaseUi> registrar{
     "ParadeUi", [](const nlohmann::json&) -> std::shared_ptr<BaseUi> { return BaseUi::make<ParadeUi>(); }};
 
 ParadeUi::ParadeUi() : BaseUi(uiPath("active", "ParadeUi")) {
-    setHandler("FigntlingButtonClick", &ParadeUi::FigntlingButtonClick);
-    setHandler("rankingButtonClick", &ParadeUi::rankingButtonClick);
-    setHandler("rewardInfoButtonClick", &ParadeUi::rewardInfoButtonClick);
-    setHandler("gotoParadeClick", &ParadeUi::gotoParadeClick);
+    FLEET_HANDLERS(ParadeUi, FigntlingButtonClick, rankingButtonClick, rewardInfoButtonClick,
+                   gotoParadeClick);
 }
 
 void ParadeUi::bindLocalString() {

@@ -22,7 +22,7 @@ PointsExchangeCellUi::PointsExchangeCellUi(std::string layout, std::string activ
       activityKey_(std::move(activityKey)),
       key_(std::move(key)),
       callback_(std::move(callback)) {
-    setHandler("getbuttonClick", &PointsExchangeCellUi::getbuttonClick);
+    FLEET_HANDLERS(PointsExchangeCellUi, getbuttonClick);
     setName("row " + key_);
 }
 

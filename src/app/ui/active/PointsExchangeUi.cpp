@@ -13,7 +13,7 @@
 
 PointsExchangeUi::PointsExchangeUi(std::string layout, Rule rule)
     : BaseUi(std::move(layout)), rule_(std::move(rule)) {
-    setHandler("GoToShopButtonClick", &PointsExchangeUi::GoToShopButtonClick);
+    FLEET_HANDLERS(PointsExchangeUi, GoToShopButtonClick);
 }
 
 void PointsExchangeUi::bindLocalString() {

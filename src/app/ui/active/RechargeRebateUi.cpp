@@ -25,7 +25,7 @@ constexpr double kCaptionLineSize = 22;
 }  // namespace
 
 RechargeRebateUi::RechargeRebateUi() : BaseUi(uiPath("active", "RechargeRebateUi")) {
-    setHandler("chargeButtonClick", &RechargeRebateUi::chargeButtonClick);
+    FLEET_HANDLERS(RechargeRebateUi, chargeButtonClick);
 }
 
 void RechargeRebateUi::bindUiNode() {

@@ -16,7 +16,7 @@ static const DevOpener devOpener{"RestFirstChargeUi",
 
 RestFirstChargeUi::RestFirstChargeUi(std::optional<std::string>)
     : BaseUi(uiPath("active", "RestFirstChargeUi")) {
-    setHandler("rechargeButtonClick", &RestFirstChargeUi::rechargeButtonClick);
+    FLEET_HANDLERS(RestFirstChargeUi, rechargeButtonClick);
 }
 
 void RestFirstChargeUi::bindUiNode() {

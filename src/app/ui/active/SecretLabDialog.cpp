@@ -21,11 +21,8 @@
 REGISTER_CLASS(BaseUi, SecretLabDialog);
 
 SecretLabDialog::SecretLabDialog() : BaseDialog(uiPath("active", "SecretLabDialog")) {
-    setHandler("freeButtonClick", &SecretLabDialog::freeButtonClick);
-    setHandler("diamondButtonClick", &SecretLabDialog::diamondButtonClick);
-    setHandler("tankinfoButtonClick", &SecretLabDialog::tankinfoButtonClick);
-    setHandler("rewardInfoButtonClick", &SecretLabDialog::rewardInfoButtonClick);
-    setHandler("closeButtonClick", &SecretLabDialog::closeButtonClick);
+    FLEET_HANDLERS(SecretLabDialog, freeButtonClick, diamondButtonClick, tankinfoButtonClick,
+                   rewardInfoButtonClick, closeButtonClick);
 }
 
 void SecretLabDialog::bindLocalString() {

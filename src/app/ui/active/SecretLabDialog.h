@@ -29,8 +29,6 @@ class SecretLabDialog : public BaseDialog {
 
     SecretLabDialog();
 
-    std::string className() const override { return "SecretLabDialog"; }
-
     // Empties the list and asks for the ranking again.
     void getRanking();
 

@@ -48,7 +48,7 @@ std::string SecretLabInfoDialog::featuredShip() {
 
 SecretLabInfoDialog::SecretLabInfoDialog(std::optional<int> variant)
     : BaseDialog(uiPath("active", "SecretLabInfoDialog")), variant_(variant.value_or(kSecretLab)) {
-    setHandler("tankInfoButtonClick", &SecretLabInfoDialog::tankInfoButtonClick);
+    FLEET_HANDLERS(SecretLabInfoDialog, tankInfoButtonClick);
 }
 
 void SecretLabInfoDialog::bindLocalString() {

@@ -29,7 +29,6 @@ class SecretLabInfoDialog : public BaseDialog {
 
     explicit SecretLabInfoDialog(std::optional<int> variant = std::nullopt);
 
-    std::string className() const override { return "SecretLabInfoDialog"; }
     int variant() const { return variant_; }
     TabViewComponent* tabs() const { return tabs_.get(); }
     // The featured ship of the secret lab (its blueprint's `tankId`); empty without one.

@@ -7,6 +7,4 @@
 class SecretLabRankingRewardUi : public ActivityRewardDialog {
   public:
     explicit SecretLabRankingRewardUi(std::optional<int> index = std::nullopt);
-
-    std::string className() const override { return "SecretLabRankingRewardUi"; }
 };

@@ -31,7 +31,6 @@ class SecretLabRewardUi : public BaseUi {
 
     explicit SecretLabRewardUi(int index);
 
-    std::string className() const override { return "SecretLabRewardUi"; }
     int index() const { return index_; }
     ListView* listView() const { return listView_.get(); }
 

@@ -18,7 +18,6 @@ class SecretLabRinkingRewardCellUi : public BaseListViewCellUi {
 
     SecretLabRinkingRewardCellUi(std::string key, nlohmann::json record);
 
-    std::string className() const override { return "SecretLabRinkingRewardCellUi"; }
     const std::string& key() const { return key_; }
 
   protected:

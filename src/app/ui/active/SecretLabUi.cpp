@@ -22,11 +22,8 @@
 REGISTER_CLASS(BaseUi, SecretLabUi);
 
 SecretLabUi::SecretLabUi() : BaseUi(uiPath("active", "SecretLabUi")) {
-    setHandler("freeButtonClick", &SecretLabUi::freeButtonClick);
-    setHandler("diamondButtonClick", &SecretLabUi::diamondButtonClick);
-    setHandler("tankinfoButtonClick", &SecretLabUi::tankinfoButtonClick);
-    setHandler("rewardInfoButtonClick", &SecretLabUi::rewardInfoButtonClick);
-    setHandler("rankingListButtonClick", &SecretLabUi::rankingListButtonClick);
+    FLEET_HANDLERS(SecretLabUi, freeButtonClick, diamondButtonClick, tankinfoButtonClick,
+                   rewardInfoButtonClick, rankingListButtonClick);
 }
 
 void SecretLabUi::bindLocalString() {

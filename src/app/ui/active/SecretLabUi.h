@@ -16,8 +16,6 @@ class SecretLabUi : public BaseUi {
 
     SecretLabUi();
 
-    std::string className() const override { return "SecretLabUi"; }
-
     void fastTick(double dt) override;
     void freeButtonClick();
     void diamondButtonClick();

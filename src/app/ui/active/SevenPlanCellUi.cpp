@@ -34,7 +34,7 @@ std::string SevenPlanCellUi::filePath() {
 
 SevenPlanCellUi::SevenPlanCellUi(std::string key)
     : BaseListViewCellUi(filePath()), positionIndex_(std::move(key)) {
-    setHandler("GetButtonClick", &SevenPlanCellUi::GetButtonClick);
+    FLEET_HANDLERS(SevenPlanCellUi, GetButtonClick);
     setName("row " + positionIndex_);
 }
 

@@ -47,7 +47,7 @@ SevenchargeCellUi::SevenchargeCellUi(std::string layout, std::string activityKey
       activityKey_(std::move(activityKey)),
       key_(std::move(key)),
       callback_(std::move(callback)) {
-    setHandler("getButtonClick", &SevenchargeCellUi::getButtonClick);
+    FLEET_HANDLERS(SevenchargeCellUi, getButtonClick);
     setName("day " + key_);
 }
 

@@ -102,10 +102,8 @@ void SevenchargeNewUi::removeButtonEffect(engine::Node& button, int effectType) 
 }
 
 SevenchargeNewUi::SevenchargeNewUi() : BaseUi(uiPath("active", "SevenchargeNewUi")) {
-    setHandler("chargeButtonClick", &SevenchargeNewUi::chargeButtonClick);
-    setHandler("getPaperButtonClick", &SevenchargeNewUi::getPaperButtonClick);
-    setHandler("commonItemButtonClick", &SevenchargeNewUi::commonItemButtonClick);
-    setHandler("paperIconButtonClick", &SevenchargeNewUi::paperIconButtonClick);
+    FLEET_HANDLERS(SevenchargeNewUi, chargeButtonClick, getPaperButtonClick, commonItemButtonClick,
+                   paperIconButtonClick);
 }
 
 void SevenchargeNewUi::bindUiNode() {

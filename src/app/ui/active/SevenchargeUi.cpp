@@ -35,8 +35,7 @@ std::string specialRewards() {
 }  // namespace
 
 SevenchargeUi::SevenchargeUi() : BaseUi(uiPath("active", "SevenchargeUi")) {
-    setHandler("chargeButtonClick", &SevenchargeUi::chargeButtonClick);
-    setHandler("getPaperButtonClick", &SevenchargeUi::getPaperButtonClick);
+    FLEET_HANDLERS(SevenchargeUi, chargeButtonClick, getPaperButtonClick);
 }
 
 void SevenchargeUi::bindUiNode() {

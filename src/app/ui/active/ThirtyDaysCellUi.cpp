@@ -29,7 +29,7 @@ std::string ThirtyDaysCellUi::filePath() {
 
 ThirtyDaysCellUi::ThirtyDaysCellUi(int day, Callback callback)
     : BaseListViewCellUi(filePath()), day_(day), callback_(std::move(callback)) {
-    setHandler("GetButtonClick", &ThirtyDaysCellUi::GetButtonClick);
+    FLEET_HANDLERS(ThirtyDaysCellUi, GetButtonClick);
     setName("day " + std::to_string(day_));
 }
 

@@ -38,7 +38,7 @@ std::string TreasureCellUi::filePath() {
 
 TreasureCellUi::TreasureCellUi(std::string key, Callback callback)
     : BaseListViewCellUi(filePath()), key_(std::move(key)), callback_(std::move(callback)) {
-    setHandler("getButtonClick", &TreasureCellUi::getButtonClick);
+    FLEET_HANDLERS(TreasureCellUi, getButtonClick);
     setName("row " + key_);
 }
 

@@ -39,8 +39,7 @@ std::string TreasureUi::backdrop() {
 }
 
 TreasureUi::TreasureUi() : BaseUi(uiPath("active", "TreasureUi")) {
-    setHandler("chargeButtonClick", &TreasureUi::chargeButtonClick);
-    setHandler("infoButtonClick", &TreasureUi::infoButtonClick);
+    FLEET_HANDLERS(TreasureUi, chargeButtonClick, infoButtonClick);
 }
 
 void TreasureUi::bindLocalString() {

@@ -52,8 +52,7 @@ std::string TwFirstRechargeUi::claimText(const std::string& rewards, long long g
 }
 
 TwFirstRechargeUi::TwFirstRechargeUi() : BaseUi(uiPath("active", "TwFirstRechargeUi")) {
-    setHandler("GoToChargeButtonClick", &TwFirstRechargeUi::GoToChargeButtonClick);
-    setHandler("GetButtonClick", &TwFirstRechargeUi::GetButtonClick);
+    FLEET_HANDLERS(TwFirstRechargeUi, GoToChargeButtonClick, GetButtonClick);
 }
 
 void TwFirstRechargeUi::bindUiNode() {

@@ -68,7 +68,7 @@ std::string VipPrivilegeCellUi::contentsRuns(const std::string& contents) {
 
 VipPrivilegeCellUi::VipPrivilegeCellUi(long long vipId)
     : BaseListViewCellUi(uiPath("active", "VipPrivilegeCellUi")), vipId_(vipId) {
-    setHandler("buyButtonClick", &VipPrivilegeCellUi::buyButtonClick);
+    FLEET_HANDLERS(VipPrivilegeCellUi, buyButtonClick);
     setName("privilege " + std::to_string(vipId));
 }
 

@@ -11,8 +11,7 @@
 REGISTER_CLASS(BaseUi, VipPrivilegeUi);
 
 VipPrivilegeUi::VipPrivilegeUi() : BaseUi(uiPath("active", "VipPrivilegeUi")) {
-    setHandler("GoToChargeButtonClick", &VipPrivilegeUi::GoToChargeButtonClick);
-    setHandler("GetButtonClick", &VipPrivilegeUi::GetButtonClick);
+    FLEET_HANDLERS(VipPrivilegeUi, GoToChargeButtonClick, GetButtonClick);
 }
 
 void VipPrivilegeUi::bindUiNode() {

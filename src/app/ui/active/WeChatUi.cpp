@@ -21,7 +21,7 @@ constexpr int kDescriptionFontSize = 24;
 }  // namespace
 
 WeChatUi::WeChatUi(std::optional<int>) : BaseUi(uiPath("active", "WeChatUi")) {
-    setHandler("rechargeButtonClick", &WeChatUi::rechargeButtonClick);
+    FLEET_HANDLERS(WeChatUi, rechargeButtonClick);
 }
 
 void WeChatUi::bindLocalString() {

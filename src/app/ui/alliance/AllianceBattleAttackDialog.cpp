@@ -70,10 +70,8 @@ AllianceBattleAttackDialog::AllianceBattleAttackDialog(std::optional<int> openIn
     : BaseDialog(uiPath("alliance", "AllianceBattleAttackDialog")),
       openIndex_(openIndex.value_or(1)),
       seepId_(std::move(seepId)) {
-    setHandler("logButtonClick", &AllianceBattleAttackDialog::logButtonClick);
-    setHandler("seeLogButtonClick", &AllianceBattleAttackDialog::seeLogButtonClick);
-    setHandler("reloadButtonClick", &AllianceBattleAttackDialog::reloadButtonClick);
-    setHandler("YaZhuButtonClick", &AllianceBattleAttackDialog::YaZhuButtonClick);
+    FLEET_HANDLERS(AllianceBattleAttackDialog, logButtonClick, seeLogButtonClick, reloadButtonClick,
+                   YaZhuButtonClick);
 }
 
 std::string AllianceBattleAttackDialog::logLine(const nlohmann::json& entry) {

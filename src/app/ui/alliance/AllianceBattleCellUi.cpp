@@ -70,7 +70,7 @@ AllianceBattleCellUi::AllianceBattleCellUi(int index, int typp, std::optional<in
       addType_(addType.value_or(1)),
       attack_(attack.value_or(kViewOnly)),
       seepId_(std::move(seepId)) {
-    setHandler("attackButtonClick", &AllianceBattleCellUi::attackButtonClick);
+    FLEET_HANDLERS(AllianceBattleCellUi, attackButtonClick);
 }
 
 const nlohmann::json& AllianceBattleCellUi::modelGet(int mode, const std::string& key) {

@@ -38,7 +38,7 @@ std::string tabName(int place) {
 }  // namespace
 
 AllianceBossDialog::AllianceBossDialog() : BaseDialog(uiPath("alliance", "AllianceBossDialog")) {
-    setHandler("infoButtonClick", &AllianceBossDialog::infoButtonClick);
+    FLEET_HANDLERS(AllianceBossDialog, infoButtonClick);
 }
 
 std::optional<int> AllianceBossDialog::bossNumber(const std::string& key) {

@@ -57,9 +57,7 @@ AllianceBossUi::AllianceBossUi(int index, nlohmann::json bossInfo)
       _index(index),
       bossInfo_(std::move(bossInfo)),
       pSelectId_(index) {
-    setHandler("attakButtonClick", &AllianceBossUi::attakButtonClick);
-    setHandler("campButtonClick", &AllianceBossUi::campButtonClick);
-    setHandler("rankButtonClick", &AllianceBossUi::rankButtonClick);
+    FLEET_HANDLERS(AllianceBossUi, attakButtonClick, campButtonClick, rankButtonClick);
 }
 
 const nlohmann::json& AllianceBossUi::boss() const {

@@ -24,8 +24,7 @@ AllianceCheckCardCellUi::AllianceCheckCardCellUi(int index, nlohmann::json data)
     : BaseListViewCellUi(uiPath("alliance", "AllianceCheckCardCellUi")),
       index_(index),
       data_(std::move(data)) {
-    setHandler("refuseButtonClick", &AllianceCheckCardCellUi::refuseButtonClick);
-    setHandler("passButtonClick", &AllianceCheckCardCellUi::passButtonClick);
+    FLEET_HANDLERS(AllianceCheckCardCellUi, refuseButtonClick, passButtonClick);
 }
 
 void AllianceCheckCardCellUi::bindLocalString() {

@@ -37,8 +37,7 @@ double playerNumber(const char* key) {
 }  // namespace
 
 AllianceCreateCardUi::AllianceCreateCardUi() : BaseUi(uiPath("alliance", "AllianceCreateCardUi")) {
-    setHandler("createButtonClick", &AllianceCreateCardUi::createButtonClick);
-    setHandler("selectButtonClick", &AllianceCreateCardUi::selectButtonClick);
+    FLEET_HANDLERS(AllianceCreateCardUi, createButtonClick, selectButtonClick);
 }
 
 AllianceCreateCardUi::~AllianceCreateCardUi() = default;

@@ -54,9 +54,7 @@ const char* AllianceDonationDialog::buttonName(int kind) {
 }
 
 AllianceDonationDialog::AllianceDonationDialog() : BaseDialog(uiPath("alliance", "AllianceDonationDialog")) {
-    setHandler("goldButtonClick", &AllianceDonationDialog::goldButtonClick);
-    setHandler("diamond1ButtonClick", &AllianceDonationDialog::diamond1ButtonClick);
-    setHandler("diamond2ButtonClick", &AllianceDonationDialog::diamond2ButtonClick);
+    FLEET_HANDLERS(AllianceDonationDialog, goldButtonClick, diamond1ButtonClick, diamond2ButtonClick);
 }
 
 void AllianceDonationDialog::bindLocalString() {

@@ -60,7 +60,7 @@ const char* closedReason(const nlohmann::json& alliance) {
 
 AllianceJoinCardCellUi::AllianceJoinCardCellUi(int index, nlohmann::json id)
     : AllianceListRowUi(uiPath("alliance", "AllianceJoinCardCellUi"), index, std::move(id)) {
-    setHandler("allianceApplyButtonClick", &AllianceJoinCardCellUi::allianceApplyButtonClick);
+    FLEET_HANDLERS(AllianceJoinCardCellUi, allianceApplyButtonClick);
 }
 
 bool AllianceJoinCardCellUi::isPending(const nlohmann::json& id) {

@@ -18,7 +18,7 @@ static const DevOpener devOpener{
     }}};
 
 AllianceJoinDialog::AllianceJoinDialog() : BaseDialog(uiPath("alliance", "AllianceJoinDialog")) {
-    setHandler("infoButtonClick", &AllianceJoinDialog::infoButtonClick);
+    FLEET_HANDLERS(AllianceJoinDialog, infoButtonClick);
 }
 
 void AllianceJoinDialog::bindLocalString() {

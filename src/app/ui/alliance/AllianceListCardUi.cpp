@@ -17,7 +17,7 @@ constexpr int kPlaceholderFontSize = 28;
 
 AllianceListCardUi::AllianceListCardUi(std::string filePath, engine::Size fieldSize)
     : BaseUi(std::move(filePath)), fieldSize_(fieldSize) {
-    setHandler("serchButtonClick", &AllianceListCardUi::serchButtonClick);
+    FLEET_HANDLERS(AllianceListCardUi, serchButtonClick);
 }
 
 AllianceListCardUi::~AllianceListCardUi() = default;

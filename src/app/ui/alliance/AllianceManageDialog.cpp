@@ -45,12 +45,8 @@ const nlohmann::json& levelNeed() {
 }  // namespace
 
 AllianceManageDialog::AllianceManageDialog() : BaseDialog(uiPath("alliance", "AllianceManageDialog")) {
-    setHandler("upgradeButtonClick", &AllianceManageDialog::upgradeButtonClick);
-    setHandler("modifyButtonClick", &AllianceManageDialog::modifyButtonClick);
-    setHandler("renameButtonClick", &AllianceManageDialog::renameButtonClick);
-    setHandler("modifyOkButtonClick", &AllianceManageDialog::modifyOkButtonClick);
-    setHandler("leftButtonClick", &AllianceManageDialog::leftButtonClick);
-    setHandler("rightButtonClick", &AllianceManageDialog::rightButtonClick);
+    FLEET_HANDLERS(AllianceManageDialog, upgradeButtonClick, modifyButtonClick, renameButtonClick,
+                   modifyOkButtonClick, leftButtonClick, rightButtonClick);
 }
 
 AllianceManageDialog::~AllianceManageDialog() = default;

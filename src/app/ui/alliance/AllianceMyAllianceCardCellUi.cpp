@@ -19,7 +19,7 @@ AllianceMyAllianceCardCellUi::AllianceMyAllianceCardCellUi(int index, nlohmann::
     : BaseListViewCellUi(uiPath("alliance", "AllianceMyAllianceCardCellUi")),
       index_(index),
       data_(std::move(data)) {
-    setHandler("clickButtonClick", &AllianceMyAllianceCardCellUi::clickButtonClick);
+    FLEET_HANDLERS(AllianceMyAllianceCardCellUi, clickButtonClick);
 }
 
 void AllianceMyAllianceCardCellUi::bindLocalString() {

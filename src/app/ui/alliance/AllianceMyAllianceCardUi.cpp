@@ -49,15 +49,9 @@ std::string fieldText(const char* key) {
 
 AllianceMyAllianceCardUi::AllianceMyAllianceCardUi()
     : BaseUi(uiPath("alliance", "AllianceMyAllianceCardUi")) {
-    setHandler("leaveButtonClick", &AllianceMyAllianceCardUi::leaveButtonClick);
-    setHandler("manageButtonClick", &AllianceMyAllianceCardUi::manageButtonClick);
-    setHandler("donateButtonClick", &AllianceMyAllianceCardUi::donateButtonClick);
-    setHandler("bossButtonClick", &AllianceMyAllianceCardUi::bossButtonClick);
-    setHandler("shopButtonClick", &AllianceMyAllianceCardUi::shopButtonClick);
-    setHandler("attactButtonClick", &AllianceMyAllianceCardUi::attactButtonClick);
-    setHandler("technologyButtonClick", &AllianceMyAllianceCardUi::technologyButtonClick);
-    setHandler("attackContestButtonClick", &AllianceMyAllianceCardUi::attackContestButtonClick);
-    setHandler("rankButtonClick", &AllianceMyAllianceCardUi::rankButtonClick);
+    FLEET_HANDLERS(AllianceMyAllianceCardUi, leaveButtonClick, manageButtonClick, donateButtonClick,
+                   bossButtonClick, shopButtonClick, attactButtonClick, technologyButtonClick,
+                   attackContestButtonClick, rankButtonClick);
 }
 
 void AllianceMyAllianceCardUi::bindLocalString() {

@@ -37,7 +37,7 @@ TabViewComponent::Factory byName(const char* className) {
 
 AllianceMyAllianceDialog::AllianceMyAllianceDialog()
     : BaseDialog(uiPath("alliance", "AllianceMyAllianceDialog")) {
-    setHandler("infoButtonClick", &AllianceMyAllianceDialog::infoButtonClick);
+    FLEET_HANDLERS(AllianceMyAllianceDialog, infoButtonClick);
 }
 
 void AllianceMyAllianceDialog::bindLocalString() {

@@ -37,8 +37,7 @@ const char* verdict(const nlohmann::json& flag) {
 }  // namespace
 
 AllianceRenameDialog::AllianceRenameDialog() : BaseDialog(uiPath("alliance", "AllianceRenameDialog")) {
-    setHandler("okButtonClick", &AllianceRenameDialog::okButtonClick);
-    setHandler("cancelButtonClick", &AllianceRenameDialog::cancelButtonClick);
+    FLEET_HANDLERS(AllianceRenameDialog, okButtonClick, cancelButtonClick);
 }
 
 AllianceRenameDialog::~AllianceRenameDialog() = default;

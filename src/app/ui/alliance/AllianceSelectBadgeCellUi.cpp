@@ -25,7 +25,7 @@ AllianceSelectBadgeCellUi::AllianceSelectBadgeCellUi(int bannerId, Callback call
       bannerId_(bannerId),
       callback_(std::move(callback)),
       isShow_(isShow) {
-    setHandler("clickButtonClick", &AllianceSelectBadgeCellUi::clickButtonClick);
+    FLEET_HANDLERS(AllianceSelectBadgeCellUi, clickButtonClick);
 }
 
 AllianceSelectBadgeCellUi::~AllianceSelectBadgeCellUi() = default;

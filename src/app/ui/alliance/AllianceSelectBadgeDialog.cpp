@@ -60,7 +60,7 @@ AllianceSelectBadgeDialog::AllianceSelectBadgeDialog(int id, Callback callBack, 
       callBack_(std::move(callBack)),
       pType_(type),
       pOldId_(oldId) {
-    setHandler("okButtonClick", &AllianceSelectBadgeDialog::okButtonClick);
+    FLEET_HANDLERS(AllianceSelectBadgeDialog, okButtonClick);
 }
 
 AllianceSelectBadgeDialog::~AllianceSelectBadgeDialog() = default;

@@ -30,7 +30,7 @@ AllianceShopCardCellUi::AllianceShopCardCellUi(std::string itemId, Callback call
     : BaseListViewCellUi(uiPath("alliance", "AllianceShopCardCellUi")),
       itemId_(std::move(itemId)),
       callback_(std::move(callback)) {
-    setHandler("buyButtonClick", &AllianceShopCardCellUi::buyButtonClick);
+    FLEET_HANDLERS(AllianceShopCardCellUi, buyButtonClick);
 }
 
 void AllianceShopCardCellUi::init() {

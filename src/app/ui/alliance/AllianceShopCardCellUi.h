@@ -15,7 +15,6 @@ class AllianceShopCardCellUi : public BaseListViewCellUi {
 
     AllianceShopCardCellUi(std::string itemId, Callback callback = {});
 
-    std::string className() const override { return "AllianceShopCardCellUi"; }
     const std::string& itemId() const { return itemId_; }
 
     // Without a type (or 0) the whole row, with any other type only the parts that can change.

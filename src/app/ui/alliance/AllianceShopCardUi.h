@@ -13,7 +13,6 @@ class AllianceShopCardUi : public BaseUi {
   public:
     AllianceShopCardUi();
 
-    std::string className() const override { return "AllianceShopCardUi"; }
     void onCellItemCallBack(const std::string& itemId);
     void fastTick(double dt) override;
     ListView* goodsList() const { return list_.get(); }

@@ -18,7 +18,6 @@ class AllianceTechCellTipDialog : public BaseDialog {
 
     explicit AllianceTechCellTipDialog(std::optional<std::string> key = std::nullopt);
 
-    std::string className() const override { return "AllianceTechCellTipDialog"; }
     const std::string& key() const { return key_; }
     // "...PrivilegeInfo_<key>" at the level, and below the highest level the next level's percentage.
     static std::string effectText(const std::string& key, long long level);

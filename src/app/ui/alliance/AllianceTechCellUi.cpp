@@ -117,8 +117,7 @@ std::optional<std::string> AllianceTechCellUi::tipIcon(const std::string& key) {
 
 AllianceTechCellUi::AllianceTechCellUi(std::string key)
     : BaseListViewCellUi(uiPath("alliance", "AllianceTechCellUi")), key_(std::move(key)) {
-    setHandler("upgradeButtonClick", &AllianceTechCellUi::upgradeButtonClick);
-    setHandler("techIconButtonClick", &AllianceTechCellUi::techIconButtonClick);
+    FLEET_HANDLERS(AllianceTechCellUi, upgradeButtonClick, techIconButtonClick);
 }
 
 void AllianceTechCellUi::init() {

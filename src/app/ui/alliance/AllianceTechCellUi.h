@@ -18,7 +18,6 @@ class AllianceTechCellUi : public BaseListViewCellUi {
 
     explicit AllianceTechCellUi(std::string key);
 
-    std::string className() const override { return "AllianceTechCellUi"; }
     const std::string& key() const { return key_; }
 
     void fastTick(double dt) override;

@@ -30,7 +30,7 @@ bool listed(const std::string& key) {
 }  // namespace
 
 AllianceTechDialog::AllianceTechDialog() : BaseDialog(uiPath("alliance", "AllianceTechDialog")) {
-    setHandler("explainButtonClick", &AllianceTechDialog::explainButtonClick);
+    FLEET_HANDLERS(AllianceTechDialog, explainButtonClick);
 }
 
 void AllianceTechDialog::bindLocalString() {

@@ -115,12 +115,8 @@ AllianceUserDetailDialog::Permissions AllianceUserDetailDialog::permissions(long
 
 AllianceUserDetailDialog::AllianceUserDetailDialog(int index, nlohmann::json data)
     : BaseDialog(uiPath("alliance", "AllianceUserDetailDialog")), index_(index), data_(std::move(data)) {
-    setHandler("leftButtonClick", &AllianceUserDetailDialog::leftButtonClick);
-    setHandler("rightButtonClick", &AllianceUserDetailDialog::rightButtonClick);
-    setHandler("transferButtonClick", &AllianceUserDetailDialog::transferButtonClick);
-    setHandler("removeButtonClick", &AllianceUserDetailDialog::removeButtonClick);
-    setHandler("checkButtonClick", &AllianceUserDetailDialog::checkButtonClick);
-    setHandler("chatButtonClick", &AllianceUserDetailDialog::chatButtonClick);
+    FLEET_HANDLERS(AllianceUserDetailDialog, leftButtonClick, rightButtonClick, transferButtonClick,
+                   removeButtonClick, checkButtonClick, chatButtonClick);
 }
 
 void AllianceUserDetailDialog::bindLocalString() {

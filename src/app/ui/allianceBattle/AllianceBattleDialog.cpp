@@ -37,11 +37,8 @@ bool signedUp() {
 }  // namespace
 
 AllianceBattleDialog::AllianceBattleDialog() : BaseDialog(uiPath("allianceBattle", "AllianceBattleDialog")) {
-    setHandler("rewardSelectButtonClick", &AllianceBattleDialog::rewardSelectButtonClick);
-    setHandler("rankingButtonClick", &AllianceBattleDialog::rankingButtonClick);
-    setHandler("adjustmentButtonClick", &AllianceBattleDialog::adjustmentButtonClick);
-    setHandler("attackButtonClick", &AllianceBattleDialog::attackButtonClick);
-    setHandler("helpButtonClick", &AllianceBattleDialog::helpButtonClick);
+    FLEET_HANDLERS(AllianceBattleDialog, rewardSelectButtonClick, rankingButtonClick, adjustmentButtonClick,
+                   attackButtonClick, helpButtonClick);
 }
 
 void AllianceBattleDialog::bindLocalString() {

@@ -31,8 +31,7 @@ long long betsOf(const nlohmann::json& entry) {
 
 AllianceContestAbetDialog::AllianceContestAbetDialog()
     : BaseDialog(uiPath("allianceContest", "AllianceContestAbetDialog")) {
-    setHandler("abet1ButtonClick", &AllianceContestAbetDialog::abet1ButtonClick);
-    setHandler("abet2ButtonClick", &AllianceContestAbetDialog::abet2ButtonClick);
+    FLEET_HANDLERS(AllianceContestAbetDialog, abet1ButtonClick, abet2ButtonClick);
 }
 
 const nlohmann::json& AllianceContestAbetDialog::entryOfSide(const nlohmann::json& list,

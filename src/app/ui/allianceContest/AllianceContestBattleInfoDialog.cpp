@@ -20,7 +20,7 @@ static const DevOpener devOpener{
 
 AllianceContestBattleInfoDialog::AllianceContestBattleInfoDialog(nlohmann::json reply)
     : BaseDialog(uiPath("allianceContest", "AllianceContestBattleInfoDialog")), reply_(std::move(reply)) {
-    setHandler("CloseButtonClick", &AllianceContestBattleInfoDialog::CloseButtonClick);
+    FLEET_HANDLERS(AllianceContestBattleInfoDialog, CloseButtonClick);
 }
 
 void AllianceContestBattleInfoDialog::init() {

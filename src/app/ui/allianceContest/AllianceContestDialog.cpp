@@ -59,12 +59,8 @@ bool hasBracket(const nlohmann::json& envelope) {
 
 AllianceContestDialog::AllianceContestDialog()
     : BaseDialog(uiPath("allianceContest", "AllianceContestDialog")) {
-    setHandler("JoinButtonClick", &AllianceContestDialog::JoinButtonClick);
-    setHandler("ToBetButtonClick", &AllianceContestDialog::ToBetButtonClick);
-    setHandler("RankButtonClick", &AllianceContestDialog::RankButtonClick);
-    setHandler("ResButtonClick", &AllianceContestDialog::ResButtonClick);
-    setHandler("InfoButtonClick", &AllianceContestDialog::InfoButtonClick);
-    setHandler("TocampButtonClick", &AllianceContestDialog::TocampButtonClick);
+    FLEET_HANDLERS(AllianceContestDialog, JoinButtonClick, ToBetButtonClick, RankButtonClick, ResButtonClick,
+                   InfoButtonClick, TocampButtonClick);
 }
 
 void AllianceContestDialog::init() {

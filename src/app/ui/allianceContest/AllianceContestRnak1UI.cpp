@@ -29,8 +29,7 @@ static const DevOpener devOpener{
 
 AllianceContestRnak1UI::AllianceContestRnak1UI(int, nlohmann::json data)
     : BaseUi(uiPath("allianceContest", "AllianceContestRnak1UI")), data_(std::move(data)) {
-    setHandler("rankButtonClick", &AllianceContestRnak1UI::rankButtonClick);
-    setHandler("rankInfoButtonClick", &AllianceContestRnak1UI::rankInfoButtonClick);
+    FLEET_HANDLERS(AllianceContestRnak1UI, rankButtonClick, rankInfoButtonClick);
 }
 
 void AllianceContestRnak1UI::bindLocalString() {

@@ -49,10 +49,8 @@ bool isPair(const nlohmann::json& entry) {
 }  // namespace
 
 AnswerDialog::AnswerDialog() : BaseDialog(uiPath("answer", "AnswerDialog")) {
-    setHandler("answerAButtonClick", &AnswerDialog::answerAButtonClick);
-    setHandler("answerBButtonClick", &AnswerDialog::answerBButtonClick);
-    setHandler("answerCButtonClick", &AnswerDialog::answerCButtonClick);
-    setHandler("answerDButtonClick", &AnswerDialog::answerDButtonClick);
+    FLEET_HANDLERS(AnswerDialog, answerAButtonClick, answerBButtonClick, answerCButtonClick,
+                   answerDButtonClick);
 }
 
 long long AnswerDialog::questionNumberAt(const nlohmann::json& record, long long serverTime) {

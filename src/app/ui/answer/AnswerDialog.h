@@ -18,7 +18,6 @@ class AnswerDialog : public BaseDialog {
     static constexpr long long kShortCountdown = 3;
 
     AnswerDialog();
-    std::string className() const override { return "AnswerDialog"; }
 
     // The question number asked at `serverTime`: `cid` + 1 plus the whole periods since `st` (none while `st`
     // is 0, before it, or with no period).

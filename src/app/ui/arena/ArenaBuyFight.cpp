@@ -10,11 +10,8 @@
 REGISTER_CLASS(BaseUi, ArenaBuyFight);
 
 ArenaBuyFight::ArenaBuyFight() : BaseDialog(uiPath("arena", "ArenaBuyFight")) {
-    setHandler("jianYiButtonClick", &ArenaBuyFight::jianYiButtonClick);
-    setHandler("jiaYiButtonClick", &ArenaBuyFight::jiaYiButtonClick);
-    setHandler("jiaShiButtonClick", &ArenaBuyFight::jiaShiButtonClick);
-    setHandler("okButtonClick", &ArenaBuyFight::okButtonClick);
-    setHandler("cancelButtonClick", &ArenaBuyFight::cancelButtonClick);
+    FLEET_HANDLERS(ArenaBuyFight, jianYiButtonClick, jiaYiButtonClick, jiaShiButtonClick, okButtonClick,
+                   cancelButtonClick);
 }
 
 void ArenaBuyFight::bindLocalString() {

@@ -20,9 +20,7 @@
 REGISTER_CLASS(BaseUi, ArenaBuyItemDialog);
 
 ArenaBuyItemDialog::ArenaBuyItemDialog() : BaseDialog(uiPath("storage", "StorageUseOneDialog")) {
-    setHandler("btnAgainClick", &ArenaBuyItemDialog::btnAgainClick);
-    setHandler("btnOkClick", &ArenaBuyItemDialog::btnOkClick);
-    setHandler("btnCloseClick", &ArenaBuyItemDialog::btnCloseClick);
+    FLEET_HANDLERS(ArenaBuyItemDialog, btnAgainClick, btnOkClick, btnCloseClick);
     held_ = Storage::instance().getItemNumById(kToken);
 }
 

@@ -69,12 +69,8 @@ bool guidePending() {
 }  // namespace
 
 ArenaDialog::ArenaDialog() : BaseDialog(uiPath("arena", "ArenaDialog")) {
-    setHandler("changeButtonClick", &ArenaDialog::changeButtonClick);
-    setHandler("rankButtonClick", &ArenaDialog::rankButtonClick);
-    setHandler("exchangeButtonClick", &ArenaDialog::exchangeButtonClick);
-    setHandler("buyButtonClick", &ArenaDialog::buyButtonClick);
-    setHandler("viewLogButtonClick", &ArenaDialog::viewLogButtonClick);
-    setHandler("luckRankButtonClick", &ArenaDialog::luckRankButtonClick);
+    FLEET_HANDLERS(ArenaDialog, changeButtonClick, rankButtonClick, exchangeButtonClick, buyButtonClick,
+                   viewLogButtonClick, luckRankButtonClick);
 }
 
 ArenaDialog::~ArenaDialog() = default;

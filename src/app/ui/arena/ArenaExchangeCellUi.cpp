@@ -55,7 +55,7 @@ ArenaExchangeCellUi::ArenaExchangeCellUi(long long cellNum, nlohmann::json info,
       cellNum_(cellNum),
       info_(std::move(info)),
       showType_(showType) {
-    setHandler("exchangeButtonClick", &ArenaExchangeCellUi::exchangeButtonClick);
+    FLEET_HANDLERS(ArenaExchangeCellUi, exchangeButtonClick);
     const RewardList rewards = parseReward(engine::valueText(engine::member(info_, "drop")));
     if (!rewards.empty()) reward_ = rewards.front();
     setName("exchange " + std::to_string(cellNum_));

@@ -90,7 +90,7 @@ bool wide(const std::string& language) {
 
 ArenaFightLogCellUi::ArenaFightLogCellUi(int type, nlohmann::json entry)
     : BaseListViewCellUi(uiPath("arena", "ArenaFightLogCellUi")), type_(type), entry_(std::move(entry)) {
-    setHandler("logButtonClick", &ArenaFightLogCellUi::logButtonClick);
+    FLEET_HANDLERS(ArenaFightLogCellUi, logButtonClick);
 }
 
 void ArenaFightLogCellUi::bindUiNode() {

@@ -71,7 +71,7 @@ ArenaListViewCellUi::ArenaListViewCellUi(nlohmann::json entry, int position, int
       position_(position),
       count_(count),
       flipText_(position % 2 == 1 ? "left" : "right") {
-    setHandler("actionButtonClick", &ArenaListViewCellUi::actionButtonClick);
+    FLEET_HANDLERS(ArenaListViewCellUi, actionButtonClick);
     setName("arena rank " + std::to_string(rival_.rank));
 }
 

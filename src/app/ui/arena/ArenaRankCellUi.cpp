@@ -36,7 +36,7 @@ ArenaRankCellUi::ArenaRankCellUi(int mode, int rowNumber, nlohmann::json entry)
     else
         engine::log("ArenaRankCellUi: row ", rowNumber, " has no readable entry");
     rank_ = mode_ == kFight ? rival_.rank : rowNumber_;
-    setHandler("actionButtonClick", &ArenaRankCellUi::actionButtonClick);
+    FLEET_HANDLERS(ArenaRankCellUi, actionButtonClick);
 }
 
 void ArenaRankCellUi::bindUiNode() {

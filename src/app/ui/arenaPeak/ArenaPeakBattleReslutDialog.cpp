@@ -34,8 +34,7 @@ ArenaPeakBattleReslutDialog::ArenaPeakBattleReslutDialog(nlohmann::json reply, i
       opponentServer_(opponentServer),
       replyText_(std::move(replyText)),
       lastPress_(deviceSecond()) {
-    setHandler("lookBattleButtonClick", &ArenaPeakBattleReslutDialog::lookBattleButtonClick);
-    setHandler("okButtonClick", &ArenaPeakBattleReslutDialog::okButtonClick);
+    FLEET_HANDLERS(ArenaPeakBattleReslutDialog, lookBattleButtonClick, okButtonClick);
 }
 
 void ArenaPeakBattleReslutDialog::bindUiNode() {

@@ -24,8 +24,7 @@ constexpr const char* kPointsTitle = "arenaPeak_HallOfGlory_PointsTitle";
 
 ArenaPeakHallOfGloryDialog::ArenaPeakHallOfGloryDialog()
     : BaseDialog(uiPath("arenaPeak", "ArenaPeakHallOfGloryDialog")) {
-    setHandler("leftButtonClick", &ArenaPeakHallOfGloryDialog::leftButtonClick);
-    setHandler("rightButtonClick", &ArenaPeakHallOfGloryDialog::rightButtonClick);
+    FLEET_HANDLERS(ArenaPeakHallOfGloryDialog, leftButtonClick, rightButtonClick);
 }
 
 ArenaPeakHallOfGloryDialog::~ArenaPeakHallOfGloryDialog() = default;

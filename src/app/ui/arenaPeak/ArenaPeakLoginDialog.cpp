@@ -34,12 +34,8 @@ std::string headField(int place) {
 }  // namespace
 
 ArenaPeakLoginDialog::ArenaPeakLoginDialog() : BaseDialog(uiPath("arenaPeak", "ArenaPeakLoginDialog")) {
-    setHandler("enrollButtonClick", &ArenaPeakLoginDialog::enrollButtonClick);
-    setHandler("worshipButtonClick", &ArenaPeakLoginDialog::worshipButtonClick);
-    setHandler("rewardExchangeButtonClick", &ArenaPeakLoginDialog::rewardExchangeButtonClick);
-    setHandler("rewardPreviewButtonClick", &ArenaPeakLoginDialog::rewardPreviewButtonClick);
-    setHandler("rankButtonClick", &ArenaPeakLoginDialog::rankButtonClick);
-    setHandler("infoButtonClick", &ArenaPeakLoginDialog::infoButtonClick);
+    FLEET_HANDLERS(ArenaPeakLoginDialog, enrollButtonClick, worshipButtonClick, rewardExchangeButtonClick,
+                   rewardPreviewButtonClick, rankButtonClick, infoButtonClick);
 }
 
 void ArenaPeakLoginDialog::bindUiNode() {

@@ -17,7 +17,7 @@
 namespace {
 
 // Made by name with its position in the list; its button then does nothing.
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, AwardCenterCellUi> registrar{
     "AwardCenterCellUi", [](const nlohmann::json& args) {
         const long long key = args.is_array() && !args.empty() ? engine::wholeOr(args[0], 1, "keyId") : 1;
         return BaseUi::make<AwardCenterCellUi>(key, AwardCenterCellUi::Callback{});
@@ -49,7 +49,7 @@ AwardCenterCellUi::AwardCenterCellUi(long long keyId, Callback callback)
     : BaseListViewCellUi(uiPath("awardCenter", "AwardCenterCellUi")),
       keyId_(keyId),
       callback_(std::move(callback)) {
-    setHandler("seeRewardButtonClick", &AwardCenterCellUi::seeRewardButtonClick);
+    FLEET_HANDLERS(AwardCenterCellUi, seeRewardButtonClick);
 }
 
 std::string AwardCenterCellUi::titleOf(const nlohmann::json& record) {

@@ -26,8 +26,6 @@ class AwardCenterCellUi : public BaseListViewCellUi {
 
     AwardCenterCellUi(long long keyId, Callback callback);
 
-    std::string className() const override { return "AwardCenterCellUi"; }
-
     // The record's own title, else the type's standard title.
     static std::string titleOf(const nlohmann::json& record);
     // The record's own description, else the type's standard description with the type value put in.

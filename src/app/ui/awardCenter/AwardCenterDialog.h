@@ -21,7 +21,6 @@ class AwardCenterDialog : public BaseDialog {
                                std::optional<double> percent = std::nullopt);
     ~AwardCenterDialog() override;
 
-    std::string className() const override { return "AwardCenterDialog"; }
     TabViewComponent* tabViewComponent() const { return tabViewComponent_.get(); }
     int showType() const { return showType_; }
     double percent() const { return percent_; }

@@ -22,7 +22,7 @@ static const DevOpener devOpener{"AwardCenterUi",
 
 AwardCenterUi::AwardCenterUi(std::optional<double> percent)
     : AwardCenterTabView(uiPath("awardCenter", "AwardCenterUi")), percent_(percent.value_or(0)) {
-    setHandler("rewardAllButtonClick", &AwardCenterUi::rewardAllButtonClick);
+    FLEET_HANDLERS(AwardCenterUi, rewardAllButtonClick);
     setDelayEnabled(true);
 }
 

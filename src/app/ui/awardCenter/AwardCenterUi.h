@@ -17,8 +17,6 @@ class AwardCenterUi : public AwardCenterTabView {
   public:
     explicit AwardCenterUi(std::optional<double> percent = std::nullopt);
 
-    std::string className() const override { return "AwardCenterUi"; }
-
     void fastTick(double dt) override;
     // Collects the record at `keyId`.
     void seeRewardButtonClick(long long keyId);

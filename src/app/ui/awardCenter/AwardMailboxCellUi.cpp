@@ -17,7 +17,7 @@
 namespace {
 
 // Made by name with its position in the mail list; its callback does nothing.
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, AwardMailboxCellUi> registrar{
     "AwardMailboxCellUi", [](const nlohmann::json& args) {
         const long long key = args.is_array() && !args.empty() ? engine::wholeOr(args[0], 1, "keyId") : 1;
         return BaseUi::make<AwardMailboxCellUi>(key, AwardMailboxCellUi::Callback{});
@@ -56,7 +56,7 @@ AwardMailboxCellUi::AwardMailboxCellUi(long long keyId, Callback callback)
       keyId_(keyId),
       callback_(std::move(callback)),
       rewardData_(SystemReward::instance().getMailboxRewardData(keyId)) {
-    setHandler("deleteButtonClick", &AwardMailboxCellUi::deleteButtonClick);
+    FLEET_HANDLERS(AwardMailboxCellUi, deleteButtonClick);
 }
 
 int AwardMailboxCellUi::type() const {

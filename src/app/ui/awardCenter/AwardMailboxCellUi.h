@@ -29,8 +29,6 @@ class AwardMailboxCellUi : public BaseListViewCellUi {
 
     AwardMailboxCellUi(long long keyId, Callback callback);
 
-    std::string className() const override { return "AwardMailboxCellUi"; }
-
     static std::string titleOf(const nlohmann::json& mail);
     // The body and whether it is rich text.
     struct Body {

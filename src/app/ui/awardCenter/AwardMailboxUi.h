@@ -20,8 +20,6 @@ class AwardMailboxUi : public AwardCenterTabView, public TabViewHooks {
   public:
     explicit AwardMailboxUi(std::optional<double> percent = std::nullopt);
 
-    std::string className() const override { return "AwardMailboxUi"; }
-
     void onEnter() override;
     void onExit() override;
     void onTabHide() override;

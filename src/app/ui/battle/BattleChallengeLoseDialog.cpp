@@ -96,13 +96,8 @@ BattleChallengeLoseDialog::BattleChallengeLoseDialog(std::string battleData, nlo
     bid_ = engine::wholeOrTextOf(engine::member(battleParam_, "bid"), "bid").value_or(0);
     userSay_ = static_cast<int>(getRandomInt(6, 10));
     userSayCont_ = BattleResultCommon::tauntText(userSay_);
-    setHandler("replayButtonClick", &BattleChallengeLoseDialog::replayButtonClick);
-    setHandler("redoButtonClick", &BattleChallengeLoseDialog::redoButtonClick);
-    setHandler("closeDialogButtonClick", &BattleChallengeLoseDialog::closeDialogButtonClick);
-    setHandler("upgradeButtonClick", &BattleChallengeLoseDialog::upgradeButtonClick);
-    setHandler("trainButtonClick", &BattleChallengeLoseDialog::trainButtonClick);
-    setHandler("arrayButtonClick", &BattleChallengeLoseDialog::arrayButtonClick);
-    setHandler("nextCheckpointBtnClick", &BattleChallengeLoseDialog::nextCheckpointBtnClick);
+    FLEET_HANDLERS(BattleChallengeLoseDialog, replayButtonClick, redoButtonClick, closeDialogButtonClick,
+                   upgradeButtonClick, trainButtonClick, arrayButtonClick, nextCheckpointBtnClick);
 }
 
 BattleChallengeLoseDialog::~BattleChallengeLoseDialog() = default;

@@ -142,10 +142,8 @@ BattleResultDialog::BattleResultDialog(std::string battleData, nlohmann::json ba
     bid_ = engine::wholeOrTextOf(engine::member(battleParam_, "bid"), "bid").value_or(0);
     userSay_ = static_cast<int>(getRandomInt(1, 5));
     userSayCont_ = BattleResultCommon::tauntText(userSay_);
-    setHandler("replayButtonClick", &BattleResultDialog::replayButtonClick);
-    setHandler("redoButtonClick", &BattleResultDialog::redoButtonClick);
-    setHandler("nextCheckpointBtnClick", &BattleResultDialog::nextCheckpointBtnClick);
-    setHandler("closeDialogButtonClick", &BattleResultDialog::closeDialogButtonClick);
+    FLEET_HANDLERS(BattleResultDialog, replayButtonClick, redoButtonClick, nextCheckpointBtnClick,
+                   closeDialogButtonClick);
 }
 
 BattleResultDialog::~BattleResultDialog() = default;

@@ -32,7 +32,7 @@ long long idNumber(const std::string& id) {
 
 BattleRewardItemNode::BattleRewardItemNode(std::optional<std::string> reward, std::optional<nlohmann::json>)
     : BaseUi(uiPath("battle", "BattleRewardItemNode")), _rewardId(reward.value_or("")) {
-    setHandler("mainIconBtnClick", &BattleRewardItemNode::mainIconBtnClick);
+    FLEET_HANDLERS(BattleRewardItemNode, mainIconBtnClick);
 }
 
 void BattleRewardItemNode::bindUiNode() {

@@ -25,9 +25,7 @@ constexpr const char* kDialogButtons[] = {"redoButton", "replayButton", "closeDi
 }  // namespace
 
 RobPieceResult1Ui::RobPieceResult1Ui() : BaseUi(uiPath("battle", "RobPieceResult1Ui")) {
-    setHandler("aButtonClick", &RobPieceResult1Ui::aButtonClick);
-    setHandler("bButtonClick", &RobPieceResult1Ui::bButtonClick);
-    setHandler("cButtonClick", &RobPieceResult1Ui::cButtonClick);
+    FLEET_HANDLERS(RobPieceResult1Ui, aButtonClick, bButtonClick, cButtonClick);
 }
 
 void RobPieceResult1Ui::setReward(const nlohmann::json& isWin, const nlohmann::json& reward,

@@ -34,7 +34,7 @@ std::shared_ptr<BaseUi> fromArguments(const nlohmann::json& args) {
         flagOf(listAt(args, 4)));
 }
 
-const engine::ClassRegistrar<BaseUi> registrar{"CampBigImageDialog", &fromArguments};
+const engine::ClassRegistrar<BaseUi, CampBigImageDialog> registrar{"CampBigImageDialog", &fromArguments};
 // A ship id reads as a number on the command line; the dialog takes it as a text.
 const DevOpener devOpener{"CampBigImageDialog",
                           {.arguments = {{"tankId", DevOpener::Kind::Text},

@@ -20,8 +20,6 @@ class CampBigImageDialog : public BaseDialog {
                        std::optional<bool> isInstance = std::nullopt,
                        std::optional<bool> isOther = std::nullopt);
 
-    std::string className() const override { return "CampBigImageDialog"; }
-
     void setTankId(const std::string& typeId);
     void setTankInstanceId(const std::string& instanceId);
 

@@ -142,15 +142,9 @@ void showDialog(const std::shared_ptr<BaseUi>& screen) {
 
 CampDialog::CampDialog(std::optional<bool> isOtherLineup)
     : BaseDialog(uiPath("camp", "CampDialog")), models_(isOtherLineup.value_or(false)) {
-    setHandler("tankBigButtonClick", &CampDialog::tankBigButtonClick);
-    setHandler("btnPaintingClick", &CampDialog::btnPaintingClick);
-    setHandler("setLeaderButtonClick", &CampDialog::setLeaderButtonClick);
-    setHandler("replacePartAndMedalButtonClick", &CampDialog::replacePartAndMedalButtonClick);
-    setHandler("replacePartsButtonClick", &CampDialog::replacePartsButtonClick);
-    setHandler("changeTankButtonClick", &CampDialog::changeTankButtonClick);
-    setHandler("infoButtonClick", &CampDialog::infoButtonClick);
-    setHandler("arrayButtonClick", &CampDialog::arrayButtonClick);
-    setHandler("autoAddPartsButtonClick", &CampDialog::autoAddPartsButtonClick);
+    FLEET_HANDLERS(CampDialog, tankBigButtonClick, btnPaintingClick, setLeaderButtonClick,
+                   replacePartAndMedalButtonClick, replacePartsButtonClick, changeTankButtonClick,
+                   infoButtonClick, arrayButtonClick, autoAddPartsButtonClick);
 }
 
 CampDialog::~CampDialog() = default;

@@ -17,7 +17,7 @@ std::shared_ptr<BaseUi> makeDialog(std::string partId, CampPartText::Paging from
                                    CampPartGrowthDialog::ChangeCallback callback) {
     return BaseUi::make<CampPartChangeDialog>(std::move(partId), fromType, std::move(callback));
 }
-const engine::ClassRegistrar<BaseUi> registrar{"CampPartChangeDialog", &makeDialog};
+const engine::ClassRegistrar<BaseUi, CampPartChangeDialog> registrar{"CampPartChangeDialog", &makeDialog};
 const DevOpener devOpener{
     "CampPartChangeDialog",
     {.arguments = {{"partId", DevOpener::Kind::Text}, {"fromType", DevOpener::Kind::Number, true}},
@@ -34,7 +34,7 @@ CampPartChangeDialog::CampPartChangeDialog(std::string partId, CampPartText::Pag
                                            ChangeCallback changeCallback)
     : CampPartGrowthDialog(uiPath("camp", "CampPartChangeDialog"), std::move(partId), fromType,
                            std::move(changeCallback)) {
-    setHandler("partChangeButtonClick", &CampPartChangeDialog::partChangeButtonClick);
+    FLEET_HANDLERS(CampPartChangeDialog, partChangeButtonClick);
 }
 
 void CampPartChangeDialog::init() {

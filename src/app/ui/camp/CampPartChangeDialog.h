@@ -18,8 +18,6 @@ class CampPartChangeDialog : public CampPartGrowthDialog {
     CampPartChangeDialog(std::string partId, CampPartText::Paging fromType = CampPartText::Paging::AllParts,
                          ChangeCallback changeCallback = {});
 
-    std::string className() const override { return "CampPartChangeDialog"; }
-
     void partChangeButtonClick();
     CampPartChangePageUi* page() const;
 

@@ -32,7 +32,7 @@ constexpr double kLinkMarginY = 5;
 
 CampPartChangePageUi::CampPartChangePageUi()
     : CampPartPageUi(uiPath("camp", "CampPartChangePageUi"), "qualityBg1_1", "qualityBg1_2") {
-    setHandler("getMaterialButtonClick", &CampPartChangePageUi::getMaterialButtonClick);
+    FLEET_HANDLERS(CampPartChangePageUi, getMaterialButtonClick);
 }
 
 void CampPartChangePageUi::bindLocalString() {

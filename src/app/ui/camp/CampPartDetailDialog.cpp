@@ -38,10 +38,8 @@ CampPartDetailDialog::CampPartDetailDialog(std::string partInstanceId, int posit
     : BaseDialog(uiPath("camp", "CampPartDetailDialog")),
       partId_(std::move(partInstanceId)),
       positionIndex_(positionIndex) {
-    setHandler("changeButtonClick", &CampPartDetailDialog::changeButtonClick);
-    setHandler("unloadButtonClick", &CampPartDetailDialog::unloadButtonClick);
-    setHandler("partChangeButtonClick", &CampPartDetailDialog::partChangeButtonClick);
-    setHandler("upgradeButtonClick", &CampPartDetailDialog::upgradeButtonClick);
+    FLEET_HANDLERS(CampPartDetailDialog, changeButtonClick, unloadButtonClick, partChangeButtonClick,
+                   upgradeButtonClick);
 }
 
 void CampPartDetailDialog::init() {

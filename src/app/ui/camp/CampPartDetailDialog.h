@@ -25,8 +25,6 @@ class CampPartDetailDialog : public BaseDialog {
 
     CampPartDetailDialog(std::string partInstanceId, int positionIndex);
 
-    std::string className() const override { return "CampPartDetailDialog"; }
-
     const std::string& partId() const { return partId_; }
     int positionIndex() const { return positionIndex_; }
     void setPartId(const std::string& partInstanceId) { partId_ = partInstanceId; }

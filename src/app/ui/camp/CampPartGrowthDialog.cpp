@@ -8,8 +8,7 @@ CampPartGrowthDialog::CampPartGrowthDialog(std::string filePath, std::string par
     : CampGrowthPagerDialog(std::move(filePath), std::move(partId)),
       fromType_(fromType),
       changeCallback_(std::move(changeCallback)) {
-    setHandler("leftButtonClick", &CampPartGrowthDialog::leftButtonClick);
-    setHandler("rightButtonClick", &CampPartGrowthDialog::rightButtonClick);
+    FLEET_HANDLERS(CampPartGrowthDialog, leftButtonClick, rightButtonClick);
 }
 
 void CampPartGrowthDialog::createPagesAndArrows() {

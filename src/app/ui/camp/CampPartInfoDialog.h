@@ -10,8 +10,6 @@ class CampPartInfoDialog : public BaseDialog {
   public:
     explicit CampPartInfoDialog(std::string partsId);
 
-    std::string className() const override { return "CampPartInfoDialog"; }
-
     // Fills the box for the part; an unknown part leaves it as it is.
     void setPartsId(const std::string& partsId);
     const std::string& partsId() const { return partsId_; }

@@ -49,8 +49,7 @@ CampPartSelectAlertDialog::CampPartSelectAlertDialog(int tabType, Callback callb
     else
         selectTypes_ = std::get<std::shared_ptr<SelectTypes>>(selectType);
     if (isMultiple() && !selectTypes_) selectTypes_ = std::make_shared<SelectTypes>();
-    setHandler("confirmButtonClick", &CampPartSelectAlertDialog::confirmButtonClick);
-    setHandler("cancleButtonClick", &CampPartSelectAlertDialog::cancleButtonClick);
+    FLEET_HANDLERS(CampPartSelectAlertDialog, confirmButtonClick, cancleButtonClick);
 }
 
 void CampPartSelectAlertDialog::init() {

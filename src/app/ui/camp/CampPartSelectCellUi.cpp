@@ -23,8 +23,7 @@ CampPartSelectCellUi::CampPartSelectCellUi(std::optional<std::string> partId, Ca
     : BaseListViewCellUi(uiPath("camp", "CampPartSelectCellUi")),
       partId_(std::move(partId)),
       callback_(std::move(callback)) {
-    setHandler("equipUseButtonClick", &CampPartSelectCellUi::equipUseButtonClick);
-    setHandler("getMoreButtonClick", &CampPartSelectCellUi::getMoreButtonClick);
+    FLEET_HANDLERS(CampPartSelectCellUi, equipUseButtonClick, getMoreButtonClick);
 }
 
 void CampPartSelectCellUi::bindUiNode() {

@@ -26,7 +26,7 @@ std::shared_ptr<BaseUi> makeDialog(std::string partIndex, int atkType, std::opti
     return BaseUi::make<CampPartSelectDialog>(nlohmann::json(std::move(partIndex)), atkType, std::move(notId),
                                               std::move(callback));
 }
-const engine::ClassRegistrar<BaseUi> registrar{"CampPartSelectDialog", &makeDialog};
+const engine::ClassRegistrar<BaseUi, CampPartSelectDialog> registrar{"CampPartSelectDialog", &makeDialog};
 const DevOpener devOpener{
     "CampPartSelectDialog",
     {.arguments = {{"partIndex", DevOpener::Kind::Text}, {"atkType", DevOpener::Kind::Number}},

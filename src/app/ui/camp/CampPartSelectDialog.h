@@ -33,8 +33,6 @@ class CampPartSelectDialog : public BaseDialog {
     CampPartSelectDialog(nlohmann::json partIndex, int atkType, std::optional<std::string> notId,
                          Callback callback);
 
-    std::string className() const override { return "CampPartSelectDialog"; }
-
     // Lists the fitting parts again from the models.
     void loadListView();
     // The tutorial holds the player: the list freezes and the equip buttons take plain touches.

@@ -22,7 +22,7 @@ std::shared_ptr<BaseUi> makeDialog(std::string partId, CampPartText::Paging from
                                    CampPartGrowthDialog::ChangeCallback callback) {
     return BaseUi::make<CampPartUpgradeDialog>(std::move(partId), fromType, std::move(callback));
 }
-const engine::ClassRegistrar<BaseUi> registrar{"CampPartUpgradeDialog", &makeDialog};
+const engine::ClassRegistrar<BaseUi, CampPartUpgradeDialog> registrar{"CampPartUpgradeDialog", &makeDialog};
 const DevOpener devOpener{
     "CampPartUpgradeDialog",
     {.arguments = {{"partId", DevOpener::Kind::Text}, {"fromType", DevOpener::Kind::Number, true}},
@@ -51,8 +51,7 @@ CampPartUpgradeDialog::CampPartUpgradeDialog(std::string partId, CampPartText::P
                                              ChangeCallback changeCallback)
     : CampPartGrowthDialog(uiPath("camp", "CampPartUpgradeDialog"), std::move(partId), fromType,
                            std::move(changeCallback)) {
-    setHandler("upgradeButtonClick", &CampPartUpgradeDialog::upgradeButtonClick);
-    setHandler("autoUpgradeButtonClick", &CampPartUpgradeDialog::autoUpgradeButtonClick);
+    FLEET_HANDLERS(CampPartUpgradeDialog, upgradeButtonClick, autoUpgradeButtonClick);
 }
 
 void CampPartUpgradeDialog::init() {

@@ -29,8 +29,6 @@ class CampPartUpgradeDialog : public CampPartGrowthDialog {
     CampPartUpgradeDialog(std::string partId, CampPartText::Paging fromType = CampPartText::Paging::AllParts,
                           ChangeCallback changeCallback = {});
 
-    std::string className() const override { return "CampPartUpgradeDialog"; }
-
     void upgradeButtonClick();
     void autoUpgradeButtonClick();
     void onExit() override;

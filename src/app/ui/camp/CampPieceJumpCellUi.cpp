@@ -54,8 +54,7 @@ CampPieceJumpCellUi::CampPieceJumpCellUi(std::string dropEntry)
         pType_ = source->type;
         pId_ = source->id;
     }
-    setHandler("jumpButtonClick", &CampPieceJumpCellUi::jumpButtonClick);
-    setHandler("cellButtonClick", &CampPieceJumpCellUi::cellButtonClick);
+    FLEET_HANDLERS(CampPieceJumpCellUi, jumpButtonClick, cellButtonClick);
 }
 
 std::string CampPieceJumpCellUi::stageId() const {

@@ -78,9 +78,7 @@ CampSkillUpgradeDialog::CampSkillUpgradeDialog(std::string tankId, int skillInde
       tankId_(std::move(tankId)),
       // A slot outside 1 to 3 would read past the ship's skill list.
       skillIndex_(std::clamp(skillIndex, 1, kSkills)) {
-    setHandler("upgradeButtonClick", &CampSkillUpgradeDialog::upgradeButtonClick);
-    setHandler("autoUpgradeButtonClick", &CampSkillUpgradeDialog::autoUpgradeButtonClick);
-    setHandler("getSkillButtonClick", &CampSkillUpgradeDialog::getSkillButtonClick);
+    FLEET_HANDLERS(CampSkillUpgradeDialog, upgradeButtonClick, autoUpgradeButtonClick, getSkillButtonClick);
     setHandler("skill1ButtonClick", [this] { selectSkill(1); });
     setHandler("skill2ButtonClick", [this] { selectSkill(2); });
     setHandler("skill3ButtonClick", [this] { selectSkill(3); });

@@ -33,8 +33,6 @@ class CampSkillUpgradeDialog : public BaseDialog {
 
     CampSkillUpgradeDialog(std::string tankId, int skillIndex);
 
-    std::string className() const override { return "CampSkillUpgradeDialog"; }
-
     // Writes a tile of the strip (the nested CampSkillUpgradeLeftCellUi, or the plain screen of its layout)
     // for the skill in slot `index` of the ship: its name, icon, quality frame and level.
     static void writeTile(BaseUi& tile, const std::string& tankId, int index);

@@ -12,7 +12,8 @@ std::shared_ptr<BaseUi> makeCell(std::string reward, std::function<void()> callb
                                                     std::move(delegate));
 }
 // Made by name with its C++ arguments (the choose-one package dialog's callback and itself).
-const engine::ClassRegistrar<BaseUi> registrar{"CampSuperTankRetiredCellUi", &makeCell};
+const engine::ClassRegistrar<BaseUi, CampSuperTankRetiredCellUi> registrar{"CampSuperTankRetiredCellUi",
+                                                                           &makeCell};
 const DevOpener devOpener{
     "CampSuperTankRetiredCellUi",
     {.arguments = {{"reward", DevOpener::Kind::Text}},
@@ -26,7 +27,7 @@ CampSuperTankRetiredCellUi::CampSuperTankRetiredCellUi(std::string selectedPaper
       selectedPaper_(std::move(selectedPaper)),
       callback_(std::move(callback)),
       delegate_(std::move(delegate)) {
-    setHandler("selectedButtonClick", &CampSuperTankRetiredCellUi::selectedButtonClick);
+    FLEET_HANDLERS(CampSuperTankRetiredCellUi, selectedButtonClick);
 }
 
 void CampSuperTankRetiredCellUi::bindUiNode() {

@@ -18,7 +18,6 @@ class CampSuperTankRetiredCellUi : public BaseListViewCellUi, public ChoiceCell 
     CampSuperTankRetiredCellUi(std::string selectedPaper, Callback callback = {},
                                std::weak_ptr<BaseUi> delegate = {});
 
-    std::string className() const override { return "CampSuperTankRetiredCellUi"; }
     const std::string& selectedPaper() const { return selectedPaper_; }
     bool isChosen() const;
 

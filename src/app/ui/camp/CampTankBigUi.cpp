@@ -36,7 +36,7 @@ std::string qualityArt(int quality, bool special) {
 }  // namespace
 
 CampTankBigUi::CampTankBigUi() : BaseUi(uiPath("camp", "CampTankBigUi")) {
-    setHandler("infoButtonClick", &CampTankBigUi::infoButtonClick);
+    FLEET_HANDLERS(CampTankBigUi, infoButtonClick);
 }
 
 void CampTankBigUi::bindUiNode() {

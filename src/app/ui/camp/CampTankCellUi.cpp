@@ -18,7 +18,7 @@ CampTankCellUi::CampTankCellUi(std::optional<std::string> shipInstanceId, std::f
     : BaseListViewCellUi(uiPath("camp", "CampPositionCellUi")),
       tankId_(shipInstanceId.value_or("")),
       callback_(std::move(callback)) {
-    setHandler("positionButtonClick", &CampTankCellUi::positionButtonClick);
+    FLEET_HANDLERS(CampTankCellUi, positionButtonClick);
 }
 
 void CampTankCellUi::fastTick(double) {

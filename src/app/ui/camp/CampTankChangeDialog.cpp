@@ -23,7 +23,7 @@ std::shared_ptr<BaseUi> makeDialog(std::string tankId, bool isLineup,
                                    CampTankGrowthDialog::GrowthCallback callback) {
     return BaseUi::make<CampTankChangeDialog>(std::move(tankId), isLineup, std::move(callback));
 }
-const engine::ClassRegistrar<BaseUi> registrar{"CampTankChangeDialog", &makeDialog};
+const engine::ClassRegistrar<BaseUi, CampTankChangeDialog> registrar{"CampTankChangeDialog", &makeDialog};
 // The ship is an instance id, a text on the command line; 1 pages through the line-up.
 const DevOpener devOpener{
     "CampTankChangeDialog",
@@ -39,7 +39,7 @@ const DevOpener devOpener{
 CampTankChangeDialog::CampTankChangeDialog(std::string tankId, bool isLineup, GrowthCallback changeCallBack)
     : CampTankGrowthDialog(uiPath("camp", "CampTankUpgradeDialog"), std::move(tankId), isLineup,
                            std::move(changeCallBack)) {
-    setHandler("autoUpgradeButtonClick", &CampTankChangeDialog::autoUpgradeButtonClick);
+    FLEET_HANDLERS(CampTankChangeDialog, autoUpgradeButtonClick);
 }
 
 void CampTankChangeDialog::init() {

@@ -14,8 +14,6 @@ class CampTankChangeDialog : public CampTankGrowthDialog {
   public:
     CampTankChangeDialog(std::string tankId, bool isLineup = false, GrowthCallback changeCallBack = {});
 
-    std::string className() const override { return "CampTankChangeDialog"; }
-
     // The action's title for the ship: "evolve" at the evolution, else "change"; an unknown ship leaves it.
     void refreshPaparInfo(const std::string& tankId);
     void autoUpgradeButtonClick();

@@ -25,7 +25,8 @@
 
 namespace {
 
-const engine::ClassRegistrar<BaseUi> registrar{"CampTankDetailDialog", &CampTankDetailDialog::fromArguments};
+const engine::ClassRegistrar<BaseUi, CampTankDetailDialog> registrar{"CampTankDetailDialog",
+                                                                     &CampTankDetailDialog::fromArguments};
 // A ship id reads as a number on the command line; the dialog takes it as a text.
 const DevOpener devOpener{"CampTankDetailDialog",
                           {.arguments = {{"open", DevOpener::Kind::Number},
@@ -101,9 +102,7 @@ CampTankDetailDialog::CampTankDetailDialog(nlohmann::json open, std::string type
     : BaseDialog(uiPath("camp", "CampTankDetailDialog")),
       open_(std::move(open)),
       typeStr_(std::move(typeStr)) {
-    setHandler("trainButtonClick", &CampTankDetailDialog::trainButtonClick);
-    setHandler("changeButtonClick", &CampTankDetailDialog::changeButtonClick);
-    setHandler("upLevelButtonClick", &CampTankDetailDialog::upLevelButtonClick);
+    FLEET_HANDLERS(CampTankDetailDialog, trainButtonClick, changeButtonClick, upLevelButtonClick);
 }
 
 std::shared_ptr<BaseUi> CampTankDetailDialog::fromArguments(const nlohmann::json& args) {

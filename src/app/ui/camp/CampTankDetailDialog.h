@@ -43,8 +43,6 @@ class CampTankDetailDialog : public BaseDialog {
     // The detail of a ship of a fleet, shown: what the fleet screens' info taps open.
     static void showShip(const std::string& tankInstanceId, nlohmann::json open, bool isOtherTank = false);
 
-    std::string className() const override { return "CampTankDetailDialog"; }
-
     void setShowType(int showType);
     void setTankInstanceId(const std::string& tankInstanceId, bool isOtherTank = false);
     void setTankId(const std::string& tankId);

@@ -20,7 +20,7 @@ static const DevOpener devOpener{
      }}};
 
 CampTankIconNoUi::CampTankIconNoUi() : BaseListViewCellUi(uiPath("camp", "CampTankIconNoUi")) {
-    setHandler("mainButtonClick", &CampTankIconNoUi::mainButtonClick);
+    FLEET_HANDLERS(CampTankIconNoUi, mainButtonClick);
 }
 
 void CampTankIconNoUi::bindLocalString() {

@@ -27,7 +27,7 @@ const nlohmann::json* shipOf(const std::string& id, bool other) {
 }  // namespace
 
 CampTankIconUi::CampTankIconUi() : BaseListViewCellUi(uiPath("camp", "CampTankIconUi")) {
-    setHandler("mainButtonClick", &CampTankIconUi::mainButtonClick);
+    FLEET_HANDLERS(CampTankIconUi, mainButtonClick);
 }
 
 void CampTankIconUi::bindUiNode() {

@@ -30,9 +30,7 @@ CampTankSelectCellUi::CampTankSelectCellUi(std::optional<std::string> shipInstan
       tankId_(std::move(shipInstanceId)),
       isOutSame_(isOutSame),
       callback_(std::move(callback)) {
-    setHandler("selectButtonClick", &CampTankSelectCellUi::selectButtonClick);
-    setHandler("tankIconButtonClick", &CampTankSelectCellUi::tankIconButtonClick);
-    setHandler("getMoreTankButtonClick", &CampTankSelectCellUi::getMoreTankButtonClick);
+    FLEET_HANDLERS(CampTankSelectCellUi, selectButtonClick, tankIconButtonClick, getMoreTankButtonClick);
 }
 
 void CampTankSelectCellUi::bindUiNode() {

@@ -15,7 +15,7 @@
 REGISTER_CLASS(BaseUi, CampTankSkillCellUi);
 
 CampTankSkillCellUi::CampTankSkillCellUi() : BaseUi(uiPath("camp", "CampTankSkillCellUi")) {
-    setHandler("mainButtonClick", &CampTankSkillCellUi::mainButtonClick);
+    FLEET_HANDLERS(CampTankSkillCellUi, mainButtonClick);
 }
 
 void CampTankSkillCellUi::mainButtonClick() {

@@ -23,7 +23,7 @@ std::shared_ptr<BaseUi> makeDialog(std::string tankId, bool isLineup,
                                    CampTankGrowthDialog::GrowthCallback callback) {
     return BaseUi::make<CampTankTrainDialog>(std::move(tankId), isLineup, std::move(callback));
 }
-const engine::ClassRegistrar<BaseUi> registrar{"CampTankTrainDialog", &makeDialog};
+const engine::ClassRegistrar<BaseUi, CampTankTrainDialog> registrar{"CampTankTrainDialog", &makeDialog};
 // The ship is an instance id, a text on the command line; 1 pages through the line-up.
 const DevOpener devOpener{
     "CampTankTrainDialog",
@@ -39,9 +39,7 @@ const DevOpener devOpener{
 CampTankTrainDialog::CampTankTrainDialog(std::string tankId, bool isLineup, GrowthCallback upgradeCallBack)
     : CampTankGrowthDialog(uiPath("camp", "CampTankTrainDialog"), std::move(tankId), isLineup,
                            std::move(upgradeCallBack)) {
-    setHandler("trainButtonClick", &CampTankTrainDialog::trainButtonClick);
-    setHandler("trainTenButtonClick", &CampTankTrainDialog::trainTenButtonClick);
-    setHandler("saveButtonClick", &CampTankTrainDialog::saveButtonClick);
+    FLEET_HANDLERS(CampTankTrainDialog, trainButtonClick, trainTenButtonClick, saveButtonClick);
 }
 
 void CampTankTrainDialog::init() {

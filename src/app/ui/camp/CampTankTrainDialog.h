@@ -20,8 +20,6 @@ class CampTankTrainDialog : public CampTankGrowthDialog {
 
     CampTankTrainDialog(std::string tankId, bool isLineup = false, GrowthCallback upgradeCallBack = {});
 
-    std::string className() const override { return "CampTankTrainDialog"; }
-
     void fastTick(double dt) override;
     void trainButtonClick();
     void trainTenButtonClick();

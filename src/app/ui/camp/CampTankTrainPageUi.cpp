@@ -41,7 +41,7 @@ std::string checkBox(int mode) {
 }  // namespace
 
 CampTankTrainPageUi::CampTankTrainPageUi() : CampTankGrowthPageUi(uiPath("camp", "CampTankTrainPageUi")) {
-    setHandler("getMoreButtonClick", &CampTankTrainPageUi::getMoreButtonClick);
+    FLEET_HANDLERS(CampTankTrainPageUi, getMoreButtonClick);
 }
 
 std::optional<std::array<double, 4>> CampTankTrainPageUi::pendingResult(const nlohmann::json& ship) {

@@ -23,7 +23,7 @@ std::shared_ptr<BaseUi> makeDialog(std::string tankId, bool isLineup,
                                    CampTankGrowthDialog::GrowthCallback callback) {
     return BaseUi::make<CampTankUpgradeDialog>(std::move(tankId), isLineup, std::move(callback));
 }
-const engine::ClassRegistrar<BaseUi> registrar{"CampTankUpgradeDialog", &makeDialog};
+const engine::ClassRegistrar<BaseUi, CampTankUpgradeDialog> registrar{"CampTankUpgradeDialog", &makeDialog};
 // The ship is an instance id, a text on the command line; 1 pages through the line-up.
 const DevOpener devOpener{
     "CampTankUpgradeDialog",
@@ -47,8 +47,7 @@ CampTankUpgradeDialog::CampTankUpgradeDialog(std::string tankId, bool isLineup,
                                              GrowthCallback upgradeCallBack)
     : CampTankGrowthDialog(uiPath("camp", "CampTankUpgradeDialog"), std::move(tankId), isLineup,
                            std::move(upgradeCallBack)) {
-    setHandler("upgradeButtonClick", &CampTankUpgradeDialog::upgradeButtonClick);
-    setHandler("autoUpgradeButtonClick", &CampTankUpgradeDialog::autoUpgradeButtonClick);
+    FLEET_HANDLERS(CampTankUpgradeDialog, upgradeButtonClick, autoUpgradeButtonClick);
 }
 
 void CampTankUpgradeDialog::init() {

@@ -25,8 +25,6 @@ class CampTankUpgradeDialog : public CampTankGrowthDialog {
 
     CampTankUpgradeDialog(std::string tankId, bool isLineup = false, GrowthCallback upgradeCallBack = {});
 
-    std::string className() const override { return "CampTankUpgradeDialog"; }
-
     void upgradeButtonClick();
     void autoUpgradeButtonClick();
     void onExit() override;

@@ -118,10 +118,8 @@ constexpr const char* kChestOpened = "ccs/UiImages/battle/challenge_chest_opened
 
 ChallengeBigChallengeDialog::ChallengeBigChallengeDialog(int chapter, int gate)
     : BaseDialog(uiPath("challenge", "ChallengeBigChallengeDialog")), chapter_(chapter), index_(gate) {
-    setHandler("homeButtonClick", &ChallengeBigChallengeDialog::homeButtonClick);
-    setHandler("battleButtonClick", &ChallengeBigChallengeDialog::battleButtonClick);
-    setHandler("sweepButtonClick", &ChallengeBigChallengeDialog::sweepButtonClick);
-    setHandler("sweepFiveButtonClick", &ChallengeBigChallengeDialog::sweepFiveButtonClick);
+    FLEET_HANDLERS(ChallengeBigChallengeDialog, homeButtonClick, battleButtonClick, sweepButtonClick,
+                   sweepFiveButtonClick);
 }
 
 void ChallengeBigChallengeDialog::init() {

@@ -78,7 +78,6 @@ class ChallengeBigChallengeDialog : public BaseDialog {
     engine::Node* chestAt(int place) const;
     // The id of stage `place` of this gate.
     std::string stageIdAt(int place) const;
-    std::string className() const override { return "ChallengeBigChallengeDialog"; }
 
   protected:
     void init() override;

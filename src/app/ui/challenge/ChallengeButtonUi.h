@@ -17,7 +17,6 @@ class ChallengeButtonUi : public BaseUi {
 
     explicit ChallengeButtonUi(bool isLocked);
 
-    std::string className() const override { return "ChallengeButtonUi"; }
     void setCallback(std::function<void()> callback) { callback_ = std::move(callback); }
     bool isLocked() const { return isLocked_; }
     engine::Button* button() const { return button_.get(); }

@@ -10,8 +10,6 @@ class ChallengeChallengeTextCellUi : public BaseListViewCellUi {
     // `chapter` from 1, `index` the gate over the whole campaign.
     ChallengeChallengeTextCellUi(int chapter, int index);
 
-    std::string className() const override { return "ChallengeChallengeTextCellUi"; }
-
   protected:
     void bindUiNode() override;
 

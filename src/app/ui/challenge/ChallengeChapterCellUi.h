@@ -15,7 +15,6 @@ class ChallengeJuniorChapterUi : public BasePageViewCellUi {
 
     explicit ChallengeJuniorChapterUi(int chapterIndex);
 
-    std::string className() const override { return "ChallengeJuniorChapterUi"; }
     int chapterIndex() const { return chapterIndex_; }
     // Gate 1 to 4 of the chapter.
     void bigChallengeButtonClick(int gate);
@@ -34,7 +33,6 @@ class ChallengeSeniorChapterUi : public BasePageViewCellUi {
 
     explicit ChallengeSeniorChapterUi(int chapterIndex);
 
-    std::string className() const override { return "ChallengeSeniorChapterUi"; }
     int chapterIndex() const { return chapterIndex_; }
     // Button 1 to 4.
     void challengeButtonClick(int button);

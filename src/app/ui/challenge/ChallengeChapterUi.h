@@ -27,7 +27,6 @@ class ChallengeChapterUi : public BaseUi {
     // `index`: the chapter, 1 to 8.
     ChallengeChapterUi(bool isElite, int index);
 
-    std::string className() const override { return "ChallengeChapterUi"; }
     int getIndex() const { return index_; }
     bool isElite() const { return isElite_; }
     bool hasBg() const { return hasBg_; }
@@ -58,7 +57,6 @@ class ChallengeJuniorChapterUiNew : public ChallengeChapterUi {
   public:
     using ChallengeChapterUi::ChallengeChapterUi;
 
-    std::string className() const override { return "ChallengeJuniorChapterUiNew"; }
     void onSpotReleased(int spot) override;
 
   protected:

@@ -30,7 +30,7 @@ std::shared_ptr<BaseUi> makeChallenge(const nlohmann::json& args) {
     const bool elite = first.is_boolean() ? first.get<bool>() : engine::numberOr(first, 0) != 0;
     return BaseUi::make<ChallengeDialog>(elite);
 }
-const engine::ClassRegistrar<BaseUi> registrar{"ChallengeDialog", &makeChallenge};
+const engine::ClassRegistrar<BaseUi, ChallengeDialog> registrar{"ChallengeDialog", &makeChallenge};
 const DevOpener devOpener{"ChallengeDialog", {.arguments = {{"isElite", DevOpener::Kind::Number, true}}}};
 const DialogOpener dialogOpener{"ChallengeDialog"};
 
@@ -41,9 +41,7 @@ long long switchValue(const char* key) {
 
 ChallengeDialog::ChallengeDialog(bool isElite)
     : BaseDialog(uiPath("challenge", "ChallengeDialog")), isElite_(isElite) {
-    setHandler("rankButtonClick", &ChallengeDialog::rankButtonClick);
-    setHandler("adjuCampButtonClick", &ChallengeDialog::adjuCampButtonClick);
-    setHandler("starAwardBtnClick", &ChallengeDialog::starAwardBtnClick);
+    FLEET_HANDLERS(ChallengeDialog, rankButtonClick, adjuCampButtonClick, starAwardBtnClick);
 }
 
 void ChallengeDialog::init() {

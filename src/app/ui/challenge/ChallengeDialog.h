@@ -40,7 +40,6 @@ class ChallengeDialog : public BaseDialog {
     bool isElite() const { return isElite_; }
     TabViewComponent* tabViewComponent() const { return tabViewComponent_.get(); }
     const std::optional<int>& chapterIndex() const { return chapterIndex_; }
-    std::string className() const override { return "ChallengeDialog"; }
 
   protected:
     void init() override;

@@ -47,7 +47,7 @@ std::shared_ptr<BaseUi> makeMap(const nlohmann::json& args) {
     return BaseUi::make<ChallengeJuniorUi>(ChallengeJuniorUi::Callback{},
                                            static_cast<int>(engine::wholeOr(first, 0)));
 }
-const engine::ClassRegistrar<BaseUi> registrar{"ChallengeJuniorUi", &makeMap};
+const engine::ClassRegistrar<BaseUi, ChallengeJuniorUi> registrar{"ChallengeJuniorUi", &makeMap};
 const DevOpener devOpener{"ChallengeJuniorUi", {.arguments = {{"gateType", DevOpener::Kind::Number, true}}}};
 
 ChallengeJuniorUi* gCurrent = nullptr;

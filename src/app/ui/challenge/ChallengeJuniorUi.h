@@ -48,7 +48,6 @@ class ChallengeJuniorUi : public BaseUi {
     void onEnter() override;
     void onExit() override;
     void fastTick(double dt) override;
-    std::string className() const override { return "ChallengeJuniorUi"; }
 
     // Shows `page`, or stays on the nearest allowed page; true in every case.
     bool setCurrentShowLayer(int page);

@@ -28,7 +28,8 @@ std::shared_ptr<BaseUi> makeCell(int id, int raid, std::optional<bool> hightligh
                                                         std::move(callback), std::move(checkModel),
                                                         std::move(callback2));
 }
-const engine::ClassRegistrar<BaseUi> registrar{"ChallengeNewBigChallengeCellUi", &makeCell};
+const engine::ClassRegistrar<BaseUi, ChallengeNewBigChallengeCellUi> registrar{
+    "ChallengeNewBigChallengeCellUi", &makeCell};
 const DevOpener devOpener{"ChallengeNewBigChallengeCellUi",
                           {.arguments = {{"place", DevOpener::Kind::Number},
                                          {"gate", DevOpener::Kind::Number},

@@ -59,7 +59,6 @@ class ChallengeNewBigChallengeCellUi : public BaseListViewCellUi {
 
     int id() const { return id_; }
     const std::string& challengeId() const { return challengeId_; }
-    std::string className() const override { return "ChallengeNewBigChallengeCellUi"; }
 
   protected:
     void bindUiNode() override;

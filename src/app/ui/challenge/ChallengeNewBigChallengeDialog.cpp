@@ -49,7 +49,8 @@ std::shared_ptr<BaseUi> makeDialog(const nlohmann::json& args) {
     return BaseUi::make<ChallengeNewBigChallengeDialog>(static_cast<int>(std::clamp(chapter, 1LL, 99LL)),
                                                         static_cast<int>(std::clamp(gate, 1LL, 99LL)));
 }
-const engine::ClassRegistrar<BaseUi> registrar{"ChallengeNewBigChallengeDialog", &makeDialog};
+const engine::ClassRegistrar<BaseUi, ChallengeNewBigChallengeDialog> registrar{
+    "ChallengeNewBigChallengeDialog", &makeDialog};
 const DevOpener devOpener{
     "ChallengeNewBigChallengeDialog",
     {.arguments = {{"chapter", DevOpener::Kind::Number}, {"gate", DevOpener::Kind::Number}},
@@ -88,11 +89,8 @@ ChallengeNewBigChallengeDialog::ChallengeNewBigChallengeDialog(int chapter, int 
     : BaseDialog(uiPath("challenge", "ChallengeNewBigChallengeDialog")),
       chapter_(chapter),
       index_(gateIndex) {
-    setHandler("battleButtonClick", &ChallengeNewBigChallengeDialog::battleButtonClick);
-    setHandler("sweepButtonClick", &ChallengeNewBigChallengeDialog::sweepButtonClick);
-    setHandler("changeCampClick", &ChallengeNewBigChallengeDialog::changeCampClick);
-    setHandler("homeButtonClick", &ChallengeNewBigChallengeDialog::homeButtonClick);
-    setHandler("sweepFiveButtonClick", &ChallengeNewBigChallengeDialog::sweepFiveButtonClick);
+    FLEET_HANDLERS(ChallengeNewBigChallengeDialog, battleButtonClick, sweepButtonClick, changeCampClick,
+                   homeButtonClick, sweepFiveButtonClick);
 }
 
 void ChallengeNewBigChallengeDialog::init() {

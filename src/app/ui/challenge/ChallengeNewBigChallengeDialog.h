@@ -66,7 +66,6 @@ class ChallengeNewBigChallengeDialog : public BaseDialog {
     const std::shared_ptr<ChallengeCheckModel>& checkModel() const { return checkModel_; }
     ListView* listView() const { return listView_.get(); }
     ChallengeNewSideUi* sideUi() const;
-    std::string className() const override { return "ChallengeNewBigChallengeDialog"; }
 
     // The local-storage key that marks the stage's story as shown to this player in this zone.
     static std::string storyKey(const std::string& stageId);

@@ -29,7 +29,6 @@ class ChallengeNewSideUi : public BaseUi {
     std::shared_ptr<engine::Node> addLeadLayer(const std::string& stageId) const;
 
     const std::string& challengeId() const { return challengeId_; }
-    std::string className() const override { return "ChallengeNewSideUi"; }
 
   protected:
     void bindLocalString() override;

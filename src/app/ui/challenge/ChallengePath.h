@@ -37,8 +37,6 @@ class ChallengePath : public BaseUi {
     engine::Node* getDotlineByIndex(int index) const;
     void setDotlineVisible(int index, bool isVisible);
 
-    std::string className() const override { return "ChallengePath"; }
-
   private:
     int num_;
 };

@@ -20,7 +20,6 @@ class ChallengeRewardDialog : public BaseDialog {
     int chapter() const { return chapter_; }
     int grade() const { return grade_; }
     engine::ListView* listView() const { return listView_.get(); }
-    std::string className() const override { return "ChallengeRewardDialog"; }
 
   protected:
     void init() override;

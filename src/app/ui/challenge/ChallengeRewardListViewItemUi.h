@@ -28,7 +28,6 @@ class ChallengeRewardListViewItemUi : public BaseListViewCellUi {
     bool isElite() const { return grade_ != 0; }
     // The reward string the row pays, from its table.
     std::string rewardString() const;
-    std::string className() const override { return "ChallengeRewardListViewItemUi"; }
 
   protected:
     void init() override;

@@ -59,12 +59,8 @@ void setButtonOn(engine::Button* button, bool on) {
 ChallengeSeniorChallengeDialog::ChallengeSeniorChallengeDialog(int index)
     : BaseDialog(uiPath("challenge", "ChallengeSeniorChallengeDialog")),
       eliteChallengeId_(Challenge::eliteStageId(index)) {
-    setHandler("battleButtonClick", &ChallengeSeniorChallengeDialog::battleButtonClick);
-    setHandler("changeCampBtnClick", &ChallengeSeniorChallengeDialog::changeCampBtnClick);
-    setHandler("closeBtnClick", &ChallengeSeniorChallengeDialog::closeBtnClick);
-    setHandler("homeBtnClick", &ChallengeSeniorChallengeDialog::homeBtnClick);
-    setHandler("sweepButtonClick", &ChallengeSeniorChallengeDialog::sweepButtonClick);
-    setHandler("sweepFiveButtonClick", &ChallengeSeniorChallengeDialog::sweepFiveButtonClick);
+    FLEET_HANDLERS(ChallengeSeniorChallengeDialog, battleButtonClick, changeCampBtnClick, closeBtnClick,
+                   homeBtnClick, sweepButtonClick, sweepFiveButtonClick);
 }
 
 void ChallengeSeniorChallengeDialog::bindLocalString() {

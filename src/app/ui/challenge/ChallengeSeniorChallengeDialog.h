@@ -32,7 +32,6 @@ class ChallengeSeniorChallengeDialog : public BaseDialog {
     void sweepFiveButtonClick();
 
     const std::string& eliteChallengeId() const { return eliteChallengeId_; }
-    std::string className() const override { return "ChallengeSeniorChallengeDialog"; }
 
   protected:
     void init() override;

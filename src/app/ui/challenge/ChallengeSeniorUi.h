@@ -22,7 +22,6 @@ class ChallengeSeniorUi : public BaseUi {
 
     ChallengeSeniorUi() = default;
 
-    std::string className() const override { return "ChallengeSeniorUi"; }
     // Backgrounds for the page in view and the two after it; `isAsync`: each on a later frame.
     void setBg(bool isAsync);
     void loadPageView();

@@ -60,9 +60,7 @@ void setButtonOn(engine::Button* button, bool on) {
 }  // namespace
 
 ChallengeSideUi::ChallengeSideUi() : BaseUi(uiPath("challenge", "ChallengeSideUi")) {
-    setHandler("battleButtonClick", &ChallengeSideUi::battleButtonClick);
-    setHandler("sweepButtonClick", &ChallengeSideUi::sweepButtonClick);
-    setHandler("sweepFiveButtonClick", &ChallengeSideUi::sweepFiveButtonClick);
+    FLEET_HANDLERS(ChallengeSideUi, battleButtonClick, sweepButtonClick, sweepFiveButtonClick);
 }
 
 void ChallengeSideUi::setChallengeId(const std::string& challengeId) {

@@ -38,7 +38,6 @@ class ChallengeSideUi : public BaseUi {
 
     const std::string& challengeId() const { return challengeId_; }
     long long lastClickBattleTime() const { return lastClickBattleTime_; }
-    std::string className() const override { return "ChallengeSideUi"; }
 
   private:
     long long attacksLeft() const;

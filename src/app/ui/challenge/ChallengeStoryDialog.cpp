@@ -28,7 +28,7 @@ std::shared_ptr<BaseUi> makeStory(const nlohmann::json& args) {
         first.is_null() ? Challenge::instance().getCurChapter(false) : engine::wholeOr(first, 1, "chapter");
     return BaseUi::make<ChallengeStoryDialog>(static_cast<int>(chapter));
 }
-const engine::ClassRegistrar<BaseUi> registrar{"ChallengeStoryDialog", &makeStory};
+const engine::ClassRegistrar<BaseUi, ChallengeStoryDialog> registrar{"ChallengeStoryDialog", &makeStory};
 const DevOpener devOpener{"ChallengeStoryDialog",
                           {.arguments = {{"chapter", DevOpener::Kind::Number, true}}}};
 

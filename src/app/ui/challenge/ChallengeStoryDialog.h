@@ -39,7 +39,6 @@ class ChallengeStoryDialog : public BaseDialog {
     engine::Node* marker(int chapter) const;
     engine::ScrollView* storyView() const { return storyView_.get(); }
     bool isFlying() const { return flying_; }
-    std::string className() const override { return "ChallengeStoryDialog"; }
 
   protected:
     void init() override;

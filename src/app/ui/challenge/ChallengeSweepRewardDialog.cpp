@@ -22,7 +22,8 @@ std::shared_ptr<BaseUi> makeDialog(const nlohmann::json& args) {
     };
     return BaseUi::make<ChallengeSweepRewardDialog>(at(0), at(1), at(2), at(3));
 }
-const engine::ClassRegistrar<BaseUi> registrar{"ChallengeSweepRewardDialog", &makeDialog};
+const engine::ClassRegistrar<BaseUi, ChallengeSweepRewardDialog> registrar{"ChallengeSweepRewardDialog",
+                                                                           &makeDialog};
 const DevOpener devOpener{"ChallengeSweepRewardDialog",
                           {.arguments = {{"rewardIds", DevOpener::Kind::Json, true},
                                          {"gold", DevOpener::Kind::Json, true},
@@ -43,8 +44,7 @@ ChallengeSweepRewardDialog::ChallengeSweepRewardDialog(nlohmann::json rewardIds,
     attacksLeft_ = challenge.getAttacksLeft(stageId(), isElite());
     const long long batch = engine::numberOr(engine::member(DataTB_, "num"), 0) > 1 ? kBatch : 1;
     DataTB_["num"] = std::min(attacksLeft_, batch);
-    setHandler("okButtonClick", &ChallengeSweepRewardDialog::okButtonClick);
-    setHandler("replaceButtonClick", &ChallengeSweepRewardDialog::replaceButtonClick);
+    FLEET_HANDLERS(ChallengeSweepRewardDialog, okButtonClick, replaceButtonClick);
 }
 
 std::string ChallengeSweepRewardDialog::stageId() const {

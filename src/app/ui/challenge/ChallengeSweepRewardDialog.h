@@ -35,7 +35,6 @@ class ChallengeSweepRewardDialog : public BaseDialog {
 
     // The sweep made, its `num` already the sweep-again count.
     const nlohmann::json& dataTB() const { return DataTB_; }
-    std::string className() const override { return "ChallengeSweepRewardDialog"; }
 
   protected:
     void init() override;

@@ -18,7 +18,6 @@ class ChallengeSweepRewardUi : public BaseListViewCellUi {
     ChallengeSweepRewardUi(std::string rewards, int cellNum, double gold, double exp);
 
     const std::vector<std::string>& items() const { return items_; }
-    std::string className() const override { return "ChallengeSweepRewardUi"; }
 
   protected:
     void bindUiNode() override;

@@ -16,7 +16,8 @@ std::shared_ptr<BaseUi> makeDialog(long long leftNum, ChallengeSweepSelectDialog
                                    ChallengeSweepSelectDialog::Callback fiveCallback) {
     return BaseUi::make<ChallengeSweepSelectDialog>(leftNum, std::move(oneCallback), std::move(fiveCallback));
 }
-const engine::ClassRegistrar<BaseUi> registrar{"ChallengeSweepSelectDialog", &makeDialog};
+const engine::ClassRegistrar<BaseUi, ChallengeSweepSelectDialog> registrar{"ChallengeSweepSelectDialog",
+                                                                           &makeDialog};
 const DevOpener devOpener{"ChallengeSweepSelectDialog",
                           {.arguments = {{"sweepsLeft", DevOpener::Kind::Number}},
                            .sample = "5",
@@ -30,8 +31,7 @@ ChallengeSweepSelectDialog::ChallengeSweepSelectDialog(long long leftNum, Callba
                                                        Callback fiveCallback)
     : BaseDialog(uiPath("challenge", "ChallengeSweepSelectDialog")), leftNum_(leftNum) {
     setCallback(std::move(oneCallback), std::move(fiveCallback));
-    setHandler("sweepButtonClick", &ChallengeSweepSelectDialog::sweepButtonClick);
-    setHandler("sweepFiveButtonClick", &ChallengeSweepSelectDialog::sweepFiveButtonClick);
+    FLEET_HANDLERS(ChallengeSweepSelectDialog, sweepButtonClick, sweepFiveButtonClick);
 }
 
 void ChallengeSweepSelectDialog::setCallback(Callback oneCallback, Callback fiveCallback) {

@@ -27,7 +27,6 @@ class ChallengeSweepSelectDialog : public BaseDialog {
     void fastTick(double dt) override;
 
     long long leftNum() const { return leftNum_; }
-    std::string className() const override { return "ChallengeSweepSelectDialog"; }
 
   protected:
     void init() override;

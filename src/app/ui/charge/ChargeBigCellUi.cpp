@@ -39,7 +39,7 @@ ChargeBigCellUi::ChargeBigCellUi(std::optional<std::string> productKey, std::fun
     : BaseListViewCellUi(uiPath("charge", "ChargeBigCellUi")),
       productKey_(std::move(productKey)),
       callback_(std::move(callback)) {
-    setHandler("buyButtonClick", &ChargeBigCellUi::buyButtonClick);
+    FLEET_HANDLERS(ChargeBigCellUi, buyButtonClick);
 }
 
 void ChargeBigCellUi::bindUiNode() {

@@ -33,7 +33,7 @@ ChargeCellUi::ChargeCellUi(std::string productKey, std::function<void()> callbac
     : BaseListViewCellUi(uiPath("charge", "ChargeCellUi")),
       productKey_(std::move(productKey)),
       callback_(std::move(callback)) {
-    setHandler("buyButtonClick", &ChargeCellUi::buyButtonClick);
+    FLEET_HANDLERS(ChargeCellUi, buyButtonClick);
     setName("product " + productKey_);
 }
 

@@ -25,7 +25,7 @@ long long playerWhole(const char* field) {
 
 ChargePlayerVipUi::ChargePlayerVipUi(std::function<void()> callback)
     : BaseUi(uiPath("charge", "ChargePlayerVipUi")), callback_(std::move(callback)) {
-    setHandler("rechargeButtonClick", &ChargePlayerVipUi::rechargeButtonClick);
+    FLEET_HANDLERS(ChargePlayerVipUi, rechargeButtonClick);
 }
 
 void ChargePlayerVipUi::bindLocalString() {

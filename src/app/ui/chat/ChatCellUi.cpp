@@ -94,7 +94,7 @@ ChatCellUi::ChatCellUi(nlohmann::json data) : ChatCellUi(std::move(data), Arrang
 
 ChatCellUi::ChatCellUi(nlohmann::json data, Arrangement arrangement)
     : data_(std::move(data)), arrangement_(arrangement) {
-    setHandler("iconButtonClick", &ChatCellUi::iconButtonClick);
+    FLEET_HANDLERS(ChatCellUi, iconButtonClick);
 }
 
 Chat1CellUi::Chat1CellUi(nlohmann::json data) : ChatCellUi(std::move(data), Arrangement::PortraitRight) {}

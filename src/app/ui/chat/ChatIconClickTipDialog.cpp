@@ -25,9 +25,7 @@ constexpr const char* kFriendsSwitch = "funFriends";
 
 ChatIconClickTipDialog::ChatIconClickTipDialog(nlohmann::json data)
     : BaseDialog(uiPath("chat", "ChatIconClickTipDialog")), data_(std::move(data)) {
-    setHandler("shieldButtonClick", &ChatIconClickTipDialog::shieldButtonClick);
-    setHandler("privateButtonClick", &ChatIconClickTipDialog::privateButtonClick);
-    setHandler("InvitedButtonClick", &ChatIconClickTipDialog::InvitedButtonClick);
+    FLEET_HANDLERS(ChatIconClickTipDialog, shieldButtonClick, privateButtonClick, InvitedButtonClick);
 }
 
 void ChatIconClickTipDialog::init() {

@@ -16,7 +16,7 @@ static const DevOpener devOpener{"ChatPrivateChannelUi",
 
 ChatPrivateChannelUi::ChatPrivateChannelUi(int tab)
     : BaseUi(uiPath("chat", "ChatPrivateChannelUi")), channel_(tab) {
-    setHandler("sendButtonClick", &ChatPrivateChannelUi::sendButtonClick);
+    FLEET_HANDLERS(ChatPrivateChannelUi, sendButtonClick);
 }
 
 ChatPrivateChannelUi::~ChatPrivateChannelUi() = default;

@@ -29,7 +29,7 @@ std::optional<long long> alliance() {
 
 ChatPublicChannelUi::ChatPublicChannelUi(int tab)
     : BaseUi(uiPath("chat", "ChatPublicChannelUi")), channel_(tab) {
-    setHandler("sendButtonClick", &ChatPublicChannelUi::sendButtonClick);
+    FLEET_HANDLERS(ChatPublicChannelUi, sendButtonClick);
 }
 
 ChatPublicChannelUi::~ChatPublicChannelUi() = default;

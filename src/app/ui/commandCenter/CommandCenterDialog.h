@@ -19,7 +19,6 @@ class CommandCenterDialog : public BaseDialog {
     CommandCenterDialog();
     ~CommandCenterDialog() override;
 
-    std::string className() const override { return "CommandCenterDialog"; }
     TabViewComponent* tabViewComponent() const { return tabViewComponent_.get(); }
 
   protected:

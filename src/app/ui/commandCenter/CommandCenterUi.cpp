@@ -46,8 +46,7 @@ std::string number(double value) {
 
 CommandCenterUi::CommandCenterUi()
     : BaseDialog(uiPath("commandCenter", "CommandCenterUi")), mallSheet_(kMallSheet) {
-    setHandler("baseSupplyButtonClick", &CommandCenterUi::baseSupplyButtonClick);
-    setHandler("vipSupplyButtonClick", &CommandCenterUi::vipSupplyButtonClick);
+    FLEET_HANDLERS(CommandCenterUi, baseSupplyButtonClick, vipSupplyButtonClick);
 }
 
 CommonShopDialog* CommandCenterUi::frame() const {

@@ -26,7 +26,6 @@ class CommandCenterUi : public BaseDialog {
 
     CommandCenterUi();
 
-    std::string className() const override { return "CommandCenterUi"; }
     CommonShopDialog* frame() const;
 
     void fastTick(double dt) override;

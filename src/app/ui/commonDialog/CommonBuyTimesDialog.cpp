@@ -8,7 +8,7 @@
 namespace {
 // Made by name from [buy parameters], or from the flat list [title, price, price type, limit] that a
 // command line can give.
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, CommonBuyTimesDialog> registrar{
     "CommonBuyTimesDialog", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         if (!args.is_array() || args.empty())
             throw std::invalid_argument("it takes [buy parameters] or [title, price, price type, limit]");
@@ -39,7 +39,7 @@ CommonBuyTimesDialog::CommonBuyTimesDialog(nlohmann::json params, Callback callb
       callback_(std::move(callback)) {
     bindStepButtons(*this, [this]() -> BuyTimesStepper& { return *stepper_; });
     setHandler("cancelButtonClick", [this] { close(); });
-    setHandler("okButtonClick", &CommonBuyTimesDialog::okButtonClick);
+    FLEET_HANDLERS(CommonBuyTimesDialog, okButtonClick);
 }
 
 CommonBuyTimesDialog::~CommonBuyTimesDialog() = default;

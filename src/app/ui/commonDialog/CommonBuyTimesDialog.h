@@ -17,7 +17,6 @@ class CommonBuyTimesDialog : public BaseDialog {
     CommonBuyTimesDialog(nlohmann::json params, Callback callback = {});
     ~CommonBuyTimesDialog() override;
 
-    std::string className() const override { return "CommonBuyTimesDialog"; }
     BuyTimesStepper& stepper() { return *stepper_; }
 
   protected:

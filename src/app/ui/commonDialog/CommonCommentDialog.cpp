@@ -22,7 +22,7 @@ std::string commentReward() {
 
 CommonCommentDialog::CommonCommentDialog() : BaseDialog(uiPath("commonDialog", "CommonCommentDialog")) {
     setHandler("refuseButtonClick", [this] { close(); });
-    setHandler("commentButtonClick", &CommonCommentDialog::commentButtonClick);
+    FLEET_HANDLERS(CommonCommentDialog, commentButtonClick);
 }
 
 std::string CommonCommentDialog::reviewAddress() {

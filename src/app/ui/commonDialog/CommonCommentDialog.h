@@ -15,7 +15,6 @@ class CommonCommentDialog : public BaseDialog {
 
     CommonCommentDialog();
 
-    std::string className() const override { return "CommonCommentDialog"; }
     bool isComment() const { return isComment_; }
     // The edition's review page: `commentUrlForIOS7` of its platform row, else `commentUrl`.
     static std::string reviewAddress();

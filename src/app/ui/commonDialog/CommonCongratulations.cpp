@@ -83,7 +83,7 @@ CommonCongratulations::CommonCongratulations(std::string title, nlohmann::json r
       result_(std::move(result)),
       rewardTypes_(rewardTypes),
       agent_(std::move(agent)) {
-    setHandler("bottomButton1Click", &CommonCongratulations::bottomButton1Click);
+    FLEET_HANDLERS(CommonCongratulations, bottomButton1Click);
     setHandler("bottomButton2Click", [this] { close(); });
 }
 
@@ -227,7 +227,7 @@ void CommonCongratulations::spin(int free) {
 
 namespace {
 // Made by name from [title, result, spin kind]; without a result the slots show their placeholders.
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, CommonCongratulations> registrar{
     "CommonCongratulations", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         if (!args.is_array() || args.empty() || !args[0].is_string())
             throw std::invalid_argument("it takes [title, result, spin kind], the title a text");

@@ -54,8 +54,6 @@ class CommonCongratulations : public BaseDialog {
                           std::weak_ptr<LuckyturnAgent> agent = {});
     ~CommonCongratulations() override;
 
-    std::string className() const override { return "CommonCongratulations"; }
-
     // Refills the slots with a result (`oneReward`, `twoReward`, `threeReward`) and judges it; with none,
     // placeholder rewards stand in the slots.
     void addLuckyturnReward(const std::optional<nlohmann::json>& result);

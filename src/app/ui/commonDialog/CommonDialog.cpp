@@ -25,9 +25,7 @@ CommonDialog::CommonDialog(std::string title, std::string content, Callback call
       title_(std::move(title)),
       content_(std::move(content)),
       callback_(std::move(callback)) {
-    setHandler("bottomButton1Click", &CommonDialog::bottomButton1Click);
-    setHandler("bottomButton2Click", &CommonDialog::bottomButton2Click);
-    setHandler("bottomButton3Click", &CommonDialog::bottomButton3Click);
+    FLEET_HANDLERS(CommonDialog, bottomButton1Click, bottomButton2Click, bottomButton3Click);
 }
 
 void CommonDialog::init() {

@@ -16,7 +16,6 @@ class CommonDialog : public BaseDialog {
 
     CommonDialog(std::string title, std::string content, Callback callback = {});
 
-    std::string className() const override { return "CommonDialog"; }
     const std::string& content() const { return content_; }
     void setContent(std::string content) { content_ = std::move(content); }
 

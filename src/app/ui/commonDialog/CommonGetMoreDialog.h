@@ -13,7 +13,6 @@ class CommonGetMoreDialog : public BaseDialog {
   public:
     explicit CommonGetMoreDialog(int clickType);
 
-    std::string className() const override { return "CommonGetMoreDialog"; }
     int clickType() const { return _ClickType; }
 
     void jump1ButtonClick();

@@ -14,8 +14,6 @@ class CommonGetRewardBigDialog : public CommonGetRewardDialog {
     CommonGetRewardBigDialog(std::string title, std::string rewards, int type, CallBack callBack = {},
                              nlohmann::json data = nullptr, double goldNum = 0, double getRankNum = 0);
 
-    std::string className() const override { return "CommonGetRewardBigDialog"; }
-
   protected:
     void init() override;
     void showReward() override;

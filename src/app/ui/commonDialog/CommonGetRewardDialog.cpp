@@ -107,9 +107,7 @@ CommonGetRewardDialog::CommonGetRewardDialog(std::string layoutPath, std::string
       data_(std::move(data)),
       goldNum_(goldNum),
       getRankNum_(getRankNum) {
-    setHandler("okButtonClick", &CommonGetRewardDialog::okButtonClick);
-    setHandler("leftButtonClick", &CommonGetRewardDialog::leftButtonClick);
-    setHandler("rightButtonClick", &CommonGetRewardDialog::rightButtonClick);
+    FLEET_HANDLERS(CommonGetRewardDialog, okButtonClick, leftButtonClick, rightButtonClick);
 }
 
 void CommonGetRewardDialog::init() {

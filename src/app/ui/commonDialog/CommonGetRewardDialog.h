@@ -39,8 +39,6 @@ class CommonGetRewardDialog : public BaseDialog {
     CommonGetRewardDialog(std::string title, std::string rewards, int type, CallBack callBack = {},
                           nlohmann::json data = nullptr, double goldNum = 0, double getRankNum = 0);
 
-    std::string className() const override { return "CommonGetRewardDialog"; }
-
     // The base close, then the level-up glow's frame is released.
     void close() override;
     void onExit() override;

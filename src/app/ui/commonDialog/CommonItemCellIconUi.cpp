@@ -46,7 +46,7 @@ void clipShipPicture(engine::Node* picture, const std::string& shipId) {
 
 CommonItemCellIconUi::CommonItemCellIconUi()
     : BaseListViewCellUi(uiPath("commonDialog", "CommonItemCellIconUi")) {
-    setHandler("ItemButtonClick", &CommonItemCellIconUi::ItemButtonClick);
+    FLEET_HANDLERS(CommonItemCellIconUi, ItemButtonClick);
 }
 
 void CommonItemCellIconUi::init() {

@@ -48,7 +48,7 @@ CommonItemCellUi::CommonItemCellUi(std::string reward, std::optional<bool> isSho
       isShow_(isShow.value_or(false)),
       isShoLabel_(isShoLabel.value_or(false)),
       tipsTrue_(tipsTrue.value_or(false)) {
-    setHandler("mainButtonClick", &CommonItemCellUi::mainButtonClick);
+    FLEET_HANDLERS(CommonItemCellUi, mainButtonClick);
 }
 
 void CommonItemCellUi::bindUiNode() {

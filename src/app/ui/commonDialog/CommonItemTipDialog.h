@@ -20,7 +20,6 @@ class CommonItemTipDialog : public BaseDialog {
     CommonItemTipDialog(std::string tipReward = {}, std::optional<int> vip = std::nullopt,
                         std::optional<int> ShowType = std::nullopt);
 
-    std::string className() const override { return "CommonItemTipDialog"; }
     int showType() const { return ShowType_; }
     CommonItemCell* itemCell() const { return cell_; }
 

@@ -16,7 +16,6 @@ class CommonLucktoturnReward : public BaseDialog {
 
     explicit CommonLucktoturnReward(std::string title);
 
-    std::string className() const override { return "CommonLucktoturnReward"; }
     ListView* pLevelListView() const { return list_; }
 
   protected:

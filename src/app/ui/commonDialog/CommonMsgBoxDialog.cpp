@@ -13,7 +13,7 @@
 
 namespace {
 // Made by name from [title, text]: a box of that text without buttons.
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, CommonMsgBoxDialog> registrar{
     "CommonMsgBoxDialog", [](const nlohmann::json& args) {
         return std::static_pointer_cast<BaseUi>(BaseUi::make<CommonMsgBoxDialog>(
             msg_box_content::textArgument(args, 0), std::vector<CommonMsgBoxDialog::Button>{},

@@ -45,7 +45,6 @@ class CommonMsgBoxDialog : public BaseDialog {
     CommonMsgBoxDialog(std::string title, std::vector<Button> buttons, Content content,
                        Callback callback = {});
 
-    std::string className() const override { return "CommonMsgBoxDialog"; }
     // The item-detail box of one reward ("1_1_1101"): titled "storage_prop_information", its content the
     // reward's detail panel, one "confirm" button. Nothing while the detail panel is not registered.
     static void showRewardDetail(const std::string& rewardId);

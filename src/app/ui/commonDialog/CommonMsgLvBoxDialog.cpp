@@ -8,7 +8,7 @@
 
 namespace {
 // Made by name from [title, text].
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, CommonMsgLvBoxDialog> registrar{
     "CommonMsgLvBoxDialog", [](const nlohmann::json& args) {
         return std::static_pointer_cast<BaseUi>(BaseUi::make<CommonMsgLvBoxDialog>(
             msg_box_content::textArgument(args, 0), msg_box_content::textArgument(args, 1)));

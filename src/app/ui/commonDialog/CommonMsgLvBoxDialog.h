@@ -20,8 +20,6 @@ class CommonMsgLvBoxDialog : public BaseDialog {
 
     CommonMsgLvBoxDialog(std::string title, Content content, std::function<void()> callback = {});
 
-    std::string className() const override { return "CommonMsgLvBoxDialog"; }
-
   protected:
     void init() override;
 

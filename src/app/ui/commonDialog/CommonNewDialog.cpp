@@ -13,7 +13,7 @@
 
 namespace {
 // Made by name from [show type, params]; the params may be left out.
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, CommonNewDialog> registrar{
     "CommonNewDialog", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         if (!args.is_array() || args.empty() || !args[0].is_number_integer())
             throw std::invalid_argument("it takes [show type, params], the show type a whole number");
@@ -32,8 +32,7 @@ CommonNewDialog::CommonNewDialog(int showType, nlohmann::json params, Callback c
       params_(std::move(params)),
       callback_(std::move(callback)) {
     bindStepButtons(*this, [this]() -> BuyTimesStepper& { return *stepper_; });
-    setHandler("redButtonClick", &CommonNewDialog::redButtonClick);
-    setHandler("blueButtonClick", &CommonNewDialog::blueButtonClick);
+    FLEET_HANDLERS(CommonNewDialog, redButtonClick, blueButtonClick);
 }
 
 CommonNewDialog::~CommonNewDialog() = default;

@@ -23,7 +23,6 @@ class CommonNewDialog : public BaseDialog {
     CommonNewDialog(int showType, nlohmann::json params = nullptr, Callback callback = {});
     ~CommonNewDialog() override;
 
-    std::string className() const override { return "CommonNewDialog"; }
     int showType() const { return showType_; }
     BuyTimesStepper* stepper() { return stepper_.get(); }
     ListView* listView() const { return listView_; }

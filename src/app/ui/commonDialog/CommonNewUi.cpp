@@ -6,7 +6,7 @@ REGISTER_CLASS(BaseUi, CommonNewUi);
 static const DevOpener devOpener{"CommonNewUi", devTitledFrame<CommonNewUi>()};
 
 CommonNewUi::CommonNewUi() : BaseUi(uiPath("commonDialog", "CommonNewUi")) {
-    setHandler("closeButtonClick", &CommonNewUi::closeButtonClick);
+    FLEET_HANDLERS(CommonNewUi, closeButtonClick);
 }
 
 void CommonNewUi::bindUiNode() {

@@ -22,9 +22,7 @@ CommonRewardNewUi::CommonRewardNewUi(nlohmann::json rewards, Callback callback, 
       callBack_(std::move(callback)),
       utype_(utype.value_or(0)),
       bttitle_(std::move(bttitle)) {
-    setHandler("blueButtonClick", &CommonRewardNewUi::blueButtonClick);
-    setHandler("luckD1ButtonClick", &CommonRewardNewUi::luckD1ButtonClick);
-    setHandler("okButtonClick", &CommonRewardNewUi::okButtonClick);
+    FLEET_HANDLERS(CommonRewardNewUi, blueButtonClick, luckD1ButtonClick, okButtonClick);
 }
 
 void CommonRewardNewUi::bindLocalString() {

@@ -30,8 +30,6 @@ class CommonRewardNewUi : public BaseDialog {
     CommonRewardNewUi(nlohmann::json rewards, Callback callback = {}, std::optional<int> utype = std::nullopt,
                       nlohmann::json bttitle = nullptr);
 
-    std::string className() const override { return "CommonRewardNewUi"; }
-
     // Form 0: the callback, then the base close; form 1: the base close alone.
     void close() override;
     // The base close alone.

@@ -13,9 +13,7 @@
 REGISTER_CLASS(BaseUi, CommonShopDialog);
 
 CommonShopDialog::CommonShopDialog() : BaseUi(uiPath("commonDialog", "CommonShopDialog")) {
-    setHandler("closeButtonClick", &CommonShopDialog::closeButtonClick);
-    setHandler("goldButtonClick", &CommonShopDialog::goldButtonClick);
-    setHandler("gemButtonClick", &CommonShopDialog::gemButtonClick);
+    FLEET_HANDLERS(CommonShopDialog, closeButtonClick, goldButtonClick, gemButtonClick);
 }
 
 void CommonShopDialog::setGoldString(const std::string& text) {

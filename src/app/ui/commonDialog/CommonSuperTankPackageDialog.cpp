@@ -24,7 +24,7 @@ CommonSuperTankPackageDialog::CommonSuperTankPackageDialog(std::string itemId, C
     : BaseDialog(uiPath("commonDialog", "CommonSuperTankPackageDialog")),
       itemId_(std::move(itemId)),
       callBack_(std::move(callBack)) {
-    setHandler("determineButtonClick", &CommonSuperTankPackageDialog::determineButtonClick);
+    FLEET_HANDLERS(CommonSuperTankPackageDialog, determineButtonClick);
 }
 
 void CommonSuperTankPackageDialog::bindLocalString() {

@@ -24,8 +24,6 @@ class CommonSuperTankPackageDialog : public BaseDialog {
 
     CommonSuperTankPackageDialog(std::string itemId, Callback callBack = {});
 
-    std::string className() const override { return "CommonSuperTankPackageDialog"; }
-
     // (Re)builds the list of choices.
     void updateRewardUi();
     // A choice cell became the chosen one.

@@ -13,7 +13,7 @@ static const DevOpener devOpener{"CommonUpgradeDialog",
                                  }}};
 
 CommonUpgradeDialog::CommonUpgradeDialog() : BaseUi(uiPath("commonDialog", "CommonUpgradeDialog")) {
-    setHandler("buttonOkClick", &CommonUpgradeDialog::buttonOkClick);
+    FLEET_HANDLERS(CommonUpgradeDialog, buttonOkClick);
 }
 
 void CommonUpgradeDialog::setButtonTitle(const std::string& text) {

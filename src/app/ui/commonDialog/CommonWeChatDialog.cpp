@@ -18,7 +18,7 @@ static const DevOpener devOpener{"CommonWeChatDialog",
 
 CommonWeChatDialog::CommonWeChatDialog(nlohmann::json newCommentKey)
     : BaseDialog(uiPath("commonDialog", "CommonWeChatDialog")), newCommentKey_(std::move(newCommentKey)) {
-    setHandler("weChatButtonClick", &CommonWeChatDialog::weChatButtonClick);
+    FLEET_HANDLERS(CommonWeChatDialog, weChatButtonClick);
 }
 
 void CommonWeChatDialog::bindLocalString() {

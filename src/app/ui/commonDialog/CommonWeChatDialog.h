@@ -15,7 +15,6 @@ class CommonWeChatDialog : public BaseDialog {
   public:
     explicit CommonWeChatDialog(nlohmann::json newCommentKey);
 
-    std::string className() const override { return "CommonWeChatDialog"; }
     ListView* listView() const { return listView_; }
 
     void closeButtonClick() override;

@@ -21,7 +21,7 @@ static const DevOpener devOpener{
     }}};
 
 ContestAllotCampDialog::ContestAllotCampDialog() : BaseDialog(uiPath("contest", "ContestAllotCampDialog")) {
-    setHandler("okButtonClick", &ContestAllotCampDialog::okButtonClick);
+    FLEET_HANDLERS(ContestAllotCampDialog, okButtonClick);
 }
 
 void ContestAllotCampDialog::bindLocalString() {

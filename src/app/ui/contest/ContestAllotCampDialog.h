@@ -16,8 +16,6 @@ class ContestAllotCampDialog : public BaseDialog {
 
     ContestAllotCampDialog();
 
-    std::string className() const override { return "ContestAllotCampDialog"; }
-
     void okButtonClick();
     // The notice's marked text.
     static std::string noticeText();

@@ -48,7 +48,7 @@ ContestBalanceAccountsDialog::ContestBalanceAccountsDialog(std::optional<nlohman
     : BaseDialog(uiPath("contest", "ContestBalanceAccountsDialog")),
       pRankingId_(rankingId && !rankingId->is_null() ? engine::valueText(*rankingId) : "0") {
     if (pRankingId_.empty()) pRankingId_ = "0";
-    setHandler("backMainButtonClick", &ContestBalanceAccountsDialog::backMainButtonClick);
+    FLEET_HANDLERS(ContestBalanceAccountsDialog, backMainButtonClick);
 }
 
 std::optional<std::string> ContestBalanceAccountsDialog::rankBackground(long long camp) {

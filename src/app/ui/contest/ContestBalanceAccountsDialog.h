@@ -20,8 +20,6 @@ class ContestBalanceAccountsDialog : public BaseDialog {
 
     explicit ContestBalanceAccountsDialog(std::optional<nlohmann::json> rankingId = std::nullopt);
 
-    std::string className() const override { return "ContestBalanceAccountsDialog"; }
-
     void backMainButtonClick();
     void close() override;
 

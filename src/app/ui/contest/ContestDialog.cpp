@@ -45,7 +45,7 @@ ContestDialog::ContestDialog(std::optional<int> openDialog, std::optional<int> s
     : BaseDialog(uiPath("contest", "ContestDialog")),
       openDialog_(openDialog.value_or(1)),
       specialVar_(specialVar) {
-    setHandler("infoButtonClick", &ContestDialog::infoButtonClick);
+    FLEET_HANDLERS(ContestDialog, infoButtonClick);
 }
 
 CommonNewUi* ContestDialog::commonNewUi() const {

@@ -34,8 +34,6 @@ class ContestDialog : public BaseDialog {
     explicit ContestDialog(std::optional<int> openDialog = std::nullopt,
                            std::optional<int> specialVar = std::nullopt);
 
-    std::string className() const override { return "ContestDialog"; }
-
     void infoButtonClick();
 
     int openDialog() const { return openDialog_; }

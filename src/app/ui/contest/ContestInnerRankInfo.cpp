@@ -35,8 +35,7 @@ ContestInnerRankInfo::ContestInnerRankInfo(ContestDialog& host)
       fatherobj_(&host),
       countryType_(CountryBattleController::instance().countryType),
       battleModels_(modelOf(countryType_)) {
-    setHandler("btnRankClick", &ContestInnerRankInfo::btnRankClick);
-    setHandler("btnMillitaryShopClick", &ContestInnerRankInfo::btnMillitaryShopClick);
+    FLEET_HANDLERS(ContestInnerRankInfo, btnRankClick, btnMillitaryShopClick);
     for (const char* hidden : {ContestDialog::kContestTab, ContestDialog::kWorldTab, "commonArticleBox"})
         setShown(host.findField(hidden), false);
 }

@@ -17,8 +17,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 
-static const engine::ClassRegistrar<BaseUi> registrar{"ContestLegendCampRank",
-                                                      &ContestLegendCampRank::create};
+static const engine::ClassRegistrar<BaseUi, ContestLegendCampRank> registrar{"ContestLegendCampRank",
+                                                                             &ContestLegendCampRank::create};
 // A tab of the country war's hub, in the plain host dialog as its owner, after the camp map index.
 static const DevOpener devOpener{
     "ContestLegendCampRank",

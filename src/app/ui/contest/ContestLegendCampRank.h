@@ -15,8 +15,6 @@ class ContestLegendCampRank : public BaseUi {
     explicit ContestLegendCampRank(BaseUi& owner);
     static std::shared_ptr<ContestLegendCampRank> create(BaseUi& owner);
 
-    std::string className() const override { return "ContestLegendCampRank"; }
-
     void setRankDetail(int mode);
     void tick(double dt) override;
 

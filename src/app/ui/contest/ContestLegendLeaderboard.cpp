@@ -50,7 +50,7 @@ void openRankBoard(const nlohmann::json& data) {
 }  // namespace
 
 ContestLegendLeaderboard::ContestLegendLeaderboard() : BaseUi(uiPath("contest", "ContestLegendLeaderboard")) {
-    setHandler("btnRankInfoClick", &ContestLegendLeaderboard::btnRankInfoClick);
+    FLEET_HANDLERS(ContestLegendLeaderboard, btnRankInfoClick);
 }
 
 void ContestLegendLeaderboard::bindLocalString() {

@@ -34,8 +34,6 @@ class ContestLegendLeaderboard : public BaseUi {
 
     ContestLegendLeaderboard();
 
-    std::string className() const override { return "ContestLegendLeaderboard"; }
-
     // Fills the three places from the rows (null for none); form 1 reads running rows, 2 last rows.
     void setRankPlayerInfo(const nlohmann::json& rows = nullptr, int form = 1);
     // Stores the mode and loads that war's rows, unless a load of them is under way.

@@ -19,7 +19,8 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/ui/Button.h"
 
-static const engine::ClassRegistrar<BaseUi> registrar{"ContestLegendUi", &ContestLegendUi::create};
+static const engine::ClassRegistrar<BaseUi, ContestLegendUi> registrar{"ContestLegendUi",
+                                                                       &ContestLegendUi::create};
 // A tab of the country war's hub, in the plain host dialog as its owner, after the camp map index.
 static const DevOpener devOpener{
     "ContestLegendUi",
@@ -37,10 +38,7 @@ constexpr int kPeakRewards = 4;
 
 ContestLegendUi::ContestLegendUi(BaseUi& owner)
     : BaseUi(uiPath("contest", "ContestLegendUi")), fatherobj_(&owner) {
-    setHandler("btnCampRankClick", &ContestLegendUi::btnCampRankClick);
-    setHandler("btnPersonRankClick", &ContestLegendUi::btnPersonRankClick);
-    setHandler("btnRankRewardClick", &ContestLegendUi::btnRankRewardClick);
-    setHandler("btnFightClick", &ContestLegendUi::btnFightClick);
+    FLEET_HANDLERS(ContestLegendUi, btnCampRankClick, btnPersonRankClick, btnRankRewardClick, btnFightClick);
 }
 
 std::shared_ptr<ContestLegendUi> ContestLegendUi::create(BaseUi& owner) {

@@ -22,8 +22,6 @@ class ContestLegendUi : public BaseUi {
     explicit ContestLegendUi(BaseUi& owner);
     static std::shared_ptr<ContestLegendUi> create(BaseUi& owner);
 
-    std::string className() const override { return "ContestLegendUi"; }
-
     void tick(double dt) override;
 
     void btnCampRankClick();

@@ -24,7 +24,7 @@ static const DevOpener devOpener{
     }}};
 
 ContestOverDialog::ContestOverDialog() : BaseDialog(uiPath("contest", "ContestOverDialog")) {
-    setHandler("gotoButtonClick", &ContestOverDialog::gotoButtonClick);
+    FLEET_HANDLERS(ContestOverDialog, gotoButtonClick);
 }
 
 void ContestOverDialog::bindLocalString() {

@@ -17,8 +17,6 @@ class ContestOverDialog : public BaseDialog {
 
     ContestOverDialog();
 
-    std::string className() const override { return "ContestOverDialog"; }
-
     void gotoButtonClick();
     void close() override;
 

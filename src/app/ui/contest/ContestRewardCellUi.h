@@ -26,8 +26,6 @@ class ContestRewardCellUi : public BaseListViewCellUi {
 
     ContestRewardCellUi(std::optional<int> ranking, std::optional<nlohmann::json> params);
 
-    std::string className() const override { return "ContestRewardCellUi"; }
-
     void fastTick(double dt) override;
 
     // The caption of a band; the camp-reward form only where `campRow` allows it.

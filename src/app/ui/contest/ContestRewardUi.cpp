@@ -48,8 +48,7 @@ int keyNumber(const std::string& key) {
 
 ContestRewardUi::ContestRewardUi(std::optional<int> showType)
     : BaseDialog(uiPath("contest", "ContestRewardUi")), showType_(showType.value_or(1)) {
-    setHandler("btnToLeftClick", &ContestRewardUi::btnToLeftClick);
-    setHandler("btnToRightClick", &ContestRewardUi::btnToRightClick);
+    FLEET_HANDLERS(ContestRewardUi, btnToLeftClick, btnToRightClick);
 }
 
 CommonNewUi* ContestRewardUi::frame() const {

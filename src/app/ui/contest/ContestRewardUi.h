@@ -24,8 +24,6 @@ class ContestRewardUi : public BaseDialog {
   public:
     explicit ContestRewardUi(std::optional<int> showType = std::nullopt);
 
-    std::string className() const override { return "ContestRewardUi"; }
-
     // Draws the page of the peak-war bracket under `key` ("1" up).
     void initServerBattleRankList(const std::string& key);
     void btnToLeftClick();

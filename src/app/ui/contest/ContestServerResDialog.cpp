@@ -37,8 +37,7 @@ long long placingLevel() {
 
 ContestServerResDialog::ContestServerResDialog()
     : BaseDialog(uiPath("contest", "ContestServerResDialog")), userLevel_(placingLevel()) {
-    setHandler("LiftButtonClick", &ContestServerResDialog::LiftButtonClick);
-    setHandler("RightButtonClick", &ContestServerResDialog::RightButtonClick);
+    FLEET_HANDLERS(ContestServerResDialog, LiftButtonClick, RightButtonClick);
     showBracket(globalCountryMapActiveCfg::bracketNumberOf(userLevel_));
 }
 

@@ -17,8 +17,6 @@ class ContestServerResDialog : public BaseDialog {
   public:
     ContestServerResDialog();
 
-    std::string className() const override { return "ContestServerResDialog"; }
-
     void fastTick(double dt) override;
     void loadListView();
     void LiftButtonClick();

@@ -26,7 +26,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
-static const engine::ClassRegistrar<BaseUi> registrar{"ContestServerUi", &ContestServerUi::create};
+static const engine::ClassRegistrar<BaseUi, ContestServerUi> registrar{"ContestServerUi",
+                                                                       &ContestServerUi::create};
 // In the plain host dialog, after the peak-war map that the panel reads.
 static const DevOpener devOpener{
     "ContestServerUi",
@@ -60,10 +61,8 @@ std::vector<double> starts() {
 
 ContestServerUi::ContestServerUi(BaseUi& host)
     : BaseUi(uiPath("contest", "ContestServerUi")), userLevel_(placingLevel()), fatherobj_(&host) {
-    setHandler("millitaryShopButtonClick", &ContestServerUi::millitaryShopButtonClick);
-    setHandler("rankInfoButtonClick", &ContestServerUi::rankInfoButtonClick);
-    setHandler("rankButtonClick", &ContestServerUi::rankButtonClick);
-    setHandler("gotoButtonClick", &ContestServerUi::gotoButtonClick);
+    FLEET_HANDLERS(ContestServerUi, millitaryShopButtonClick, rankInfoButtonClick, rankButtonClick,
+                   gotoButtonClick);
 }
 
 std::shared_ptr<ContestServerUi> ContestServerUi::create(BaseUi& host) {

@@ -22,8 +22,6 @@ class ContestServerUi : public BaseUi {
     explicit ContestServerUi(BaseUi& host);
     static std::shared_ptr<ContestServerUi> create(BaseUi& host);
 
-    std::string className() const override { return "ContestServerUi"; }
-
     void fastTick(double dt) override;
 
     void millitaryShopButtonClick();

@@ -23,7 +23,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
-static const engine::ClassRegistrar<BaseUi> registrar{"ContestWorldUi", &ContestWorldUi::create};
+static const engine::ClassRegistrar<BaseUi, ContestWorldUi> registrar{"ContestWorldUi",
+                                                                      &ContestWorldUi::create};
 // A tab of the country war's hub, in the plain host dialog as its owner, after the camp map index.
 static const DevOpener devOpener{
     "ContestWorldUi",
@@ -55,10 +56,8 @@ std::optional<std::optional<double>> ownAuto() {
 }  // namespace
 
 ContestWorldUi::ContestWorldUi(BaseUi& host) : BaseUi(uiPath("contest", "ContestWorldUi")), host_(&host) {
-    setHandler("gotoButtonClick", &ContestWorldUi::gotoButtonClick);
-    setHandler("setAutoButtonClick", &ContestWorldUi::setAutoButtonClick);
-    setHandler("rankButtonClick", &ContestWorldUi::rankButtonClick);
-    setHandler("millitaryShopButtonClick", &ContestWorldUi::millitaryShopButtonClick);
+    FLEET_HANDLERS(ContestWorldUi, gotoButtonClick, setAutoButtonClick, rankButtonClick,
+                   millitaryShopButtonClick);
 }
 
 std::shared_ptr<ContestWorldUi> ContestWorldUi::create(BaseUi& host) {

@@ -24,8 +24,6 @@ class ContestWorldUi : public BaseUi {
     explicit ContestWorldUi(BaseUi& host);
     static std::shared_ptr<ContestWorldUi> create(BaseUi& host);
 
-    std::string className() const override { return "ContestWorldUi"; }
-
     void tick(double dt) override;
     // The standings block with the running battle (true) or the last one (false).
     void setRankDetail(bool showCurrent);

@@ -46,7 +46,7 @@ bool flagged(const nlohmann::json& value) {
 
 ServerBattleBalanceDialog::ServerBattleBalanceDialog()
     : BaseDialog(uiPath("contestLegendBattle", "ServerBattleBalanceDialog")) {
-    setHandler("btnConfirmClick", &ServerBattleBalanceDialog::btnConfirmClick);
+    FLEET_HANDLERS(ServerBattleBalanceDialog, btnConfirmClick);
 }
 
 std::string ServerBattleBalanceDialog::sharePercent(double share) {

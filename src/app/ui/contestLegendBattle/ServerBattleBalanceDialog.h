@@ -17,8 +17,6 @@ class ServerBattleBalanceDialog : public BaseDialog {
   public:
     ServerBattleBalanceDialog();
 
-    std::string className() const override { return "ServerBattleBalanceDialog"; }
-
     // A share (0.125) as the percent number shown (12.5): up to 14 significant digits, no trailing zeros.
     static std::string sharePercent(double share);
 

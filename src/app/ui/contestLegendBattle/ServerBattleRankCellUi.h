@@ -12,8 +12,6 @@ class ServerBattleRankCellUi : public BaseListViewCellUi {
   public:
     ServerBattleRankCellUi(nlohmann::json row, int showCurrentRank);
 
-    std::string className() const override { return "ServerBattleRankCellUi"; }
-
   protected:
     void bindLocalString() override;
 

@@ -31,7 +31,7 @@ std::vector<double> windowStarts() {
 }  // namespace
 
 CountryBattleActiveUi::CountryBattleActiveUi() : BaseUi(uiPath("countryBattle", "CountryBattleActiveUi")) {
-    setHandler("countryAactiveButtonClick", &CountryBattleActiveUi::countryAactiveButtonClick);
+    FLEET_HANDLERS(CountryBattleActiveUi, countryAactiveButtonClick);
 }
 
 std::optional<std::string> CountryBattleActiveUi::overTime() {

@@ -21,8 +21,6 @@ class CountryBattleActiveUi : public BaseUi {
 
     CountryBattleActiveUi();
 
-    std::string className() const override { return "CountryBattleActiveUi"; }
-
     // The time left of the running window (the first with s <= now <= s + activelast), as formatSecond.
     static std::optional<std::string> overTime();
     // The time to the next start while it is at most 600 s away (s - 600 <= now <= s), as formatSecond.

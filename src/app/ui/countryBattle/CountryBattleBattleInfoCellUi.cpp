@@ -21,7 +21,7 @@
 #include "engine/ui/Label.h"
 
 // Made by name from [unit record, node id], without an attack.
-static const engine::ClassRegistrar<BaseUi> registrar{
+static const engine::ClassRegistrar<BaseUi, CountryBattleBattleInfoCellUi> registrar{
     "CountryBattleBattleInfoCellUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         return BaseUi::make<CountryBattleBattleInfoCellUi>(
             args.is_array() && !args.empty() ? args[0] : nlohmann::json(),
@@ -55,7 +55,7 @@ CountryBattleBattleInfoCellUi::CountryBattleBattleInfoCellUi(nlohmann::json cell
       nodeId_(std::move(nodeId)),
       countryType_(CountryBattleController::instance().countryType),
       model_(CountryBattleController::getCountryBattleModel(countryType_)) {
-    setHandler("fightButtonClick", &CountryBattleBattleInfoCellUi::fightButtonClick);
+    FLEET_HANDLERS(CountryBattleBattleInfoCellUi, fightButtonClick);
     owner_ = countryBattleLook::whole(
         engine::member(engine::member(engine::member(model_.getMapInfo(), "map"), nodeId_), "c"));
     const long long camp = countryBattleLook::whole(listAt(cellData_, 6));

@@ -32,8 +32,6 @@ class CountryBattleBattleInfoCellUi : public BaseListViewCellUi {
 
     CountryBattleBattleInfoCellUi(nlohmann::json cellData, AttackCallback atkCallback, std::string nodeId);
 
-    std::string className() const override { return "CountryBattleBattleInfoCellUi"; }
-
     // The blue floor on the left list, the red one on the right.
     CountryBattleBattleInfoCellUi& setColorForLeftOrRight(bool left);
     void fightButtonClick();

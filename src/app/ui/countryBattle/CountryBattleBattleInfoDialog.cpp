@@ -67,9 +67,7 @@ CountryBattleBattleInfoDialog::CountryBattleBattleInfoDialog(std::string nodeId,
       countryType_(CountryBattleController::instance().countryType),
       model_(CountryBattleController::getCountryBattleModel(countryType_)),
       mapBase_(CountryBattleController::getMapBaseCfg(countryType_)) {
-    setHandler("refreshButtonClick", &CountryBattleBattleInfoDialog::refreshButtonClick);
-    setHandler("eventButtonClick", &CountryBattleBattleInfoDialog::eventButtonClick);
-    setHandler("logUpDownButtonClick", &CountryBattleBattleInfoDialog::logUpDownButtonClick);
+    FLEET_HANDLERS(CountryBattleBattleInfoDialog, refreshButtonClick, eventButtonClick, logUpDownButtonClick);
 }
 
 void CountryBattleBattleInfoDialog::init() {

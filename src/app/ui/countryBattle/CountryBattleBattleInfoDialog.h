@@ -47,8 +47,6 @@ class CountryBattleBattleInfoDialog : public BaseDialog, public CountryBattleNod
     explicit CountryBattleBattleInfoDialog(std::string nodeId,
                                            std::optional<bool> isSpyAndFirstSpy = std::nullopt);
 
-    std::string className() const override { return "CountryBattleBattleInfoDialog"; }
-
     // CountryBattleNodeDialog
     std::string nodeId() const override { return nodeId_; }
     void refreshButtonClick() override;

@@ -27,8 +27,6 @@ class CountryBattleBattleShowDialog : public BaseDialog {
 
     explicit CountryBattleBattleShowDialog(nlohmann::json data);
 
-    std::string className() const override { return "CountryBattleBattleShowDialog"; }
-
     void closeButtonClick() override;
     bool bombOver() const { return bombOver_; }
 

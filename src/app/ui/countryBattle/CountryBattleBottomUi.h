@@ -39,8 +39,6 @@ class CountryBattleBottomUi : public BaseUi, public CountryBattleMapView {
     CountryBattleBottomUi();
     ~CountryBattleBottomUi() override;
 
-    std::string className() const override { return "CountryBattleBottomUi"; }
-
     CountryBattleNodeUi* getMapNode(const std::string& nodeId) const;
     double getNodeX(const std::string& nodeId) const;
     double getNodeY(const std::string& nodeId) const;

@@ -21,8 +21,6 @@ class CountryBattleCountdownUi : public BaseUi {
   public:
     CountryBattleCountdownUi();
 
-    std::string className() const override { return "CountryBattleCountdownUi"; }
-
     // Running mode (`entrance` false): the seconds left of the first running window, 0 when none runs
     // (its last second included), -1 without start times. Entrance mode: 0 while a window runs, the
     // seconds to a start at most 600 s away, else -1; the first start in list order that matches decides.

@@ -20,8 +20,6 @@ class CountryBattleDialog : public BaseDialog {
     explicit CountryBattleDialog(std::optional<int> countryType = std::nullopt);
     ~CountryBattleDialog() override;
 
-    std::string className() const override { return "CountryBattleDialog"; }
-
     void onEnter() override;
     void onExit() override;
     void fastTick(double dt) override;

@@ -9,8 +9,7 @@ REGISTER_CLASS(BaseUi, CountryBattleEnterDialog);
 
 CountryBattleEnterDialog::CountryBattleEnterDialog()
     : BaseDialog(uiPath("countryBattle", "CountryBattleEnterDialog")) {
-    setHandler("btnPvpClick", &CountryBattleEnterDialog::btnPvpClick);
-    setHandler("btnPveClick", &CountryBattleEnterDialog::btnPveClick);
+    FLEET_HANDLERS(CountryBattleEnterDialog, btnPvpClick, btnPveClick);
 }
 
 void CountryBattleEnterDialog::bindLocalString() {

@@ -10,8 +10,6 @@ class CountryBattleEnterDialog : public BaseDialog {
   public:
     CountryBattleEnterDialog();
 
-    std::string className() const override { return "CountryBattleEnterDialog"; }
-
     void btnPvpClick();
     void btnPveClick();
 

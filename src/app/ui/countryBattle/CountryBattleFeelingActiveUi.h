@@ -15,8 +15,6 @@ class CountryBattleFeelingActiveUi : public BaseDialog {
   public:
     CountryBattleFeelingActiveUi();
 
-    std::string className() const override { return "CountryBattleFeelingActiveUi"; }
-
     // The older panel's time functions (CountryBattleActiveUi), asked of this class.
     static std::optional<std::string> overTime();
     static std::optional<std::string> ShowTime();

@@ -31,7 +31,7 @@ static const DevOpener devOpener{
 CountryBattleNotOpenCellUi::CountryBattleNotOpenCellUi(std::optional<int>, Callback callback)
     : BaseListViewCellUi(uiPath("countryBattle", "CountryBattleNotOpenCellUi")),
       callback_(std::move(callback)) {
-    setHandler("btnCellClick", &CountryBattleNotOpenCellUi::btnCellClick);
+    FLEET_HANDLERS(CountryBattleNotOpenCellUi, btnCellClick);
 }
 
 void CountryBattleNotOpenCellUi::setChallengeId(int id) {

@@ -18,8 +18,6 @@ class CountryBattleNotOpenCellUi : public BaseListViewCellUi {
     // The part id is not used; it is kept for the makers that pass one.
     explicit CountryBattleNotOpenCellUi(std::optional<int> partId = std::nullopt, Callback callback = {});
 
-    std::string className() const override { return "CountryBattleNotOpenCellUi"; }
-
     // Keeps the record of the mode from `expeditionCfg`; a mode without one leaves the cell as it is.
     void setChallengeId(int id);
     const std::optional<commonCfg::ExpeditionEntry>& mode() const { return mode_; }

@@ -15,8 +15,6 @@ class CountryBattleNotOpenDialog : public BaseDialog {
   public:
     CountryBattleNotOpenDialog();
 
-    std::string className() const override { return "CountryBattleNotOpenDialog"; }
-
     // The mode ids listed, in order.
     const std::vector<int>& modeIds() const { return modeIds_; }
     ListView* listView() const { return listView_.get(); }

@@ -48,9 +48,7 @@ CountryBattlePopSelectDialog::CountryBattlePopSelectDialog(std::string nodeId)
       countryType_(CountryBattleController::instance().countryType),
       countryBattleModel_(CountryBattleController::getCountryBattleModel(countryType_)),
       mapBaseCfg_(CountryBattleController::getMapBaseCfg(countryType_)) {
-    setHandler("spyButtonClick", &CountryBattlePopSelectDialog::spyButtonClick);
-    setHandler("goButtonClick", &CountryBattlePopSelectDialog::goButtonClick);
-    setHandler("eventButtonClick", &CountryBattlePopSelectDialog::eventButtonClick);
+    FLEET_HANDLERS(CountryBattlePopSelectDialog, spyButtonClick, goButtonClick, eventButtonClick);
 }
 
 bool CountryBattlePopSelectDialog::troopIsHere() const {

@@ -16,8 +16,6 @@ class CountryBattlePopSelectDialog : public BaseDialog {
   public:
     explicit CountryBattlePopSelectDialog(std::string nodeId);
 
-    std::string className() const override { return "CountryBattlePopSelectDialog"; }
-
     void spyButtonClick();
     void goButtonClick();
     void eventButtonClick();

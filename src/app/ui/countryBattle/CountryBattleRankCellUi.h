@@ -11,8 +11,6 @@ class CountryBattleRankCellUi : public BaseListViewCellUi {
   public:
     explicit CountryBattleRankCellUi(nlohmann::json row);
 
-    std::string className() const override { return "CountryBattleRankCellUi"; }
-
   protected:
     void bindLocalString() override;
 

@@ -44,7 +44,7 @@ CountryBattleRankDialog::CountryBattleRankDialog(std::optional<int> countryType,
     : BaseDialog(uiPath("worldNpc", "WorldNpcRankDialog")),
       countryType_(countryType.value_or(CountryBattleController::instance().countryType)),
       showCurrentRank_(showCurrentRank.value_or(defaultRanking(countryType_))) {
-    setHandler("rewardButtonClick", &CountryBattleRankDialog::rewardButtonClick);
+    FLEET_HANDLERS(CountryBattleRankDialog, rewardButtonClick);
 }
 
 int CountryBattleRankDialog::defaultRanking(int countryType) {

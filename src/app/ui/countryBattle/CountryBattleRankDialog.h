@@ -28,8 +28,6 @@ class CountryBattleRankDialog : public BaseDialog {
     explicit CountryBattleRankDialog(std::optional<int> countryType = std::nullopt,
                                      std::optional<int> showCurrentRank = std::nullopt);
 
-    std::string className() const override { return "CountryBattleRankDialog"; }
-
     int countryType() const { return countryType_; }
     int showCurrentRank() const { return showCurrentRank_; }
     // The ranking chosen when none is given: the current one for the peak war while a peak war runs, else

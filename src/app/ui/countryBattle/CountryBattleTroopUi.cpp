@@ -50,8 +50,7 @@ CountryBattleTroopUi::CountryBattleTroopUi(int countryType)
     : BaseUi(uiPath("countryBattle", "CountryBattleTroopUi")),
       countryType_(countryType),
       countryBattleModel_(CountryBattleController::getCountryBattleModel(countryType)) {
-    setHandler("mainButtonClick", &CountryBattleTroopUi::mainButtonClick);
-    setHandler("stopButtonClick", &CountryBattleTroopUi::stopButtonClick);
+    FLEET_HANDLERS(CountryBattleTroopUi, mainButtonClick, stopButtonClick);
 }
 
 void CountryBattleTroopUi::init() {

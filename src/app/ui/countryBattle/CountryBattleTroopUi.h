@@ -25,7 +25,6 @@ class CountryBattleTroopUi : public BaseUi {
 
     explicit CountryBattleTroopUi(int countryType);
 
-    std::string className() const override { return "CountryBattleTroopUi"; }
     int countryType() const { return countryType_; }
 
     void fastTick(double dt) override;

@@ -80,11 +80,8 @@ void colourLabel(engine::Label* label, engine::Color3B colour) {
 }  // namespace
 
 CrewAttributeUi::CrewAttributeUi() : BaseUi(uiPath("crew", "CrewAttributeUi")) {
-    setHandler("goldButtonClick", &CrewAttributeUi::goldButtonClick);
-    setHandler("crewButtonClick", &CrewAttributeUi::crewButtonClick);
-    setHandler("MilitaryButtonClick", &CrewAttributeUi::MilitaryButtonClick);
-    setHandler("unladeButtonClick", &CrewAttributeUi::unladeButtonClick);
-    setHandler("compoundButtonClick", &CrewAttributeUi::compoundButtonClick);
+    FLEET_HANDLERS(CrewAttributeUi, goldButtonClick, crewButtonClick, MilitaryButtonClick, unladeButtonClick,
+                   compoundButtonClick);
 }
 
 void CrewAttributeUi::bindUiEvent() {

@@ -28,7 +28,7 @@ const DevOpener devOpener{"CrewIconSkillUi",
 
 CrewIconSkillUi::CrewIconSkillUi(std::string id, long long quality, bool lock)
     : BaseUi(uiPath("crew", "CrewIconSkillUi")), id_(std::move(id)), quality_(quality), lock_(lock) {
-    setHandler("uiButtonClick", &CrewIconSkillUi::uiButtonClick);
+    FLEET_HANDLERS(CrewIconSkillUi, uiButtonClick);
 }
 
 std::string CrewIconSkillUi::iconPath(const std::string& key) {

@@ -13,8 +13,7 @@ CrewMemberAttributeUi::CrewMemberAttributeUi(Source callBack, ComposeCallback co
     : BaseUi(uiPath("crew", "CrewMemberAttributeUi")),
       callBack_(std::move(callBack)),
       composeCallback_(std::move(composeCallback)) {
-    setHandler("battleButtonClick", &CrewMemberAttributeUi::battleButtonClick);
-    setHandler("recruitButtonClick", &CrewMemberAttributeUi::recruitButtonClick);
+    FLEET_HANDLERS(CrewMemberAttributeUi, battleButtonClick, recruitButtonClick);
 }
 
 void CrewMemberAttributeUi::bindLocalString() {

@@ -42,8 +42,7 @@ bool hasPieces() {
 
 CrewMemberDialog::CrewMemberDialog() : BaseDialog(uiPath("crew", "CrewMemberDialog")) {
     if (resCfg::isLoaded()) resCfg::instance().addAllCrewRes();
-    setHandler("switchButtonClick", &CrewMemberDialog::switchButtonClick);
-    setHandler("infoButtonClick", &CrewMemberDialog::infoButtonClick);
+    FLEET_HANDLERS(CrewMemberDialog, switchButtonClick, infoButtonClick);
 }
 
 CrewMemberDialog::~CrewMemberDialog() = default;

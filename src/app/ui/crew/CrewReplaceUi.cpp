@@ -50,7 +50,7 @@ constexpr std::pair<const char*, const char*> kValues[] = {
 }  // namespace
 
 CrewReplaceUi::CrewReplaceUi() : BaseUi(uiPath("crew", "CrewReplaceUi")) {
-    setHandler("UpButtonClick", &CrewReplaceUi::UpButtonClick);
+    FLEET_HANDLERS(CrewReplaceUi, UpButtonClick);
 }
 
 void CrewReplaceUi::bindUiNode() {

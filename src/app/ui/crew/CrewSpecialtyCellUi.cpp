@@ -55,7 +55,7 @@ CrewSpecialtyCellUi::CrewSpecialtyCellUi(int type, std::string key, long long qu
       key_(std::move(key)),
       quality_(quality),
       memberId_(std::move(memberId)) {
-    setHandler("addButtonClick", &CrewSpecialtyCellUi::addButtonClick);
+    FLEET_HANDLERS(CrewSpecialtyCellUi, addButtonClick);
 }
 
 void CrewSpecialtyCellUi::bindUiNode() {

@@ -21,7 +21,7 @@ namespace {
 constexpr double kColumns[] = {110, 290, 430};
 constexpr double kButtonX = 560;
 
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, ChangeLanguageUi> registrar{
     "ChangeLanguageUi", [](const nlohmann::json& args) {
         const nlohmann::json& first = args.is_array() && !args.empty() ? args[0] : nlohmann::json();
         return BaseUi::make<ChangeLanguageUi>(engine::textOr(first), nullptr);

@@ -24,7 +24,6 @@ class ChangeLanguageUi : public BaseDialog {
 
     ChangeLanguageUi(std::string curPlatId, std::function<void(const std::string& platId)> callback);
 
-    std::string className() const override { return "ChangeLanguageUi"; }
     engine::ListView* listView() const { return listView_.get(); }
 
   protected:

@@ -60,14 +60,9 @@ std::size_t characterLength(unsigned char lead) {
 }  // namespace
 
 DebugModelDialog::DebugModelDialog() : BaseDialog(uiPath("debugModel", "DebugModelDialog")) {
-    setHandler("uidToOutIdButtonClick", &DebugModelDialog::uidToOutIdButtonClick);
-    setHandler("loginButtonClick", &DebugModelDialog::loginButtonClick);
-    setHandler("deleteUpdateButtonClick", &DebugModelDialog::deleteUpdateButtonClick);
-    setHandler("errorTipsButtonClick", &DebugModelDialog::errorTipsButtonClick);
-    setHandler("showFPSButtonClick", &DebugModelDialog::showFPSButtonClick);
-    setHandler("pushTestButtonClick", &DebugModelDialog::pushTestButtonClick);
-    setHandler("openJOLButtonClick", &DebugModelDialog::openJOLButtonClick);
-    setHandler("changeLanguageButtonClick", &DebugModelDialog::changeLanguageButtonClick);
+    FLEET_HANDLERS(DebugModelDialog, uidToOutIdButtonClick, loginButtonClick, deleteUpdateButtonClick,
+                   errorTipsButtonClick, showFPSButtonClick, pushTestButtonClick, openJOLButtonClick,
+                   changeLanguageButtonClick);
 }
 
 void DebugModelDialog::bindLocalString() {

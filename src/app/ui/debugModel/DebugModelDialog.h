@@ -28,7 +28,6 @@ class DebugModelDialog : public BaseDialog {
 
     DebugModelDialog();
 
-    std::string className() const override { return "DebugModelDialog"; }
     // Stores the edition for the next start and names its language.
     void setGamePlatId(const std::string& id);
     // Whether a looked-up answer may become the account name.

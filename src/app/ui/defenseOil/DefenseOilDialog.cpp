@@ -128,14 +128,8 @@ std::string DefenseOilDialog::clockText(long long seconds) {
 }
 
 DefenseOilDialog::DefenseOilDialog() : BaseDialog(uiPath("defenseOil", "DefenseOilDialog")) {
-    setHandler("cancelButtonClick", &DefenseOilDialog::cancelButtonClick);
-    setHandler("endButtonClick", &DefenseOilDialog::endButtonClick);
-    setHandler("resetButtonClick", &DefenseOilDialog::resetButtonClick);
-    setHandler("actionButtonClick", &DefenseOilDialog::actionButtonClick);
-    setHandler("campButtonClick", &DefenseOilDialog::campButtonClick);
-    setHandler("rewardButtonClick", &DefenseOilDialog::rewardButtonClick);
-    setHandler("rankButtonClick", &DefenseOilDialog::rankButtonClick);
-    setHandler("infoButtonClick", &DefenseOilDialog::infoButtonClick);
+    FLEET_HANDLERS(DefenseOilDialog, cancelButtonClick, endButtonClick, resetButtonClick, actionButtonClick,
+                   campButtonClick, rewardButtonClick, rankButtonClick, infoButtonClick);
 }
 
 void DefenseOilDialog::init() {

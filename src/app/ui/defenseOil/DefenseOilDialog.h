@@ -43,7 +43,6 @@ class DefenseOilDialog : public BaseDialog {
     static std::string clockText(long long seconds);
 
     DefenseOilDialog();
-    std::string className() const override { return "DefenseOilDialog"; }
 
     void fastTick(double dt) override;
     void updateShowUI(const std::string& timeText, long long gemCost, const nlohmann::json& defense);

@@ -11,7 +11,7 @@ REGISTER_CLASS(BaseUi, DefenseOilRewardDialog);
 
 DefenseOilRewardDialog::DefenseOilRewardDialog()
     : BaseDialog(uiPath("defenseOil", "DefenseOilRewardDialog")) {
-    setHandler("closeBtn2Click", &DefenseOilRewardDialog::closeBtn2Click);
+    FLEET_HANDLERS(DefenseOilRewardDialog, closeBtn2Click);
 }
 
 void DefenseOilRewardDialog::init() {

@@ -11,7 +11,6 @@ class ListView;
 class DefenseOilRewardDialog : public BaseDialog {
   public:
     DefenseOilRewardDialog();
-    std::string className() const override { return "DefenseOilRewardDialog"; }
 
     void closeBtn2Click() { close(); }
     ListView* listView() const { return listView_.get(); }

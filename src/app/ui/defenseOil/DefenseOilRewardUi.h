@@ -12,7 +12,6 @@ class DefenseOilRewardUi : public BaseListViewCellUi {
     static constexpr double kBackingInset = 10;
 
     explicit DefenseOilRewardUi(int wave);
-    std::string className() const override { return "DefenseOilRewardUi"; }
     int wave() const { return wave_; }
 
   protected:

@@ -12,7 +12,7 @@
 #include "engine/ui/EditBox.h"
 
 namespace {
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, DefenseOilSelectWaveDialog> registrar{
     "DefenseOilSelectWaveDialog", [](const nlohmann::json&) {
         return BaseUi::make<DefenseOilSelectWaveDialog>(DefenseOilSelectWaveDialog::Callback{});
     }};
@@ -26,8 +26,7 @@ long long defenceValue(const char* key) {
 
 DefenseOilSelectWaveDialog::DefenseOilSelectWaveDialog(Callback callback)
     : BaseDialog(uiPath("defenseOil", "DefenseOilSelectWaveDialog")), callback_(std::move(callback)) {
-    setHandler("okButtonClick", &DefenseOilSelectWaveDialog::okButtonClick);
-    setHandler("cancelButtonClick", &DefenseOilSelectWaveDialog::cancelButtonClick);
+    FLEET_HANDLERS(DefenseOilSelectWaveDialog, okButtonClick, cancelButtonClick);
 }
 
 void DefenseOilSelectWaveDialog::init() {

@@ -22,7 +22,6 @@ class DefenseOilSelectWaveDialog : public BaseDialog {
     static constexpr const char* kBoxPicture = "#ccs/UiImages/image9/commonPanel_TxtBg_WinGouMaiDaoJu_1.png";
 
     explicit DefenseOilSelectWaveDialog(Callback callback);
-    std::string className() const override { return "DefenseOilSelectWaveDialog"; }
 
     void okButtonClick();
     void cancelButtonClick() { close(); }

@@ -26,7 +26,7 @@ const DevOpener devOpener{
 }  // namespace
 
 SingleItemDialog::SingleItemDialog(std::string filePath) : BaseDialog(std::move(filePath)) {
-    setHandler("confirmButtonClick", &SingleItemDialog::confirmButtonClick);
+    FLEET_HANDLERS(SingleItemDialog, confirmButtonClick);
 }
 
 std::string SingleItemDialog::vipLine(long long vip) {

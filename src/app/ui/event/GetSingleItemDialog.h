@@ -29,7 +29,6 @@ class SingleItemDialog : public BaseDialog {
 class GetSingleItemDialog : public SingleItemDialog {
   public:
     GetSingleItemDialog(long long vip, std::string rewardString);
-    std::string className() const override { return "GetSingleItemDialog"; }
 
   protected:
     void init() override;

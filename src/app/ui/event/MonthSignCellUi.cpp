@@ -31,7 +31,7 @@ std::shared_ptr<BaseUi> makeCell(const nlohmann::json& args) {
     return BaseUi::make<MonthSignCellUi>(day, eventMonthSignCfg::day(monthSign::record().k, day),
                                          MonthSignCellUi::Callback{});
 }
-const engine::ClassRegistrar<BaseUi> registrar{"MonthSignCellUi", &makeCell};
+const engine::ClassRegistrar<BaseUi, MonthSignCellUi> registrar{"MonthSignCellUi", &makeCell};
 const DevOpener devOpener{
     "MonthSignCellUi", {.arguments = {{"day", DevOpener::Kind::Number}}, .sample = "1", .make = &makeCell}};
 }  // namespace

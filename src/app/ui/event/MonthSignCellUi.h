@@ -30,7 +30,6 @@ class MonthSignCellUi : public BaseUi {
 
     MonthSignCellUi(long long index, nlohmann::json dayRow, Callback callBack);
 
-    std::string className() const override { return "MonthSignCellUi"; }
     // The marks shown: the plate, the tick, the other tick.
     bool plateShown() const;
     bool tickShown() const;

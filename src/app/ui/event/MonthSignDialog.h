@@ -21,7 +21,6 @@ class MonthSignDialog : public BaseUi {
 
     MonthSignDialog();
 
-    std::string className() const override { return "MonthSignDialog"; }
     ListView* listView() const { return listView_.get(); }
     // The `num` the grid was last built for.
     const std::optional<long long>& shownNum() const { return shownNum_; }

@@ -29,7 +29,7 @@ MonthSignNewCellUi::MonthSignNewCellUi(long long index, nlohmann::json dayRow, C
       index_(index),
       data_(std::move(dayRow)),
       callBack_(std::move(callBack)) {
-    setHandler("monthButtonClick", &MonthSignNewCellUi::monthButtonClick);
+    FLEET_HANDLERS(MonthSignNewCellUi, monthButtonClick);
 }
 
 void MonthSignNewCellUi::bindUiNode() {
@@ -114,7 +114,7 @@ void MonthSignNewCellUi::markClaimed() {
 
 namespace {
 // Made by name from (day, day row), without a rebuild to call.
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, MonthSignNewCellUi> registrar{
     "MonthSignNewCellUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         const auto at = [&args](std::size_t n) {
             return args.is_array() && args.size() > n ? args[n] : nullptr;

@@ -21,7 +21,6 @@ class MonthSignNewCellUi : public BaseListViewCellUi {
 
     MonthSignNewCellUi(long long index, nlohmann::json dayRow, Callback callBack);
 
-    std::string className() const override { return "MonthSignNewCellUi"; }
     long long index() const { return index_; }
     long long count() const { return count_; }
     const std::string& strReceive() const { return strReceive_; }

@@ -9,7 +9,6 @@
 class ShowsSignItemTipDialog : public SingleItemDialog {
   public:
     ShowsSignItemTipDialog(long long index, nlohmann::json dayRow);
-    std::string className() const override { return "ShowsSignItemTipDialog"; }
     long long index() const { return index_; }
 
   protected:

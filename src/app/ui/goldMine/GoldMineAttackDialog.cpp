@@ -39,8 +39,7 @@ GoldMineAttackDialog::GoldMineAttackDialog(nlohmann::json record, std::optional<
       showUserData_(record.is_object() ? std::move(record) : nlohmann::json::object()),
       fuchou_(std::move(revengeKey)) {
     if (fuchou_ && fuchou_->is_null()) fuchou_.reset();
-    setHandler("EscButtonClick", &GoldMineAttackDialog::EscButtonClick);
-    setHandler("GoToButtonClick", &GoldMineAttackDialog::GoToButtonClick);
+    FLEET_HANDLERS(GoldMineAttackDialog, EscButtonClick, GoToButtonClick);
 }
 
 std::optional<std::string> GoldMineAttackDialog::badgePicture(const nlohmann::json& mygpic) {

@@ -13,8 +13,6 @@ class GoldMineAttackDialog : public BaseDialog {
   public:
     GoldMineAttackDialog(nlohmann::json record, std::optional<nlohmann::json> revengeKey);
 
-    std::string className() const override { return "GoldMineAttackDialog"; }
-
     const nlohmann::json& showUserData() const { return showUserData_; }
     const std::optional<nlohmann::json>& revengeKey() const { return fuchou_; }
 

@@ -47,7 +47,7 @@ std::string clock(long long seconds, bool hours) {
 
 GoldMineBuildUi::GoldMineBuildUi(bool isSelf)
     : BaseUi(uiPath("goldMine", "GoldMineBuildUi")), pIsSelf(isSelf) {
-    setHandler("mainButtonClick", &GoldMineBuildUi::mainButtonClick);
+    FLEET_HANDLERS(GoldMineBuildUi, mainButtonClick);
 }
 
 void GoldMineBuildUi::bindUiNode() {

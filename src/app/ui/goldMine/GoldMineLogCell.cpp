@@ -62,8 +62,7 @@ GoldMineLogCell::GoldMineLogCell(nlohmann::json entry, int position)
     : BaseListViewCellUi(uiPath("goldMine", "GoldMineLogCell")),
       entry_(std::move(entry)),
       position_(position) {
-    setHandler("logButtonClick", &GoldMineLogCell::logButtonClick);
-    setHandler("AttackButtonClick", &GoldMineLogCell::AttackButtonClick);
+    FLEET_HANDLERS(GoldMineLogCell, logButtonClick, AttackButtonClick);
 }
 
 std::string GoldMineLogCell::message(const nlohmann::json& entry) {

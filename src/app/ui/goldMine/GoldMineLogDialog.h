@@ -18,8 +18,6 @@ class GoldMineLogDialog : public BaseDialog {
     explicit GoldMineLogDialog(nlohmann::json log);
     ~GoldMineLogDialog() override;
 
-    std::string className() const override { return "GoldMineLogDialog"; }
-
     const nlohmann::json& log() const { return log_; }
     ListView* listView() const { return listView_.get(); }
     const FieldPath::Cells& allCells() const { return cells_; }

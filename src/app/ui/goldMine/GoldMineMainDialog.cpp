@@ -102,10 +102,8 @@ std::shared_ptr<engine::Node> radar(engine::Vec2 centre, double unit) {
 }  // namespace
 
 GoldMineMainDialog::GoldMineMainDialog() : BaseDialog(uiPath("goldMine", "GoldMineMainDialog")) {
-    setHandler("explainButtonClick", &GoldMineMainDialog::explainButtonClick);
-    setHandler("searchButtonClick", &GoldMineMainDialog::searchButtonClick);
-    setHandler("seeButtonClick", &GoldMineMainDialog::seeButtonClick);
-    setHandler("buyRobButtonClick", &GoldMineMainDialog::buyRobButtonClick);
+    FLEET_HANDLERS(GoldMineMainDialog, explainButtonClick, searchButtonClick, seeButtonClick,
+                   buyRobButtonClick);
     setHandler("resetRobButtonClick", [] { GoldMineMainDialog::resetRobButtonClick(); });
 }
 

@@ -38,8 +38,6 @@ class GoldMineMainDialog : public BaseDialog, public GoldUserSearch {
     GoldMineMainDialog();
     ~GoldMineMainDialog() override;
 
-    std::string className() const override { return "GoldMineMainDialog"; }
-
     // "minegold.searchgold"; `refresh` true only when given as true.
     void searchGoldUser(std::optional<bool> refresh) override;
     // Opponent slots 1 to 4 from entries 1 to 4: a record shows its slot, an empty entry or none hides it;

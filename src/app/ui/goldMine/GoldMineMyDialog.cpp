@@ -54,8 +54,7 @@ long long lastTake() {
 }  // namespace
 
 GoldMineMyDialog::GoldMineMyDialog() : BaseDialog(uiPath("goldMine", "GoldMineMyDialog")) {
-    setHandler("GetButtonClick", &GoldMineMyDialog::GetButtonClick);
-    setHandler("UpButtonClick", &GoldMineMyDialog::UpButtonClick);
+    FLEET_HANDLERS(GoldMineMyDialog, GetButtonClick, UpButtonClick);
 }
 
 void GoldMineMyDialog::init() {

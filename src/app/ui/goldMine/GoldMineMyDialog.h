@@ -14,8 +14,6 @@ class GoldMineMyDialog : public BaseDialog {
 
     GoldMineMyDialog();
 
-    std::string className() const override { return "GoldMineMyDialog"; }
-
     void bindLocalString() override;
     void fastTick(double dt) override;
     void GetButtonClick();

@@ -34,7 +34,7 @@ long long held() {
 
 GoldMineMySellOreDialog::GoldMineMySellOreDialog()
     : BaseDialog(uiPath("goldMine", "GoldMineMySellOreDialog")) {
-    setHandler("determineSaleButtonClick", &GoldMineMySellOreDialog::determineSaleButtonClick);
+    FLEET_HANDLERS(GoldMineMySellOreDialog, determineSaleButtonClick);
     setActionType(kNoAction);
 }
 

@@ -14,8 +14,6 @@ class GoldMineMySellOreDialog : public BaseDialog {
 
     GoldMineMySellOreDialog();
 
-    std::string className() const override { return "GoldMineMySellOreDialog"; }
-
     long long oreNumb() const { return oreNumb_; }
     CommonItemCell* oreCell() const { return cell_.get(); }
 

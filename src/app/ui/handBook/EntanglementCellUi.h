@@ -16,7 +16,6 @@ class EntanglementCellUi : public BaseUi {
 
     EntanglementCellUi(bool activated, std::string bondId, int kind);
 
-    std::string className() const override { return "EntanglementCellUi"; }
     const std::string& bondId() const { return bondId_; }
 
     void initUi1DataShow();

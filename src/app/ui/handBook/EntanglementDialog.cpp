@@ -12,7 +12,7 @@
 REGISTER_CLASS(BaseUi, EntanglementDialog);
 
 EntanglementDialog::EntanglementDialog() : BaseDialog(uiPath("handBook", "EntanglementDialog")) {
-    setHandler("infoButtonClick", &EntanglementDialog::infoButtonClick);
+    FLEET_HANDLERS(EntanglementDialog, infoButtonClick);
 }
 
 void EntanglementDialog::bindLocalString() {

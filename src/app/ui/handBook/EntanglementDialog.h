@@ -23,7 +23,6 @@ class EntanglementDialog : public BaseDialog {
 
     EntanglementDialog();
 
-    std::string className() const override { return "EntanglementDialog"; }
     engine::ListView* listView() const { return listView_.get(); }
     // The bond ids in list order, with the kind each cell is made with.
     const std::vector<std::pair<std::string, int>>& order() const { return order_; }

@@ -23,7 +23,7 @@ EntanglementTankCellUi::EntanglementTankCellUi(std::string tankId, bool activate
     : BaseListViewCellUi(uiPath("handBook", "EntanglementTankCellUi")),
       tankId_(std::move(tankId)),
       unlocked_(activated || Tank::instance().getAllTanksId().count(tankId_) > 0) {
-    setHandler("detailButtonClick", &EntanglementTankCellUi::detailButtonClick);
+    FLEET_HANDLERS(EntanglementTankCellUi, detailButtonClick);
 }
 
 void EntanglementTankCellUi::bindUiNode() {

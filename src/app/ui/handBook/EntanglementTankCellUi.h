@@ -11,7 +11,6 @@ class EntanglementTankCellUi : public BaseListViewCellUi {
   public:
     EntanglementTankCellUi(std::string tankId, bool activated);
 
-    std::string className() const override { return "EntanglementTankCellUi"; }
     const std::string& tankId() const { return tankId_; }
     bool unlocked() const { return unlocked_; }
 

@@ -24,7 +24,7 @@ HandBookCellUi::HandBookCellUi(std::string paperId, bool collected)
     : BaseListViewCellUi(uiPath("handBook", "HandBookCellUi")),
       paperId_(std::move(paperId)),
       collected_(collected) {
-    setHandler("mainButtonClick", &HandBookCellUi::mainButtonClick);
+    FLEET_HANDLERS(HandBookCellUi, mainButtonClick);
     const nlohmann::json& paper = paperCfg::get(paperId_);
     tankId_ = engine::valueText(engine::member(paper, "tankId"));
     paperQuality_ = engine::wholeOr(engine::member(paper, "quality"), 1, "quality");

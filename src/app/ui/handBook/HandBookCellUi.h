@@ -16,7 +16,6 @@ class HandBookCellUi : public BaseListViewCellUi {
 
     HandBookCellUi(std::string paperId, bool collected);
 
-    std::string className() const override { return "HandBookCellUi"; }
     const std::string& paperId() const { return paperId_; }
     const std::string& tankId() const { return tankId_; }
     bool collected() const { return collected_; }

@@ -39,10 +39,8 @@ HandBookPage* asPage(engine::Node* node) {
 }  // namespace
 
 HandBookDialog::HandBookDialog() : BaseDialog(uiPath("handBook", "HandBookDialog")) {
-    setHandler("propertyButtonClick", &HandBookDialog::propertyButtonClick);
-    setHandler("selectButtonClick", &HandBookDialog::selectButtonClick);
-    setHandler("fettersButtonClick", &HandBookDialog::fettersButtonClick);
-    setHandler("infoButtonClick", &HandBookDialog::infoButtonClick);
+    FLEET_HANDLERS(HandBookDialog, propertyButtonClick, selectButtonClick, fettersButtonClick,
+                   infoButtonClick);
 }
 
 void HandBookDialog::bindLocalString() {

@@ -26,7 +26,6 @@ class HandBookDialog : public BaseDialog {
 
     HandBookDialog();
 
-    std::string className() const override { return "HandBookDialog"; }
     TabViewComponent* tabViewComponent() const { return tabViewComponent_.get(); }
     OfficerTab officerTab() const { return officerTab_; }
     // The page of the current tab; nullptr until it exists.

@@ -10,7 +10,6 @@ class HandBookInfoDialog : public CampTankDetailDialog {
   public:
     explicit HandBookInfoDialog(std::string tankType);
 
-    std::string className() const override { return "HandBookInfoDialog"; }
     const std::string& tankType() const { return tankType_; }
 
   protected:

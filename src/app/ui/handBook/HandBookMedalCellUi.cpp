@@ -26,7 +26,7 @@ HandBookMedalCellUi::HandBookMedalCellUi(std::string medalId, bool collected)
     : BaseListViewCellUi(uiPath("handBook", "HandBookMedalCellUi")),
       medalId_(std::move(medalId)),
       collected_(collected) {
-    setHandler("medalButtonClick", &HandBookMedalCellUi::medalButtonClick);
+    FLEET_HANDLERS(HandBookMedalCellUi, medalButtonClick);
 }
 
 void HandBookMedalCellUi::bindUiNode() {

@@ -10,7 +10,6 @@ class HandBookMedalCellUi : public BaseListViewCellUi {
   public:
     HandBookMedalCellUi(std::string medalId, bool collected);
 
-    std::string className() const override { return "HandBookMedalCellUi"; }
     const std::string& medalId() const { return medalId_; }
     void medalButtonClick();
 

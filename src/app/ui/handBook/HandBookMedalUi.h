@@ -13,7 +13,6 @@ class HandBookMedalUi : public BaseUi, public HandBookPage {
   public:
     HandBookMedalUi();
 
-    std::string className() const override { return "HandBookMedalUi"; }
     void loadHandBookList(int filter);
     void changeListView(std::optional<int> filter) override;
     const HandBookGrid& grid() const { return grid_; }

@@ -21,7 +21,7 @@
 namespace {
 
 // By name from (officer id, collected): only the value true counts as collected.
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, HandBookOfficerCellUi> registrar{
     "HandBookOfficerCellUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         const std::string id = engine::valueText(listAt(args, 1));
         if (id.empty()) throw std::invalid_argument("it takes [officer id, collected]");
@@ -42,7 +42,7 @@ HandBookOfficerCellUi::HandBookOfficerCellUi(std::string officerId, bool collect
       officerId_(std::move(officerId)),
       collected_(collected),
       callback_(std::move(callback)) {
-    setHandler("uiButtonClick", &HandBookOfficerCellUi::uiButtonClick);
+    FLEET_HANDLERS(HandBookOfficerCellUi, uiButtonClick);
 }
 
 std::string HandBookOfficerCellUi::filePath() {

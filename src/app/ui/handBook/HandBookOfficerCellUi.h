@@ -16,7 +16,6 @@ class HandBookOfficerCellUi : public BaseListViewCellUi {
 
     // The cell's layout, for its size before any cell exists.
     static std::string filePath();
-    std::string className() const override { return "HandBookOfficerCellUi"; }
     const std::string& officerId() const { return officerId_; }
     bool collected() const { return collected_; }
 

@@ -20,7 +20,6 @@ class HandBookOfficerInfoDialog : public BaseDialog {
 
     explicit HandBookOfficerInfoDialog(std::string officerId);
 
-    std::string className() const override { return "HandBookOfficerInfoDialog"; }
     void initLoadingUi(const std::string& officerId);
 
     engine::ScrollView* scrollView() const { return scrollView_; }

@@ -15,7 +15,6 @@ class HandBookOfficerUi : public BaseUi, public HandBookPage {
   public:
     HandBookOfficerUi();
 
-    std::string className() const override { return "HandBookOfficerUi"; }
     void loadHandBookList(int filter);
     void changeListView(std::optional<int> filter) override;
     const HandBookGrid& grid() const { return grid_; }

@@ -20,7 +20,6 @@ class HandBookTankNewUi : public BaseUi, public HandBookPage {
 
     HandBookTankNewUi();
 
-    std::string className() const override { return "HandBookTankNewUi"; }
     void loadHandBookList(int filter);
     void changeListView(std::optional<int> filter) override;
     void fastTick(double dt) override;

@@ -42,7 +42,7 @@ HandBookTankPropertyUi::HandBookTankPropertyUi(int filter, std::string tabName)
     : BaseDialog(uiPath("commonDialog", "CommonHBpropertyDialog")),
       filter_(filter),
       tabName_(std::move(tabName)) {
-    setHandler("blueButtonClick", &HandBookTankPropertyUi::blueButtonClick);
+    FLEET_HANDLERS(HandBookTankPropertyUi, blueButtonClick);
     setActionType(1);
     if (tabName_ == "tabTankButton" || tabName_ == "tabSuperTankButton") {
         const std::optional<int> quality =

@@ -21,8 +21,7 @@ constexpr std::array<std::pair<const char*, int>, 6> kBoxes = {{{"allTankBox", H
 
 HandBookTankSelectUi::HandBookTankSelectUi(int filter, Callback callback)
     : BaseDialog(uiPath("commonDialog", "CommonHBDialog")), filter_(filter), callback_(std::move(callback)) {
-    setHandler("redButtonClick", &HandBookTankSelectUi::redButtonClick);
-    setHandler("blueButtonClick", &HandBookTankSelectUi::blueButtonClick);
+    FLEET_HANDLERS(HandBookTankSelectUi, redButtonClick, blueButtonClick);
     setActionType(1);
 }
 

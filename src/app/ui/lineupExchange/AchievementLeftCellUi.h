@@ -20,8 +20,6 @@ class AchievementLeftCellUi : public BaseListViewCellUi {
     AchievementLeftCellUi(int cellType, std::optional<int> achievementType,
                           std::optional<std::string> getTheTitle);
 
-    std::string className() const override { return "AchievementLeftCellUi"; }
-
     int cellType() const { return cellType_; }
     const std::optional<int>& achievementType() const { return achievementType_; }
     const std::optional<std::string>& getTheTitle() const { return getTheTitle_; }

@@ -15,8 +15,6 @@ class LineupExchangeAchievementDialog : public BaseDialog {
 
     LineupExchangeAchievementDialog();
 
-    std::string className() const override { return "LineupExchangeAchievementDialog"; }
-
     void addListView();
     CustomListView* listView() const { return listView_.get(); }
 

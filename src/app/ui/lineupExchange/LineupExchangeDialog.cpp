@@ -24,7 +24,7 @@ namespace {
 std::shared_ptr<BaseUi> makeDialog(std::function<void()> callback) {
     return BaseUi::make<LineupExchangeDialog>(std::move(callback));
 }
-const engine::ClassRegistrar<BaseUi> registrar{"LineupExchangeDialog", &makeDialog};
+const engine::ClassRegistrar<BaseUi, LineupExchangeDialog> registrar{"LineupExchangeDialog", &makeDialog};
 const DevOpener devOpener{"LineupExchangeDialog",
                           {.make = [](const nlohmann::json&) { return makeDialog([] {}); }}};
 
@@ -33,7 +33,7 @@ constexpr int kNoPendingGuide = 100;
 
 LineupExchangeDialog::LineupExchangeDialog(Callback callback)
     : LineupExchangeBoardDialog(uiPath("lineupExchange", "LineupExchangeDialog"), std::move(callback)) {
-    setHandler("returnButtonClick", &LineupExchangeDialog::returnButtonClick);
+    FLEET_HANDLERS(LineupExchangeDialog, returnButtonClick);
 }
 
 LineupExchangeDialog::~LineupExchangeDialog() = default;

@@ -27,8 +27,6 @@ class LineupExchangeDialog : public LineupExchangeBoardDialog {
     explicit LineupExchangeDialog(Callback callback);
     ~LineupExchangeDialog() override;
 
-    std::string className() const override { return "LineupExchangeDialog"; }
-
     void fastTick(double dt) override;
     void onExit() override;
 

@@ -18,15 +18,15 @@ namespace {
 std::shared_ptr<BaseUi> makeDialog(std::function<void()> callback) {
     return BaseUi::make<LineupExchangeNewDialog>(std::move(callback));
 }
-const engine::ClassRegistrar<BaseUi> registrar{"LineupExchangeNewDialog", &makeDialog};
+const engine::ClassRegistrar<BaseUi, LineupExchangeNewDialog> registrar{"LineupExchangeNewDialog",
+                                                                        &makeDialog};
 const DevOpener devOpener{"LineupExchangeNewDialog",
                           {.make = [](const nlohmann::json&) { return makeDialog([] {}); }}};
 }  // namespace
 
 LineupExchangeNewDialog::LineupExchangeNewDialog(Callback callback)
     : LineupExchangeBoardDialog(uiPath("lineupExchange", "LineupExchangeNewDialog"), std::move(callback)) {
-    setHandler("previewButtonClick", &LineupExchangeNewDialog::previewButtonClick);
-    setHandler("matrixButtonClick", &LineupExchangeNewDialog::matrixButtonClick);
+    FLEET_HANDLERS(LineupExchangeNewDialog, previewButtonClick, matrixButtonClick);
 }
 
 void LineupExchangeNewDialog::bindLocalString() {

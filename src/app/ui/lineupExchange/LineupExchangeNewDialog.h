@@ -16,8 +16,6 @@ class LineupExchangeNewDialog : public LineupExchangeBoardDialog {
 
     explicit LineupExchangeNewDialog(Callback callback);
 
-    std::string className() const override { return "LineupExchangeNewDialog"; }
-
     void fastTick(double dt) override;
     // Redraws the formation panel.
     void formationInfo();

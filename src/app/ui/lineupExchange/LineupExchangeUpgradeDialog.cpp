@@ -51,10 +51,8 @@ LineupExchangeUpgradeDialog::LineupExchangeUpgradeDialog()
       formationType_(Matrix::instance().currentKey()) {
     // A record that names no formation opens on the first.
     if (formationType_.empty()) formationType_ = Matrix::getMatrixKey().front();
-    setHandler("achievementButtonClick", &LineupExchangeUpgradeDialog::achievementButtonClick);
-    setHandler("enableButtonClick", &LineupExchangeUpgradeDialog::enableButtonClick);
-    setHandler("upgradeButtonClick", &LineupExchangeUpgradeDialog::upgradeButtonClick);
-    setHandler("explainButtonClick", &LineupExchangeUpgradeDialog::explainButtonClick);
+    FLEET_HANDLERS(LineupExchangeUpgradeDialog, achievementButtonClick, enableButtonClick, upgradeButtonClick,
+                   explainButtonClick);
 }
 
 void LineupExchangeUpgradeDialog::bindLocalString() {

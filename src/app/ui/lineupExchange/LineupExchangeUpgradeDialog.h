@@ -28,8 +28,6 @@ class LineupExchangeUpgradeDialog : public BaseDialog {
 
     LineupExchangeUpgradeDialog();
 
-    std::string className() const override { return "LineupExchangeUpgradeDialog"; }
-
     void skillListView();
     void listViewJumpToPercent();
     // Redraws the selected formation.

@@ -11,7 +11,8 @@ namespace {
 std::shared_ptr<BaseUi> makeCell(std::string key, LineupExchangeUpgradeLeftCellUi::Callback callback) {
     return BaseUi::make<LineupExchangeUpgradeLeftCellUi>(std::move(key), std::move(callback));
 }
-const engine::ClassRegistrar<BaseUi> registrar{"LineupExchangeUpgradeLeftCellUi", &makeCell};
+const engine::ClassRegistrar<BaseUi, LineupExchangeUpgradeLeftCellUi> registrar{
+    "LineupExchangeUpgradeLeftCellUi", &makeCell};
 const DevOpener devOpener{
     "LineupExchangeUpgradeLeftCellUi",
     {.arguments = {{"formation", DevOpener::Kind::Text}},
@@ -24,7 +25,7 @@ LineupExchangeUpgradeLeftCellUi::LineupExchangeUpgradeLeftCellUi(std::string key
     : BaseListViewCellUi(uiPath("lineupExchange", "LineupExchangeUpgradeLeftCellUi")),
       MatrixType_(Matrix::rowOf(key) ? std::move(key) : "m1"),
       callback_(std::move(callback)) {
-    setHandler("upgradeLeftCellButtonClick", &LineupExchangeUpgradeLeftCellUi::upgradeLeftCellButtonClick);
+    FLEET_HANDLERS(LineupExchangeUpgradeLeftCellUi, upgradeLeftCellButtonClick);
 }
 
 std::string LineupExchangeUpgradeLeftCellUi::picture(const std::string& key) {

@@ -15,8 +15,6 @@ class LineupExchangeUpgradeLeftCellUi : public BaseListViewCellUi {
 
     LineupExchangeUpgradeLeftCellUi(std::string key, Callback callback);
 
-    std::string className() const override { return "LineupExchangeUpgradeLeftCellUi"; }
-
     void fastTick(double dt) override;
     void formationSelected(bool selected);
     void upgradeLeftCellButtonClick();

@@ -61,12 +61,8 @@ engine::Vec2 slotPosition(const Slot& slot) {
 ChooseCountryDialog::ChooseCountryDialog() : BaseDialog(uiPath("login", "ChooseCountryDialog")) {
     lsItem_ = {Camp{"CT1", 1, 1, nullptr, {255, 0, 0}}, Camp{"CT2", 2, 2, nullptr, {0, 0, 255}},
                Camp{"CT3", 3, 3, nullptr, {0, 255, 0}}};
-    setHandler("leftButtonClick", &ChooseCountryDialog::leftButtonClick);
-    setHandler("rightButtonClick", &ChooseCountryDialog::rightButtonClick);
-    setHandler("CT1ButtonClick", &ChooseCountryDialog::CT1ButtonClick);
-    setHandler("CT2ButtonClick", &ChooseCountryDialog::CT2ButtonClick);
-    setHandler("CT3ButtonClick", &ChooseCountryDialog::CT3ButtonClick);
-    setHandler("joinButtonClick", &ChooseCountryDialog::joinButtonClick);
+    FLEET_HANDLERS(ChooseCountryDialog, leftButtonClick, rightButtonClick, CT1ButtonClick, CT2ButtonClick,
+                   CT3ButtonClick, joinButtonClick);
     resCfg::instance().addCountrySelectAnimation();
 }
 

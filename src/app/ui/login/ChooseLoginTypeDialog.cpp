@@ -23,14 +23,14 @@ constexpr engine::Vec2 kFirstAt{200, 260};
 constexpr engine::Vec2 kSecondAt{200, 140};
 constexpr engine::Vec2 kTextShift{20, 8};
 
-const engine::ClassRegistrar<BaseUi> registrar{"ChooseLoginTypeDialog", [](const nlohmann::json& args) {
-                                                   std::vector<std::string> types;
-                                                   if (args.is_array() && !args.empty())
-                                                       for (const auto& item : engine::arrayOr(args[0]))
-                                                           if (auto text = engine::textOf(item))
-                                                               types.push_back(*text);
-                                                   return BaseUi::make<ChooseLoginTypeDialog>(types);
-                                               }};
+const engine::ClassRegistrar<BaseUi, ChooseLoginTypeDialog> registrar{
+    "ChooseLoginTypeDialog", [](const nlohmann::json& args) {
+        std::vector<std::string> types;
+        if (args.is_array() && !args.empty())
+            for (const auto& item : engine::arrayOr(args[0]))
+                if (auto text = engine::textOf(item)) types.push_back(*text);
+        return BaseUi::make<ChooseLoginTypeDialog>(types);
+    }};
 const DevOpener devOpener{"ChooseLoginTypeDialog", {.arguments = {{"types", DevOpener::Kind::Json, true}}}};
 
 bool isIos() {

@@ -23,7 +23,6 @@ class ChooseLoginTypeDialog : public BaseUi {
     // A second argument of the callers is not read.
     explicit ChooseLoginTypeDialog(std::vector<std::string> types);
 
-    std::string className() const override { return "ChooseLoginTypeDialog"; }
     // Adds the layer to the running scene at 1001.
     void show();
     void close();

@@ -86,8 +86,7 @@ ChooseUserPicDialog::ChooseUserPicDialog(int country)
       countryId(country),
       _randFlag(NewPlayerArt::campNumber(Player::instance().randCountry()) == country) {
     lsItem_ = {Place{"Hero_1", 1}, Place{"Hero_2", 2}, Place{"Hero_3", 3}, Place{"Hero_4", 4}};
-    setHandler("diceButtonClick", &ChooseUserPicDialog::diceButtonClick);
-    setHandler("joinButtonClick", &ChooseUserPicDialog::joinButtonClick);
+    FLEET_HANDLERS(ChooseUserPicDialog, diceButtonClick, joinButtonClick);
 }
 
 ChooseUserPicDialog::~ChooseUserPicDialog() = default;

@@ -27,15 +27,14 @@ std::shared_ptr<engine::Button> rowButton(const std::string& colour, const std::
     return button;
 }
 
-const engine::ClassRegistrar<BaseUi> registrar{"LoginChangeTypeDialog", [](const nlohmann::json& args) {
-                                                   std::vector<std::string> plugins;
-                                                   if (args.is_array() && !args.empty())
-                                                       for (const auto& item : engine::arrayOr(args[0]))
-                                                           if (auto text = engine::textOf(item))
-                                                               plugins.push_back(*text);
-                                                   return BaseUi::make<LoginChangeTypeDialog>(nullptr,
-                                                                                              plugins, 0);
-                                               }};
+const engine::ClassRegistrar<BaseUi, LoginChangeTypeDialog> registrar{
+    "LoginChangeTypeDialog", [](const nlohmann::json& args) {
+        std::vector<std::string> plugins;
+        if (args.is_array() && !args.empty())
+            for (const auto& item : engine::arrayOr(args[0]))
+                if (auto text = engine::textOf(item)) plugins.push_back(*text);
+        return BaseUi::make<LoginChangeTypeDialog>(nullptr, plugins, 0);
+    }};
 const DevOpener devOpener{"LoginChangeTypeDialog", {.arguments = {{"plugins", DevOpener::Kind::Json, true}}}};
 
 }  // namespace

@@ -15,7 +15,6 @@ class LoginChangeTypeDialog : public LoginTypeDialog {
     // `loginStatus` is the login screen's status, which the dialog does not read.
     LoginChangeTypeDialog(Callback callBack, const std::vector<std::string>& plugins, int loginStatus);
 
-    std::string className() const override { return "LoginChangeTypeDialog"; }
     // The id the confirmation row offers ("0" when no offered id differs from the stored one).
     const std::string& loginType() const { return loginType_; }
 

@@ -23,7 +23,7 @@ LoginRecentServerCell::LoginRecentServerCell(SignedAccount record, Callback call
       record_(std::move(record)),
       callback_(std::move(callback)),
       byZone_(byZone) {
-    setHandler("ServerButtonClick", &LoginRecentServerCell::ServerButtonClick);
+    FLEET_HANDLERS(LoginRecentServerCell, ServerButtonClick);
 }
 
 std::string LoginRecentServerCell::portraitPicture(const std::string& number) {

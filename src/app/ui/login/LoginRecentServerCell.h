@@ -19,7 +19,6 @@ class LoginRecentServerCell : public BaseListViewCellUi {
 
     LoginRecentServerCell(SignedAccount record, Callback callback, bool byZone = false);
 
-    std::string className() const override { return "LoginRecentServerCell"; }
     long long zone() const { return zone_; }
     // The portrait picture of a record's portrait number: a whole number from 1 to 12, else portrait 12,
     // so that a stored text never becomes part of a path.

@@ -22,7 +22,6 @@ class LoginRegistUserDialog : public BaseUi {
 
     LoginRegistUserDialog();
 
-    std::string className() const override { return "LoginRegistUserDialog"; }
     // What the two fields hold now.
     Result getResult() const;
 

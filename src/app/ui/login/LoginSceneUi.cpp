@@ -48,7 +48,7 @@ int _loginStatus = 0;
 
 namespace {
 
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, LoginSceneUi> registrar{
     "LoginSceneUi", [](const nlohmann::json&) { return BaseUi::make<LoginSceneUi>(); }};
 
 const engine::ResetRegistry::Entry kReset{"LoginSceneUi", engine::ResetRegistry::Layer::Game, [] {
@@ -206,14 +206,9 @@ void LoginSceneUi::enableAutoLogin() {
 
 LoginSceneUi::LoginSceneUi(std::shared_ptr<engine::Sprite> logo)
     : BaseUi(uiPath("login", "LoginSceneUi")), logo_(std::move(logo)) {
-    setHandler("buttonSelectServerClick", &LoginSceneUi::buttonSelectServerClick);
-    setHandler("buttonServerListClick", &LoginSceneUi::buttonServerListClick);
-    setHandler("buttonLoginClick", &LoginSceneUi::buttonLoginClick);
-    setHandler("buttonRegistClick", &LoginSceneUi::buttonRegistClick);
-    setHandler("buttonChangePassClick", &LoginSceneUi::buttonChangePassClick);
-    setHandler("buttonBackClick", &LoginSceneUi::buttonBackClick);
-    setHandler("buttonModifyClick", &LoginSceneUi::buttonModifyClick);
-    setHandler("loginStatusButtonClick", &LoginSceneUi::loginStatusButtonClick);
+    FLEET_HANDLERS(LoginSceneUi, buttonSelectServerClick, buttonServerListClick, buttonLoginClick,
+                   buttonRegistClick, buttonChangePassClick, buttonBackClick, buttonModifyClick,
+                   loginStatusButtonClick);
 }
 
 std::shared_ptr<engine::Node> LoginSceneUi::create(std::shared_ptr<engine::Sprite> logo) {

@@ -89,8 +89,6 @@ class LoginSceneUi : public BaseUi {
     // The login scene's maker.
     static std::shared_ptr<engine::Node> create(std::shared_ptr<engine::Sprite> logo);
 
-    std::string className() const override { return "LoginSceneUi"; }
-
     int state = 0;
     bool isRegist = false;
     // The registration box's content while it is open.

@@ -10,7 +10,7 @@ LoginSelectServerButtonCell::LoginSelectServerButtonCell(long long first, long l
       further_(further),
       selected_(selected),
       callback_(std::move(callback)) {
-    setHandler("positionButtonClick", &LoginSelectServerButtonCell::positionButtonClick);
+    FLEET_HANDLERS(LoginSelectServerButtonCell, positionButtonClick);
 }
 
 void LoginSelectServerButtonCell::bindUiNode() {

@@ -17,7 +17,6 @@ class LoginSelectServerButtonCell : public BaseListViewCellUi {
     // The group of the positions `first` to `first` + `further`; `selected` is the selected group's first.
     LoginSelectServerButtonCell(long long first, long long further, long long selected, Callback callback);
 
-    std::string className() const override { return "LoginSelectServerButtonCell"; }
     // The selected look when `selected` is this group's first position, else the normal one.
     void setTouchButtonCell(long long selected);
     long long first() const { return first_; }

@@ -23,7 +23,7 @@ LoginSelectServerCell::LoginSelectServerCell(long long number, Callback callback
       number_(number),
       callback_(std::move(callback)),
       byZone_(byZone) {
-    setHandler("ServerButtonClick", &LoginSelectServerCell::ServerButtonClick);
+    FLEET_HANDLERS(LoginSelectServerCell, ServerButtonClick);
 }
 
 void LoginSelectServerCell::bindUiNode() {

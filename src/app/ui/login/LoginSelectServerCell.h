@@ -28,7 +28,6 @@ class LoginSelectServerCell : public BaseListViewCellUi {
 
     LoginSelectServerCell(long long number, Callback callback, bool byZone = false);
 
-    std::string className() const override { return "LoginSelectServerCell"; }
     long long zone() const { return zone_; }
 
   protected:

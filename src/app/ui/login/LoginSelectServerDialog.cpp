@@ -19,23 +19,23 @@
 namespace {
 
 // Made by name, the dialog hands its choice to nobody; the server is still selected.
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, LoginSelectServerDialog> registrar{
     "LoginSelectServerDialog",
     [](const nlohmann::json&) { return BaseUi::make<LoginSelectServerDialog>(nullptr, nullptr); }};
-const engine::ClassRegistrar<BaseUi> groupCell{
+const engine::ClassRegistrar<BaseUi, LoginSelectServerButtonCell> groupCell{
     "LoginSelectServerButtonCell", [](const nlohmann::json& args) {
         auto number = [&](std::size_t i) {
             return engine::wholeOr(args.is_array() && i < args.size() ? args[i] : nlohmann::json(), 1);
         };
         return BaseUi::make<LoginSelectServerButtonCell>(number(0), number(1), number(2), nullptr);
     }};
-const engine::ClassRegistrar<BaseUi> serverCell{
+const engine::ClassRegistrar<BaseUi, LoginSelectServerCell> serverCell{
     "LoginSelectServerCell", [](const nlohmann::json& args) {
         const nlohmann::json& first = args.is_array() && !args.empty() ? args[0] : nlohmann::json();
         const bool byZone = args.is_array() && args.size() > 1 && engine::boolOr(args[1], false);
         return BaseUi::make<LoginSelectServerCell>(engine::wholeOr(first, 1), nullptr, byZone);
     }};
-const engine::ClassRegistrar<BaseUi> recentCell{
+const engine::ClassRegistrar<BaseUi, LoginRecentServerCell> recentCell{
     "LoginRecentServerCell", [](const nlohmann::json& args) {
         SignedAccount record;
         for (std::size_t i = 0; i < record.size() && args.is_array() && i < args.size(); ++i)
@@ -70,7 +70,7 @@ LoginSelectServerDialog::LoginSelectServerDialog(AccountCallback callBack, std::
     : BaseDialog(uiPath("login", "LoginSelectServerDialog")),
       callBack_(std::move(callBack)),
       callBack2_(std::move(callBack2)) {
-    setHandler("backButtonClick", &LoginSelectServerDialog::backButtonClick);
+    FLEET_HANDLERS(LoginSelectServerDialog, backButtonClick);
 }
 
 void LoginSelectServerDialog::bindLocalString() {

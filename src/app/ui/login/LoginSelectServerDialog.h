@@ -27,7 +27,6 @@ class LoginSelectServerDialog : public BaseDialog {
 
     LoginSelectServerDialog(AccountCallback callBack, std::function<void()> callBack2);
 
-    std::string className() const override { return "LoginSelectServerDialog"; }
     void setBackCallback(std::function<void()> callback) { backCallback_ = std::move(callback); }
 
     // The selected group, by its first position.

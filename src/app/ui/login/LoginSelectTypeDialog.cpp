@@ -22,7 +22,7 @@ std::vector<std::string> textsOf(const nlohmann::json& value) {
 }
 
 // Made by name from [plug-in ids, binding], the dialog hands its choice to nobody.
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, LoginSelectTypeDialog> registrar{
     "LoginSelectTypeDialog", [](const nlohmann::json& args) {
         const bool binding = args.is_array() && args.size() > 1 && engine::boolOr(args[1], false);
         return BaseUi::make<LoginSelectTypeDialog>(

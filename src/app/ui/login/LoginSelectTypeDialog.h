@@ -9,8 +9,6 @@ class LoginSelectTypeDialog : public LoginTypeDialog {
   public:
     LoginSelectTypeDialog(Callback callBack, const std::vector<std::string>& plugins, bool binding);
 
-    std::string className() const override { return "LoginSelectTypeDialog"; }
-
   protected:
     void createList() override;
 };

@@ -14,8 +14,6 @@ class UserPicEffectUi : public BaseUi {
     // `country` is 1, 2 or 3.
     explicit UserPicEffectUi(int country);
 
-    std::string className() const override { return "UserPicEffectUi"; }
-
   protected:
     void init() override;
 };

@@ -14,7 +14,7 @@ constexpr engine::Color3B kUntinted{255, 255, 255};
 }  // namespace
 
 UserPicUi::UserPicUi() : BaseUi(uiPath("login", "UserPicUi")) {
-    setHandler("HeroButtonClick", &UserPicUi::HeroButtonClick);
+    FLEET_HANDLERS(UserPicUi, HeroButtonClick);
 }
 
 void UserPicUi::init() {

@@ -39,7 +39,7 @@ using Handler = void (LongMarchCell::*)();
 
 LongMarchCell::LongMarchCell(int mode, Callback callback)
     : BaseListViewCellUi(uiPath("longMarch", "LongMarchCell")), mode_(mode), callback_(std::move(callback)) {
-    setHandler("cellButtonClick", &LongMarchCell::cellButtonClick);
+    FLEET_HANDLERS(LongMarchCell, cellButtonClick);
 }
 
 long long LongMarchCell::getRequiredLevByIndex(int mode) {

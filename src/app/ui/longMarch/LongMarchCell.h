@@ -20,8 +20,6 @@ class LongMarchCell : public BaseListViewCellUi {
 
     explicit LongMarchCell(int mode, Callback callback = {});
 
-    std::string className() const override { return "LongMarchCell"; }
-
     // The player level that opens `mode`; 0 for a mode without one.
     static long long getRequiredLevByIndex(int mode);
     // "HH:MM:SS", two digits each (the hours may grow past two).

@@ -46,7 +46,7 @@ LongMarchCellUi::LongMarchCellUi(int type, int index, int id, Callback callback)
       index_(index),
       id_(id),
       callback_(std::move(callback)) {
-    setHandler("btnCellClick", &LongMarchCellUi::btnCellClick);
+    FLEET_HANDLERS(LongMarchCellUi, btnCellClick);
 }
 
 long long LongMarchCellUi::playerLevel() {

@@ -30,8 +30,6 @@ class LongMarchCellUi : public BaseListViewCellUi {
 
     LongMarchCellUi(int type, int index, int id, Callback callback = {});
 
-    std::string className() const override { return "LongMarchCellUi"; }
-
     void tick(double dt) override;
     void btnCellClick();
     // The picture and the title plate in grey, or back in colour.

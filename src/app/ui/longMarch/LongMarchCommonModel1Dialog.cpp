@@ -22,10 +22,8 @@ LongMarchCommonModel1Dialog::LongMarchCommonModel1Dialog()
 LongMarchCommonModel1Dialog::LongMarchCommonModel1Dialog(const char* layout, const char* titleKey,
                                                          int firstRow)
     : BaseDialog(uiPath("longMarch", layout)), titleKey_(titleKey), firstRow_(firstRow) {
-    setHandler("difficultButton1Click", &LongMarchCommonModel1Dialog::difficultButton1Click);
-    setHandler("difficultButton2Click", &LongMarchCommonModel1Dialog::difficultButton2Click);
-    setHandler("difficultButton3Click", &LongMarchCommonModel1Dialog::difficultButton3Click);
-    setHandler("homeButtonClick", &LongMarchCommonModel1Dialog::homeButtonClick);
+    FLEET_HANDLERS(LongMarchCommonModel1Dialog, difficultButton1Click, difficultButton2Click,
+                   difficultButton3Click, homeButtonClick);
 }
 
 LongMarchCommonModel1Dialog::~LongMarchCommonModel1Dialog() = default;

@@ -22,8 +22,6 @@ class LongMarchCommonModel1Dialog : public BaseDialog {
     LongMarchCommonModel1Dialog();
     ~LongMarchCommonModel1Dialog() override;
 
-    std::string className() const override { return "LongMarchCommonModel1Dialog"; }
-
     void tick(double dt) override;
     void fastTick(double dt) override;
     void difficultButton1Click();
@@ -53,6 +51,4 @@ class LongMarchCommonModel1Dialog : public BaseDialog {
 class LongMarchCommonModel2Dialog : public LongMarchCommonModel1Dialog {
   public:
     LongMarchCommonModel2Dialog();
-
-    std::string className() const override { return "LongMarchCommonModel2Dialog"; }
 };

@@ -19,8 +19,6 @@ class LongMarchDetailDialog : public BaseDialog {
     LongMarchDetailDialog(int index, std::string title);
     ~LongMarchDetailDialog() override;
 
-    std::string className() const override { return "LongMarchDetailDialog"; }
-
     void fastTick(double dt) override;
     // The stage cards' callback.
     void onItemClick(int row);

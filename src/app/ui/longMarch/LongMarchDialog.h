@@ -31,8 +31,6 @@ class LongMarchDialog : public BaseDialog {
     explicit LongMarchDialog(std::optional<std::string> configName = std::nullopt);
     ~LongMarchDialog() override;
 
-    std::string className() const override { return "LongMarchDialog"; }
-
     void tick(double dt) override;
     // The cards' callback: the mode's handler with its title text.
     void onItemClick(int id);

@@ -22,8 +22,7 @@
 REGISTER_CLASS(BaseUi, LongMarchEnterDialog);
 
 LongMarchEnterDialog::LongMarchEnterDialog() : BaseDialog(uiPath("longMarch", "LongMarchEnterDialog")) {
-    setHandler("btnPvpClick", &LongMarchEnterDialog::btnPvpClick);
-    setHandler("btnPveClick", &LongMarchEnterDialog::btnPveClick);
+    FLEET_HANDLERS(LongMarchEnterDialog, btnPvpClick, btnPveClick);
 }
 
 void LongMarchEnterDialog::bindUiNode() {

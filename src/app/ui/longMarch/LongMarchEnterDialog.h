@@ -21,8 +21,6 @@ class LongMarchEnterDialog : public BaseDialog {
 
     LongMarchEnterDialog();
 
-    std::string className() const override { return "LongMarchEnterDialog"; }
-
     bool playing() const { return playing_; }
     void btnPvpClick();
     void btnPveClick();

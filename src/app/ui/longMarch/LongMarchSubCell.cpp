@@ -36,7 +36,7 @@ LongMarchSubCell::LongMarchSubCell(int row) : LongMarchSubCell(row, kSupplyLine)
 
 LongMarchSubCell::LongMarchSubCell(int row, const Look& look)
     : BaseListViewCellUi(uiPath("longMarch", look.layout)), row_(row), look_(look) {
-    setHandler("ItemClickButtonClick", &LongMarchSubCell::ItemClickButtonClick);
+    FLEET_HANDLERS(LongMarchSubCell, ItemClickButtonClick);
 }
 
 LongMarchSub1Cell::LongMarchSub1Cell(int row) : LongMarchSubCell(row, kThieves) {}

@@ -23,8 +23,6 @@ class LongMarchSubCell : public BaseListViewCellUi {
 
     explicit LongMarchSubCell(int row);
 
-    std::string className() const override { return "LongMarchSubCell"; }
-
     int row() const { return row_; }
     // The VIP level's daily allowance of the row less today's fights.
     long long getRestTime() const;
@@ -49,6 +47,4 @@ class LongMarchSubCell : public BaseListViewCellUi {
 class LongMarchSub1Cell : public LongMarchSubCell {
   public:
     explicit LongMarchSub1Cell(int row);
-
-    std::string className() const override { return "LongMarchSub1Cell"; }
 };

@@ -54,9 +54,7 @@ const nlohmann::json& recordOf(const std::string& partId) {
 
 RaidersOfArkDialog::RaidersOfArkDialog(std::optional<int> tabId)
     : BaseDialog(uiPath("longMarch", "RaidersOfArkDialog")), tabId_(tabId.value_or(1)) {
-    setHandler("ComposeButtonClick", &RaidersOfArkDialog::ComposeButtonClick);
-    setHandler("ComposeAllButtonClick", &RaidersOfArkDialog::ComposeAllButtonClick);
-    setHandler("illustrationButtonClick", &RaidersOfArkDialog::illustrationButtonClick);
+    FLEET_HANDLERS(RaidersOfArkDialog, ComposeButtonClick, ComposeAllButtonClick, illustrationButtonClick);
 }
 
 void RaidersOfArkDialog::init() {

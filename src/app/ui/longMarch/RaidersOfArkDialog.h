@@ -30,7 +30,6 @@ class RaidersOfArkDialog : public BaseDialog, public RobbingTabSource {
 
     explicit RaidersOfArkDialog(std::optional<int> tabId = std::nullopt);
 
-    std::string className() const override { return "RaidersOfArkDialog"; }
     int selectedType() const override { return selectedType_; }
     void fastTick(double dt) override;
 

@@ -46,9 +46,7 @@ void toast(const std::string& text) {
 
 BuyOilDialog::BuyOilDialog(int showType) : BaseDialog(uiPath("mainUi", "BuyOilDialog")), showType_(showType) {
     setActionType(kPopAction);
-    setHandler("BuyButtonClick", &BuyOilDialog::BuyButtonClick);
-    setHandler("UseButtonClick", &BuyOilDialog::UseButtonClick);
-    setHandler("closeButtonClick", &BuyOilDialog::closeButtonClick);
+    FLEET_HANDLERS(BuyOilDialog, BuyButtonClick, UseButtonClick, closeButtonClick);
 }
 
 void BuyOilDialog::init() {

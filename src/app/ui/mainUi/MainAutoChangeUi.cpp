@@ -68,11 +68,8 @@ std::shared_ptr<engine::Action> pulse() {
 
 MainAutoChangeUi::MainAutoChangeUi(std::optional<int> type)
     : BaseUi(uiPath("mainUi", "MainAutoChangeUi")), type_(type.value_or(0)) {
-    setHandler("sysRewardButtonClick", &MainAutoChangeUi::sysRewardButtonClick);
-    setHandler("worldBossButtonClick", &MainAutoChangeUi::worldBossButtonClick);
-    setHandler("tomorrowButtonClick", &MainAutoChangeUi::tomorrowButtonClick);
-    setHandler("contestButtonClick", &MainAutoChangeUi::contestButtonClick);
-    setHandler("peakButtonClick", &MainAutoChangeUi::peakButtonClick);
+    FLEET_HANDLERS(MainAutoChangeUi, sysRewardButtonClick, worldBossButtonClick, tomorrowButtonClick,
+                   contestButtonClick, peakButtonClick);
 }
 
 void MainAutoChangeUi::labelWithBacking(const std::string& label, const std::string& text) {

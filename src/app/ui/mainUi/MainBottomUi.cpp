@@ -80,15 +80,10 @@ Gate MainBottomUi::countryBattleGate(bool absentSwitchIsOn) {
 MainBottomUi::MainBottomUi() : BaseUi(uiPath("mainUi", "MainBottomUi")) {
     // The buildings' presses find their handlers by these names; the camp and storage buildings are
     // bound by the layout's click convention.
-    setHandler("longMarchButtonTouchClick", &MainBottomUi::longMarchButtonTouchClick);
-    setHandler("countryBattleButtonTouchClick", &MainBottomUi::countryBattleButtonTouchClick);
-    setHandler("arenaButtonTouchClick", &MainBottomUi::arenaButtonTouchClick);
-    setHandler("commandCenterButtonTouchClick", &MainBottomUi::commandCenterButtonTouchClick);
-    setHandler("paperButtonTouchClick", &MainBottomUi::paperButtonTouchClick);
-    setHandler("allianceButtonTouchClick", &MainBottomUi::allianceButtonTouchClick);
-    setHandler("partsButtonTouchClick", &MainBottomUi::partsButtonTouchClick);
-    setHandler("campButtonTouchClick", &MainBottomUi::campButtonTouchClick);
-    setHandler("storageButtonTouchClick", &MainBottomUi::storageButtonTouchClick);
+    FLEET_HANDLERS(MainBottomUi, longMarchButtonTouchClick, countryBattleButtonTouchClick,
+                   arenaButtonTouchClick, commandCenterButtonTouchClick, paperButtonTouchClick,
+                   allianceButtonTouchClick, partsButtonTouchClick, campButtonTouchClick,
+                   storageButtonTouchClick);
 }
 
 engine::Label* MainBottomUi::makeCaption(const std::string& plate, const std::string& key) {

@@ -10,8 +10,7 @@
 REGISTER_CLASS(BaseUi, MainChatUi);
 
 MainChatUi::MainChatUi() : BaseUi(uiPath("mainUi", "MainChatUi")) {
-    setHandler("chatButtonClick", &MainChatUi::chatButtonClick);
-    setHandler("chatButtonOldClick", &MainChatUi::chatButtonOldClick);
+    FLEET_HANDLERS(MainChatUi, chatButtonClick, chatButtonOldClick);
 }
 
 void MainChatUi::init() {

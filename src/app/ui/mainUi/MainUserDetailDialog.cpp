@@ -38,9 +38,7 @@ long long interval(const char* record) {
 }  // namespace
 
 MainUserDetailDialog::MainUserDetailDialog() : BaseDialog(uiPath("mainUi", "MainUserDetailDialog")) {
-    setHandler("modifyButtonClick", &MainUserDetailDialog::modifyButtonClick);
-    setHandler("systemButtonClick", &MainUserDetailDialog::systemButtonClick);
-    setHandler("TipsButtonClick", &MainUserDetailDialog::TipsButtonClick);
+    FLEET_HANDLERS(MainUserDetailDialog, modifyButtonClick, systemButtonClick, TipsButtonClick);
 }
 
 void MainUserDetailDialog::init() {

@@ -21,9 +21,7 @@ constexpr long long kLastRefusal = 4;
 }  // namespace
 
 MainUserRenameDialog::MainUserRenameDialog() : BaseDialog(uiPath("mainUi", "MainUserRenameDialog")) {
-    setHandler("okButtonClick", &MainUserRenameDialog::okButtonClick);
-    setHandler("cancelButtonClick", &MainUserRenameDialog::cancelButtonClick);
-    setHandler("diceButtonClick", &MainUserRenameDialog::diceButtonClick);
+    FLEET_HANDLERS(MainUserRenameDialog, okButtonClick, cancelButtonClick, diceButtonClick);
 }
 
 MainUserRenameDialog::~MainUserRenameDialog() = default;

@@ -11,8 +11,7 @@ MainUiFeelingChatUi::MainUiFeelingChatUi()
     : MainUiFeelingChatUi(uiPath("mainUiFeeling", "MainUiFeelingChatUi")) {}
 
 MainUiFeelingChatUi::MainUiFeelingChatUi(std::string filePath) : BaseUi(std::move(filePath)) {
-    setHandler("chatButtonClick", &MainUiFeelingChatUi::chatButtonClick);
-    setHandler("chatButtonOldClick", &MainUiFeelingChatUi::chatButtonOldClick);
+    FLEET_HANDLERS(MainUiFeelingChatUi, chatButtonClick, chatButtonOldClick);
 }
 
 void MainUiFeelingChatUi::init() {

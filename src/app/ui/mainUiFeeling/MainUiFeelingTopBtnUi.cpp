@@ -121,44 +121,18 @@ std::shared_ptr<engine::Action> bob() {
 
 MainUiFeelingTopBtnUi::MainUiFeelingTopBtnUi()
     : BaseUi(uiPath(kFolder, G_UI_B ? "MainUiFeelingTopBtnUiB" : "MainUiFeelingTopBtnUi")) {
-    setHandler("shopButtonClick", &MainUiFeelingTopBtnUi::shopButtonClick);
-    setHandler("officerButtonClick", &MainUiFeelingTopBtnUi::officerButtonClick);
-    setHandler("paintingButtonClick", &MainUiFeelingTopBtnUi::paintingButtonClick);
-    setHandler("medalButtonClick", &MainUiFeelingTopBtnUi::medalButtonClick);
-    setHandler("allianceButtonClick", &MainUiFeelingTopBtnUi::allianceButtonClick);
-    setHandler("countryBattleButtonClick", &MainUiFeelingTopBtnUi::countryBattleButtonClick);
-    setHandler("competitiveButtonClick", &MainUiFeelingTopBtnUi::competitiveButtonClick);
-    setHandler("funcButtonClick", &MainUiFeelingTopBtnUi::funcButtonClick);
-    setHandler("funcshouButtonClick", &MainUiFeelingTopBtnUi::funcshouButtonClick);
-    setHandler("challengeButtonClick", &MainUiFeelingTopBtnUi::challengeButtonClick);
-    setHandler("technologyButtonClick", &MainUiFeelingTopBtnUi::technologyButtonClick);
-    setHandler("paperButtonClick", &MainUiFeelingTopBtnUi::paperButtonClick);
-    setHandler("partsButtonClick", &MainUiFeelingTopBtnUi::partsButtonClick);
-    setHandler("campButtonClick", &MainUiFeelingTopBtnUi::campButtonClick);
-    setHandler("storageButtonClick", &MainUiFeelingTopBtnUi::storageButtonClick);
-    setHandler("userDetailButtonClick", &MainUiFeelingTopBtnUi::userDetailButtonClick);
-    setHandler("vipButtonClick", &MainUiFeelingTopBtnUi::vipButtonClick);
-    setHandler("gemBigButtonClick", &MainUiFeelingTopBtnUi::gemBigButtonClick);
-    setHandler("rankButtonClick", &MainUiFeelingTopBtnUi::rankButtonClick);
-    setHandler("oilButtonClick", &MainUiFeelingTopBtnUi::oilButtonClick);
-    setHandler("goldBigButtonClick", &MainUiFeelingTopBtnUi::goldBigButtonClick);
-    setHandler("worldBossButtonClick", &MainUiFeelingTopBtnUi::worldBossButtonClick);
-    setHandler("contestButtonClick", &MainUiFeelingTopBtnUi::contestButtonClick);
-    setHandler("serverBattleButtonClick", &MainUiFeelingTopBtnUi::serverBattleButtonClick);
-    setHandler("tomorrowButtonClick", &MainUiFeelingTopBtnUi::tomorrowButtonClick);
-    setHandler("taskButtonClick", &MainUiFeelingTopBtnUi::taskButtonClick);
-    setHandler("LimActivityButtonClick", &MainUiFeelingTopBtnUi::LimActivityButtonClick);
+    FLEET_HANDLERS(MainUiFeelingTopBtnUi, shopButtonClick, officerButtonClick, paintingButtonClick,
+                   medalButtonClick, allianceButtonClick, countryBattleButtonClick, competitiveButtonClick,
+                   funcButtonClick, funcshouButtonClick, challengeButtonClick, technologyButtonClick,
+                   paperButtonClick, partsButtonClick, campButtonClick, storageButtonClick,
+                   userDetailButtonClick, vipButtonClick, gemBigButtonClick, rankButtonClick, oilButtonClick,
+                   goldBigButtonClick, worldBossButtonClick, contestButtonClick, serverBattleButtonClick,
+                   tomorrowButtonClick, taskButtonClick, LimActivityButtonClick, activeButtonClick,
+                   sysRewardButtonClick, mailButtonClick, atlasButtonClick, supplyButtonClick,
+                   friendButtonClick, exchangeButtonClick, changeShipButtonClick);
     for (int slot = 1; slot <= kStripSlots; ++slot)
         setHandler("limActivity" + std::to_string(slot) + "ButtonClick",
                    [this, slot] { limActivitySlotClick(slot); });
-    setHandler("activeButtonClick", &MainUiFeelingTopBtnUi::activeButtonClick);
-    setHandler("sysRewardButtonClick", &MainUiFeelingTopBtnUi::sysRewardButtonClick);
-    setHandler("mailButtonClick", &MainUiFeelingTopBtnUi::mailButtonClick);
-    setHandler("atlasButtonClick", &MainUiFeelingTopBtnUi::atlasButtonClick);
-    setHandler("supplyButtonClick", &MainUiFeelingTopBtnUi::supplyButtonClick);
-    setHandler("friendButtonClick", &MainUiFeelingTopBtnUi::friendButtonClick);
-    setHandler("exchangeButtonClick", &MainUiFeelingTopBtnUi::exchangeButtonClick);
-    setHandler("changeShipButtonClick", &MainUiFeelingTopBtnUi::changeShipButtonClick);
 }
 
 void MainUiFeelingTopBtnUi::init() {

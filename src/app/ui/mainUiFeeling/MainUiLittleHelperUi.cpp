@@ -5,7 +5,7 @@
 REGISTER_CLASS(BaseUi, MainUiLittleHelperUi);
 
 MainUiLittleHelperUi::MainUiLittleHelperUi() : BaseUi(uiPath("mainUiFeeling", "MainUiLittleHelperUi")) {
-    setHandler("bianQiangButtonClick", &MainUiLittleHelperUi::bianQiangButtonClick);
+    FLEET_HANDLERS(MainUiLittleHelperUi, bianQiangButtonClick);
 }
 
 void MainUiLittleHelperUi::init() {

@@ -14,7 +14,7 @@
 REGISTER_CLASS(BaseUi, MainUiTaskGuideUi);
 
 MainUiTaskGuideUi::MainUiTaskGuideUi() : BaseUi(uiPath("mainUiFeeling", "MainUiTaskGuideUi")) {
-    setHandler("taskGuidButtonClick", &MainUiTaskGuideUi::taskGuidButtonClick);
+    FLEET_HANDLERS(MainUiTaskGuideUi, taskGuidButtonClick);
 }
 
 void MainUiTaskGuideUi::init() {

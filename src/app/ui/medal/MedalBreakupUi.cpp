@@ -16,8 +16,7 @@ REGISTER_CLASS(BaseUi, MedalBreakupUi);
 MedalBreakupUi::MedalBreakupUi()
     : BaseUi(uiPath("medal", "MedalBreakupUi")),
       rows_(*this, MedalCellUi::kBreakup, [] { return Medal::instance().getMedalsForBreakUp(); }) {
-    setHandler("selectBtnClick", &MedalBreakupUi::selectBtnClick);
-    setHandler("breakUpBtnClick", &MedalBreakupUi::breakUpBtnClick);
+    FLEET_HANDLERS(MedalBreakupUi, selectBtnClick, breakUpBtnClick);
 }
 
 void MedalBreakupUi::bindUiNode() {

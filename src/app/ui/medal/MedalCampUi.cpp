@@ -35,7 +35,7 @@ std::string slotName(const char* prefix, int slot, const char* suffix) {
 
 MedalCampUi::MedalCampUi(std::optional<bool> isOtherLineup)
     : BaseUi(uiPath("medal", "MedalCampUi")), models_(isOtherLineup.value_or(false)) {
-    setHandler("getMedalButtonClick", &MedalCampUi::getMedalButtonClick);
+    FLEET_HANDLERS(MedalCampUi, getMedalButtonClick);
 }
 
 void MedalCampUi::bindUiNode() {

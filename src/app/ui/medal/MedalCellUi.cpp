@@ -29,10 +29,7 @@ MedalCellUi::MedalCellUi(std::string medalId, int mode, Callbacks callbacks)
       medalId_(std::move(medalId)),
       mode_(mode),
       callbacks_(std::move(callbacks)) {
-    setHandler("changeButtonClick", &MedalCellUi::changeButtonClick);
-    setHandler("upgradeButtonClick", &MedalCellUi::upgradeButtonClick);
-    setHandler("restoreBtnClick", &MedalCellUi::restoreBtnClick);
-    setHandler("getMoreButtonClick", &MedalCellUi::getMoreButtonClick);
+    FLEET_HANDLERS(MedalCellUi, changeButtonClick, upgradeButtonClick, restoreBtnClick, getMoreButtonClick);
 }
 
 void MedalCellUi::bindUiNode() {

@@ -31,10 +31,8 @@ static const DevOpener devOpener{
 
 MedalChangeDialog::MedalChangeDialog(std::string medalId, int fromType)
     : BaseDialog(uiPath("medal", "MedalChangeDialog")), medalId_(std::move(medalId)), fromType_(fromType) {
-    setHandler("leftButtonClick", &MedalChangeDialog::leftButtonClick);
-    setHandler("rightButtonClick", &MedalChangeDialog::rightButtonClick);
-    setHandler("partChangeButtonClick", &MedalChangeDialog::partChangeButtonClick);
-    setHandler("getMaterialButtonClick", &MedalChangeDialog::getMaterialButtonClick);
+    FLEET_HANDLERS(MedalChangeDialog, leftButtonClick, rightButtonClick, partChangeButtonClick,
+                   getMaterialButtonClick);
 }
 
 void MedalChangeDialog::init() {

@@ -18,7 +18,6 @@ class MedalChangeDialog : public BaseDialog {
 
     MedalChangeDialog(std::string medalId, int fromType);
 
-    std::string className() const override { return "MedalChangeDialog"; }
     const std::string& medalId() const { return medalId_; }
     // The medals the arrows step through, in order.
     std::vector<std::string> pages() const;

@@ -37,10 +37,8 @@ MedalDetailDialog::MedalDetailDialog(std::optional<std::string> medalId, std::op
       slot_(slot.value_or(0)),
       isOther_(isOther.value_or(false)),
       viewType_(viewType.value_or(0)) {
-    setHandler("changeButtonClick", &MedalDetailDialog::changeButtonClick);
-    setHandler("unLoadButtonClick", &MedalDetailDialog::unLoadButtonClick);
-    setHandler("partChangeButtonClick", &MedalDetailDialog::partChangeButtonClick);
-    setHandler("upgradeButtonClick", &MedalDetailDialog::upgradeButtonClick);
+    FLEET_HANDLERS(MedalDetailDialog, changeButtonClick, unLoadButtonClick, partChangeButtonClick,
+                   upgradeButtonClick);
 }
 
 void MedalDetailDialog::init() {

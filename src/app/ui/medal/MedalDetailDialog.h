@@ -21,7 +21,6 @@ class MedalDetailDialog : public BaseDialog {
                       std::optional<int> position = std::nullopt, std::optional<int> slot = std::nullopt,
                       std::optional<bool> isOther = std::nullopt, std::optional<int> viewType = std::nullopt);
 
-    std::string className() const override { return "MedalDetailDialog"; }
     void setMedalType(const std::string& medalType);
     // The given slot of the given position wears the medal.
     bool isWornThere() const;

@@ -27,7 +27,7 @@ TabViewComponent::Factory pageFactory(std::weak_ptr<engine::Node> dialog, const 
 }  // namespace
 
 MedalDialog::MedalDialog() : BaseDialog(uiPath("medal", "MedalDialog")) {
-    setHandler("getMoreButtonClick", &MedalDialog::getMoreButtonClick);
+    FLEET_HANDLERS(MedalDialog, getMoreButtonClick);
 }
 
 void MedalDialog::bindLocalString() {

@@ -18,7 +18,6 @@ class MedalDialog : public BaseDialog {
 
     MedalDialog();
 
-    std::string className() const override { return "MedalDialog"; }
     TabViewComponent* tabViewComponent() const { return tabViewComponent_.get(); }
     // The page of the tab shown.
     BaseUi* currentPage() const;

@@ -14,7 +14,7 @@ REGISTER_CLASS(BaseUi, MedalRecoveryUi);
 MedalRecoveryUi::MedalRecoveryUi()
     : BaseUi(uiPath("medal", "MedalRecoveryUi")),
       grid_(*this, [this](const std::string& id) { toggle(id); }) {
-    setHandler("breakupButtonClick", &MedalRecoveryUi::breakupButtonClick);
+    FLEET_HANDLERS(MedalRecoveryUi, breakupButtonClick);
 }
 
 void MedalRecoveryUi::bindUiNode() {

@@ -28,7 +28,7 @@ MedalSelectDialog::MedalSelectDialog(int position, int slot)
       position_(position),
       slot_(slot),
       rows_(*this, MedalCellUi::kSelect, &MedalSelectDialog::candidates) {
-    setHandler("getMoreButtonClick", &MedalSelectDialog::getMoreButtonClick);
+    FLEET_HANDLERS(MedalSelectDialog, getMoreButtonClick);
 }
 
 std::vector<std::string> MedalSelectDialog::candidates() {

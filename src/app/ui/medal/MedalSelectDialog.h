@@ -15,7 +15,6 @@ class MedalSelectDialog : public BaseDialog {
   public:
     MedalSelectDialog(int position, int slot);
 
-    std::string className() const override { return "MedalSelectDialog"; }
     // The dialog that a success closes too.
     void setReplacedFrom(std::weak_ptr<BaseDialog> dialog) { replacedFrom_ = std::move(dialog); }
     const MedalRows& rows() const { return rows_; }

@@ -9,7 +9,7 @@
 REGISTER_CLASS(BaseUi, MedalSmallIconUi);
 
 MedalSmallIconUi::MedalSmallIconUi() : BaseUi(uiPath("medal", "MedalSmallIconUi")) {
-    setHandler("medalButtonClick", &MedalSmallIconUi::medalButtonClick);
+    FLEET_HANDLERS(MedalSmallIconUi, medalButtonClick);
 }
 
 void MedalSmallIconUi::bindUiNode() {

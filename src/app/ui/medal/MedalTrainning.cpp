@@ -32,8 +32,7 @@ constexpr double kWearerNameX = 110;
 
 MedalTrainning::MedalTrainning(std::string medalId)
     : BaseDialog(uiPath("medal", "MedalTrainning")), medalId_(std::move(medalId)) {
-    setHandler("upgradeButtonClick", &MedalTrainning::upgradeButtonClick);
-    setHandler("getMoreClick", &MedalTrainning::getMoreClick);
+    FLEET_HANDLERS(MedalTrainning, upgradeButtonClick, getMoreClick);
 }
 
 void MedalTrainning::init() {

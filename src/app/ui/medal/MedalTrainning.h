@@ -14,7 +14,6 @@ class MedalTrainning : public BaseDialog {
   public:
     explicit MedalTrainning(std::string medalId);
 
-    std::string className() const override { return "MedalTrainning"; }
     const std::string& medalId() const { return medalId_; }
 
     void upgradeButtonClick();

@@ -45,7 +45,7 @@ MedalUpgradeDialog::MedalUpgradeDialog(std::string medalId)
     : BaseDialog(uiPath("medal", "MedalUpgradeDialog")),
       medalId_(std::move(medalId)),
       grid_(*this, [this](const std::string& id) { toggle(id); }) {
-    setHandler("upgradeButtonClick", &MedalUpgradeDialog::upgradeButtonClick);
+    FLEET_HANDLERS(MedalUpgradeDialog, upgradeButtonClick);
 }
 
 void MedalUpgradeDialog::init() {

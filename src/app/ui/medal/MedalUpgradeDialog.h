@@ -23,7 +23,6 @@ class MedalUpgradeDialog : public BaseDialog {
 
     explicit MedalUpgradeDialog(std::string medalId);
 
-    std::string className() const override { return "MedalUpgradeDialog"; }
     // The feed medals shown, in order.
     std::vector<std::string> feedList() const;
     const MedalIconGrid& grid() const { return grid_; }

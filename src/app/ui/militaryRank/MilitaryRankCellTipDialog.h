@@ -9,7 +9,6 @@ class MilitaryRankCellTipDialog : public BaseDialog {
   public:
     explicit MilitaryRankCellTipDialog(int privilege);
 
-    std::string className() const override { return "MilitaryRankCellTipDialog"; }
     int privilege() const { return privilege_; }
 
   protected:

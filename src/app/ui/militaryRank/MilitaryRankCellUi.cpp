@@ -23,7 +23,7 @@ static const DevOpener devOpener{"MilitaryRankCellUi",
 
 MilitaryRankCellUi::MilitaryRankCellUi(long long rank)
     : BaseListViewCellUi(uiPath("militaryRank", "MilitaryRankCellUi")), rank_(rank) {
-    setHandler("uiButtonClick", &MilitaryRankCellUi::uiButtonClick);
+    FLEET_HANDLERS(MilitaryRankCellUi, uiButtonClick);
 }
 
 void MilitaryRankCellUi::bindUiNode() {

@@ -24,11 +24,8 @@
 REGISTER_CLASS(BaseUi, MilitaryRankUi);
 
 MilitaryRankUi::MilitaryRankUi() : BaseUi(uiPath("militaryRank", "MilitaryRankUi")) {
-    setHandler("homeButtonClick", &MilitaryRankUi::homeButtonClick);
-    setHandler("closeButtonClick", &MilitaryRankUi::closeButtonClick);
-    setHandler("infoButtonClick", &MilitaryRankUi::infoButtonClick);
-    setHandler("descriptionButtonClick", &MilitaryRankUi::descriptionButtonClick);
-    setHandler("captureButtonClick", &MilitaryRankUi::captureButtonClick);
+    FLEET_HANDLERS(MilitaryRankUi, homeButtonClick, closeButtonClick, infoButtonClick, descriptionButtonClick,
+                   captureButtonClick);
 }
 
 void MilitaryRankUi::bindLocalString() {

@@ -34,7 +34,7 @@ void setUnderHead(BaseUi& head, const char* labelField, const std::string& text)
 }  // namespace
 
 OfficerBigHeadUi::OfficerBigHeadUi() : BaseUi(uiPath("officer", "OfficerBigHeadUi")) {
-    setHandler("mainButtonClick", &OfficerBigHeadUi::mainButtonClick);
+    FLEET_HANDLERS(OfficerBigHeadUi, mainButtonClick);
 }
 
 void OfficerBigHeadUi::bindUiNode() {

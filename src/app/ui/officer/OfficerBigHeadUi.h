@@ -16,8 +16,6 @@ class OfficerBigHeadUi : public BaseUi {
   public:
     OfficerBigHeadUi();
 
-    std::string className() const override { return "OfficerBigHeadUi"; }
-
     void setOfficerId(std::optional<std::string> officerId, int showType = 1, bool isOtherLineup = false);
     void setClickCallback(std::function<void()> callback) { callback_ = std::move(callback); }
     void refreshOfficerInfo();

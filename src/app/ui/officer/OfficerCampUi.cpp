@@ -21,7 +21,7 @@
 namespace {
 
 // Made from [position]; without one, the leader's position.
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, OfficerCampUi> registrar{
     "OfficerCampUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         auto page = BaseUi::make<OfficerCampUi>();
         const auto given = engine::wholeOr(listAt(args, 1), 0, "positionIndex");
@@ -51,12 +51,8 @@ void colourLabel(engine::Label* label, engine::Color3B colour) {
 }  // namespace
 
 OfficerCampUi::OfficerCampUi() : BaseUi(uiPath("officer", "OfficerCampUi")) {
-    setHandler("upgradeButtonClick", &OfficerCampUi::upgradeButtonClick);
-    setHandler("changeButtonClick", &OfficerCampUi::changeButtonClick);
-    setHandler("lineupButtonClick", &OfficerCampUi::lineupButtonClick);
-    setHandler("exchangeButtonClick", &OfficerCampUi::exchangeButtonClick);
-    setHandler("partButtonClick", &OfficerCampUi::partButtonClick);
-    setHandler("medalButtonClick", &OfficerCampUi::medalButtonClick);
+    FLEET_HANDLERS(OfficerCampUi, upgradeButtonClick, changeButtonClick, lineupButtonClick,
+                   exchangeButtonClick, partButtonClick, medalButtonClick);
 }
 
 void OfficerCampUi::setPositionIndex(int positionIndex) {

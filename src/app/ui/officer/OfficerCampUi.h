@@ -16,7 +16,6 @@ class OfficerCampUi : public BaseUi {
   public:
     OfficerCampUi();
 
-    std::string className() const override { return "OfficerCampUi"; }
     // Shows the officer of line-up position 1 to 8.
     void setPositionIndex(int positionIndex);
     int positionIndex() const { return positionIndex_; }

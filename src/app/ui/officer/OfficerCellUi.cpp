@@ -24,7 +24,7 @@
 namespace {
 
 // Made from [officerId, panel], either of which may be missing.
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, OfficerCellUi> registrar{
     "OfficerCellUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         return BaseUi::make<OfficerCellUi>(
             engine::valueText(listAt(args, 1)),
@@ -42,10 +42,7 @@ OfficerCellUi::OfficerCellUi(std::string officerId, int panel)
     : BaseListViewCellUi(uiPath("officer", "OfficerCellUi")),
       officerId_(std::move(officerId)),
       panel_(panel >= kRoster && panel <= kRestore ? panel : kRoster) {
-    setHandler("changeButtonClick", &OfficerCellUi::changeButtonClick);
-    setHandler("upgradeButtonClick", &OfficerCellUi::upgradeButtonClick);
-    setHandler("composeBtnClick", &OfficerCellUi::composeBtnClick);
-    setHandler("restoreBtnClick", &OfficerCellUi::restoreBtnClick);
+    FLEET_HANDLERS(OfficerCellUi, changeButtonClick, upgradeButtonClick, composeBtnClick, restoreBtnClick);
 }
 
 void OfficerCellUi::bindUiNode() {

@@ -20,7 +20,6 @@ class OfficerCellUi : public BaseListViewCellUi {
 
     OfficerCellUi(std::string officerId = {}, int panel = kRoster);
 
-    std::string className() const override { return "OfficerCellUi"; }
     const std::string& officerId() const { return officerId_; }
     int panel() const { return panel_; }
     OfficerBigHeadUi* head() const { return head_; }

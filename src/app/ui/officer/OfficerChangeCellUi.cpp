@@ -12,7 +12,7 @@
 
 OfficerChangeCellUi::OfficerChangeCellUi(std::string officerId)
     : BaseListViewCellUi(uiPath("officer", "OfficerChangeCellUi")), officerId_(std::move(officerId)) {
-    setHandler("changeButtonClick", &OfficerChangeCellUi::changeButtonClick);
+    FLEET_HANDLERS(OfficerChangeCellUi, changeButtonClick);
 }
 
 void OfficerChangeCellUi::bindUiNode() {

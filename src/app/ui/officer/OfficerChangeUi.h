@@ -13,7 +13,6 @@ class OfficerChangeUi : public BaseUi {
   public:
     OfficerChangeUi();
 
-    std::string className() const override { return "OfficerChangeUi"; }
     ListView* list() const { return list_; }
     const std::vector<std::string>& shownIds() const { return shown_; }
 

@@ -14,7 +14,7 @@
 
 OfficerComposeCellUi::OfficerComposeCellUi(std::string officerId)
     : BaseListViewCellUi(uiPath("officer", "OfficerComposeCellUi")), officerId_(std::move(officerId)) {
-    setHandler("composeButtonClick", &OfficerComposeCellUi::composeButtonClick);
+    FLEET_HANDLERS(OfficerComposeCellUi, composeButtonClick);
 }
 
 void OfficerComposeCellUi::bindUiNode() {

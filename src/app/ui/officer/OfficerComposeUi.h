@@ -14,7 +14,6 @@ class OfficerComposeUi : public BaseUi {
   public:
     OfficerComposeUi();
 
-    std::string className() const override { return "OfficerComposeUi"; }
     ListView* list() const { return list_; }
     const std::vector<std::string>& shownIds() const { return shown_; }
 

@@ -25,8 +25,7 @@ constexpr int kAdvanced = 2;
 }  // namespace
 
 OfficerDecomposeUi::OfficerDecomposeUi() : BaseUi(uiPath("officer", "OfficerDecomposeUi")) {
-    setHandler("decButtonClick", &OfficerDecomposeUi::decButtonClick);
-    setHandler("seniorDecButtonClick", &OfficerDecomposeUi::seniorDecButtonClick);
+    FLEET_HANDLERS(OfficerDecomposeUi, decButtonClick, seniorDecButtonClick);
 }
 
 std::vector<std::string> OfficerDecomposeUi::selection() const {

@@ -16,7 +16,6 @@ class OfficerDecomposeUi : public BaseUi {
   public:
     OfficerDecomposeUi();
 
-    std::string className() const override { return "OfficerDecomposeUi"; }
     ListView* list() const { return list_; }
     const std::vector<std::string>& shownIds() const { return shown_; }
     // The ticked officers, in list order.

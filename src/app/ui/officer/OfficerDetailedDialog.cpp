@@ -18,7 +18,8 @@
 
 namespace {
 
-const engine::ClassRegistrar<BaseUi> registrar{"OfficerDetailedDialog", &OfficerDetailedDialog::create};
+const engine::ClassRegistrar<BaseUi, OfficerDetailedDialog> registrar{"OfficerDetailedDialog",
+                                                                      &OfficerDetailedDialog::create};
 const DevOpener devOpener{"OfficerDetailedDialog",
                           {.arguments = {{"officerId", DevOpener::Kind::Text},
                                          {"mode", DevOpener::Kind::Number, true},
@@ -52,9 +53,7 @@ OfficerDetailedDialog::OfficerDetailedDialog(std::string officerId, int mode, in
       mode_(mode == 0 && positionIndex >= 1 && positionIndex <= Formation::positionCount ? 0 : 1),
       positionIndex_(mode_ == 0 ? positionIndex : 0),
       onChange_(std::move(onChange)) {
-    setHandler("promoteButtonClick", &OfficerDetailedDialog::promoteButtonClick);
-    setHandler("upgradeButtonClick", &OfficerDetailedDialog::upgradeButtonClick);
-    setHandler("okButtonClick", &OfficerDetailedDialog::okButtonClick);
+    FLEET_HANDLERS(OfficerDetailedDialog, promoteButtonClick, upgradeButtonClick, okButtonClick);
 }
 
 void OfficerDetailedDialog::bindUiNode() {

@@ -21,7 +21,6 @@ class OfficerDetailedDialog : public BaseDialog {
     static std::shared_ptr<BaseUi> create(std::string officerId, int mode, int positionIndex,
                                           std::function<void()> onChange);
 
-    std::string className() const override { return "OfficerDetailedDialog"; }
     const std::string& officerId() const { return officerId_; }
     int mode() const { return mode_; }
     OfficerDetailedTopUi* body() const { return body_.get(); }

@@ -45,8 +45,7 @@ OfficerDetailedTopUi::OfficerDetailedTopUi(std::string officerId, int mode, int 
       officerId_(std::move(officerId)),
       mode_(mode),
       positionIndex_(positionIndex) {
-    setHandler("changeButtonClick", &OfficerDetailedTopUi::changeButtonClick);
-    setHandler("rightTop5ButtonClick", &OfficerDetailedTopUi::rightTop5ButtonClick);
+    FLEET_HANDLERS(OfficerDetailedTopUi, changeButtonClick, rightTop5ButtonClick);
 }
 
 void OfficerDetailedTopUi::bindUiNode() {

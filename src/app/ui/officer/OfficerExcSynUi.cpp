@@ -16,7 +16,7 @@
 namespace {
 
 // Made from [panel]: 1 exchange (also without an argument), 2 synthesis.
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, OfficerExcSynUi> registrar{
     "OfficerExcSynUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         return BaseUi::make<OfficerExcSynUi>(
             static_cast<int>(engine::wholeOr(listAt(args, 1), OfficerExcSynUi::kExchange, "panel")));

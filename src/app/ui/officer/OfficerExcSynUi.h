@@ -18,7 +18,6 @@ class OfficerExcSynUi : public BaseUi {
 
     explicit OfficerExcSynUi(int panel = kExchange);
 
-    std::string className() const override { return "OfficerExcSynUi"; }
     int panel() const { return panel_; }
     void showPanel(int panel);
     ListView* list() const { return panel_ == kSynthesis ? synthesisList_ : exchangeList_; }

@@ -28,8 +28,7 @@ OfficerGeneralACellUi::OfficerGeneralACellUi(std::string officerId, int mode, st
       officerId_(std::move(officerId)),
       mode_(mode == kSynthesis ? kSynthesis : kExchange),
       onDone_(std::move(onDone)) {
-    setHandler("iconButtonClick", &OfficerGeneralACellUi::iconButtonClick);
-    setHandler("reqButtonClick", &OfficerGeneralACellUi::reqButtonClick);
+    FLEET_HANDLERS(OfficerGeneralACellUi, iconButtonClick, reqButtonClick);
 }
 
 void OfficerGeneralACellUi::bindUiNode() {

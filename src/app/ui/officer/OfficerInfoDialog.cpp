@@ -30,7 +30,7 @@ constexpr Tab kTabs[] = {
 }  // namespace
 
 OfficerInfoDialog::OfficerInfoDialog() : BaseDialog(uiPath("officer", "OfficerInfoDialog")) {
-    setHandler("getMoreButtonClick", &OfficerInfoDialog::getMoreButtonClick);
+    FLEET_HANDLERS(OfficerInfoDialog, getMoreButtonClick);
 }
 
 OfficerInfoDialog::~OfficerInfoDialog() = default;

@@ -14,7 +14,6 @@ class OfficerInfoDialog : public BaseDialog {
     OfficerInfoDialog();
     ~OfficerInfoDialog() override;
 
-    std::string className() const override { return "OfficerInfoDialog"; }
     TabViewComponent* tabViewComponent() const { return tabViewComponent_.get(); }
 
   protected:

@@ -19,7 +19,7 @@ namespace {
 std::shared_ptr<BaseUi> makePanel(const nlohmann::json& args) {
     return BaseUi::make<OfficerInfoUi>(engine::valueText(listAt(args, 1)));
 }
-const engine::ClassRegistrar<BaseUi> registrar{"OfficerInfoUi", &makePanel};
+const engine::ClassRegistrar<BaseUi, OfficerInfoUi> registrar{"OfficerInfoUi", &makePanel};
 // Without an id the panel shows the first officer of the roster.
 const DevOpener devOpener{"OfficerInfoUi",
                           {.arguments = {{"officerId", DevOpener::Kind::Text, true}},
@@ -34,9 +34,7 @@ const DevOpener devOpener{"OfficerInfoUi",
 
 OfficerInfoUi::OfficerInfoUi(std::string officerId)
     : BaseUi(uiPath("officer", "OfficerInfoUi")), officerId_(std::move(officerId)) {
-    setHandler("infoButtonClick", &OfficerInfoUi::infoButtonClick);
-    setHandler("changeButtonClick", &OfficerInfoUi::changeButtonClick);
-    setHandler("upLevelButtonClick", &OfficerInfoUi::upLevelButtonClick);
+    FLEET_HANDLERS(OfficerInfoUi, infoButtonClick, changeButtonClick, upLevelButtonClick);
 }
 
 void OfficerInfoUi::bindUiNode() {

@@ -11,7 +11,6 @@ class OfficerInfoUi : public BaseUi {
   public:
     explicit OfficerInfoUi(std::string officerId = {});
 
-    std::string className() const override { return "OfficerInfoUi"; }
     const std::string& officerId() const { return officerId_; }
 
   protected:

@@ -31,7 +31,7 @@ OfficerLineupCellUi::OfficerLineupCellUi(std::string officerId, std::string ship
       shipId_(std::move(shipId)),
       seated_(seated),
       pick_(std::move(pick)) {
-    setHandler("mainButtonClick", &OfficerLineupCellUi::mainButtonClick);
+    FLEET_HANDLERS(OfficerLineupCellUi, mainButtonClick);
 }
 
 void OfficerLineupCellUi::bindUiNode() {

@@ -21,7 +21,8 @@
 
 namespace {
 
-const engine::ClassRegistrar<BaseUi> registrar{"OfficerLineupDialog", &OfficerLineupDialog::create};
+const engine::ClassRegistrar<BaseUi, OfficerLineupDialog> registrar{"OfficerLineupDialog",
+                                                                    &OfficerLineupDialog::create};
 const DevOpener devOpener{
     "OfficerLineupDialog",
     {.arguments = {{"positionIndex", DevOpener::Kind::Number, true}}, .make = [](const nlohmann::json& args) {
@@ -75,8 +76,7 @@ OfficerLineupDialog::OfficerLineupDialog(int positionIndex, std::string shipId,
       shipId_(std::move(shipId)),
       onSuccess_(std::move(onSuccess)),
       ticked_(officerAt(positionIndex)) {
-    setHandler("lineupButtonClick", &OfficerLineupDialog::lineupButtonClick);
-    setHandler("getMoreButtonClick", &OfficerLineupDialog::getMoreButtonClick);
+    FLEET_HANDLERS(OfficerLineupDialog, lineupButtonClick, getMoreButtonClick);
 }
 
 void OfficerLineupDialog::init() {

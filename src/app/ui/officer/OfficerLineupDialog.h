@@ -23,7 +23,6 @@ class OfficerLineupDialog : public BaseDialog {
 
     OfficerLineupDialog(int positionIndex, std::string shipId, std::function<void()> onSuccess);
 
-    std::string className() const override { return "OfficerLineupDialog"; }
     int positionIndex() const { return positionIndex_; }
     ListView* list() const { return list_; }
     const std::vector<std::string>& candidates() const { return candidates_; }

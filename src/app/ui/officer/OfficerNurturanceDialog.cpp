@@ -32,7 +32,8 @@ constexpr double kRankGap = 12;
 std::shared_ptr<BaseUi> makeDialog(std::string officerId, int page, std::function<void()> onSuccess) {
     return BaseUi::make<OfficerNurturanceDialog>(std::move(officerId), page, std::move(onSuccess));
 }
-const engine::ClassRegistrar<BaseUi> registrar{"OfficerNurturanceDialog", &makeDialog};
+const engine::ClassRegistrar<BaseUi, OfficerNurturanceDialog> registrar{"OfficerNurturanceDialog",
+                                                                        &makeDialog};
 const DevOpener devOpener{
     "OfficerNurturanceDialog",
     {.arguments = {{"officerId", DevOpener::Kind::Text}, {"page", DevOpener::Kind::Number, true}},
@@ -79,10 +80,8 @@ OfficerNurturanceDialog::OfficerNurturanceDialog(std::string officerId, int page
       officerId_(std::move(officerId)),
       page_(page == kPromotionPage ? kPromotionPage : kLevelUpPage),
       onSuccess_(std::move(onSuccess)) {
-    setHandler("upButtonClick", &OfficerNurturanceDialog::upButtonClick);
-    setHandler("autoUpButtonClick", &OfficerNurturanceDialog::autoUpButtonClick);
-    setHandler("changeButtonClick", &OfficerNurturanceDialog::changeButtonClick);
-    setHandler("infoButtonClick", &OfficerNurturanceDialog::infoButtonClick);
+    FLEET_HANDLERS(OfficerNurturanceDialog, upButtonClick, autoUpButtonClick, changeButtonClick,
+                   infoButtonClick);
 }
 
 void OfficerNurturanceDialog::bindUiNode() {

@@ -17,7 +17,6 @@ class OfficerNurturanceDialog : public BaseDialog {
 
     OfficerNurturanceDialog(std::string officerId, int page, std::function<void()> onSuccess = {});
 
-    std::string className() const override { return "OfficerNurturanceDialog"; }
     const std::string& officerId() const { return officerId_; }
     int page() const { return page_; }
 

@@ -16,7 +16,6 @@ class OfficerSelectStarUi : public BaseUi {
 
     explicit OfficerSelectStarUi(Changed onChange = {});
 
-    std::string className() const override { return "OfficerSelectStarUi"; }
     int choice() const;
     bool passes(const std::string& officerId) const;
 

@@ -17,7 +17,7 @@
 namespace {
 
 // Made from [ship instance id]; without one, the leader's ship.
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, OfficerTankIconUi> registrar{
     "OfficerTankIconUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         auto icon = BaseUi::make<OfficerTankIconUi>();
         std::string ship = engine::valueText(listAt(args, 1));

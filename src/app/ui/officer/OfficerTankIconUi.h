@@ -10,7 +10,6 @@ class OfficerTankIconUi : public BaseUi {
   public:
     OfficerTankIconUi();
 
-    std::string className() const override { return "OfficerTankIconUi"; }
     // Shows one of the player's ships; an id the player does not hold leaves the card as it is, with one
     // log line.
     void setTankInstanceId(const std::string& shipId);

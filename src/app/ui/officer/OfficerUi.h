@@ -14,7 +14,6 @@ class OfficerUi : public BaseUi {
   public:
     OfficerUi();
 
-    std::string className() const override { return "OfficerUi"; }
     ListView* list() const { return list_; }
     const std::vector<std::string>& shownOrder() const { return order_; }
 

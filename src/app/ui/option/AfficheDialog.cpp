@@ -26,7 +26,7 @@ constexpr double kMargin = 8;
 AfficheDialog::AfficheDialog() : AfficheDialog(uiPath("option", "AfficheDialog")) {}
 
 AfficheDialog::AfficheDialog(std::string layout) : BaseDialog(std::move(layout)) {
-    setHandler("okButtonClick", &AfficheDialog::okButtonClick);
+    FLEET_HANDLERS(AfficheDialog, okButtonClick);
 }
 
 std::string AfficheDialog::markedText(const nlohmann::json& data) {
@@ -80,7 +80,7 @@ void AfficheDialog::okButtonClick() {
 }
 
 AfficheDialogJp2::AfficheDialogJp2() : AfficheDialog(uiPath("option", "AfficheDialogJp2")) {
-    setHandler("jumpButtonClick", &AfficheDialogJp2::jumpButtonClick);
+    FLEET_HANDLERS(AfficheDialogJp2, jumpButtonClick);
 }
 
 void AfficheDialogJp2::bindLocalString() {}

@@ -39,15 +39,9 @@ bool stringOn(const std::string& key, const std::string& missing) {
 }  // namespace
 
 OptionDialog::OptionDialog() : BaseDialog(uiPath("option", "OptionDialog")) {
-    setHandler("musicBgButtonClick", &OptionDialog::musicBgButtonClick);
-    setHandler("musicEffectButtonClick", &OptionDialog::musicEffectButtonClick);
-    setHandler("pushOilButtonClick", &OptionDialog::pushOilButtonClick);
-    setHandler("pushArenaButtonClick", &OptionDialog::pushArenaButtonClick);
-    setHandler("noticeButtonClick", &OptionDialog::noticeButtonClick);
-    setHandler("opinionButtonClick", &OptionDialog::opinionButtonClick);
-    setHandler("changeAccountButtonClick", &OptionDialog::changeAccountButtonClick);
-    setHandler("giftsButtonClick", &OptionDialog::giftsButtonClick);
-    setHandler("bindUserButtonClick", &OptionDialog::bindUserButtonClick);
+    FLEET_HANDLERS(OptionDialog, musicBgButtonClick, musicEffectButtonClick, pushOilButtonClick,
+                   pushArenaButtonClick, noticeButtonClick, opinionButtonClick, changeAccountButtonClick,
+                   giftsButtonClick, bindUserButtonClick);
 }
 
 bool OptionDialog::isGuestPlugin(const std::string& pluginId) {

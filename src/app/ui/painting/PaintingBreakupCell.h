@@ -16,7 +16,6 @@ class PaintingBreakupCell : public BaseListViewCellUi {
 
     explicit PaintingBreakupCell(std::string pid);
 
-    std::string className() const override { return "PaintingBreakupCell"; }
     const std::string& pid() const { return pid_; }
     void setTickCallback(TickCallback callback) { tickCallback_ = std::move(callback); }
     // The box and the frame show the tick.

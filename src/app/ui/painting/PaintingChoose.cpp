@@ -20,9 +20,7 @@ static const DevOpener devOpener{"PaintingChoose",
 
 PaintingChoose::PaintingChoose(std::string tankId)
     : BaseUi(uiPath("painting", "PaintingChoose")), tankId_(std::move(tankId)) {
-    setHandler("btnResetClick", &PaintingChoose::btnResetClick);
-    setHandler("btnEquipClick", &PaintingChoose::btnEquipClick);
-    setHandler("btnRemouldClick", &PaintingChoose::btnRemouldClick);
+    FLEET_HANDLERS(PaintingChoose, btnResetClick, btnEquipClick, btnRemouldClick);
     for (int place = 2; place <= kPictures; ++place)
         setHandler("btnPainting" + std::to_string(place) + "Click", [this, place] { choosePicture(place); });
     const nlohmann::json* ship = Tank::instance().getTankById(tankId_);

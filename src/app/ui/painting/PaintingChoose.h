@@ -21,7 +21,6 @@ class PaintingChoose : public BaseUi {
 
     explicit PaintingChoose(std::string tankId);
 
-    std::string className() const override { return "PaintingChoose"; }
     const std::string& tankId() const { return tankId_; }
     const std::vector<std::string>& schemes() const { return schemes_; }
     // The scheme in front, empty when the ship's type has none.

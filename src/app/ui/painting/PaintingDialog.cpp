@@ -26,8 +26,7 @@ static const DevOpener devOpener{"PaintingDialog", {.arguments = {{"tab", DevOpe
 
 PaintingDialog::PaintingDialog(std::optional<std::string> tab)
     : BaseDialog(uiPath("painting", "PaintingDialog")), firstTab_(std::move(tab)) {
-    setHandler("btnGetPaintingClick", &PaintingDialog::btnGetPaintingClick);
-    setHandler("btnBottomBreakupClick", &PaintingDialog::btnBottomBreakupClick);
+    FLEET_HANDLERS(PaintingDialog, btnGetPaintingClick, btnBottomBreakupClick);
 }
 
 PaintingDialog::~PaintingDialog() = default;

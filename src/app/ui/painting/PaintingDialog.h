@@ -30,7 +30,6 @@ class PaintingDialog : public BaseDialog {
     explicit PaintingDialog(std::optional<std::string> tab = std::nullopt);
     ~PaintingDialog() override;
 
-    std::string className() const override { return "PaintingDialog"; }
     TabViewComponent* tabViewComponent() const { return tabViewComponent_.get(); }
     void switchTab(const std::string& tab);
     std::optional<std::string> currentTab() const;

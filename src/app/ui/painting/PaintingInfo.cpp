@@ -13,7 +13,7 @@ static const DevOpener devOpener{"PaintingInfo",
 
 PaintingInfo::PaintingInfo(std::string schemeId)
     : BaseUi(uiPath("painting", "PaintingInfo")), schemeId_(std::move(schemeId)) {
-    setHandler("btnFuncClick", &PaintingInfo::btnFuncClick);
+    FLEET_HANDLERS(PaintingInfo, btnFuncClick);
 }
 
 void PaintingInfo::bindUiNode() {

@@ -11,7 +11,6 @@ class PaintingInfo : public BaseUi {
   public:
     explicit PaintingInfo(std::string schemeId);
 
-    std::string className() const override { return "PaintingInfo"; }
     const std::string& schemeId() const { return schemeId_; }
     // What `btnFunc` does; its host closes itself.
     void setFuncCallback(std::function<void()> callback) { funcCallback_ = std::move(callback); }

@@ -15,7 +15,7 @@ static const DevOpener devOpener{"PaintingLinkCell",
 
 PaintingLinkCell::PaintingLinkCell(std::string linkId)
     : BaseListViewCellUi(uiPath("painting", "PaintingLinkCell")), linkId_(std::move(linkId)) {
-    setHandler("btnLinkClick", &PaintingLinkCell::btnLinkClick);
+    FLEET_HANDLERS(PaintingLinkCell, btnLinkClick);
 }
 
 void PaintingLinkCell::bindLocalString() {

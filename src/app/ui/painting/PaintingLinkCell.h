@@ -15,7 +15,6 @@ class PaintingLinkCell : public BaseListViewCellUi {
 
     explicit PaintingLinkCell(std::string linkId);
 
-    std::string className() const override { return "PaintingLinkCell"; }
     const std::string& linkId() const { return linkId_; }
     // Follows a link, as a tap on its row does.
     static void follow(const std::string& linkId);

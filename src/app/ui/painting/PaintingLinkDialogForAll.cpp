@@ -12,7 +12,7 @@ REGISTER_CLASS(BaseUi, PaintingLinkDialogForAll);
 PaintingLinkDialogForAll::PaintingLinkDialogForAll()
     : BaseDialog(uiPath("painting", "PaintingLinkDialogForAll")),
       links_(paintingLinkRows::ids(gameCfg::get("paintinglinkdes"))) {
-    setHandler("okButtonClick", &PaintingLinkDialogForAll::okButtonClick);
+    FLEET_HANDLERS(PaintingLinkDialogForAll, okButtonClick);
 }
 
 void PaintingLinkDialogForAll::init() {

@@ -12,7 +12,6 @@ class PaintingLinkDialogForAll : public BaseDialog {
   public:
     PaintingLinkDialogForAll();
 
-    std::string className() const override { return "PaintingLinkDialogForAll"; }
     const std::vector<std::string>& links() const { return links_; }
 
   protected:

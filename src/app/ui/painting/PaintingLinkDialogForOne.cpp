@@ -20,7 +20,7 @@ PaintingLinkDialogForOne::PaintingLinkDialogForOne(std::string schemeId)
     : BaseDialog(uiPath("painting", "PaintingLinkDialogForOne")),
       schemeId_(std::move(schemeId)),
       links_(paintingLinkRows::ids(engine::member(paintingData::row(schemeId_), "linkdialog"))) {
-    setHandler("okButtonClick", &PaintingLinkDialogForOne::okButtonClick);
+    FLEET_HANDLERS(PaintingLinkDialogForOne, okButtonClick);
 }
 
 void PaintingLinkDialogForOne::init() {

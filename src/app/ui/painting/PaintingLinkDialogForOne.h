@@ -12,7 +12,6 @@ class PaintingLinkDialogForOne : public BaseDialog {
   public:
     explicit PaintingLinkDialogForOne(std::string schemeId);
 
-    std::string className() const override { return "PaintingLinkDialogForOne"; }
     const std::string& schemeId() const { return schemeId_; }
     const std::vector<std::string>& links() const { return links_; }
 

@@ -19,7 +19,6 @@ class PaintingList : public BaseUi {
     explicit PaintingList(std::optional<int> type = std::nullopt);
     ~PaintingList() override;
 
-    std::string className() const override { return "PaintingList"; }
     int type() const { return type_; }
     const PaintingGrid* grid() const { return grid_.get(); }
 

@@ -17,7 +17,6 @@ class PaintingListForBreakup : public BaseUi {
     PaintingListForBreakup();
     ~PaintingListForBreakup() override;
 
-    std::string className() const override { return "PaintingListForBreakup"; }
     const PaintingGrid* grid() const { return grid_.get(); }
     // The ticked instance, if any.
     const std::optional<std::string>& ticked() const { return ticked_; }

@@ -13,7 +13,6 @@ class PaintingListForExchange : public BaseUi {
     PaintingListForExchange();
     ~PaintingListForExchange() override;
 
-    std::string className() const override { return "PaintingListForExchange"; }
     const PaintingGrid* grid() const { return grid_.get(); }
 
   protected:

@@ -11,7 +11,6 @@ class PaintingObtain : public BaseDialog {
   public:
     explicit PaintingObtain(std::string schemeId);
 
-    std::string className() const override { return "PaintingObtain"; }
     const std::string& schemeId() const { return schemeId_; }
 
   protected:

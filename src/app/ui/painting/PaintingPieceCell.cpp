@@ -20,7 +20,7 @@ PaintingPieceCell::PaintingPieceCell(std::string pieceId)
     : BaseListViewCellUi(uiPath("painting", "PaintingPieceCell")),
       pieceId_(std::move(pieceId)),
       schemeId_(paintingData::schemeOfPiece(pieceId_)) {
-    setHandler("btnPaintingPicClick", &PaintingPieceCell::btnPaintingPicClick);
+    FLEET_HANDLERS(PaintingPieceCell, btnPaintingPicClick);
 }
 
 void PaintingPieceCell::bindUiNode() {

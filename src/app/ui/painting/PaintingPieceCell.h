@@ -15,7 +15,6 @@ class PaintingPieceCell : public BaseListViewCellUi {
 
     explicit PaintingPieceCell(std::string pieceId);
 
-    std::string className() const override { return "PaintingPieceCell"; }
     const std::string& pieceId() const { return pieceId_; }
     const std::string& schemeId() const { return schemeId_; }
 

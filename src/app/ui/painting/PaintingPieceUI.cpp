@@ -22,7 +22,7 @@ static const DevOpener devOpener{"PaintingPieceUI",
 
 PaintingPieceUI::PaintingPieceUI(std::string schemeId)
     : BaseUi(uiPath("painting", "PaintingPieceUI")), schemeId_(std::move(schemeId)) {
-    setHandler("btnCombineClick", &PaintingPieceUI::btnCombineClick);
+    FLEET_HANDLERS(PaintingPieceUI, btnCombineClick);
 }
 
 double PaintingPieceUI::percentFor(long long owned, long long need) {

@@ -12,7 +12,6 @@ class PaintingPieceUI : public BaseUi {
   public:
     explicit PaintingPieceUI(std::string schemeId);
 
-    std::string className() const override { return "PaintingPieceUI"; }
     const std::string& schemeId() const { return schemeId_; }
     // The bar's percentage for the counts: 0 when nothing is needed.
     static double percentFor(long long owned, long long need);

@@ -37,7 +37,7 @@ PaintingRemould::PaintingRemould(std::string pid)
     : BaseDialog(uiPath("painting", "PaintingRemould")),
       pid_(std::move(pid)),
       schemeId_(paintingData::schemeOf(pid_)) {
-    setHandler("btnRemouldClick", &PaintingRemould::btnRemouldClick);
+    FLEET_HANDLERS(PaintingRemould, btnRemouldClick);
 }
 
 void PaintingRemould::init() {

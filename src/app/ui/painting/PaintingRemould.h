@@ -24,7 +24,6 @@ class PaintingRemould : public BaseDialog {
 
     explicit PaintingRemould(std::string pid);
 
-    std::string className() const override { return "PaintingRemould"; }
     const std::string& pid() const { return pid_; }
     // Plays the chain from the burst, as after a successful remould.
     void playEffects();

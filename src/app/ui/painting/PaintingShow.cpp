@@ -39,7 +39,7 @@ static const DevOpener devOpener{
 PaintingShow::PaintingShow(nlohmann::json record, BaseUi* parentObj)
     : BaseDialog(uiPath("painting", "PaintingShow")), record_(std::move(record)) {
     if (parentObj) parentObj_ = parentObj->weak_from_this();
-    setHandler("btnGetPaintingClick", &PaintingShow::btnGetPaintingClick);
+    FLEET_HANDLERS(PaintingShow, btnGetPaintingClick);
     const long long type = engine::wholeOr(engine::member(record_, "type"), kChoose, "type");
     type_ = type == kCompose || type == kInfo ? static_cast<int>(type) : kChoose;
     tankId_ = engine::valueText(engine::member(record_, "tankId"));

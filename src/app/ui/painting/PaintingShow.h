@@ -28,7 +28,6 @@ class PaintingShow : public BaseDialog {
 
     explicit PaintingShow(nlohmann::json record, BaseUi* parentObj = nullptr);
 
-    std::string className() const override { return "PaintingShow"; }
     int type() const { return type_; }
     // The record it was made from.
     const nlohmann::json& record() const { return record_; }

@@ -28,7 +28,7 @@ PaintingUnitCell::PaintingUnitCell(std::string schemeId, std::optional<std::stri
       schemeId_(std::move(schemeId)),
       pid_(pid.value_or("")),
       remoulded_(remoulded.value_or(false)) {
-    setHandler("btnPaintingPicClick", &PaintingUnitCell::btnPaintingPicClick);
+    FLEET_HANDLERS(PaintingUnitCell, btnPaintingPicClick);
 }
 
 void PaintingUnitCell::bindUiNode() {

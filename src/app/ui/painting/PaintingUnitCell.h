@@ -22,7 +22,6 @@ class PaintingUnitCell : public BaseListViewCellUi {
     explicit PaintingUnitCell(std::string schemeId, std::optional<std::string> pid = std::nullopt,
                               std::optional<bool> remoulded = std::nullopt);
 
-    std::string className() const override { return "PaintingUnitCell"; }
     const std::string& schemeId() const { return schemeId_; }
     const std::string& pid() const { return pid_; }
 

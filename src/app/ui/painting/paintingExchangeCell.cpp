@@ -20,7 +20,7 @@ static const DevOpener devOpener{"paintingExchangeCell",
 
 paintingExchangeCell::paintingExchangeCell(std::string schemeId)
     : BaseListViewCellUi(uiPath("painting", "paintingExchangeCell")), schemeId_(std::move(schemeId)) {
-    setHandler("btnExchangeClick", &paintingExchangeCell::btnExchangeClick);
+    FLEET_HANDLERS(paintingExchangeCell, btnExchangeClick);
 }
 
 void paintingExchangeCell::bindUiNode() {

@@ -14,7 +14,6 @@ class paintingExchangeCell : public BaseListViewCellUi {
 
     explicit paintingExchangeCell(std::string schemeId);
 
-    std::string className() const override { return "paintingExchangeCell"; }
     const std::string& schemeId() const { return schemeId_; }
 
   protected:

@@ -32,7 +32,7 @@ double pieceCount(const std::string& paperId) {
 
 PaperComposeCellUi::PaperComposeCellUi(std::string paperId, int form)
     : BaseListViewCellUi(uiPath("paper", "PaperComposeCellUi")), paperId_(std::move(paperId)), form_(form) {
-    setHandler("composeButtonClick", &PaperComposeCellUi::composeButtonClick);
+    FLEET_HANDLERS(PaperComposeCellUi, composeButtonClick);
 }
 
 bool PaperComposeCellUi::isReady(const std::string& paperId) {

@@ -18,7 +18,6 @@ class PaperComposeCellUi : public BaseListViewCellUi {
 
     PaperComposeCellUi(std::string paperId, int form);
 
-    std::string className() const override { return "PaperComposeCellUi"; }
     const std::string& paperId() const { return paperId_; }
     int form() const { return form_; }
     // The pieces held reach the blueprint's `pieceCount`.

@@ -41,8 +41,7 @@ bool anyReady() {
 }  // namespace
 
 PaperComposeUi::PaperComposeUi() : BaseUi(uiPath("paper", "PaperComposeUi")) {
-    setHandler("blueButtonClick", &PaperComposeUi::blueButtonClick);
-    setHandler("redButtonClick", &PaperComposeUi::redButtonClick);
+    FLEET_HANDLERS(PaperComposeUi, blueButtonClick, redButtonClick);
 }
 
 void PaperComposeUi::bindUiNode() {

@@ -22,7 +22,6 @@ class PaperComposeUi : public BaseUi {
 
     PaperComposeUi();
 
-    std::string className() const override { return "PaperComposeUi"; }
     void showList(List list);
     List shownList() const { return shown_; }
     ListView* composeList() const { return composeList_; }

@@ -30,7 +30,6 @@ class PaperDialog : public BaseDialog {
     explicit PaperDialog(std::optional<std::string> tab = std::nullopt);
     ~PaperDialog() override;
 
-    std::string className() const override { return "PaperDialog"; }
     TabViewComponent* tabViewComponent() const { return tabViewComponent_.get(); }
     // The compose page, made when its tab first showed; nullptr before.
     PaperComposeUi* composePage() const;

@@ -34,7 +34,7 @@ std::string digitPicture(long long digit) {
 
 PaperExchangeCellUi::PaperExchangeCellUi(std::string shipId)
     : BaseListViewCellUi(uiPath("paper", "PaperExchangeCellUi")), shipId_(std::move(shipId)) {
-    setHandler("exchangeButtonClick", &PaperExchangeCellUi::exchangeButtonClick);
+    FLEET_HANDLERS(PaperExchangeCellUi, exchangeButtonClick);
     const nlohmann::json& row = paperChargeCfg::get(shipId_);
     paperId_ = engine::valueText(engine::member(tankCfg::get(shipId_), "paperId"));
     grade_ = engine::wholeOr(engine::member(row, "type"), 1, "type") == 1 ? 1 : 2;

@@ -17,7 +17,6 @@ class PaperExchangeCellUi : public BaseListViewCellUi {
 
     explicit PaperExchangeCellUi(std::string shipId);
 
-    std::string className() const override { return "PaperExchangeCellUi"; }
     const std::string& shipId() const { return shipId_; }
     const std::string& paperId() const { return paperId_; }
 

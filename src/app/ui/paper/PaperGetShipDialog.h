@@ -10,7 +10,6 @@ class PaperGetShipDialog : public BaseDialog {
   public:
     explicit PaperGetShipDialog(std::string tankId);
 
-    std::string className() const override { return "PaperGetShipDialog"; }
     const std::string& tankId() const { return tankId_; }
 
   protected:

@@ -19,7 +19,7 @@
 REGISTER_CLASS(BaseUi, PaperIconUi);
 
 PaperIconUi::PaperIconUi() : BaseUi(uiPath("paper", "PaperIconUi")) {
-    setHandler("mainButtonClick", &PaperIconUi::mainButtonClick);
+    FLEET_HANDLERS(PaperIconUi, mainButtonClick);
 }
 
 void PaperIconUi::setIconType(int iconType) {

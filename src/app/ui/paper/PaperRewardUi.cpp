@@ -35,8 +35,7 @@ std::string shipOf(const std::string& paperId) {
 
 PaperRewardUi::PaperRewardUi(std::string paperId)
     : BaseDialog(uiPath("paper", "PaperRewardUi")), paperId_(std::move(paperId)) {
-    setHandler("redButtonClick", &PaperRewardUi::redButtonClick);
-    setHandler("blueButtonClick", &PaperRewardUi::blueButtonClick);
+    FLEET_HANDLERS(PaperRewardUi, redButtonClick, blueButtonClick);
 }
 
 std::string PaperRewardUi::breakUpRewards(const std::string& paperId) {

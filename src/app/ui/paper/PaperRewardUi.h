@@ -12,7 +12,6 @@ class PaperRewardUi : public BaseDialog {
   public:
     explicit PaperRewardUi(std::string paperId);
 
-    std::string className() const override { return "PaperRewardUi"; }
     const std::string& paperId() const { return paperId_; }
     // What breaking up one blueprint of `paperId` gives: "13_n" or "14_n" by its quality's `paperBreakCfg`
     // row; empty for a blueprint without one.

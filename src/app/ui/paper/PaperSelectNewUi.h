@@ -13,7 +13,6 @@ class PaperSelectNewUi : public BaseUi {
 
     PaperSelectNewUi();
 
-    std::string className() const override { return "PaperSelectNewUi"; }
     void setChangedCallback(Changed callback) { changed_ = std::move(callback); }
     // The box's field name for quality 1 to 4; empty for another quality.
     static std::string boxName(int quality);

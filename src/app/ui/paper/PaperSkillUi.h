@@ -20,7 +20,6 @@ class PaperSkillUi : public BaseUi, public TabViewHooks {
   public:
     PaperSkillUi();
 
-    std::string className() const override { return "PaperSkillUi"; }
     UIListView* list() const { return list_; }
     const std::vector<std::string>& shownOrder() const { return order_; }
 

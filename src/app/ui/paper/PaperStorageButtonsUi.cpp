@@ -17,9 +17,7 @@ PaperStorageButtonsUi::PaperStorageButtonsUi()
     : PaperStorageButtonsUi(uiPath("paper", "PaperStorageButtonsUi")) {}
 
 PaperStorageButtonsUi::PaperStorageButtonsUi(std::string filePath) : BaseUi(std::move(filePath)) {
-    setHandler("trainButtonClick", &PaperStorageButtonsUi::trainButtonClick);
-    setHandler("changeButtonClick", &PaperStorageButtonsUi::changeButtonClick);
-    setHandler("upLevelButtonClick", &PaperStorageButtonsUi::upLevelButtonClick);
+    FLEET_HANDLERS(PaperStorageButtonsUi, trainButtonClick, changeButtonClick, upLevelButtonClick);
 }
 
 PaperStorageNewUI::PaperStorageNewUI() : PaperStorageButtonsUi(uiPath("paper", "PaperStorageNewUI")) {}

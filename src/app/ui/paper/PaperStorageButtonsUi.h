@@ -16,7 +16,6 @@ class PaperStorageButtonsUi : public BaseUi {
 
     PaperStorageButtonsUi();
 
-    std::string className() const override { return "PaperStorageButtonsUi"; }
     void setTankInstanceId(const std::string& tankInstanceId) { tankInstanceId_ = tankInstanceId; }
     const std::string& tankInstanceId() const { return tankInstanceId_; }
     void setGrowthCallback(Growth callback) { growth_ = std::move(callback); }
@@ -41,6 +40,5 @@ class PaperStorageNewUI : public PaperStorageButtonsUi {
   public:
     PaperStorageNewUI();
 
-    std::string className() const override { return "PaperStorageNewUI"; }
     void fastTick(double) override {}
 };

@@ -23,7 +23,7 @@ static const DevOpener devOpener{"PaperStorageNewCellUi",
 PaperStorageNewCellUi::PaperStorageNewCellUi(std::string tankInstanceId)
     : BaseListViewCellUi(uiPath("paper", "PaperStorageNewCellUi")),
       tankInstanceId_(std::move(tankInstanceId)) {
-    setHandler("viewButtonClick", &PaperStorageNewCellUi::viewButtonClick);
+    FLEET_HANDLERS(PaperStorageNewCellUi, viewButtonClick);
 }
 
 void PaperStorageNewCellUi::bindUiNode() {

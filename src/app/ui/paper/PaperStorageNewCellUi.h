@@ -25,7 +25,6 @@ class PaperStorageNewCellUi : public BaseListViewCellUi {
 
     explicit PaperStorageNewCellUi(std::string tankInstanceId);
 
-    std::string className() const override { return "PaperStorageNewCellUi"; }
     const std::string& tankInstanceId() const { return tankInstanceId_; }
     // Run after a growth dialog opened from this row's bar took a step.
     void setGrowthCallback(Growth callback) { growth_ = std::move(callback); }

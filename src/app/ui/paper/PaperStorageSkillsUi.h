@@ -10,7 +10,6 @@ class PaperStorageSkillsUi : public BaseUi {
   public:
     PaperStorageSkillsUi();
 
-    std::string className() const override { return "PaperStorageSkillsUi"; }
     void setTankInstanceId(const std::string& tankInstanceId);
     const std::string& tankInstanceId() const { return tankInstanceId_; }
 

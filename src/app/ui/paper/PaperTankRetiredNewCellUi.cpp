@@ -11,7 +11,7 @@ PaperTankRetiredNewCellUi::PaperTankRetiredNewCellUi(std::string tankInstanceId,
       tankInstanceId_(std::move(tankInstanceId)),
       toggle_(std::move(toggle)),
       selected_(std::move(selected)) {
-    setHandler("mainButtonClick", &PaperTankRetiredNewCellUi::mainButtonClick);
+    FLEET_HANDLERS(PaperTankRetiredNewCellUi, mainButtonClick);
 }
 
 void PaperTankRetiredNewCellUi::bindUiNode() {

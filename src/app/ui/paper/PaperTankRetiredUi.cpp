@@ -36,10 +36,8 @@ double gameNumber(const char* key) {
 }  // namespace
 
 PaperTankRetiredUi::PaperTankRetiredUi() : BaseUi(uiPath("paper", "PaperTankRetiredUi")) {
-    setHandler("reductionButtonClick", &PaperTankRetiredUi::reductionButtonClick);
-    setHandler("highButtonClick", &PaperTankRetiredUi::highButtonClick);
-    setHandler("lowButtonClick", &PaperTankRetiredUi::lowButtonClick);
-    setHandler("exchangeButtonClick", &PaperTankRetiredUi::exchangeButtonClick);
+    FLEET_HANDLERS(PaperTankRetiredUi, reductionButtonClick, highButtonClick, lowButtonClick,
+                   exchangeButtonClick);
 }
 
 void PaperTankRetiredUi::bindUiNode() {

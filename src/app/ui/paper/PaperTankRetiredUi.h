@@ -27,7 +27,6 @@ class PaperTankRetiredUi : public BaseUi {
 
     PaperTankRetiredUi();
 
-    std::string className() const override { return "PaperTankRetiredUi"; }
     void setExchangeCallback(std::function<void()> callback) { exchange_ = std::move(callback); }
 
     const std::vector<std::string>& listed() const { return listed_; }

@@ -18,8 +18,7 @@ PartsBreakupRestoreDialog::PartsBreakupRestoreDialog(Action action, std::vector<
       ids_(std::move(ids)),
       rewards_(std::move(rewards)),
       onSuccess_(std::move(onSuccess)) {
-    setHandler("backButtonClick", &PartsBreakupRestoreDialog::backButtonClick);
-    setHandler("okButtonClick", &PartsBreakupRestoreDialog::okButtonClick);
+    FLEET_HANDLERS(PartsBreakupRestoreDialog, backButtonClick, okButtonClick);
 }
 
 void PartsBreakupRestoreDialog::bindLocalString() {

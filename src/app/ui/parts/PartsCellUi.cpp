@@ -27,9 +27,7 @@ PartsCellUi::PartsCellUi(std::string partId, int tab, Callbacks callbacks)
       partId_(std::move(partId)),
       tab_(tab),
       callbacks_(std::move(callbacks)) {
-    setHandler("changeButtonClick", &PartsCellUi::changeButtonClick);
-    setHandler("upgradeButtonClick", &PartsCellUi::upgradeButtonClick);
-    setHandler("restoreBtnClick", &PartsCellUi::restoreBtnClick);
+    FLEET_HANDLERS(PartsCellUi, changeButtonClick, upgradeButtonClick, restoreBtnClick);
 }
 
 long long PartsCellUi::restorePrice() {

@@ -27,10 +27,7 @@ static const DevOpener devOpener{
 
 PartsDetailUi::PartsDetailUi(std::optional<std::string> partId)
     : BaseUi(uiPath("parts", "PartsDetailUi")), partId_(std::move(partId)) {
-    setHandler("infoButtonClick", &PartsDetailUi::infoButtonClick);
-    setHandler("changeButtonClick", &PartsDetailUi::changeButtonClick);
-    setHandler("upgradeButtonClick", &PartsDetailUi::upgradeButtonClick);
-    setHandler("lineupButtonClick", &PartsDetailUi::lineupButtonClick);
+    FLEET_HANDLERS(PartsDetailUi, infoButtonClick, changeButtonClick, upgradeButtonClick, lineupButtonClick);
 }
 
 void PartsDetailUi::bindLocalString() {

@@ -34,9 +34,7 @@ TabViewComponent::Factory pageFactory(std::weak_ptr<engine::Node> dialog, const 
 }  // namespace
 
 PartsDialog::PartsDialog() : BaseDialog(uiPath("parts", "PartsDialog")) {
-    setHandler("getMoreButtonClick", &PartsDialog::getMoreButtonClick);
-    setHandler("selectBtnClick", &PartsDialog::selectBtnClick);
-    setHandler("breakUpBtnClick", &PartsDialog::breakUpBtnClick);
+    FLEET_HANDLERS(PartsDialog, getMoreButtonClick, selectBtnClick, breakUpBtnClick);
 }
 
 void PartsDialog::bindLocalString() {

@@ -20,7 +20,6 @@ class PartsDialog : public BaseDialog {
 
     PartsDialog();
 
-    std::string className() const override { return "PartsDialog"; }
     TabViewComponent* tabViewComponent() const { return tabViewComponent_.get(); }
     // The page of the tab shown.
     PartsListPage* currentPage() const;

@@ -27,7 +27,7 @@ constexpr const char* kShipReward = "26_1_";
 
 RankArenaCellUi::RankArenaCellUi(nlohmann::json row)
     : BaseListViewCellUi(uiPath("rank", "RankArenaCellUi")), row_(engine::objectOr(row)) {
-    setHandler("peopleButtonClick", &RankArenaCellUi::peopleButtonClick);
+    FLEET_HANDLERS(RankArenaCellUi, peopleButtonClick);
 }
 
 std::string RankArenaCellUi::emblem(int section) {

@@ -14,7 +14,6 @@ class RankArenaCellUi : public BaseListViewCellUi {
 
     explicit RankArenaCellUi(nlohmann::json row);
 
-    std::string className() const override { return "RankArenaCellUi"; }
     // The emblem picture of arena section 1 to 4; the first section's for any other.
     static std::string emblem(int section);
 

@@ -11,7 +11,7 @@
 
 namespace {
 // A tab made by name has no board to tell.
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, RankBottonCellUi> registrar{
     "RankBottonCellUi", [](const nlohmann::json& args) {
         return std::static_pointer_cast<BaseUi>(BaseUi::make<RankBottonCellUi>(
             engine::textOr(listAt(args, 1), ""), engine::boolOr(listAt(args, 2), false), nullptr));
@@ -26,8 +26,7 @@ RankBottonCellUi::RankBottonCellUi(std::string caption, bool child, OnTap onTap)
       caption_(std::move(caption)),
       child_(child),
       onTap_(std::move(onTap)) {
-    setHandler("rankButtonClick", &RankBottonCellUi::rankButtonClick);
-    setHandler("rankChildButtonClick", &RankBottonCellUi::rankChildButtonClick);
+    FLEET_HANDLERS(RankBottonCellUi, rankButtonClick, rankChildButtonClick);
 }
 
 engine::Button* RankBottonCellUi::button() const {

@@ -18,7 +18,6 @@ class RankBottonCellUi : public BaseListViewCellUi {
 
     RankBottonCellUi(std::string caption, bool child, OnTap onTap);
 
-    std::string className() const override { return "RankBottonCellUi"; }
     // The shown button.
     engine::Button* button() const;
     void setSelected(bool selected);

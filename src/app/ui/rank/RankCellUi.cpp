@@ -34,7 +34,7 @@ bool isAllianceRanking(int type) {
 
 RankCellUi::RankCellUi(nlohmann::json row, int type)
     : BaseListViewCellUi(uiPath("rank", "RankCellUi")), row_(engine::objectOr(row)), type_(type) {
-    setHandler("peopleButtonClick", &RankCellUi::peopleButtonClick);
+    FLEET_HANDLERS(RankCellUi, peopleButtonClick);
 }
 
 void RankCellUi::bindLocalString() {

@@ -15,8 +15,6 @@ class RankCellUi : public BaseListViewCellUi {
   public:
     RankCellUi(nlohmann::json row, int type);
 
-    std::string className() const override { return "RankCellUi"; }
-
     void peopleButtonClick();
 
   protected:

@@ -97,11 +97,8 @@ RankDialog::RankDialog(int type, std::optional<int> subType, nlohmann::json payl
       payload_(std::move(payload)),
       board_(rankBoard::read(type_, subType_, payload_)),
       selected_(board_.selected) {
-    setHandler("LButtonClick", &RankDialog::LButtonClick);
-    setHandler("RButtonClick", &RankDialog::RButtonClick);
-    setHandler("exploitBtnClick", &RankDialog::exploitBtnClick);
-    setHandler("closeBtnClick", &RankDialog::closeBtnClick);
-    setHandler("link2OtherBtnClick", &RankDialog::link2OtherBtnClick);
+    FLEET_HANDLERS(RankDialog, LButtonClick, RButtonClick, exploitBtnClick, closeBtnClick,
+                   link2OtherBtnClick);
 }
 
 RankDialog::~RankDialog() = default;

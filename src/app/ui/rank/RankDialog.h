@@ -34,7 +34,6 @@ class RankDialog : public BaseDialog {
     RankDialog(int type, std::optional<int> subType, nlohmann::json payload);
     ~RankDialog() override;
 
-    std::string className() const override { return "RankDialog"; }
     int type() const { return type_; }
     std::size_t selectedTab() const { return selected_; }
     std::size_t firstTabInView() const { return firstTab_; }

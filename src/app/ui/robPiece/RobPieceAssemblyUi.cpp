@@ -80,7 +80,7 @@ RobPieceAssemblyUi::RobPieceAssemblyUi(const std::string& className, int pieces,
       partId_(std::move(partId)),
       record_(std::move(record)),
       info_(std::move(info)) {
-    setHandler("info1ButtonClick", &RobPieceAssemblyUi::info1ButtonClick);
+    FLEET_HANDLERS(RobPieceAssemblyUi, info1ButtonClick);
 }
 
 RobPiece3PieceUi::RobPiece3PieceUi(std::string partId, nlohmann::json record, InfoCallback info)

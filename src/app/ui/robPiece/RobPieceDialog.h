@@ -25,7 +25,6 @@ class RobPieceDialog : public BaseDialog {
 
     RobPieceDialog();
 
-    std::string className() const override { return "RobPieceDialog"; }
     void fastTick(double dt) override;
 
     int selectedType() const { return selectedType_; }

@@ -16,7 +16,7 @@ constexpr double kPictureSize = 80;
 }  // namespace
 
 RobPiecePieceIconUi::RobPiecePieceIconUi() : BaseUi(uiPath("robPiece", "RobPiecePieceIconUi")) {
-    setHandler("pieceiconButtonClick", &RobPiecePieceIconUi::pieceiconButtonClick);
+    FLEET_HANDLERS(RobPiecePieceIconUi, pieceiconButtonClick);
 }
 
 void RobPiecePieceIconUi::setPieceInfo(const std::string& pieceId, const std::string& partId,

@@ -24,9 +24,7 @@ constexpr double kPictureSize = 80;
 
 RobPiecePieceInfoDialog::RobPiecePieceInfoDialog(std::string pieceId)
     : BaseDialog(uiPath("robPiece", "RobPiecePieceInfoDialog")), pieceId_(std::move(pieceId)) {
-    setHandler("cancelButtonClick", &RobPiecePieceInfoDialog::cancelButtonClick);
-    setHandler("closeBtButtonClick", &RobPiecePieceInfoDialog::closeBtButtonClick);
-    setHandler("robButtonClick", &RobPiecePieceInfoDialog::robButtonClick);
+    FLEET_HANDLERS(RobPiecePieceInfoDialog, cancelButtonClick, closeBtButtonClick, robButtonClick);
 }
 
 bool RobPiecePieceInfoDialog::held() const {

@@ -11,7 +11,6 @@ class RobPiecePieceInfoDialog : public BaseDialog {
   public:
     explicit RobPiecePieceInfoDialog(std::string pieceId);
 
-    std::string className() const override { return "RobPiecePieceInfoDialog"; }
     // True when the player holds the piece at least once.
     bool held() const;
 

@@ -40,9 +40,7 @@ RobPieceRivalCellUi::RobPieceRivalCellUi(nlohmann::json rival, std::string piece
       pieceId_(std::move(pieceId)),
       actions_(std::move(actions)) {
     npc_ = engine::wholeOr(engine::member(rival_, "npc"), 0, "npc") == 1;
-    setHandler("rob1ButtonClick", &RobPieceRivalCellUi::rob1ButtonClick);
-    setHandler("rob2ButtonClick", &RobPieceRivalCellUi::rob2ButtonClick);
-    setHandler("robTenButtonClick", &RobPieceRivalCellUi::robTenButtonClick);
+    FLEET_HANDLERS(RobPieceRivalCellUi, rob1ButtonClick, rob2ButtonClick, robTenButtonClick);
     setName("rival " + engine::valueText(engine::member(rival_, "uid")));
 }
 

@@ -48,7 +48,7 @@ void robTenTimes(const nlohmann::json& auid, const std::string& pieceId) {
 
 RobPieceRivalDialog::RobPieceRivalDialog(std::string pieceId)
     : BaseDialog(uiPath("robPiece", "RobPieceRivalDialog")), pieceId_(std::move(pieceId)) {
-    setHandler("changeRivalButtonClick", &RobPieceRivalDialog::changeRivalButtonClick);
+    FLEET_HANDLERS(RobPieceRivalDialog, changeRivalButtonClick);
 }
 
 void RobPieceRivalDialog::init() {

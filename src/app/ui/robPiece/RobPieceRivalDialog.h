@@ -21,7 +21,6 @@ class RobPieceRivalDialog : public BaseDialog {
 
     explicit RobPieceRivalDialog(std::string pieceId);
 
-    std::string className() const override { return "RobPieceRivalDialog"; }
     void fastTick(double dt) override;
     const std::string& pieceId() const { return pieceId_; }
     const FieldPath::Cells& itemCells() const { return cells_; }

@@ -27,7 +27,7 @@ RobPieceSelectCellUi::RobPieceSelectCellUi(std::string reward, Tap tap)
     : BaseListViewCellUi(uiPath("robPiece", "RobPieceSelectCellUi")),
       reward_(std::move(reward)),
       tap_(std::move(tap)) {
-    setHandler("infoButtonClick", &RobPieceSelectCellUi::infoButtonClick);
+    FLEET_HANDLERS(RobPieceSelectCellUi, infoButtonClick);
     setName("part " + reward_);
 }
 

@@ -42,8 +42,7 @@ long long cap() {
 
 RobPieceUseItemDialog::RobPieceUseItemDialog(int type)
     : BaseDialog(uiPath("robPiece", "RobPieceUseItemDialog")), type_(type), itemId_(itemOf(type)) {
-    setHandler("buyButtonClick", &RobPieceUseItemDialog::buyButtonClick);
-    setHandler("useButtonClick", &RobPieceUseItemDialog::useButtonClick);
+    FLEET_HANDLERS(RobPieceUseItemDialog, buyButtonClick, useButtonClick);
     if (itemId_.empty()) engine::log("RobPieceUseItemDialog: no item for type " + std::to_string(type));
 }
 

@@ -18,7 +18,6 @@ class RobPieceUseItemDialog : public BaseDialog {
 
     explicit RobPieceUseItemDialog(int type);
 
-    std::string className() const override { return "RobPieceUseItemDialog"; }
     const std::string& itemId() const { return itemId_; }
     long long price() const;
 

@@ -49,7 +49,7 @@ SailingCheckDialog::SailingCheckDialog(std::string taskId, std::function<void()>
     : BaseDialog(uiPath("sailing", "SailingCheckDialog")),
       taskId_(std::move(taskId)),
       changed_(std::move(changed)) {
-    setHandler("btnFunctionClick", &SailingCheckDialog::btnFunctionClick);
+    FLEET_HANDLERS(SailingCheckDialog, btnFunctionClick);
 }
 
 void SailingCheckDialog::init() {

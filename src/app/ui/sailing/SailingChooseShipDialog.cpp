@@ -41,7 +41,7 @@ SailingChooseShipDialog::SailingChooseShipDialog(int places, std::vector<std::st
       handback_(std::move(handback)) {
     for (auto& id : chosen)
         if (!id.empty() && static_cast<int>(marked_.size()) < places_) marked_.push_back(std::move(id));
-    setHandler("btnConfirmClick", &SailingChooseShipDialog::btnConfirmClick);
+    FLEET_HANDLERS(SailingChooseShipDialog, btnConfirmClick);
 }
 
 void SailingChooseShipDialog::init() {

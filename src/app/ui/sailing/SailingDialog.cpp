@@ -26,7 +26,7 @@ constexpr double kRowHeight = 209;
 }  // namespace
 
 SailingDialog::SailingDialog() : BaseDialog(uiPath("sailing", "SailingDialog")) {
-    setHandler("btnRefreshClick", &SailingDialog::btnRefreshClick);
+    FLEET_HANDLERS(SailingDialog, btnRefreshClick);
 }
 
 void SailingDialog::init() {

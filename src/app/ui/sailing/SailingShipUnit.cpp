@@ -35,7 +35,7 @@ SailingShipUnit::SailingShipUnit(std::vector<SailingTask::Requirement> requireme
       requirements_(std::move(requirements)),
       shipId_(std::move(shipId)),
       plus_(std::move(plus)) {
-    setHandler("btnPlusClick", &SailingShipUnit::btnPlusClick);
+    FLEET_HANDLERS(SailingShipUnit, btnPlusClick);
 }
 
 void SailingShipUnit::bindUiNode() {

@@ -31,9 +31,7 @@ SailingTaskCellUi::SailingTaskCellUi(std::string taskId, Actions actions)
     : BaseListViewCellUi(uiPath("sailing", "SailingTaskCellUi")),
       taskId_(std::move(taskId)),
       actions_(std::move(actions)) {
-    setHandler("btnDispatchClick", &SailingTaskCellUi::btnDispatchClick);
-    setHandler("btnCheckClick", &SailingTaskCellUi::btnCheckClick);
-    setHandler("btnGetRewardClick", &SailingTaskCellUi::btnGetRewardClick);
+    FLEET_HANDLERS(SailingTaskCellUi, btnDispatchClick, btnCheckClick, btnGetRewardClick);
     // The scene dump names each row by its task.
     setName("task " + taskId_);
 }

@@ -13,8 +13,7 @@
 REGISTER_CLASS(BaseUi, ShopBuildShipUi);
 
 ShopBuildShipUi::ShopBuildShipUi() : BaseUi(uiPath("shop", "ShopBuildShipUi")) {
-    setHandler("atlasButtonClick", &ShopBuildShipUi::atlasButtonClick);
-    setHandler("exchageButtonClick", &ShopBuildShipUi::exchageButtonClick);
+    FLEET_HANDLERS(ShopBuildShipUi, atlasButtonClick, exchageButtonClick);
 }
 
 void ShopBuildShipUi::bindUiNode() {

@@ -19,7 +19,6 @@ class ShopBuildShipUi : public BaseUi, public TabViewHooks {
 
     ShopBuildShipUi();
 
-    std::string className() const override { return "ShopBuildShipUi"; }
     ListView* list() const { return list_; }
 
     void atlasButtonClick();

@@ -8,5 +8,4 @@
 class ShopBuyUi : public BaseUi {
   public:
     ShopBuyUi();
-    std::string className() const override { return "ShopBuyUi"; }
 };

@@ -35,8 +35,7 @@ std::string cardPicture(int kind) {
 }  // namespace
 
 ShopChoiceDrawUi::ShopChoiceDrawUi(int kind) : BaseDialog(uiPath("shop", "ShopChoiceDrawUi")), kind_(kind) {
-    setHandler("itemButton1Click", &ShopChoiceDrawUi::itemButton1Click);
-    setHandler("itemButton2Click", &ShopChoiceDrawUi::itemButton2Click);
+    FLEET_HANDLERS(ShopChoiceDrawUi, itemButton1Click, itemButton2Click);
 }
 
 engine::Node* ShopChoiceDrawUi::upperNode(const std::string& name) const {

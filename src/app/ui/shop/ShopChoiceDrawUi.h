@@ -16,7 +16,6 @@ class ShopChoiceDrawUi : public BaseDialog {
 
     explicit ShopChoiceDrawUi(int kind);
 
-    std::string className() const override { return "ShopChoiceDrawUi"; }
     int drawKind() const { return kind_; }
     // A node of the upper (single draw) panel, which the fields do not name.
     engine::Node* upperNode(const std::string& name) const;

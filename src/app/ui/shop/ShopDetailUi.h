@@ -9,5 +9,4 @@
 class ShopDetailUi : public BaseUi {
   public:
     ShopDetailUi();
-    std::string className() const override { return "ShopDetailUi"; }
 };

@@ -8,7 +8,7 @@
 
 namespace {
 // Made by name from [tab] or [].
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, ShopDialog> registrar{
     "ShopDialog", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         return BaseUi::make<ShopDialog>(args.is_array() && !args.empty() ? args[0] : nlohmann::json());
     }};

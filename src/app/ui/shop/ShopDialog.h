@@ -17,8 +17,6 @@ class ShopDialog : public ShopNewUiDialog {
     // A tab name, a tab number or nothing.
     explicit ShopDialog(const nlohmann::json& tab = nullptr);
 
-    std::string className() const override { return "ShopDialog"; }
-
   private:
     static std::optional<std::string> tabNamed(const nlohmann::json& tab);
 };

@@ -15,7 +15,7 @@
 ShopDrawResultDialog::ShopDrawResultDialog(std::string filePath, int kind,
                                            std::vector<ShopDrawResult> results)
     : BaseDialog(std::move(filePath)), kind_(kind), results_(std::move(results)) {
-    setHandler("StepButtonClick", &ShopDrawResultDialog::StepButtonClick);
+    FLEET_HANDLERS(ShopDrawResultDialog, StepButtonClick);
 }
 
 void ShopDrawResultDialog::init() {

@@ -17,7 +17,6 @@ class ShopDrawShowUi : public BaseUi {
     ShopDrawShowUi(std::string tankType, std::optional<std::string> paintId = std::nullopt,
                    std::optional<bool> overlay = std::nullopt);
 
-    std::string className() const override { return "ShopDrawShowUi"; }
     const std::string& tankType() const { return tankType_; }
 
     // Quality 1 to 6: the top min(quality, 5) stars show.

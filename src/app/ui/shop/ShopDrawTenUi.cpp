@@ -14,7 +14,7 @@
 namespace {
 
 // Made by name from [kind, the reward string of the drawn ships].
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, ShopDrawTenUi> registrar{
     "ShopDrawTenUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         const auto kind = engine::wholeOf(listAt(args, 1), "kind");
         if (!kind) throw std::invalid_argument("it takes [draw kind, reward string]");
@@ -31,7 +31,7 @@ const DevOpener devOpener{
 
 ShopDrawTenUi::ShopDrawTenUi(int kind, std::vector<ShopDrawResult> results)
     : ShopDrawResultDialog(uiPath("shop", "ShopDrawTenUi"), kind, std::move(results)) {
-    setHandler("BackButtonClick", &ShopDrawTenUi::BackButtonClick);
+    FLEET_HANDLERS(ShopDrawTenUi, BackButtonClick);
 }
 
 const ShopDrawResult* ShopDrawTenUi::resultInSlot(int slot) const {

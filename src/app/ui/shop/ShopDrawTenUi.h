@@ -14,7 +14,6 @@ class ShopDrawTenUi : public ShopDrawResultDialog {
 
     ShopDrawTenUi(int kind, std::vector<ShopDrawResult> results);
 
-    std::string className() const override { return "ShopDrawTenUi"; }
     // The ship shown in slot 1 to 10; null for a hidden slot.
     const ShopDrawResult* resultInSlot(int slot) const;
 

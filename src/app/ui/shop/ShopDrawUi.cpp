@@ -22,7 +22,7 @@ namespace {
 constexpr int kStars = 5;
 
 // Made by name from [kind, the reward string of the drawn ships].
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, ShopDrawUi> registrar{
     "ShopDrawUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         const auto kind = engine::wholeOf(listAt(args, 1), "kind");
         if (!kind) throw std::invalid_argument("it takes [draw kind, reward string]");
@@ -38,8 +38,7 @@ const DevOpener devOpener{
 
 ShopDrawUi::ShopDrawUi(int kind, std::vector<ShopDrawResult> results)
     : ShopDrawResultDialog(uiPath("shop", "ShopDrawUi"), kind, std::move(results)) {
-    setHandler("BackButtonClick", &ShopDrawUi::BackButtonClick);
-    setHandler("DetailButtonClick", &ShopDrawUi::DetailButtonClick);
+    FLEET_HANDLERS(ShopDrawUi, BackButtonClick, DetailButtonClick);
 }
 
 void ShopDrawUi::showResults() {

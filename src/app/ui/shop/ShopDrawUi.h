@@ -18,7 +18,6 @@ class ShopDrawUi : public ShopDrawResultDialog {
 
     ShopDrawUi(int kind, std::vector<ShopDrawResult> results);
 
-    std::string className() const override { return "ShopDrawUi"; }
     engine::Sprite* shipPicture() const { return ship_.get(); }
 
     void BackButtonClick();

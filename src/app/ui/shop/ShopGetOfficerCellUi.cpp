@@ -32,7 +32,7 @@ constexpr const char* kHead[] = {"qualityBg", "officerIconSprite", "officerBorde
 }  // namespace
 
 ShopGetOfficerCellUi::ShopGetOfficerCellUi() : BaseUi(uiPath("shop", "ShopGetOfficerCellUi")) {
-    setHandler("mainButtonClick", &ShopGetOfficerCellUi::mainButtonClick);
+    FLEET_HANDLERS(ShopGetOfficerCellUi, mainButtonClick);
 }
 
 void ShopGetOfficerCellUi::setResult(const OfficerResult& result) {

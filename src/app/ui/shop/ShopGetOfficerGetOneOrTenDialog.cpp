@@ -14,8 +14,7 @@ static const DevOpener devOpener{"ShopGetOfficerGetOneOrTenDialog",
 
 ShopGetOfficerGetOneOrTenDialog::ShopGetOfficerGetOneOrTenDialog(int kind)
     : BaseDialog(uiPath("shop", "ShopGetOfficerGetOneOrTenDialog")), kind_(kind) {
-    setHandler("OnceButtonClick", &ShopGetOfficerGetOneOrTenDialog::OnceButtonClick);
-    setHandler("tenButtonClick", &ShopGetOfficerGetOneOrTenDialog::tenButtonClick);
+    FLEET_HANDLERS(ShopGetOfficerGetOneOrTenDialog, OnceButtonClick, tenButtonClick);
 }
 
 void ShopGetOfficerGetOneOrTenDialog::init() {

@@ -17,7 +17,6 @@ class ShopGetOfficerGetOneOrTenDialog : public BaseDialog {
     using Recruited = std::function<void(int kind, bool ten, std::vector<OfficerResult> results)>;
 
     explicit ShopGetOfficerGetOneOrTenDialog(int kind);
-    std::string className() const override { return "ShopGetOfficerGetOneOrTenDialog"; }
 
     int recruitKind() const { return kind_; }
     // Who shows the results of a successful recruit in place of a result dialog at once.

@@ -17,9 +17,7 @@ void ShopGetOfficerShowDialog::open(int kind, bool ten, std::vector<OfficerResul
 ShopGetOfficerShowDialog::ShopGetOfficerShowDialog(std::string filePath, int kind,
                                                    std::vector<OfficerResult> results)
     : BaseDialog(std::move(filePath)), kind_(kind), results_(std::move(results)) {
-    setHandler("leftButtonClick", &ShopGetOfficerShowDialog::leftButtonClick);
-    setHandler("middleButtonClick", &ShopGetOfficerShowDialog::middleButtonClick);
-    setHandler("rightButtonClick", &ShopGetOfficerShowDialog::rightButtonClick);
+    FLEET_HANDLERS(ShopGetOfficerShowDialog, leftButtonClick, middleButtonClick, rightButtonClick);
 }
 
 void ShopGetOfficerShowDialog::init() {

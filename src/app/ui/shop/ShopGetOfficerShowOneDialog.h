@@ -8,7 +8,6 @@
 class ShopGetOfficerShowOneDialog : public ShopGetOfficerShowDialog {
   public:
     ShopGetOfficerShowOneDialog(int kind, std::vector<OfficerResult> results);
-    std::string className() const override { return "ShopGetOfficerShowOneDialog"; }
 
   protected:
     void bindLocalString() override;

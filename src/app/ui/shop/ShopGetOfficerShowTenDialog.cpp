@@ -12,7 +12,7 @@
 
 namespace {
 // Made by name from [kind, officers], the officers as a recruit's reply lists them.
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, ShopGetOfficerShowTenDialog> registrar{
     "ShopGetOfficerShowTenDialog", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         if (!args.is_array() || args.empty() || !args[0].is_number_integer())
             throw std::invalid_argument("it takes [recruit kind, officers], the kind a whole number");

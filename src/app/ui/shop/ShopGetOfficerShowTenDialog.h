@@ -12,7 +12,6 @@ class ShopGetOfficerShowTenDialog : public ShopGetOfficerShowDialog {
     static constexpr int kRevealEnd = 45;
 
     ShopGetOfficerShowTenDialog(int kind, std::vector<OfficerResult> results);
-    std::string className() const override { return "ShopGetOfficerShowTenDialog"; }
 
   protected:
     void bindLocalString() override;

@@ -12,7 +12,6 @@ class ShopMedalCellUi : public BaseUi {
 
     ShopMedalCellUi();
 
-    std::string className() const override { return "ShopMedalCellUi"; }
     // Shows scene `scene` (1 to 5), current or not.
     void showScene(int scene, bool current);
     bool isCurrent() const { return current_; }

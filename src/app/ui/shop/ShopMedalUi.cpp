@@ -20,12 +20,8 @@
 REGISTER_CLASS(BaseUi, ShopMedalUi);
 
 ShopMedalUi::ShopMedalUi() : BaseUi(uiPath("shop", "ShopMedalUi")) {
-    setHandler("selectButtonClick", &ShopMedalUi::selectButtonClick);
-    setHandler("scene4ButtonClick", &ShopMedalUi::scene4ButtonClick);
-    setHandler("quickButtonClick", &ShopMedalUi::quickButtonClick);
-    setHandler("gighButtonClick", &ShopMedalUi::gighButtonClick);
-    setHandler("infoButtonClick", &ShopMedalUi::infoButtonClick);
-    setHandler("lineupButtonClick", &ShopMedalUi::lineupButtonClick);
+    FLEET_HANDLERS(ShopMedalUi, selectButtonClick, scene4ButtonClick, quickButtonClick, gighButtonClick,
+                   infoButtonClick, lineupButtonClick);
 }
 
 void ShopMedalUi::bindUiNode() {

@@ -18,8 +18,6 @@ class ShopMedalUi : public BaseUi, public TabViewHooks {
 
     ShopMedalUi();
 
-    std::string className() const override { return "ShopMedalUi"; }
-
     void selectButtonClick();
     void scene4ButtonClick();
     void quickButtonClick();

@@ -26,7 +26,7 @@
 
 namespace {
 // Made by name from [] (the bare row) or [kind, index, param].
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, ShopNewCellUi> registrar{
     "ShopNewCellUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         if (!args.is_array() || args.empty()) return BaseUi::make<ShopNewCellUi>();
         const auto kind = engine::wholeOf(args[0], "row kind");
@@ -57,12 +57,12 @@ std::optional<std::string> picture(const nlohmann::json& offer) {
 }  // namespace
 
 ShopNewCellUi::ShopNewCellUi() : BaseListViewCellUi(uiPath("shop", "ShopNewCellUi")), bare_(true) {
-    setHandler("buyButtonClick", &ShopNewCellUi::buyButtonClick);
+    FLEET_HANDLERS(ShopNewCellUi, buyButtonClick);
 }
 
 ShopNewCellUi::ShopNewCellUi(int kind, int index, const nlohmann::json& param)
     : BaseListViewCellUi(uiPath("shop", "ShopNewCellUi")) {
-    setHandler("buyButtonClick", &ShopNewCellUi::buyButtonClick);
+    FLEET_HANDLERS(ShopNewCellUi, buyButtonClick);
     if (kind == 1) {
         const std::string name = engine::valueText(param);
         if (name == kDrawTable || name == kRecruitTable) {

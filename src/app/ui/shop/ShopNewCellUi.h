@@ -24,7 +24,6 @@ class ShopNewCellUi : public BaseListViewCellUi {
     ShopNewCellUi();
     ShopNewCellUi(int kind, int index, const nlohmann::json& param);
 
-    std::string className() const override { return "ShopNewCellUi"; }
     bool hasOffer() const { return !table_.empty(); }
     // The price table and its row that the offer sells; empty and 0 without an offer.
     const std::string& table() const { return table_; }

@@ -29,7 +29,6 @@ class ShopNewUiDialog : public BaseDialog {
     explicit ShopNewUiDialog(std::optional<std::string> tab = std::nullopt);
     ~ShopNewUiDialog() override;
 
-    std::string className() const override { return "ShopNewUiDialog"; }
     TabViewComponent* tabViewComponent() const { return tabViewComponent_.get(); }
     CommonShopDialog* frame() const;
     const std::string& medalTab() const { return medalTab_; }

@@ -42,8 +42,7 @@ std::string number(long long value) {
 
 ShopNewUiDialogCellUi::ShopNewUiDialogCellUi(std::string goodsId)
     : BaseListViewCellUi(uiPath("shop", "ShopNewUiDialogCellUi")), goodsId_(std::move(goodsId)) {
-    setHandler("itemButtonClick", &ShopNewUiDialogCellUi::itemButtonClick);
-    setHandler("buyButtonClick", &ShopNewUiDialogCellUi::buyButtonClick);
+    FLEET_HANDLERS(ShopNewUiDialogCellUi, itemButtonClick, buyButtonClick);
     setName("goods " + goodsId_);
 }
 

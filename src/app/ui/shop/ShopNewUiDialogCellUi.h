@@ -21,7 +21,6 @@ class ShopNewUiDialogCellUi : public BaseListViewCellUi {
 
     explicit ShopNewUiDialogCellUi(std::string goodsId);
 
-    std::string className() const override { return "ShopNewUiDialogCellUi"; }
     const std::string& goodsId() const { return goodsId_; }
     // The text of the requirement the player does not meet, the level first; empty when none.
     std::string requirement() const;

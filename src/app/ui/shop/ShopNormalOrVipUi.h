@@ -17,7 +17,6 @@ class ShopNormalOrVipUi : public BaseUi {
 
     ShopNormalOrVipUi();
 
-    std::string className() const override { return "ShopNormalOrVipUi"; }
     ListView* list() const { return list_; }
     // The goods ids of the page, in its order.
     static std::vector<std::string> goods();

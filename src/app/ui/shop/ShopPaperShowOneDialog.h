@@ -13,7 +13,6 @@ class ShopPaperShowOneDialog : public BaseDialog {
     ShopPaperShowOneDialog(std::string paperId, int shown, std::string pieceId,
                            std::function<void()> callback = {});
 
-    std::string className() const override { return "ShopPaperShowOneDialog"; }
     void closeButtonClick() override;
 
   protected:

@@ -10,6 +10,4 @@
 class ShopParticleUi : public BaseUi {
   public:
     ShopParticleUi() : BaseUi(uiPath("shop", "ShopParticleUi")) {}
-
-    std::string className() const override { return "ShopParticleUi"; }
 };

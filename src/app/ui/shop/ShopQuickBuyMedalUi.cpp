@@ -47,10 +47,7 @@ const char* priceKey(int batch) {
 
 ShopQuickBuyMedalUi::ShopQuickBuyMedalUi(int mode)
     : BaseDialog(uiPath("shop", "ShopQuickBuyMedalUi")), mode_(mode == kAdvanced ? kAdvanced : kNormal) {
-    setHandler("tenButtonClick", &ShopQuickBuyMedalUi::tenButtonClick);
-    setHandler("fiftyButtonClick", &ShopQuickBuyMedalUi::fiftyButtonClick);
-    setHandler("tensButtonClick", &ShopQuickBuyMedalUi::tensButtonClick);
-    setHandler("fiftysButtonClick", &ShopQuickBuyMedalUi::fiftysButtonClick);
+    FLEET_HANDLERS(ShopQuickBuyMedalUi, tenButtonClick, fiftyButtonClick, tensButtonClick, fiftysButtonClick);
 }
 
 void ShopQuickBuyMedalUi::init() {

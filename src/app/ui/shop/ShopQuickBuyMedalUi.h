@@ -17,7 +17,6 @@ class ShopQuickBuyMedalUi : public BaseDialog {
 
     explicit ShopQuickBuyMedalUi(int mode);
 
-    std::string className() const override { return "ShopQuickBuyMedalUi"; }
     int mode() const { return mode_; }
 
     void tenButtonClick();

@@ -12,7 +12,7 @@
 REGISTER_CLASS(BaseUi, ShopTankCellUi);
 
 ShopTankCellUi::ShopTankCellUi() : BaseUi(uiPath("shop", "ShopTankCellUi")) {
-    setHandler("detailButtonClick", &ShopTankCellUi::detailButtonClick);
+    FLEET_HANDLERS(ShopTankCellUi, detailButtonClick);
 }
 
 void ShopTankCellUi::bindUiNode() {

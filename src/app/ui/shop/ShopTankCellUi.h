@@ -12,7 +12,6 @@ class ShopTankCellUi : public BaseUi {
   public:
     ShopTankCellUi();
 
-    std::string className() const override { return "ShopTankCellUi"; }
     // Fills the cell with a drawn ship (a blueprint names its ship by `tankId`, a ship by its id).
     void setShipData(const ShopDrawResult& ship);
     const ShopDrawResult& ship() const { return ship_; }

@@ -26,7 +26,7 @@ constexpr const char* kRowPrefix = "medalRow";
 constexpr const char* kFrame = "ccs/UiImages/commonBg/qualityBg1.png";
 
 // Made by name from [batch, [medal ids], extra, gold spent].
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, ShopTenMedalDialog> registrar{
     "ShopTenMedalDialog", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         const auto batch = engine::wholeOf(listAt(args, 1), "batch");
         if (!batch || !ShopMedalDraw::isBatch(static_cast<int>(*batch)))
@@ -57,8 +57,7 @@ std::optional<int> qualityOf(const std::string& id) {
 
 ShopTenMedalDialog::ShopTenMedalDialog(int batch, ShopMedalDraw::Found found)
     : BaseDialog(uiPath("shop", "ShopTenMedalDialog")), batch_(batch), found_(std::move(found)) {
-    setHandler("againButtonClick", &ShopTenMedalDialog::againButtonClick);
-    setHandler("okButtonClick", &ShopTenMedalDialog::okButtonClick);
+    FLEET_HANDLERS(ShopTenMedalDialog, againButtonClick, okButtonClick);
 }
 
 void ShopTenMedalDialog::init() {

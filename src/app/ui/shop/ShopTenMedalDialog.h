@@ -18,7 +18,6 @@ class ShopTenMedalDialog : public BaseDialog {
 
     ShopTenMedalDialog(int batch, ShopMedalDraw::Found found);
 
-    std::string className() const override { return "ShopTenMedalDialog"; }
     int batch() const { return batch_; }
     const ShopMedalDraw::Found& found() const { return found_; }
     // The list's rows are shown in place of the ten slots.

@@ -30,12 +30,8 @@ void setText(engine::Node* node, const std::string& text) {
 }  // namespace
 
 ShopUi::ShopUi() : BaseUi(uiPath("shop", "ShopUi")) {
-    setHandler("Button1Click", &ShopUi::Button1Click);
-    setHandler("Button2Click", &ShopUi::Button2Click);
-    setHandler("Button3Click", &ShopUi::Button3Click);
-    setHandler("Button4Click", &ShopUi::Button4Click);
-    setHandler("shopleadButtonClick", &ShopUi::shopleadButtonClick);
-    setHandler("shop3ButtonClick", &ShopUi::shop3ButtonClick);
+    FLEET_HANDLERS(ShopUi, Button1Click, Button2Click, Button3Click, Button4Click, shopleadButtonClick,
+                   shop3ButtonClick);
 }
 
 std::string ShopUi::cardPicture(int card) {

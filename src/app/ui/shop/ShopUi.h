@@ -20,7 +20,6 @@ class ShopUi : public BaseUi {
 
     ShopUi();
 
-    std::string className() const override { return "ShopUi"; }
     // A node of card `card`'s strip, by name.
     engine::Node* stripNode(int card, const std::string& name) const;
     // The card picture of kind 1 to 4, in the edition's language.

@@ -23,9 +23,7 @@ StorageCellUi::StorageCellUi(std::string itemId, Refresh refresh)
     : BaseListViewCellUi(uiPath("storage", "StorageCellUi")),
       itemId_(std::move(itemId)),
       refresh_(std::move(refresh)) {
-    setHandler("selectButtonClick", &StorageCellUi::selectButtonClick);
-    setHandler("selectButton10Click", &StorageCellUi::selectButton10Click);
-    setHandler("tankIconButtonClick", &StorageCellUi::tankIconButtonClick);
+    FLEET_HANDLERS(StorageCellUi, selectButtonClick, selectButton10Click, tankIconButtonClick);
 }
 
 bool StorageCellUi::isChoosePackage(const std::string& itemId) {

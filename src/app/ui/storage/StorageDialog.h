@@ -21,7 +21,6 @@ class StorageDialog : public BaseDialog {
     StorageDialog();
     ~StorageDialog() override;
 
-    std::string className() const override { return "StorageDialog"; }
     TabViewComponent* tabViewComponent() const { return tabViewComponent_.get(); }
     CommonShopDialog* frame() const;
 

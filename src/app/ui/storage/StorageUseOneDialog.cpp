@@ -22,9 +22,7 @@ StorageUseOneDialog::StorageUseOneDialog(std::string itemId, std::string rewards
       itemId_(std::move(itemId)),
       rewards_(std::move(rewards)),
       refresh_(std::move(refresh)) {
-    setHandler("btnAgainClick", &StorageUseOneDialog::btnAgainClick);
-    setHandler("btnOkClick", &StorageUseOneDialog::btnOkClick);
-    setHandler("btnCloseClick", &StorageUseOneDialog::btnCloseClick);
+    FLEET_HANDLERS(StorageUseOneDialog, btnAgainClick, btnOkClick, btnCloseClick);
 }
 
 void StorageUseOneDialog::init() {

@@ -15,7 +15,6 @@ class StorageUseOneDialog : public BaseDialog {
 
     StorageUseOneDialog(std::string itemId, std::string rewards, Refresh refresh = {});
 
-    std::string className() const override { return "StorageUseOneDialog"; }
     const std::string& itemId() const { return itemId_; }
     const std::string& rewards() const { return rewards_; }
 

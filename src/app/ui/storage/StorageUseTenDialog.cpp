@@ -20,8 +20,7 @@ StorageUseTenDialog::StorageUseTenDialog(std::string itemId, std::string rewards
       itemId_(std::move(itemId)),
       rewards_(std::move(rewards)),
       refresh_(std::move(refresh)) {
-    setHandler("btnAgainClick", &StorageUseTenDialog::btnAgainClick);
-    setHandler("btnOkClick", &StorageUseTenDialog::btnOkClick);
+    FLEET_HANDLERS(StorageUseTenDialog, btnAgainClick, btnOkClick);
 }
 
 void StorageUseTenDialog::init() {

@@ -19,7 +19,6 @@ class StorageUseTenDialog : public BaseDialog {
 
     StorageUseTenDialog(std::string itemId, std::string rewards, Refresh refresh = {});
 
-    std::string className() const override { return "StorageUseTenDialog"; }
     const std::string& itemId() const { return itemId_; }
     const std::string& rewards() const { return rewards_; }
 

@@ -17,7 +17,7 @@ StrongerButtonUi::StrongerButtonUi(int index, OnSelect onSelect)
     : BaseListViewCellUi(uiPath("stronger", "StrongerButtonUi")),
       index_(index),
       onSelect_(std::move(onSelect)) {
-    setHandler("mainbuttonClick", &StrongerButtonUi::mainbuttonClick);
+    FLEET_HANDLERS(StrongerButtonUi, mainbuttonClick);
 }
 
 void StrongerButtonUi::bindUiNode() {

@@ -22,7 +22,7 @@ StrongerCellUi::StrongerCellUi(int category, int row, std::function<void()> onGo
       category_(category),
       row_(row),
       onGo_(std::move(onGo)) {
-    setHandler("goButtonClick", &StrongerCellUi::goButtonClick);
+    FLEET_HANDLERS(StrongerCellUi, goButtonClick);
 }
 
 const nlohmann::json& StrongerCellUi::record() const {

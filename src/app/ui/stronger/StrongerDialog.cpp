@@ -18,8 +18,7 @@ REGISTER_CLASS(BaseUi, StrongerDialog);
 static const DialogOpener dialogOpener{"StrongerDialog"};
 
 StrongerDialog::StrongerDialog() : BaseDialog(uiPath("stronger", "StrongerDialog")) {
-    setHandler("LButtonClick", &StrongerDialog::LButtonClick);
-    setHandler("RButtonClick", &StrongerDialog::RButtonClick);
+    FLEET_HANDLERS(StrongerDialog, LButtonClick, RButtonClick);
 }
 
 void StrongerDialog::init() {

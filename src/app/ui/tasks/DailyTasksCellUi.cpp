@@ -27,8 +27,7 @@ constexpr const char* kIconFolder = "ccs/UiImages/icon/";
 
 DailyTasksCellUi::DailyTasksCellUi(std::string key, int kind)
     : BaseListViewCellUi(uiPath("tasks", "DailyTasksCellUi")), key_(std::move(key)), kind_(kind) {
-    setHandler("getRewardButtonClick", &DailyTasksCellUi::getRewardButtonClick);
-    setHandler("jumpButtonClick", &DailyTasksCellUi::jumpButtonClick);
+    FLEET_HANDLERS(DailyTasksCellUi, getRewardButtonClick, jumpButtonClick);
 }
 
 const nlohmann::json& DailyTasksCellUi::row() const {

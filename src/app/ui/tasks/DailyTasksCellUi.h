@@ -17,7 +17,6 @@ class DailyTasksCellUi : public BaseListViewCellUi {
 
     DailyTasksCellUi(std::string key, int kind);
 
-    std::string className() const override { return "DailyTasksCellUi"; }
     const std::string& key() const { return key_; }
 
     void getRewardButtonClick();

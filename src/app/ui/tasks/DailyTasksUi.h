@@ -11,7 +11,6 @@ class DailyTasksUi : public BaseUi {
   public:
     DailyTasksUi();
 
-    std::string className() const override { return "DailyTasksUi"; }
     ListView* listView() const { return list_ ? list_->listView() : nullptr; }
 
     void fastTick(double dt) override;

@@ -46,9 +46,7 @@ double score() {
 TasksDialog::TasksDialog(std::optional<int> tab)
     : BaseDialog(uiPath("tasks", "TasksDialog")),
       tab_(tab.value_or(kDailyTab) == kTaskTab ? kTaskTab : kDailyTab) {
-    setHandler("rewardButton1Click", &TasksDialog::rewardButton1Click);
-    setHandler("rewardButton2Click", &TasksDialog::rewardButton2Click);
-    setHandler("rewardButton3Click", &TasksDialog::rewardButton3Click);
+    FLEET_HANDLERS(TasksDialog, rewardButton1Click, rewardButton2Click, rewardButton3Click);
 }
 
 TasksDialog::~TasksDialog() = default;

@@ -25,7 +25,6 @@ class TasksDialog : public BaseDialog {
     explicit TasksDialog(std::optional<int> tab = std::nullopt);
     ~TasksDialog() override;
 
-    std::string className() const override { return "TasksDialog"; }
     TabViewComponent* tabViewComponent() const { return tabs_.get(); }
     // The state of chest 1 to 3 by the score record.
     static ChestState chestState(int chest);

@@ -11,7 +11,6 @@ class TasksUi : public BaseUi {
   public:
     TasksUi();
 
-    std::string className() const override { return "TasksUi"; }
     ListView* listView() const { return list_ ? list_->listView() : nullptr; }
 
     void fastTick(double dt) override;

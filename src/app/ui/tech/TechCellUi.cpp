@@ -29,7 +29,7 @@ std::string whole(double value) {
 
 TechCellUi::TechCellUi(std::string key)
     : BaseListViewCellUi(uiPath("tech", "TechCellUi")), key_(std::move(key)) {
-    setHandler("upgradeButtonClick", &TechCellUi::upgradeButtonClick);
+    FLEET_HANDLERS(TechCellUi, upgradeButtonClick);
 }
 
 void TechCellUi::bindUiNode() {

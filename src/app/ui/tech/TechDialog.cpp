@@ -19,8 +19,7 @@
 REGISTER_CLASS(BaseUi, TechDialog);
 
 TechDialog::TechDialog() : BaseDialog(uiPath("tech", "TechDialog")) {
-    setHandler("getTechPaperButtonClick", &TechDialog::getTechPaperButtonClick);
-    setHandler("btnOneKeyUpClick", &TechDialog::btnOneKeyUpClick);
+    FLEET_HANDLERS(TechDialog, getTechPaperButtonClick, btnOneKeyUpClick);
 }
 
 void TechDialog::bindLocalString() {

@@ -18,7 +18,6 @@ class TechDialog : public BaseDialog {
 
     TechDialog();
 
-    std::string className() const override { return "TechDialog"; }
     ListView* listView() const { return listView_.get(); }
 
     void getTechPaperButtonClick();

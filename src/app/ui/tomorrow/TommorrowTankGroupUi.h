@@ -10,8 +10,6 @@ class TommorrowTankGroupUi : public BaseUi {
   public:
     TommorrowTankGroupUi();
 
-    std::string className() const override { return "TommorrowTankGroupUi"; }
-
   protected:
     void bindUiNode() override;
 };

@@ -20,7 +20,7 @@ REGISTER_CLASS(BaseUi, TomorrowRewardsDialog);
 static const DialogOpener dialogOpener{"TomorrowRewardsDialog"};
 
 TomorrowRewardsDialog::TomorrowRewardsDialog() : BaseDialog(uiPath("tomorrow", "TomorrowRewardsDialog")) {
-    setHandler("receiveButtonClick", &TomorrowRewardsDialog::receiveButtonClick);
+    FLEET_HANDLERS(TomorrowRewardsDialog, receiveButtonClick);
 }
 
 void TomorrowRewardsDialog::bindLocalString() {

@@ -13,8 +13,6 @@ class TomorrowRewardsDialog : public BaseDialog {
   public:
     TomorrowRewardsDialog();
 
-    std::string className() const override { return "TomorrowRewardsDialog"; }
-
     void tick(double dt) override;
     void receiveButtonClick();
 

@@ -20,8 +20,7 @@ REGISTER_CLASS(BaseUi, VipDialog);
 static const DialogOpener dialogOpener{"VipDialog"};
 
 VipDialog::VipDialog() : BaseDialog(uiPath("vip", "VipDialog")) {
-    setHandler("vipLeftButtonClick", &VipDialog::vipLeftButtonClick);
-    setHandler("vipRightButtonClick", &VipDialog::vipRightButtonClick);
+    FLEET_HANDLERS(VipDialog, vipLeftButtonClick, vipRightButtonClick);
 }
 
 void VipDialog::init() {

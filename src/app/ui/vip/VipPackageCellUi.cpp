@@ -66,7 +66,7 @@ VipPackageCellUi::VipPackageCellUi(long long level)
     : BaseListViewCellUi(uiPath("vip", "VipPackageCellUi")),
       level_(level),
       goodsId_(vipGift::goodsOf(level)) {
-    setHandler("buyButtonClick", &VipPackageCellUi::buyButtonClick);
+    FLEET_HANDLERS(VipPackageCellUi, buyButtonClick);
     setName("pack " + std::to_string(level));
 }
 

@@ -9,8 +9,6 @@ class WorldNpcDetailLabelUi : public BaseListViewCellUi {
   public:
     WorldNpcDetailLabelUi(std::string subject, std::string effect);
 
-    std::string className() const override { return "WorldNpcDetailLabelUi"; }
-
   protected:
     void bindLocalString() override;
 

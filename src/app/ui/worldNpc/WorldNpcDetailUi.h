@@ -19,8 +19,6 @@ class WorldNpcDetailUi : public BaseUi {
 
     WorldNpcDetailUi();
 
-    std::string className() const override { return "WorldNpcDetailUi"; }
-
     // The rows for the boss record, in the order shown.
     static std::vector<Row> rowsFor(const nlohmann::json& record);
 

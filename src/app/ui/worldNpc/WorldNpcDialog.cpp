@@ -38,9 +38,7 @@ std::string badgeKey() {
 
 WorldNpcDialog::WorldNpcDialog()
     : WorldNpcScreen(uiPath("worldNpc", "WorldNpcDialog"), {"buffPanel", "explainLabel", true}) {
-    setHandler("dekaronButtonClick", &WorldNpcDialog::dekaronButtonClick);
-    setHandler("rewardExplainButtonClick", &WorldNpcDialog::rewardExplainButtonClick);
-    setHandler("rewardCenterButtonClick", &WorldNpcDialog::rewardCenterButtonClick);
+    FLEET_HANDLERS(WorldNpcDialog, dekaronButtonClick, rewardExplainButtonClick, rewardCenterButtonClick);
 }
 
 void WorldNpcDialog::init() {

@@ -19,8 +19,6 @@ class WorldNpcDialog : public WorldNpcScreen {
 
     WorldNpcDialog();
 
-    std::string className() const override { return "WorldNpcDialog"; }
-
     void tick(double dt) override;
 
     void dekaronButtonClick();

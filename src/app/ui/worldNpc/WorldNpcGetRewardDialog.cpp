@@ -11,7 +11,8 @@
 #include "engine/core/JsonRead.h"
 
 namespace {
-const engine::ClassRegistrar<BaseUi> registrar{"WorldNpcGetRewardDialog", &WorldNpcGetRewardDialog::create};
+const engine::ClassRegistrar<BaseUi, WorldNpcGetRewardDialog> registrar{"WorldNpcGetRewardDialog",
+                                                                        &WorldNpcGetRewardDialog::create};
 // Over the replay of the test server's answer to the attack on a campaign stage (SampleFight).
 const DevOpener devOpener{
     "WorldNpcGetRewardDialog",
@@ -40,7 +41,7 @@ WorldNpcGetRewardDialog::WorldNpcGetRewardDialog(nlohmann::json params, std::fun
     : BaseDialog(uiPath("worldNpc", "WorldNpcGetRewardDialog")),
       params_(std::move(params)),
       onExit_(std::move(onExit)) {
-    setHandler("okButtonClick", &WorldNpcGetRewardDialog::okButtonClick);
+    FLEET_HANDLERS(WorldNpcGetRewardDialog, okButtonClick);
     setTouchCloseEnable(false);
 }
 

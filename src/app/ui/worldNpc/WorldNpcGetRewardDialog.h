@@ -25,8 +25,6 @@ class WorldNpcGetRewardDialog : public BaseDialog {
     // The battle's maker: [params]; onExit leaves the battle scene, held weakly.
     static std::shared_ptr<WorldNpcGetRewardDialog> create(const nlohmann::json& args, BattleScene& scene);
 
-    std::string className() const override { return "WorldNpcGetRewardDialog"; }
-
     void okButtonClick();
     void close() override;
 

@@ -13,7 +13,7 @@
 REGISTER_CLASS(BaseUi, WorldNpcRankDialog);
 
 WorldNpcRankDialog::WorldNpcRankDialog() : BaseDialog(uiPath("worldNpc", "WorldNpcRankDialog")) {
-    setHandler("rewardButtonClick", &WorldNpcRankDialog::rewardButtonClick);
+    FLEET_HANDLERS(WorldNpcRankDialog, rewardButtonClick);
 }
 
 void WorldNpcRankDialog::init() {

@@ -14,8 +14,6 @@ class WorldNpcRankDialog : public BaseDialog {
   public:
     WorldNpcRankDialog();
 
-    std::string className() const override { return "WorldNpcRankDialog"; }
-
     void rewardButtonClick();
 
   protected:

@@ -6,7 +6,7 @@
 
 namespace {
 // Made by name from a ranking row [rank, name, level, damage].
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, WorldNpcRankLabelCellUi> registrar{
     "WorldNpcRankLabelCellUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         const auto rows = WorldNpcRecord::rankRows(
             {{"ranklist", nlohmann::json::array({args.empty() ? nlohmann::json() : args[0]})}});

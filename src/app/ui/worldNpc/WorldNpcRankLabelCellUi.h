@@ -13,8 +13,6 @@ class WorldNpcRankLabelCellUi : public BaseListViewCellUi {
 
     explicit WorldNpcRankLabelCellUi(WorldNpcRecord::RankRow row);
 
-    std::string className() const override { return "WorldNpcRankLabelCellUi"; }
-
   protected:
     void bindLocalString() override;
 

@@ -12,7 +12,7 @@
 
 namespace {
 // Made by name from a band of list 1, by its key.
-const engine::ClassRegistrar<BaseUi> registrar{
+const engine::ClassRegistrar<BaseUi, WorldNpcRewardCellUi> registrar{
     "WorldNpcRewardCellUi", [](const nlohmann::json& args) -> std::shared_ptr<BaseUi> {
         const std::string key = args.empty() ? std::string() : engine::valueText(args[0]);
         for (const auto& band : worldRewardCfg::bands(1))

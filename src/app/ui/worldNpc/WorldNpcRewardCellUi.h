@@ -14,8 +14,6 @@ class WorldNpcRewardCellUi : public BaseListViewCellUi {
 
     explicit WorldNpcRewardCellUi(worldRewardCfg::Band band);
 
-    std::string className() const override { return "WorldNpcRewardCellUi"; }
-
     // "limtankrankingnum" for a band of one rank, "limtankrankingnums" for a range, "rankEndFont" past 9999.
     static std::string title(const worldRewardCfg::Band& band);
 

@@ -15,8 +15,6 @@ class WorldNpcRewardDialog : public BaseDialog {
 
     WorldNpcRewardDialog();
 
-    std::string className() const override { return "WorldNpcRewardDialog"; }
-
   protected:
     void init() override;
 

@@ -20,13 +20,8 @@
 
 WorldNpcScreen::WorldNpcScreen(std::string filePath, SidePanel side)
     : BaseDialog(std::move(filePath)), side_(std::move(side)) {
-    setHandler("offStateButtonClick", &WorldNpcScreen::offStateButtonClick);
-    setHandler("openStateButtonClick", &WorldNpcScreen::openStateButtonClick);
-    setHandler("detailButtonClick", &WorldNpcScreen::detailButtonClick);
-    setHandler("adjustmentButtonClick", &WorldNpcScreen::adjustmentButtonClick);
-    setHandler("autoButtonClick", &WorldNpcScreen::autoButtonClick);
-    setHandler("hurtRankButtonClick", &WorldNpcScreen::hurtRankButtonClick);
-    setHandler("helpButtonClick", &WorldNpcScreen::helpButtonClick);
+    FLEET_HANDLERS(WorldNpcScreen, offStateButtonClick, openStateButtonClick, detailButtonClick,
+                   adjustmentButtonClick, autoButtonClick, hurtRankButtonClick, helpButtonClick);
 }
 
 void WorldNpcScreen::init() {

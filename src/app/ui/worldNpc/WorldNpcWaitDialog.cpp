@@ -25,11 +25,8 @@ double gems() {
 
 WorldNpcWaitDialog::WorldNpcWaitDialog()
     : WorldNpcScreen(uiPath("worldNpc", "WorldNpcWaitDialog"), {"featuresInfoPanel", "infoLabel", false}) {
-    setHandler("attButtonClick", &WorldNpcWaitDialog::attButtonClick);
-    setHandler("buff1ButtonClick", &WorldNpcWaitDialog::buff1ButtonClick);
-    setHandler("buff2ButtonClick", &WorldNpcWaitDialog::buff2ButtonClick);
-    setHandler("bossHpButtonClick", &WorldNpcWaitDialog::bossHpButtonClick);
-    setHandler("infoButtonClick", &WorldNpcWaitDialog::infoButtonClick);
+    FLEET_HANDLERS(WorldNpcWaitDialog, attButtonClick, buff1ButtonClick, buff2ButtonClick, bossHpButtonClick,
+                   infoButtonClick);
 }
 
 void WorldNpcWaitDialog::init() {

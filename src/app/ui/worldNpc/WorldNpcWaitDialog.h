@@ -19,8 +19,6 @@ class WorldNpcWaitDialog : public WorldNpcScreen {
 
     WorldNpcWaitDialog();
 
-    std::string className() const override { return "WorldNpcWaitDialog"; }
-
     void tick(double dt) override;
 
     void attButtonClick();

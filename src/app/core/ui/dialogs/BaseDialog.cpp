@@ -72,7 +72,7 @@ engine::Node* panelOf(BaseUi* screen) {
 
 BaseDialog::BaseDialog(std::string filePath) : BaseUi(std::move(filePath)) {
     // Through the virtual call, so that a subclass's own closeButtonClick is the one a tap reaches.
-    setHandler("closeButtonClick", &BaseDialog::closeButtonClick);
+    FLEET_HANDLERS(BaseDialog, closeButtonClick);
 }
 
 BaseDialog::~BaseDialog() = default;

@@ -4,7 +4,7 @@ REGISTER_CLASS(BaseUi, CommonDialogFrame5Ui);
 
 CommonDialogFrame5Ui::CommonDialogFrame5Ui()
     : CommonDialogFrameBaseNoFullScreenUi(uiPath(kFolder, "CommonDialogFrame5Ui")) {
-    setHandler("closeButtonClick", &CommonDialogFrame5Ui::closeButtonClick);
+    FLEET_HANDLERS(CommonDialogFrame5Ui, closeButtonClick);
 }
 
 void CommonDialogFrame5Ui::setTitle(const std::string& text) {

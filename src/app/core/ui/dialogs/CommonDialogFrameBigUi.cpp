@@ -4,7 +4,7 @@ REGISTER_CLASS(BaseUi, CommonDialogFrameBigUi);
 
 CommonDialogFrameBigUi::CommonDialogFrameBigUi()
     : CommonDialogFrameBaseNoFullScreenUi(uiPath(kFolder, "CommonDialogFrameBigUi")) {
-    setHandler("closeButtonClick", &CommonDialogFrameBigUi::closeButtonClick);
+    FLEET_HANDLERS(CommonDialogFrameBigUi, closeButtonClick);
 }
 
 void CommonDialogFrameBigUi::setTitle(const std::string& text) {

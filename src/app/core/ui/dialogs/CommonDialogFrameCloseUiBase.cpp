@@ -2,7 +2,7 @@
 
 CommonDialogFrameCloseUiBase::CommonDialogFrameCloseUiBase(std::string filePath)
     : BaseUi(std::move(filePath)) {
-    setHandler("closeButtonClick", &CommonDialogFrameCloseUiBase::closeButtonClick);
+    FLEET_HANDLERS(CommonDialogFrameCloseUiBase, closeButtonClick);
 }
 
 void CommonDialogFrameCloseUiBase::closeButtonClick() {

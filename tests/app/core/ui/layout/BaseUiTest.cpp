@@ -351,6 +351,20 @@ TEST_F(BaseUiTest, TheLayoutFormatSwitchChoosesThePathEnding) {
 
 namespace {
 
+// A class whose layout has another name.
+class RenamedUi : public BaseUi {
+  public:
+    RenamedUi() : BaseUi(uiPath("test", "InnerUi")) {}
+};
+REGISTER_CLASS(BaseUi, RenamedUi);
+
+TEST_F(BaseUiTest, AScreenIsNamedByItsClassRegistrationElseByItsLayout) {
+    EXPECT_EQ(BaseUi::make<RenamedUi>()->className(), "RenamedUi");
+    EXPECT_EQ(make()->className(), "HooksUi") << "a class that is not registered";
+    EXPECT_EQ(BaseUi::make<BaseUi>(BaseUi::uiPath("test", "InnerUi"))->className(), "InnerUi")
+        << "a plain screen";
+}
+
 TEST_F(BaseUiTest, TheFrameworkRegistersAPlainScreenOfTheLayoutItIsGiven) {
     auto ui = engine::ClassRegistry::instance().create<BaseUi>(
         "BaseUi", nlohmann::json::array({"ccs/ui/test/InnerUi.json"}));

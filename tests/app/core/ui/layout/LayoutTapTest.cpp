@@ -18,7 +18,7 @@ namespace {
 
 class TapScreen : public BaseUi {
   public:
-    TapScreen() : BaseUi(uiPath("test", "TapUi")) { setHandler("okButtonClick", &TapScreen::okButtonClick); }
+    TapScreen() : BaseUi(uiPath("test", "TapUi")) { FLEET_HANDLERS(TapScreen, okButtonClick); }
     std::vector<std::string> taps;
 
   private:
