@@ -145,7 +145,7 @@ MilestoneCellUi::MilestoneCellUi(const std::string& className, std::string key, 
       }()),
       key_(std::move(key)),
       callback_(std::move(callback)) {
-    setHandler("getButtonClick", &MilestoneCellUi::getButtonClick);
+    FLEET_HANDLERS(MilestoneCellUi, getButtonClick);
     setName("row " + key_);
 }
 

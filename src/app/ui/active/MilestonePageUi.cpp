@@ -136,8 +136,7 @@ const MilestonePageUi::Member* MilestonePageUi::memberOf(const std::string& clas
 
 MilestonePageUi::MilestonePageUi(const std::string& className)
     : ThresholdPageUi(className, memberNamed(className).key), member_(memberNamed(className)) {
-    setHandler("chargeButtonClick", &MilestonePageUi::chargeButtonClick);
-    setHandler("handbookButtonClick", &MilestonePageUi::handbookButtonClick);
+    FLEET_HANDLERS(MilestonePageUi, chargeButtonClick, handbookButtonClick);
 }
 
 void MilestonePageUi::bindLocalString() {

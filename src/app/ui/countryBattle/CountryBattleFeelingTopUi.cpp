@@ -60,12 +60,8 @@ CountryBattleFeelingTopUi::CountryBattleFeelingTopUi(int countryType)
                            .chatHost = "chatPreScalePanel",
                            .supplyScreen = "CommandCenterUi"},
                           countryType) {
-    setHandler("leftButtonClick", &CountryBattleFeelingTopUi::leftButtonClick);
-    setHandler("rankingButtonClick", &CountryBattleFeelingTopUi::rankingButtonClick);
-    setHandler("battleButtonClick", &CountryBattleFeelingTopUi::battleButtonClick);
-    setHandler("serverBattleButtonClick", &CountryBattleFeelingTopUi::serverBattleButtonClick);
-    setHandler("explainButtonClick", &CountryBattleFeelingTopUi::explainButtonClick);
-    setHandler("infoButtonClick", &CountryBattleFeelingTopUi::infoButtonClick);
+    FLEET_HANDLERS(CountryBattleFeelingTopUi, leftButtonClick, rankingButtonClick, battleButtonClick,
+                   serverBattleButtonClick, explainButtonClick, infoButtonClick);
 }
 
 bool CountryBattleFeelingTopUi::checkActiveIsOpen() {

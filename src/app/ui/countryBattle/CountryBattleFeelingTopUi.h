@@ -15,11 +15,7 @@ class GameTable;
 
 class CountryBattleFeelingTopUi : public CountryBattleTopBar {
   public:
-    static constexpr const char* kClassName = "CountryBattleFeelingTopUi";
-
     explicit CountryBattleFeelingTopUi(int countryType);
-
-    std::string className() const override { return kClassName; }
 
     // True while one of the camp battle's three windows holds the server time: at the list's first and
     // second start and at its last from the third on (a start the list lacks counts as 0), each lasting

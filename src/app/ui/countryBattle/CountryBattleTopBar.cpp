@@ -33,12 +33,8 @@ CountryBattleTopBar::CountryBattleTopBar(const Parts& parts, int countryType)
       chatClass_(parts.chatClass),
       chatHost_(parts.chatHost),
       supplyScreen_(parts.supplyScreen) {
-    setHandler("closeShowButtonClick", &CountryBattleTopBar::closeShowButtonClick);
-    setHandler("userDetailButtonClick", &CountryBattleTopBar::userDetailButtonClick);
-    setHandler("gemButtonClick", &CountryBattleTopBar::gemButtonClick);
-    setHandler("gemBigButtonClick", &CountryBattleTopBar::gemBigButtonClick);
-    setHandler("middleTipButtonClick", &CountryBattleTopBar::middleTipButtonClick);
-    setHandler("battleLogButtonClick", &CountryBattleTopBar::battleLogButtonClick);
+    FLEET_HANDLERS(CountryBattleTopBar, closeShowButtonClick, userDetailButtonClick, gemButtonClick,
+                   gemBigButtonClick, middleTipButtonClick, battleLogButtonClick);
 }
 
 std::pair<std::string, std::string> CountryBattleTopBar::explainValues() {

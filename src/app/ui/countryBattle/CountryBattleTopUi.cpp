@@ -86,13 +86,8 @@ CountryBattleTopUi::CountryBattleTopUi(std::optional<int> countryType)
                            .chatHost = "chatPanel",
                            .supplyScreen = "CommandCenterDialog"},
                           countryType.value_or(0)) {
-    setHandler("vipButtonClick", &CountryBattleTopUi::vipButtonClick);
-    setHandler("leftButtonClick", &CountryBattleTopUi::leftButtonClick);
-    setHandler("leftTipButtonClick", &CountryBattleTopUi::leftTipButtonClick);
-    setHandler("middleButtonClick", &CountryBattleTopUi::middleButtonClick);
-    setHandler("explainButtonClick", &CountryBattleTopUi::explainButtonClick);
-    setHandler("battleButtonClick", &CountryBattleTopUi::battleButtonClick);
-    setHandler("rankingButtonClick", &CountryBattleTopUi::rankingButtonClick);
+    FLEET_HANDLERS(CountryBattleTopUi, vipButtonClick, leftButtonClick, leftTipButtonClick, middleButtonClick,
+                   explainButtonClick, battleButtonClick, rankingButtonClick);
     if (peakWar()) {
         systemMessageUi_ = CountryBattleSystemMessageUi::create();
         addChild(systemMessageUi_);

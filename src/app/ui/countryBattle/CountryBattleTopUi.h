@@ -24,7 +24,6 @@ class Panel;
 
 class CountryBattleTopUi : public CountryBattleTopBar {
   public:
-    static constexpr const char* kClassName = "CountryBattleTopUi";
     static constexpr double kTroopHeight = 450;
     static constexpr double kButtonPitch = 100;
     static constexpr double kFirstButtonX = 50;
@@ -38,8 +37,6 @@ class CountryBattleTopUi : public CountryBattleTopBar {
 
     // 0 when no type is given.
     explicit CountryBattleTopUi(std::optional<int> countryType = std::nullopt);
-
-    std::string className() const override { return kClassName; }
 
     // True while the server time lies inside a window of the war (1 the camp battle, the default; 2 the
     // peak war): s <= now <= s + `activelast` of countryMapActiveCfg for a start time s of the war's map;
