@@ -34,11 +34,11 @@ const nlohmann::json& AttackcityCellUi::step() const {
 }
 
 double AttackcityCellUi::progress() const {
-    return numberOf(engine::member(state(), countsJnum() ? "jnum" : "hadcity"));
+    return engine::numberOrTextOr(engine::member(state(), countsJnum() ? "jnum" : "hadcity"), 0);
 }
 
 double AttackcityCellUi::needed() const {
-    return numberOf(engine::member(step(), "num"));
+    return engine::numberOrTextOr(engine::member(step(), "num"), 0);
 }
 
 std::string AttackcityCellUi::rewards() const {

@@ -12,13 +12,10 @@ MilestoneCellUi::MilestoneCellUi(std::string filePath, std::string key)
     setName("row " + key_);
 }
 
-double MilestoneCellUi::numberOf(const nlohmann::json& value) {
-    return engine::numberOrTextOf(value).value_or(0);
-}
-
 activityPage::MarkState MilestoneCellUi::markState() const {
     using activityPage::MarkState;
-    if (numberOf(engine::member(engine::member(state(), "hadget"), key_)) == 1) return MarkState::Claimed;
+    if (engine::numberOrTextOr(engine::member(engine::member(state(), "hadget"), key_), 0) == 1)
+        return MarkState::Claimed;
     return needed() <= progress() ? MarkState::Claimable : MarkState::NotReached;
 }
 

@@ -41,9 +41,6 @@ class MilestoneCellUi : public BaseListViewCellUi {
     virtual void initTexts() {}
     virtual void refreshTexts() {}
 
-    // The number of a step field, or of a state map's entry; 0 when absent.
-    static double numberOf(const nlohmann::json& value);
-
   private:
     void getButtonClick();
 

@@ -31,12 +31,13 @@ const nlohmann::json& TankCollectCellUi::step() const {
 }
 
 double TankCollectCellUi::progress() const {
-    return numberOf(engine::member(engine::member(state(), "collect"),
-                                   engine::valueText(engine::member(step(), "quality"))));
+    return engine::numberOrTextOr(engine::member(engine::member(state(), "collect"),
+                                                 engine::valueText(engine::member(step(), "quality"))),
+                                  0);
 }
 
 double TankCollectCellUi::needed() const {
-    return numberOf(engine::member(step(), "num"));
+    return engine::numberOrTextOr(engine::member(step(), "num"), 0);
 }
 
 std::string TankCollectCellUi::rewards() const {

@@ -31,12 +31,13 @@ const nlohmann::json& TrainCellUi::step() const {
 }
 
 double TrainCellUi::progress() const {
-    return numberOf(engine::member(engine::member(state(), "trainNum"),
-                                   engine::valueText(engine::member(step(), "trainType"))));
+    return engine::numberOrTextOr(engine::member(engine::member(state(), "trainNum"),
+                                                 engine::valueText(engine::member(step(), "trainType"))),
+                                  0);
 }
 
 double TrainCellUi::needed() const {
-    return numberOf(engine::member(step(), "num"));
+    return engine::numberOrTextOr(engine::member(step(), "num"), 0);
 }
 
 std::string TrainCellUi::rewards() const {

@@ -32,11 +32,11 @@ const nlohmann::json& VicgeneralCellUi::step() const {
 }
 
 double VicgeneralCellUi::progress() const {
-    return numberOf(engine::member(state(), "point"));
+    return engine::numberOrTextOr(engine::member(state(), "point"), 0);
 }
 
 double VicgeneralCellUi::needed() const {
-    return numberOf(engine::member(step(), "points"));
+    return engine::numberOrTextOr(engine::member(step(), "points"), 0);
 }
 
 std::string VicgeneralCellUi::rewards() const {
