@@ -3,12 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/challengeCfg.h"
 #include "app/models/Challenge.h"
-#include "app/models/Player.h"
+#include "app/models/FeatureGate.h"
 #include "app/platform/PlatformManager.h"
-#include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/lead/LeadMarks.h"
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Director.h"
@@ -114,10 +112,8 @@ std::optional<long long> shownResetPrice(const std::string& stageId) {
 }
 
 bool sweepLevelReached() {
-    const double needLevel = bigSwitchCfg::needLevel("saodangNeedLevel").value_or(0);
-    if (static_cast<double>(Player::instance().level()) >= needLevel) return true;
-    CommonDialogTool::tips(getlocal("challenge_saodang_needLevel", {needLevel}));
-    return false;
+    return FeatureGate::enter(
+        {.levelKey = "saodangNeedLevel", .absentLevel = 0, .levelRefusal = "challenge_saodang_needLevel"});
 }
 
 }  // namespace challenge_route

@@ -30,7 +30,8 @@ std::optional<long long> nextResetPrice(const std::string& stageId);
 // stage without prices.
 std::optional<long long> shownResetPrice(const std::string& stageId);
 
-// Whether the player's level reaches the sweep level; below it toasts "challenge_saodang_needLevel".
+// Whether the player's level reaches the sweep level (a table without it asks none); below it toasts
+// "challenge_saodang_needLevel".
 bool sweepLevelReached();
 
 }  // namespace challenge_route

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/countryMapActiveCfg.h"
 #include "app/config/gameConfig/countryMapBaseCfg.h"
 #include "app/core/ui/NodeUtils.h"
@@ -13,13 +12,13 @@
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/dev/DevOpener.h"
 #include "app/models/CountryBattle.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "app/models/Storage.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/arena/ArenaFightLogDialog.h"
-#include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonMsgBoxDialog.h"
 #include "app/ui/countryBattle/CountryBattleFeelingActiveUi.h"
 #include "app/ui/countryBattle/CountryBattleSpyPurchase.h"
@@ -226,11 +225,9 @@ void CountryBattleFeelingTopUi::gemBigButtonClick() {
 }
 
 void CountryBattleFeelingTopUi::middleTipButtonClick() {
-    const double needLevel = bigSwitchCfg::needLevel("centerNeedLevel").value_or(0);
-    if (Player::instance().level() < needLevel) {
-        CommonDialogTool::tips(getlocal("buildingOpenlevelUnlock", {needLevel}));
+    if (!FeatureGate::enter(
+            {.levelKey = "centerNeedLevel", .absentLevel = 0, .levelRefusal = "buildingOpenlevelUnlock"}))
         return;
-    }
     SceneDialogs::open("CommandCenterUi");
 }
 

@@ -6,7 +6,6 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/countryMapActiveCfg.h"
 #include "app/config/gameConfig/countryMapBaseCfg.h"
 #include "app/core/ui/NodeUtils.h"
@@ -14,6 +13,7 @@
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/dev/DevOpener.h"
 #include "app/models/CountryBattle.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/MilitaryRank.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
@@ -24,7 +24,6 @@
 #include "app/ui/arena/ArenaFightLogDialog.h"
 #include "app/ui/commonDialog/CommonCountDownDialog.h"
 #include "app/ui/commonDialog/CommonDescDialog.h"
-#include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonMsgBoxDialog.h"
 #include "app/ui/countryBattle/CountryBattleFeelingActiveUi.h"
 #include "app/ui/countryBattle/CountryBattleFeelingTopUi.h"
@@ -310,11 +309,9 @@ void CountryBattleTopUi::middleButtonClick() {
 }
 
 void CountryBattleTopUi::middleTipButtonClick() {
-    const double needLevel = bigSwitchCfg::needLevel("centerNeedLevel").value_or(0);
-    if (Player::instance().level() < needLevel) {
-        CommonDialogTool::tips(getlocal("buildingOpenlevelUnlock", {needLevel}));
+    if (!FeatureGate::enter(
+            {.levelKey = "centerNeedLevel", .absentLevel = 0, .levelRefusal = "buildingOpenlevelUnlock"}))
         return;
-    }
     SceneDialogs::open("CommandCenterDialog");
 }
 

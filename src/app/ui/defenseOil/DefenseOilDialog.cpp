@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/defenceCfg.h"
 #include "app/config/gameConfig/defenceRewardCfg.h"
 #include "app/config/gameConfig/gameCfg.h"
@@ -15,6 +14,7 @@
 #include "app/core/ui/dialogs/CommonDialogFrameCloseUiBase.h"
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/models/Expendition.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Player.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
@@ -62,10 +62,6 @@ long long vipLevel() {
 
 long long gems() {
     return Player::instance().gem();
-}
-
-long long needLevel() {
-    return static_cast<long long>(bigSwitchCfg::needLevel("defenseNeedLevel").value_or(0));
 }
 
 engine::Color3B colourOf(const engine::Label* label) {
@@ -303,10 +299,8 @@ void DefenseOilDialog::drawItems(int wave) {
 }
 
 bool DefenseOilDialog::checkOpenState() const {
-    const long long level = Player::instance().level();
-    if (level >= needLevel()) return true;
-    CommonDialogTool::tips(getlocal("longMarch_unLockTick", {needLevel()}));
-    return false;
+    return FeatureGate::enter(
+        {.levelKey = "defenseNeedLevel", .absentLevel = 0, .levelRefusal = "longMarch_unLockTick"});
 }
 
 void DefenseOilDialog::cancelButtonClick() {
