@@ -79,12 +79,13 @@ void ChallengeDialog::initTabView() {
         true);
     const Gate senior{
         .levelKey = "sChallengeNeedLevel", .absentLevel = 0, .levelRefusal = "buildingOpenlevelUnlock"};
-    const bool locked = !FeatureGate::check(senior).open();
+    const GateResult seniorGate = FeatureGate::check(senior);
+    const bool locked = !seniorGate.open();
     if (locked)
         tabViewComponent_->bindTabAndView(
             kSeniorTab,
-            [senior]() -> std::shared_ptr<engine::Node> {
-                FeatureGate::enter(senior);
+            [refusal = FeatureGate::refusal(seniorGate)]() -> std::shared_ptr<engine::Node> {
+                CommonDialogTool::tips(refusal);
                 return nullptr;
             },
             false, true);
@@ -98,7 +99,7 @@ void ChallengeDialog::initTabView() {
             true);
     if (isElite_ && locked) {
         // The locked tab has no view to show: the player learns why and sees the normal campaign.
-        FeatureGate::enter(senior);
+        CommonDialogTool::tips(FeatureGate::refusal(seniorGate));
         tabViewComponent_->switchTab(kJuniorTab);
         return;
     }

@@ -105,8 +105,9 @@ void HandBookDialog::initLoadingUi() {
         case OfficerTab::LevelLocked:
             tabViewComponent_->bindTabAndView(
                 kOfficerTab,
-                [officerLevel]() -> std::shared_ptr<engine::Node> {
-                    FeatureGate::enter(officerLevel);
+                [refusal = FeatureGate::refusal(
+                     FeatureGate::check(officerLevel))]() -> std::shared_ptr<engine::Node> {
+                    CommonDialogTool::tips(refusal);
                     return nullptr;
                 },
                 false, true);
