@@ -47,6 +47,10 @@ std::optional<double> numberOrTextOf(const nlohmann::json& value) {
     return number;
 }
 
+double numberOrTextOr(const nlohmann::json& value, double fallback) {
+    return numberOrTextOf(value).value_or(fallback);
+}
+
 std::optional<long long> wholeOf(const nlohmann::json& value, std::string_view field) {
     auto number = numberOf(value);
     return number ? wholeNumber(*number, field) : std::nullopt;

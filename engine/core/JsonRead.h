@@ -31,6 +31,8 @@ std::optional<double> numberOf(const nlohmann::json& value);
 double numberOr(const nlohmann::json& value, double fallback);
 // A number, or a text that holds one decimal number and nothing else.
 std::optional<double> numberOrTextOf(const nlohmann::json& value);
+// numberOrTextOf, or `fallback` for anything else: the reader of server figures that come either way.
+double numberOrTextOr(const nlohmann::json& value, double fallback);
 
 // A number taken through wholeNumber; `field` names the value in the log line of an out-of-range one.
 std::optional<long long> wholeOf(const nlohmann::json& value, std::string_view field = {});

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "app/config/BuildConfig.h"
+#include "app/config/GlobalFunctions.h"
 #include "app/managers/AudioManger.h"
+#include "app/models/ModelServices.h"
 #include "app/network/base.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -23,6 +25,11 @@ void ScreenTest::SetUp() {
     ResourceCache::install(cache);
     AudioDevice::install(audio);
     AudioManger::instance().setSwitches([] { return 1LL; }, [] { return 1LL; });
+    // The shipped language table is there from the start, so the models' texts (a gate's refusal, ...)
+    // come from it as they do in the client once its language is loaded.
+    ModelServices::setText([](const std::string& key, const std::vector<std::string>& values) {
+        return values.empty() ? getlocal(key) : getlocal(key, {values.begin(), values.end()});
+    });
     engine::Log::setSink([this](const std::string& line) {
         logged.push_back(line);
         if (line.starts_with(BaseUi::kMissingFieldLine)) ADD_FAILURE() << line;

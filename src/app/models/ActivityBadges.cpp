@@ -24,16 +24,8 @@ namespace {
 
 using Number = std::optional<double>;
 
-Number number(const json& value) {
-    return engine::numberOrTextOf(value);
-}
-
-double numberOr(const json& value, double fallback) {
-    return number(value).value_or(fallback);
-}
-
 bool equals(const json& value, double expected) {
-    const Number n = number(value);
+    const Number n = engine::numberOrTextOf(value);
     return n && *n == expected;
 }
 
@@ -89,13 +81,13 @@ void thresholdRule(const char* badge, const json& activityState, const json& row
 // The state's count under `field`, 0 when absent.
 auto stateCount(const json& activityState, const char* field) {
     return [&activityState, field](const std::string&, const json&) -> Number {
-        return numberOr(engine::member(activityState, field), 0);
+        return engine::numberOrTextOr(engine::member(activityState, field), 0);
     };
 }
 
 auto stateField(const json& activityState, const char* field) {
     return [&activityState, field](const std::string&, const json&) -> Number {
-        return number(engine::member(activityState, field));
+        return engine::numberOrTextOf(engine::member(activityState, field));
     };
 }
 
@@ -103,12 +95,12 @@ auto stateField(const json& activityState, const char* field) {
 auto stateCountBy(const json& activityState, const char* field, const char* rowField) {
     return [&activityState, field, rowField](const std::string&, const json& row) -> Number {
         const std::string key = engine::valueText(engine::member(row, rowField));
-        return numberOr(engine::member(engine::member(activityState, field), key), 0);
+        return engine::numberOrTextOr(engine::member(engine::member(activityState, field), key), 0);
     };
 }
 
 auto rowField(const char* field) {
-    return [field](const json& row) -> Number { return number(engine::member(row, field)); };
+    return [field](const json& row) -> Number { return engine::numberOrTextOf(engine::member(row, field)); };
 }
 
 void flagRule(const char* badge, const char* key, double expected) {
@@ -118,7 +110,7 @@ void flagRule(const char* badge, const char* key, double expected) {
 // Present only with its state: lit while the state's `field` is above 0.
 void countAboveZeroRule(const char* badge, const char* key, const char* field) {
     const json& s = state(key);
-    if (s.is_object()) set(badge, numberOr(engine::member(s, field), 0) > 0);
+    if (s.is_object()) set(badge, engine::numberOrTextOr(engine::member(s, field), 0) > 0);
 }
 
 void levelUpRule() {
@@ -141,7 +133,7 @@ void growthPlanRule() {
     const bool bought = equals(engine::member(s, "buy"), 1);
     bool due = false;
     for (const auto& [key, row] : rows.items()) {
-        const Number level = number(engine::member(row, "level"));
+        const Number level = engine::numberOrTextOf(engine::member(row, "level"));
         due = s.is_object() && bought && !activityMarks::hasValue(engine::member(s, "r"), key) && level &&
               *level <= playerLevel();
         if (due) break;
@@ -153,10 +145,10 @@ void sevenDayRule() {
     const json& s = state("sevenday");
     const json& rows = eventSevenCfg::get("rewards");
     if (!rows.is_object() || rows.empty()) return;
-    const Number cleared = number(json(Challenge::instance().getMaxId(false)));
+    const Number cleared = engine::numberOrTextOf(json(Challenge::instance().getMaxId(false)));
     bool due = false;
     for (const auto& [key, row] : rows.items()) {
-        const Number stage = number(engine::member(row, "cid"));
+        const Number stage = engine::numberOrTextOf(engine::member(row, "cid"));
         due = s.is_object() && cleared && stage && *cleared >= *stage &&
               !activityMarks::hasValue(engine::member(s, "r"), key);
         if (due) break;
@@ -167,16 +159,17 @@ void sevenDayRule() {
 void buyOfficerRule() {
     const json& s = state("buyofficer");
     if (!s.is_object()) return;
-    const double points = numberOr(engine::member(s, "point"), 0);
-    bool due = numberOr(engine::member(s, "et"), 0) > static_cast<double>(ModelServices::serverTime()) &&
+    const double points = engine::numberOrTextOr(engine::member(s, "point"), 0);
+    bool due = engine::numberOrTextOr(engine::member(s, "et"), 0) >
+                   static_cast<double>(ModelServices::serverTime()) &&
                points > 0 && config("buyofficer").is_object();
     if (due) {
         due = false;
         for (const auto& [key, entry] :
              engine::objectOr(engine::member(config("buyofficer"), "rewards")).items()) {
-            const Number needed = number(engine::member(entry, "points"));
-            const Number limit = number(engine::member(entry, "limit"));
-            const double taken = numberOr(engine::member(engine::member(s, "hadget"), key), 0);
+            const Number needed = engine::numberOrTextOf(engine::member(entry, "points"));
+            const Number limit = engine::numberOrTextOf(engine::member(entry, "limit"));
+            const double taken = engine::numberOrTextOr(engine::member(engine::member(s, "hadget"), key), 0);
             if (needed && points >= *needed && limit && (*limit == -1 || *limit > taken)) {
                 due = true;
                 break;
@@ -189,7 +182,7 @@ void buyOfficerRule() {
 void limTankRule() {
     const json& s = state("limtank");
     if (!s.is_object()) return;
-    const Number drawAt = number(engine::member(s, "gettime"));
+    const Number drawAt = engine::numberOrTextOf(engine::member(s, "gettime"));
     set("REDPOINT_ACTIVE_LIMTANK", drawAt && static_cast<double>(ModelServices::serverTime()) - *drawAt >= 0);
 }
 
@@ -202,7 +195,7 @@ void limLevelRule() {
     const json& packs = activelimlevelcfg::packs();
     for (long long i = 1; i <= activelimlevelcfg::packCount() && !due; ++i) {
         const std::string pack = std::to_string(i);
-        const Number level = number(engine::member(engine::member(packs, pack), "level"));
+        const Number level = engine::numberOrTextOf(engine::member(engine::member(packs, pack), "level"));
         due = level && *level <= playerLevel() && !equals(engine::member(engine::member(s, "buy"), pack), 1);
     }
     set("REDPOINT_ACTIVE_LIMLEVEL", due);
@@ -218,7 +211,7 @@ void festivalRule() {
     const json& s = state("festival");
     const json& rows = engine::member(config("festival"), "rewards");
     if (!s.is_object() || !config("festival").is_object()) return;
-    const Number mark = number(engine::member(s, "mark"));
+    const Number mark = engine::numberOrTextOf(engine::member(s, "mark"));
     const double count = rows.is_object() || rows.is_array() ? static_cast<double>(rows.size()) : 0;
     if (!mark || *mark < 1 || *mark > count || std::floor(*mark) != *mark) {
         set("REDPOINT_ACTIVE_FESTIVAL", false);
@@ -226,7 +219,7 @@ void festivalRule() {
     }
     const auto day = static_cast<long long>(*mark);
     const json& taken = engine::member(engine::member(s, "hadget"), std::to_string(day));
-    const Number vipLevel = number(engine::member(rowAt(rows, day), "viplevel"));
+    const Number vipLevel = engine::numberOrTextOf(engine::member(rowAt(rows, day), "viplevel"));
     const bool due = taken.is_null() || !equals(engine::member(taken, "1"), 1) ||
                      (vipLevel && *vipLevel <= playerVip() && !equals(engine::member(taken, "2"), 1));
     set("REDPOINT_ACTIVE_FESTIVAL", due);
@@ -236,7 +229,7 @@ void attackCityRule() {
     const json& s = state("attackcity");
     thresholdRule("REDPOINT_ACTIVE_ATTACKCITY", s, engine::member(config("attackcity"), "rewards"),
                   rowField("num"), [&s](const std::string& key, const json&) -> Number {
-                      return numberOr(engine::member(s, key == "1" ? "jnum" : "hadcity"), 0);
+                      return engine::numberOrTextOr(engine::member(s, key == "1" ? "jnum" : "hadcity"), 0);
                   });
 }
 
@@ -247,7 +240,7 @@ void facebookShareRule() {
     if (!rewards.is_object() || rewards.empty()) return;
     bool due = false;
     for (const auto& [key, reward] : rewards.items()) {
-        const double status = numberOr(engine::member(engine::member(s, "hadget"), key), 1);
+        const double status = engine::numberOrTextOr(engine::member(engine::member(s, "hadget"), key), 1);
         due = status == 2 || status == 3;
         if (due) break;
     }
@@ -263,13 +256,13 @@ void luckPlateRule() {
     const json& s = state("luckplate");
     const json& rows = config("luckplate");
     if (!s.is_object() || !rows.is_object()) return;
-    const double paid = numberOr(engine::member(s, "addgem"), 0);
+    const double paid = engine::numberOrTextOr(engine::member(s, "addgem"), 0);
     for (long long i = 1; i <= walkedCount(rows); ++i) {
         const std::string key = std::to_string(i);
         const json& row = engine::member(rows, key);
-        const Number gem = number(engine::member(row, "gem"));
-        const double times = numberOr(engine::member(row, "num"), 0);
-        const double claims = numberOr(engine::member(engine::member(s, "hadget"), key), 0);
+        const Number gem = engine::numberOrTextOf(engine::member(row, "gem"));
+        const double times = engine::numberOrTextOr(engine::member(row, "num"), 0);
+        const double claims = engine::numberOrTextOr(engine::member(engine::member(s, "hadget"), key), 0);
         const double left = !gem || paid < *gem ? 0 : std::max(0.0, times - claims);
         set("REDPOINT_ACTIVE_LUCKPLATE" + key, left > 0);
     }
@@ -294,7 +287,7 @@ void newSevenChargeRule() {
     const json& s = state("newsevencharge");
     const json& cfg = config("newsevencharge");
     if (!s.is_object() || !cfg.is_object()) return;
-    const double total = numberOr(engine::member(s, "total"), 0);
+    const double total = engine::numberOrTextOr(engine::member(s, "total"), 0);
     const json& taken = engine::member(s, "hadget");
     const bool due = (total >= 3 && !activityMarks::hasValue(taken, "spc3")) ||
                      (total >= 5 && !activityMarks::hasValue(taken, "spc5"));

@@ -1,6 +1,7 @@
 #include "app/models/CommandCenter.h"
 
-#include "app/config/gameConfig/bigSwitchCfg.h"
+#include <utility>
+
 #include "app/models/MilitaryRank.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/ModelServices.h"
@@ -29,16 +30,13 @@ long long CommandCenter::recordNumber(const char* field) const {
     return engine::wholeOr(engine::member(commanderdata_, field), 0, field);
 }
 
-std::optional<long long> CommandCenter::lockedLevel() {
-    const double needed = bigSwitchCfg::needLevel("centerNeedLevel").value_or(0);
-    if (needed > 0 && static_cast<double>(playerNumber("level")) < needed)
-        return static_cast<long long>(needed);
-    return std::nullopt;
+Gate CommandCenter::gate(std::string levelRefusal) {
+    return {.levelKey = "centerNeedLevel", .absentLevel = 0, .levelRefusal = std::move(levelRefusal)};
 }
 
 void CommandCenter::updateRedPoint() const {
     constexpr const char* kKey = "REDPOINT_COMMANDCENTER_NORMAL";
-    if (lockedLevel()) {
+    if (!FeatureGate::check(gate()).open()) {
         ModelServices::redPoint(kKey, false);
         return;
     }

@@ -10,8 +10,10 @@
 // and military rank, read afresh at each call.
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/config/gameConfig/centerCfg.h"
+#include "app/models/FeatureGate.h"
 
 class CommandCenter {
   public:
@@ -28,8 +30,8 @@ class CommandCenter {
     centerCfg::AdvancedSupplies vipSupplies() const;
     centerCfg::SupplyGold supplyGold() const;
 
-    // The level that opens the centre when the player is below it; nothing when open.
-    static std::optional<long long> lockedLevel();
+    // The centre opens at its level, refused with `levelRefusal`; a table that names none asks none.
+    static Gate gate(std::string levelRefusal = {});
 
   private:
     CommandCenter() = default;

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/crewBonusCfg.h"
 #include "app/config/gameConfig/crewCfg.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Formation.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/ModelServices.h"
@@ -67,9 +67,7 @@ void Crew::updateCrew(const nlohmann::json& part) {
         lastSpy3Time_ = *t;
     const long long cooldown = engine::wholeOr(engine::member(crewBonusCfg::row(3), "cd"), 0, "cd");
     const long long remaining = lastSpy3Time_ + cooldown - ModelServices::serverTime();
-    auto need = bigSwitchCfg::needLevel("crewNeedLevel");
-    const bool open =
-        SwitchRecord::instance().isOn("funCrew", false) && need && Player::instance().level() >= *need;
+    const bool open = FeatureGate::check({.levelKey = "crewNeedLevel", .switchKey = "funCrew"}).open();
     // A cool-down that ends between two replies lights the badge when it ends.
     if (open && remaining > 0) {
         ModelServices::redPoint("REDPOINT_CREWFREE", false);

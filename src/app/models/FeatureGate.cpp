@@ -13,15 +13,18 @@
 #include "engine/core/Log.h"
 
 GateResult FeatureGate::check(const Gate& gate) {
-    std::optional<double> need;
-    if (!gate.levelKey.empty()) {
+    std::optional<double> need = gate.level;
+    if (!need && !gate.levelKey.empty()) {
         need = bigSwitchCfg::needLevel(gate.levelKey);
-        if (!need) {
+        if (!need && gate.absentLevel) {
+            need = gate.absentLevel;
+        } else if (!need) {
             engine::log("FeatureGate: bigSwitchCfg has no level ", gate.levelKey,
                         "; the feature stays closed");
             return {GateResult::Outcome::Closed, "unopened", 0};
+        } else if (gate.zeroCloses && *need == 0) {
+            return {GateResult::Outcome::Closed, "unopened", 0};
         }
-        if (gate.zeroCloses && *need == 0) return {GateResult::Outcome::Closed, "unopened", 0};
     }
     double level = Player::instance().level();
     auto levelTest = [&]() -> std::optional<GateResult> {
@@ -43,13 +46,15 @@ GateResult FeatureGate::check(const Gate& gate) {
 
 bool FeatureGate::enter(const Gate& gate) {
     GateResult result = check(gate);
-    if (!result.open() && !result.toast.empty()) {
-        if (result.outcome == GateResult::Outcome::BelowLevel)
-            ModelServices::tips(ModelServices::text(result.toast, {engine::numberText(result.needLevel)}));
-        else
-            ModelServices::tips(ModelServices::text(result.toast));
-    }
+    if (std::string text = refusal(result); !text.empty()) ModelServices::tips(text);
     return result.open();
+}
+
+std::string FeatureGate::refusal(const GateResult& result) {
+    if (result.open() || result.toast.empty()) return {};
+    if (result.outcome == GateResult::Outcome::BelowLevel)
+        return ModelServices::text(result.toast, {engine::numberText(result.needLevel)});
+    return ModelServices::text(result.toast);
 }
 
 Gate FeatureGate::medalEntry() {

@@ -12,10 +12,6 @@ namespace {
 // The days of a sign-in month.
 constexpr double kMonthDays = 25;
 
-double numberOr(const nlohmann::json& value, double fallback) {
-    return engine::numberOrTextOf(value).value_or(fallback);
-}
-
 }  // namespace
 
 GameEvent& GameEvent::instance() {
@@ -30,18 +26,20 @@ void GameEvent::update(const nlohmann::json& block) {
 
 void GameEvent::monthSignBadge() const {
     const nlohmann::json& sign = getMonthsignData();
-    const double num = numberOr(engine::member(sign, "num"), 0);
-    const double flag = numberOr(engine::member(sign, "flag"), -1);
+    const double num = engine::numberOrTextOr(engine::member(sign, "num"), 0);
+    const double flag = engine::numberOrTextOr(engine::member(sign, "flag"), -1);
     bool on = false;
     if (flag == 0) {
         // A month whose days are all signed has no sign-in left.
         on = num < kMonthDays;
-    } else if (flag == 1 && numberOr(engine::member(sign, "vip"), -1) == 0) {
+    } else if (flag == 1 && engine::numberOrTextOr(engine::member(sign, "vip"), -1) == 0) {
         const auto monthNumber = engine::numberOrTextOf(engine::member(sign, "k"));
         const auto month = monthNumber ? engine::wholeNumber(*monthNumber, "monthsign.k") : std::nullopt;
         const auto day = engine::wholeNumber(num, "monthsign.num");
         const double dayVip =
-            month && day ? numberOr(engine::member(eventMonthSignCfg::day(*month, *day), "vip"), 0) : 0;
+            month && day
+                ? engine::numberOrTextOr(engine::member(eventMonthSignCfg::day(*month, *day), "vip"), 0)
+                : 0;
         on = dayVip > 0 && Player::instance().vip() >= dayVip;
     }
     ModelServices::redPoint("REDPOINT_MONTHSIGN", on);

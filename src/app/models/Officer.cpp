@@ -11,6 +11,7 @@
 #include "app/config/gameConfig/officerSpyCfg.h"
 #include "app/config/gameConfig/officerUpgradeCfg.h"
 #include "app/config/gameConfig/tankCfg.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Formation.h"
 #include "app/models/ModelCenter.h"
 #include "app/models/ModelServices.h"
@@ -35,8 +36,7 @@ long long ownLevel() {
 }
 
 bool officersOpen() {
-    auto need = bigSwitchCfg::needLevel("officerNeedLevel");
-    return need && *need <= static_cast<double>(ownLevel());
+    return FeatureGate::check({.levelKey = "officerNeedLevel"}).open();
 }
 
 }  // namespace

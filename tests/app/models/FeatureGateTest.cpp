@@ -53,6 +53,26 @@ Gate unknownLevel() {
     return g;
 }
 
+// A rank that 0 closes and that a table without the level leaves open.
+Gate militaryRank() {
+    return Gate{.levelKey = "militaryNeedLevel",
+                .absentLevel = 0,
+                .zeroCloses = true,
+                .switchKey = "funMili",
+                .absentSwitchIsOn = true,
+                .levelRefusal = "buildingOpenlevelUnlock"};
+}
+
+// A sweep whose level a table without it takes as 40.
+Gate tenRaids() {
+    return Gate{.levelKey = "tenRobNeedLevel", .absentLevel = 40, .levelRefusal = "longMarch_unLockTick"};
+}
+
+// A stage of its own table's level.
+Gate pirateStage(double level) {
+    return Gate{.levelKey = "noSuchNeedLevel", .level = level, .levelRefusal = "levelUnlock"};
+}
+
 Gate allianceBoss() {
     Gate g;
     g.switchKey = "funABoss";
@@ -142,6 +162,58 @@ TEST_F(ModelsTest, TheGateTestsLevelZeroThenTheSwitchThenTheLevel) {
          50},
         {"boss absent reads off", allianceBoss(), 80, json::object(), {}, Outcome::SwitchOff, "notOpen", 0},
         {"boss on", allianceBoss(), 1, {{"funABoss", 1}}, {}, Outcome::Open, "", 0},
+        {"rank at its level", militaryRank(), 21, json::object(), {}, Outcome::Open, "", 21},
+        {"rank below",
+         militaryRank(),
+         20,
+         json::object(),
+         {},
+         Outcome::BelowLevel,
+         "buildingOpenlevelUnlock",
+         21},
+        {"rank closed by 0",
+         militaryRank(),
+         99,
+         json::object(),
+         {{"militaryNeedLevel", 0}},
+         Outcome::Closed,
+         "unopened",
+         0},
+        {"rank off", militaryRank(), 99, {{"funMili", 0}}, {}, Outcome::SwitchOff, "unopened", 21},
+        {"rank the table lacks is open",
+         militaryRank(),
+         1,
+         json::object(),
+         {{"militaryNeedLevel", nullptr}},
+         Outcome::Open,
+         "",
+         0},
+        {"raids the table lacks need 40",
+         tenRaids(),
+         39,
+         json::object(),
+         {{"tenRobNeedLevel", nullptr}},
+         Outcome::BelowLevel,
+         "longMarch_unLockTick",
+         40},
+        {"raids at the table's level",
+         tenRaids(),
+         30,
+         json::object(),
+         {{"tenRobNeedLevel", 30}},
+         Outcome::Open,
+         "",
+         30},
+        {"a level of its own below",
+         pirateStage(12),
+         11,
+         json::object(),
+         {},
+         Outcome::BelowLevel,
+         "levelUnlock",
+         12},
+        {"a level of its own over the table", pirateStage(12), 12, json::object(), {}, Outcome::Open, "", 12},
+        {"a level of its own of 0", pirateStage(0), 1, json::object(), {}, Outcome::Open, "", 0},
         {"level unknown to the table",
          unknownLevel(),
          99,
@@ -175,6 +247,11 @@ TEST_F(ModelsTest, ARefusedEntryRaisesItsToastNamingTheLevel) {
     Player::instance().update({{"level", 50}});
     EXPECT_TRUE(FeatureGate::enter(officerSlot()));
     EXPECT_EQ(toasts, (std::vector<std::string>{"buildingOpenlevelUnlock:50", "notOpen"}));
+    Player::instance().update({{"level", 20}});
+    EXPECT_EQ(FeatureGate::refusal(FeatureGate::check(militaryRank())), "buildingOpenlevelUnlock:21");
+    EXPECT_EQ(FeatureGate::refusal(FeatureGate::check(countryBattle())), "");
+    Player::instance().update({{"level", 21}});
+    EXPECT_EQ(FeatureGate::refusal(FeatureGate::check(militaryRank())), "");
 }
 
 TEST_F(ModelsTest, EachEditionGatesByItsOwnLevels) {
@@ -186,4 +263,11 @@ TEST_F(ModelsTest, EachEditionGatesByItsOwnLevels) {
     EXPECT_TRUE(FeatureGate::check(alliance).open());
     Player::instance().update({{"level", 49}});
     EXPECT_EQ(FeatureGate::check(officerSlot()).needLevel, 50);
+}
+
+TEST_F(ModelsTest, ALevelSentAsTextOpensAsTheNumber) {
+    Player::instance().update({{"level", "21"}});
+    EXPECT_TRUE(FeatureGate::check(militaryRank()).open());
+    Player::instance().update({{"level", "20"}});
+    EXPECT_EQ(FeatureGate::check(militaryRank()).outcome, Outcome::BelowLevel);
 }

@@ -99,22 +99,37 @@ TEST_F(JsonReadTest, WholeNumbersStopAtTwoToTheFiftyThreeWithOneLineNamingTheFie
 }
 
 TEST_F(JsonReadTest, ANumberInATextCountsOnlyWhenTheTextIsTheNumber) {
+    const json record = {{"present", 1}};
     struct Case {
         json value;
         std::optional<double> number;
     } cases[] = {
         {"12", 12},
         {"-1.5", -1.5},
+        {"0.25", 0.25},
         {3, 3},
+        {2.5, 2.5},
+        {1e300, 1e300},
+        {"1e19", 1e19},
+        {"1e400", std::nullopt},
         {"", std::nullopt},
         {"12abc", std::nullopt},
+        {"abc", std::nullopt},
         {" 12", std::nullopt},
         {"inf", std::nullopt},
         {"nan", std::nullopt},
         {true, std::nullopt},
+        {false, std::nullopt},
+        {nullptr, std::nullopt},
+        {member(record, "missing"), std::nullopt},
+        {json::array({1}), std::nullopt},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(numberOrTextOf(c.value), c.number) << c.value.dump();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.dump());
+        EXPECT_EQ(numberOrTextOf(c.value), c.number);
+        EXPECT_EQ(numberOrTextOr(c.value, -7), c.number.value_or(-7));
+    }
+    EXPECT_TRUE(logged.empty());
 }
 
 TEST_F(JsonReadTest, AWholeNumberInATextStopsAtTwoToTheFiftyThreeToo) {

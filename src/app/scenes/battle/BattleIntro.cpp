@@ -2,6 +2,7 @@
 // the lead-skill and bought-buff panels, the first-strike marker, the start of the firing, the speed, skip
 // and names buttons, the replay mark and the first tutorial fight's guide panel.
 
+#include "app/models/FeatureGate.h"
 #include "app/scenes/battle/BattleScene.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <string_view>
 
 #include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/buffCfg.h"
 #include "app/config/gameConfig/challengeCfg.h"
 #include "app/config/gameConfig/gameCfg.h"
@@ -324,10 +324,9 @@ void BattleScene::showSpeedImage() {
 }
 
 void BattleScene::speedButtonClick() {
-    const double needLevel = bigSwitchCfg::needLevel("battleSpd2NeedLevel").value_or(7);
-    const double level = Player::instance().level();
-    if (speed_ == 1 && level < needLevel) {
-        ModelServices::tips(getlocal("battle_speedUp", {needLevel, 2}));
+    const GateResult fast = FeatureGate::check({.levelKey = "battleSpd2NeedLevel", .absentLevel = 7});
+    if (speed_ == 1 && !fast.open()) {
+        ModelServices::tips(getlocal("battle_speedUp", {fast.needLevel, 2}));
         return;
     }
     speed_ = speed_ % 2 + 1;

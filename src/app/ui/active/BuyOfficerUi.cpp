@@ -3,19 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/layout/ListViewTouchFlags.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
-#include "app/models/Player.h"
-#include "app/models/SwitchRecord.h"
+#include "app/models/FeatureGate.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/active/ActivityPage.h"
 #include "app/ui/active/BuyOfficerCellUi.h"
-#include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/shop/ShopNewUiDialog.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
@@ -93,14 +90,12 @@ void BuyOfficerUi::closeAtEnd() {
 }
 
 void BuyOfficerUi::recruitButtonClick() {
-    const double need = bigSwitchCfg::needLevel("officerNeedLevel").value_or(kOfficerNeedLevel);
-    if (need > Player::instance().level()) {
-        CommonDialogTool::tips(getlocal("longMarch_unLockTick", {need}));
+    if (!FeatureGate::enter({.levelKey = "officerNeedLevel",
+                             .absentLevel = kOfficerNeedLevel,
+                             .switchKey = "funOfficer",
+                             .switchRefusal = "unopened2",
+                             .levelRefusal = "longMarch_unLockTick",
+                             .levelFirst = true}))
         return;
-    }
-    if (engine::numberOf(SwitchRecord::instance().get("funOfficer")) != 1.0) {
-        CommonDialogTool::tips(getlocal("unopened2"));
-        return;
-    }
     SceneDialogs::open("ShopNewUiDialog", nlohmann::json::array({ShopNewUiDialog::kRecruitTab}));
 }

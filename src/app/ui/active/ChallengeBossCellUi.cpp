@@ -23,14 +23,6 @@ static const engine::ClassRegistrar<BaseUi, ChallengeBossCellUi> registrar{
 static const DevOpener devOpener{"ChallengeBossCellUi",
                                  {.arguments = {{"key", DevOpener::Kind::Text}}, .sample = "1"}};
 
-namespace {
-
-double numberOf(const nlohmann::json& value) {
-    return engine::numberOrTextOf(value).value_or(0);
-}
-
-}  // namespace
-
 std::string ChallengeBossCellUi::filePath() {
     return uiPath("active", "ChallengeBossCellUi");
 }
@@ -50,15 +42,15 @@ const nlohmann::json& ChallengeBossCellUi::step() const {
 }
 
 double ChallengeBossCellUi::needed() const {
-    return numberOf(engine::member(step(), "num"));
+    return engine::numberOrTextOr(engine::member(step(), "num"), 0);
 }
 
 double ChallengeBossCellUi::progress() const {
-    return std::min(numberOf(engine::member(state(), "num")), needed());
+    return std::min(engine::numberOrTextOr(engine::member(state(), "num"), 0), needed());
 }
 
 bool ChallengeBossCellUi::claimed() const {
-    return numberOf(engine::member(engine::member(state(), "hadget"), key_)) == 1;
+    return engine::numberOrTextOr(engine::member(engine::member(state(), "hadget"), key_), 0) == 1;
 }
 
 std::string ChallengeBossCellUi::chest() const {

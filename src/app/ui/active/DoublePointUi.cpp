@@ -3,16 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/models/Activity.h"
-#include "app/models/Player.h"
+#include "app/models/FeatureGate.h"
 #include "app/network/GameRequests.h"
 #include "app/network/OnSuccess.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/active/ActivityPage.h"
-#include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/ui/Label.h"
@@ -49,9 +47,9 @@ void DoublePointUi::fastTick(double) {
 }
 
 void DoublePointUi::FigntlingButtonClick() {
-    const double need = bigSwitchCfg::needLevel("jingjiNeedLevel").value_or(kArenaLevel);
-    if (need > Player::instance().level()) {
-        CommonDialogTool::tips(getlocal("buildingOpenlevelUnlock", {need}));
+    if (!FeatureGate::enter({.levelKey = "jingjiNeedLevel",
+                             .absentLevel = kArenaLevel,
+                             .levelRefusal = "buildingOpenlevelUnlock"}))
         return;
     }
     requests().getranksection(nlohmann::json::object(), onSuccess([](const nlohmann::json&) {

@@ -9,7 +9,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/dev/DevOpener.h"
 #include "app/models/Activity.h"
-#include "app/models/Player.h"
+#include "app/models/FeatureGate.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -59,9 +59,9 @@ void GrowthPlanCellUi::fastTick(double) {
     auto* button = field<engine::Button>("GetButton");
     const bool isBought = engine::numberOrTextOf(engine::member(s, "buy")) == 1.0;
     const nlohmann::json& claim = engine::member(engine::member(s, "r"), id());
-    const double level = Player::instance().level();
-    const double need = engine::numberOrTextOf(engine::member(step(id()), "level")).value_or(0);
-    if (!isBought || !claim.is_null() || level < need) setButtonDisable(button, true);
+    const double need = engine::numberOrTextOr(engine::member(step(id()), "level"), 0);
+    if (!isBought || !claim.is_null() || !FeatureGate::check({.level = need}).open())
+        setButtonDisable(button, true);
     if (isBought && engine::numberOrTextOf(claim) == 1.0) {
         setButtonDisable(button, true);
         setLocalStringForButton("GetButton", "GrowthPlanCellGet2");

@@ -7,6 +7,7 @@
 #include "app/dev/DevOpener.h"
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
 #include "app/network/OnSuccess.h"
@@ -35,10 +36,6 @@ const nlohmann::json& dayRecord(int day) {
     return engine::member(engine::member(config(), "rewards"), std::to_string(day));
 }
 
-double number(const nlohmann::json& value) {
-    return engine::numberOrTextOf(value).value_or(0);
-}
-
 std::string firstItem(const nlohmann::json& rewards) {
     const auto items = Split(engine::textOr(rewards, ""), "|");
     return items.empty() ? std::string() : items.front();
@@ -57,8 +54,8 @@ HappySevenDayCellUi::HappySevenDayCellUi(int day) : BaseListViewCellUi(filePath(
 
 void HappySevenDayCellUi::bindUiNode() {
     const nlohmann::json& state = Activity::instance().getActivityDataByKey(HappySevenDayUi::kKey);
-    const auto date =
-        activityPage::localMonthDay(number(engine::member(state, "st")) + (day_ - 1) * kDaySeconds);
+    const auto date = activityPage::localMonthDay(engine::numberOrTextOr(engine::member(state, "st"), 0) +
+                                                  (day_ - 1) * kDaySeconds);
     setStringForLabel("leftLabel", getlocal("festivalReward1", {date.month, date.day}));
     const nlohmann::json& record = dayRecord(day_);
     setStringForLabel("rightLabel",
@@ -73,10 +70,11 @@ void HappySevenDayCellUi::bindUiNode() {
 
 HappySevenDayCellUi::SlotState HappySevenDayCellUi::slotState(Slot slot) const {
     const nlohmann::json& state = Activity::instance().getActivityDataByKey(HappySevenDayUi::kKey);
-    const double mark = number(engine::member(state, "mark"));
+    const double mark = engine::numberOrTextOr(engine::member(state, "mark"), 0);
     if (mark < day_) return SlotState::ToCome;
     const nlohmann::json& claims = engine::member(engine::member(state, "hadget"), std::to_string(day_));
-    const bool claimed = number(engine::member(claims, std::to_string(static_cast<int>(slot)))) == 1;
+    const bool claimed =
+        engine::numberOrTextOr(engine::member(claims, std::to_string(static_cast<int>(slot))), 0) == 1;
     if (claimed) return SlotState::Claimed;
     return mark == day_ ? SlotState::Claimable : SlotState::Missed;
 }
@@ -99,13 +97,11 @@ void HappySevenDayCellUi::fastTick(double) {
 
 void HappySevenDayCellUi::getRewardMethon(Slot slot) {
     if (!config().is_object()) return;
-    const Player& player = Player::instance();
-    if (static_cast<double>(player.level()) < number(engine::member(config(), "level_require"))) {
-        CommonDialogTool::tips(getlocal("festivalTips"));
+    if (!FeatureGate::enter({.level = engine::numberOrTextOr(engine::member(config(), "level_require"), 0),
+                             .levelRefusal = "festivalTips"}))
         return;
-    }
-    if (slot == Slot::Vip &&
-        static_cast<double>(player.vip()) < number(engine::member(dayRecord(day_), "viplevel"))) {
+    if (slot == Slot::Vip && static_cast<double>(Player::instance().vip()) <
+                                 engine::numberOrTextOr(engine::member(dayRecord(day_), "viplevel"), 0)) {
         CommonDialogTool::tips(getlocal("error_vipNotEnough"));
         return;
     }

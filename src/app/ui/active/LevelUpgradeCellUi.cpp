@@ -8,6 +8,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/dev/DevOpener.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
@@ -38,8 +39,7 @@ void LevelUpgradeCellUi::bindLocalString() {
 void LevelUpgradeCellUi::bindUiNode() {
     const long long needLv = eventLevelCfg::levelOf(key_).value_or(0);
     setStringForLabel("TitleLabel", getlocal("activeLevelRewardCellTitle", {needLv}));
-    const long long level = Player::instance().level();
-    setButtonDisable(field<engine::Button>("GetButton"), needLv > level);
+    setButtonDisable(field<engine::Button>("GetButton"), !FeatureGate::check({.level = needLv}).open());
     opensDetail_ = Player::instance().tutorial().beforeLastCompulsoryGuide() ||
                    Misc::instance().getLeadData() == LevelUpgradeUi::kNoGuide;
     if (auto* panel = field("rewardPanel"))

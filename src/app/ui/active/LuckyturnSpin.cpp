@@ -13,14 +13,6 @@
 
 namespace luckyturn {
 
-namespace {
-
-double figure(const nlohmann::json& value) {
-    return engine::numberOrTextOf(value).value_or(0);
-}
-
-}  // namespace
-
 const nlohmann::json& state() {
     return Activity::instance().getLucktoTurn();
 }
@@ -30,12 +22,12 @@ const nlohmann::json& config() {
 }
 
 bool freeSpinLeft() {
-    return state().is_object() && figure(engine::member(state(), "freeNum")) > 0;
+    return state().is_object() && engine::numberOrTextOr(engine::member(state(), "freeNum"), 0) > 0;
 }
 
 std::optional<Kind> kindToSpin(bool luxury) {
     if (!luxury && freeSpinLeft()) return kFree;
-    const double price = figure(engine::member(config(), luxury ? "SpCost" : "cost"));
+    const double price = engine::numberOrTextOr(engine::member(config(), luxury ? "SpCost" : "cost"), 0);
     if (price > Player::instance().gem()) {
         CommonDialogTool::tips(getlocal("gem") + getlocal("not_enough"));
         return std::nullopt;

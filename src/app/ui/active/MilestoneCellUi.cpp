@@ -35,8 +35,8 @@ const nlohmann::json& stepField(const MilestoneCellUi& row, const char* name) {
 
 // The count of the state's map `mapField` for the entry that the step's `stepKey` names.
 double countOf(const MilestoneCellUi& row, const char* mapField, const char* stepKey) {
-    return MilestoneCellUi::numberOf(
-        engine::member(engine::member(row.state(), mapField), engine::valueText(stepField(row, stepKey))));
+    return engine::numberOrTextOr(
+        engine::member(engine::member(row.state(), mapField), engine::valueText(stepField(row, stepKey))), 0);
 }
 
 bool countsJnum(const MilestoneCellUi& row) {
@@ -44,7 +44,7 @@ bool countsJnum(const MilestoneCellUi& row) {
 }
 
 double attackcityProgress(const MilestoneCellUi& row) {
-    return MilestoneCellUi::numberOf(engine::member(row.state(), countsJnum(row) ? "jnum" : "hadcity"));
+    return engine::numberOrTextOr(engine::member(row.state(), countsJnum(row) ? "jnum" : "hadcity"), 0);
 }
 
 void attackcityRefresh(MilestoneCellUi& row) {
@@ -98,7 +98,9 @@ const std::vector<MilestoneCellUi::Member>& MilestoneCellUi::members() {
         {"VicgeneralCellUi",
          "vicgeneral",
          {"rewards"},
-         [](const MilestoneCellUi& row) { return numberOf(engine::member(row.state(), "point")); },
+         [](const MilestoneCellUi& row) {
+             return engine::numberOrTextOr(engine::member(row.state(), "point"), 0);
+         },
          "points",
          "r",
          [](GameRequests& r, const std::string& key, engine::ReplyCallback done) {
@@ -149,10 +151,6 @@ MilestoneCellUi::MilestoneCellUi(const std::string& className, std::string key, 
     setName("row " + key_);
 }
 
-double MilestoneCellUi::numberOf(const nlohmann::json& value) {
-    return engine::numberOrTextOf(value).value_or(0);
-}
-
 const nlohmann::json& MilestoneCellUi::state() const {
     return Activity::instance().getActivityDataByKey(member_.key);
 }
@@ -165,7 +163,7 @@ const nlohmann::json& MilestoneCellUi::step() const {
 }
 
 double MilestoneCellUi::needed() const {
-    return numberOf(engine::member(step(), member_.neededField));
+    return engine::numberOrTextOr(engine::member(step(), member_.neededField), 0);
 }
 
 std::string MilestoneCellUi::rewards() const {
@@ -174,7 +172,8 @@ std::string MilestoneCellUi::rewards() const {
 
 activityPage::MarkState MilestoneCellUi::markState() const {
     using activityPage::MarkState;
-    if (numberOf(engine::member(engine::member(state(), "hadget"), key_)) == 1) return MarkState::Claimed;
+    if (engine::numberOrTextOr(engine::member(engine::member(state(), "hadget"), key_), 0) == 1)
+        return MarkState::Claimed;
     return needed() <= member_.progress(*this) ? MarkState::Claimable : MarkState::NotReached;
 }
 

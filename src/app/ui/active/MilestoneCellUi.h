@@ -55,9 +55,6 @@ class MilestoneCellUi : public BaseListViewCellUi {
     const nlohmann::json& step() const;
     double needed() const;
 
-    // The number of a step field, or of a state map's entry; 0 when absent.
-    static double numberOf(const nlohmann::json& value);
-
   protected:
     MilestoneCellUi(const std::string& className, std::string key, Callback callback = {});
 

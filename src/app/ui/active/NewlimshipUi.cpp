@@ -38,10 +38,6 @@ const nlohmann::json& state() {
     return Activity::instance().getLimShip();
 }
 
-double figure(const nlohmann::json& value) {
-    return engine::numberOrTextOf(value).value_or(0);
-}
-
 std::string suffix(NewlimshipUi::Pool which) {
     return std::to_string(static_cast<int>(which));
 }
@@ -83,15 +79,15 @@ bool NewlimshipUi::isFree(Pool which) {
 }
 
 double NewlimshipUi::drawsLeft(Pool which) {
-    return figure(engine::member(pool(which), "number")) -
-           figure(engine::member(state(), "num" + suffix(which)));
+    return engine::numberOrTextOr(engine::member(pool(which), "number"), 0) -
+           engine::numberOrTextOr(engine::member(state(), "num" + suffix(which)), 0);
 }
 
 std::optional<int> NewlimshipUi::kindToDraw(Pool which, bool ten) {
     const nlohmann::json& record = pool(which);
     if (!record.is_object() || !state().is_object()) return std::nullopt;
     if (!ten && isFree(which)) return kindOf(which, 1);
-    const double price = figure(engine::member(record, "gem")) * (ten ? kTenDraws : 1);
+    const double price = engine::numberOrTextOr(engine::member(record, "gem"), 0) * (ten ? kTenDraws : 1);
     if (price > Player::instance().gem()) {
         CommonDialogTool::tips(getlocal("gem") + getlocal("not_enough"));
         return std::nullopt;
@@ -140,7 +136,7 @@ void NewlimshipUi::bindUiNode() {
             PlatformManager::instance().loadTextureForSprite(*sprite, Tank::getTankSImage(ship));
             sprite->setScale(kShipScale);
         }
-        const double gem = figure(engine::member(record, "gem"));
+        const double gem = engine::numberOrTextOr(engine::member(record, "gem"), 0);
         setStringForLabel("priceLable" + at, " " + engine::numberText(gem * kTenDraws));
         setStringForLabel("priceLableOnce" + at, " " + engine::numberText(gem));
         setStringForLabel("num" + at + "Label",

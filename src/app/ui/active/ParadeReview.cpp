@@ -23,10 +23,6 @@ const nlohmann::json& tanks() {
     return engine::member(config(), "tanks");
 }
 
-double numberOf(const nlohmann::json& value) {
-    return engine::numberOrTextOf(value).value_or(0);
-}
-
 }  // namespace
 
 int shipCount() {
@@ -52,16 +48,16 @@ std::string shipTitle(int position) {
 double gemPrice(int kind) {
     const nlohmann::json& prices = engine::member(config(), "gem");
     if (!prices.is_array() || kind < 1 || static_cast<std::size_t>(kind) > prices.size()) return 0;
-    return numberOf(prices[static_cast<std::size_t>(kind - 1)]);
+    return engine::numberOrTextOr(prices[static_cast<std::size_t>(kind - 1)], 0);
 }
 
 double giftLimit() {
-    return numberOf(engine::member(config(), "time"));
+    return engine::numberOrTextOr(engine::member(config(), "time"), 0);
 }
 
 double giftsMade(int position) {
     const nlohmann::json& made = engine::member(Activity::instance().getActivityDataByKey(kKey), "hadget");
-    return numberOf(engine::member(made, std::to_string(position)));
+    return engine::numberOrTextOr(engine::member(made, std::to_string(position)), 0);
 }
 
 std::string giftsLeftText(int position) {

@@ -18,14 +18,6 @@
 
 namespace secretlab {
 
-namespace {
-
-double figure(const nlohmann::json& value) {
-    return engine::numberOrTextOf(value).value_or(0);
-}
-
-}  // namespace
-
 const nlohmann::json& state() {
     return Activity::instance().getSecretlab();
 }
@@ -35,13 +27,13 @@ const nlohmann::json& config() {
 }
 
 double dayNum() {
-    return figure(engine::member(state(), "dayNum"));
+    return engine::numberOrTextOr(engine::member(state(), "dayNum"), 0);
 }
 
 double price(bool ten) {
     const nlohmann::json& gem = engine::member(config(), "gem");
     const std::size_t at = ten ? 1 : 0;
-    return gem.is_array() && gem.size() > at ? figure(gem[at]) : 0;
+    return gem.is_array() && gem.size() > at ? engine::numberOrTextOr(gem[at], 0) : 0;
 }
 
 std::string featuredShip() {
@@ -59,7 +51,7 @@ std::string shipName() {
 }
 
 void showResearchBlock(BaseUi& screen, const nlohmann::json& record) {
-    const double left = figure(engine::member(record, "dayNum"));
+    const double left = engine::numberOrTextOr(engine::member(record, "dayNum"), 0);
     const bool free = left > 0;
     screen.setLocalStringForButton("freeButton", free ? "limtankfreedes" : "shop_getpaper_onece");
     setShown(screen.findField("numsLab"), free);
@@ -69,7 +61,8 @@ void showResearchBlock(BaseUi& screen, const nlohmann::json& record) {
         screen.setStringForLabel("numsLab", getlocal("secretlablab3", {left}));
         return;
     }
-    const double wait = figure(engine::member(record, "gettime")) - static_cast<double>(base().serverTime);
+    const double wait =
+        engine::numberOrTextOr(engine::member(record, "gettime"), 0) - static_cast<double>(base().serverTime);
     screen.setStringForLabel("timeLable", " " + formatSecond(std::max(0.0, wait)));
 }
 

@@ -20,14 +20,6 @@ REGISTER_CLASS(BaseUi, SevenPlanCellUi, std::string);
 static const DevOpener devOpener{"SevenPlanCellUi",
                                  {.arguments = {{"key", DevOpener::Kind::Text}}, .sample = "s1"}};
 
-namespace {
-
-std::optional<double> asNumber(const std::string& text) {
-    return engine::numberOrTextOf(nlohmann::json(text));
-}
-
-}  // namespace
-
 std::string SevenPlanCellUi::filePath() {
     return uiPath("active", "SevenPlanCellUi");
 }
@@ -44,16 +36,16 @@ const nlohmann::json& SevenPlanCellUi::chapterData() const {
 
 std::pair<long long, std::string> SevenPlanCellUi::stageTitle(const std::string& cid) {
     if (cid.size() < 4) return {0, ""};
-    const auto chapter = asNumber(cid.substr(1, 1));
-    const auto section = asNumber(cid.substr(2, 2));
+    const auto chapter = engine::numberOrTextOf(cid.substr(1, 1));
+    const auto section = engine::numberOrTextOf(cid.substr(2, 2));
     if (!chapter || !section) return {0, ""};
     const auto index = engine::wholeNumber(*chapter * kSectionsAChapter + *section).value_or(0);
     return {engine::wholeNumber(*chapter).value_or(0) + 1, "challenge_indexName_" + std::to_string(index)};
 }
 
 bool SevenPlanCellUi::reached(const std::string& cid) {
-    const auto cleared = asNumber(Challenge::instance().getMaxId(false));
-    const auto stage = asNumber(cid);
+    const auto cleared = engine::numberOrTextOf(Challenge::instance().getMaxId(false));
+    const auto stage = engine::numberOrTextOf(cid);
     return cleared && stage && *cleared >= *stage;
 }
 

@@ -4,10 +4,10 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/allianceBaseCfg.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/lists/ListView.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Player.h"
 #include "app/ui/alliance/AllianceBadgeArt.h"
 #include "app/ui/alliance/AllianceSelectBadgeCellUi.h"
@@ -117,11 +117,9 @@ void AllianceCreateCardUi::changeAllianceEffect(int group) {
 }
 
 void AllianceCreateCardUi::createButtonClick() {
-    const std::optional<double> needLevel = bigSwitchCfg::needLevel("allianceNeedLevel");
-    if (needLevel && *needLevel > 0 && playerNumber("level") < *needLevel) {
-        toast("buildingNotOpenTip3", {*needLevel});
+    if (!FeatureGate::enter(
+            {.levelKey = "allianceNeedLevel", .absentLevel = 0, .levelRefusal = "buildingNotOpenTip3"}))
         return;
-    }
     const std::string name = inputLabel_ ? inputLabel_->text() : std::string();
     if (shiled(name)) {
         toast("content_shiled");

@@ -2,8 +2,8 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/allianceBaseCfg.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/models/Alliance.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Player.h"
 #include "app/network/base.h"
 #include "app/ui/alliance/AllianceCountry.h"
@@ -106,11 +106,9 @@ void AllianceJoinCardCellUi::allianceApplyButtonClick() {
         controller.cancelApplyAlliance(allianceId, {});
         return;
     }
-    const std::optional<double> needLevel = bigSwitchCfg::needLevel("allianceNeedLevel");
-    if (needLevel && *needLevel > 0 && Player::instance().level() < *needLevel) {
-        toast("buildingNotOpenTip3", {*needLevel});
+    if (!FeatureGate::enter(
+            {.levelKey = "allianceNeedLevel", .absentLevel = 0, .levelRefusal = "buildingNotOpenTip3"}))
         return;
-    }
     if (const char* reason = closedReason(*alliance)) {
         toast(reason);
         return;

@@ -51,12 +51,8 @@ bool flag(const nlohmann::json& value) {
     return engine::numberOr(value, 0) != 0;
 }
 
-double figure(const nlohmann::json& value) {
-    return engine::numberOrTextOf(value).value_or(0);
-}
-
 std::string shown(const nlohmann::json& value) {
-    return engine::numberText(figure(value));
+    return engine::numberText(engine::numberOrTextOr(value, 0));
 }
 
 std::string plain(const nlohmann::json& value) {
@@ -125,13 +121,13 @@ ArenaFightLogCellUi::Text ArenaFightLogCellUi::arenaText(const nlohmann::json& e
     const std::string rest = tag.size() > 2 ? tag.substr(2) : std::string();
     const std::string name =
         !tag.empty() && tag[0] == '2' ? getlocal("arena_npc_" + rest) : escapeRichText(rest);
-    return duelText(flag(at(entry, 4)), flag(at(entry, 1)), figure(at(entry, 3)) != 0, name,
-                    shown(at(entry, 3)));
+    return duelText(flag(at(entry, 4)), flag(at(entry, 1)), engine::numberOrTextOr(at(entry, 3), 0) != 0,
+                    name, shown(at(entry, 3)));
 }
 
 ArenaFightLogCellUi::Text ArenaFightLogCellUi::craftText(const nlohmann::json& entry) {
-    return duelText(flag(at(entry, 4)), flag(at(entry, 1)), figure(at(entry, 3)) != 0, plain(at(entry, 7)),
-                    shown(at(entry, 8)));
+    return duelText(flag(at(entry, 4)), flag(at(entry, 1)), engine::numberOrTextOr(at(entry, 3), 0) != 0,
+                    plain(at(entry, 7)), shown(at(entry, 8)));
 }
 
 ArenaFightLogCellUi::Text ArenaFightLogCellUi::allianceText(const nlohmann::json& entry) {
@@ -146,7 +142,7 @@ ArenaFightLogCellUi::Text ArenaFightLogCellUi::allianceText(const nlohmann::json
 }
 
 ArenaFightLogCellUi::Text ArenaFightLogCellUi::robPieceText(const nlohmann::json& entry) {
-    const std::string piece = engine::numberText(figure(at(entry, 4)));
+    const std::string piece = engine::numberText(engine::numberOrTextOr(at(entry, 4), 0));
     // A piece the table lacks is named as a missing text is.
     const std::string pieceName =
         partsPiecesCfg::get(piece).is_object() ? partsPiecesCfg::pieceName(piece) : kMissingName;
@@ -154,7 +150,7 @@ ArenaFightLogCellUi::Text ArenaFightLogCellUi::robPieceText(const nlohmann::json
 }
 
 ArenaFightLogCellUi::Text ArenaFightLogCellUi::countryBattleText(int type, const nlohmann::json& entry) {
-    const bool attacked = figure(at(entry, 6)) == 1;
+    const bool attacked = engine::numberOrTextOr(at(entry, 6), 0) == 1;
     const nlohmann::json& own = at(entry, attacked ? 1 : 2);
     const nlohmann::json& other = at(entry, attacked ? 2 : 1);
     const std::string ownTag = colourTag(countryColour(own));
@@ -162,7 +158,7 @@ ArenaFightLogCellUi::Text ArenaFightLogCellUi::countryBattleText(int type, const
     const std::string country =
         otherTag + getlocal("Country_" + engine::valueText(at(other, 3)) + "_name") + kClose;
     std::string name;
-    if (figure(at(other, 1)) == kNpcKind) {
+    if (engine::numberOrTextOr(at(other, 1), 0) == kNpcKind) {
         name = getlocal("countryNpc_" + engine::valueText(at(other, 2)));
     } else {
         name = plain(at(other, 2));
@@ -172,7 +168,7 @@ ArenaFightLogCellUi::Text ArenaFightLogCellUi::countryBattleText(int type, const
     name = otherTag + name + kClose;
     const std::string reward =
         colourTag(commonCfg::instance().text("colorGreen0x")) + shown(at(entry, 8)) + kClose;
-    const bool first = figure(at(entry, 3)) == 1;
+    const bool first = engine::numberOrTextOr(at(entry, 3), 0) == 1;
     const auto key = [first](const char* one, const char* other) { return std::string(first ? one : other); };
     if (type == kPeakWar) {
         if (attacked)
@@ -184,7 +180,7 @@ ArenaFightLogCellUi::Text ArenaFightLogCellUi::countryBattleText(int type, const
     if (attacked)
         return {key("countryBattleTop__BattleLogWin1", "countryBattleTop__BattleLogWin2"),
                 {ownTag, kClose, country, name, reward}};
-    if (figure(at(entry, 8)) <= 0)
+    if (engine::numberOrTextOr(at(entry, 8), 0) <= 0)
         return {key("countryBattleTop__BattleLogLose11", "countryBattleTop__BattleLogLose12"),
                 {country, name, ownTag, kClose}};
     return {key("countryBattleTop__BattleLogLose1", "countryBattleTop__BattleLogLose2"),

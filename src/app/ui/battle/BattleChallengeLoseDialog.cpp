@@ -6,6 +6,7 @@
 #include "app/config/gameConfig/userLeaderCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/dev/DevOpener.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Misc.h"
 #include "app/models/Notification.h"
 #include "app/models/Player.h"
@@ -128,7 +129,7 @@ void BattleChallengeLoseDialog::bindLocalString() {
 
     const long long needLevel = engine::wholeOf(gameCfg::get("attakAgainNeedLevel"), "attakAgainNeedLevel")
                                     .value_or(kRedoLevelFallback);
-    if (type_ == kChallenge && BattleResultCommon::playerLevel() >= needLevel) {
+    if (type_ == kChallenge && FeatureGate::check({.level = needLevel}).open()) {
         setShown(field("redoButton"), true);
     } else if (type_ == "goldmine" && bid_ != 3) {
         setShown(field("redoButton"), true);

@@ -7,7 +7,6 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/Reward.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/levelCfg.h"
 #include "app/config/gameConfig/tankCfg.h"
 #include "app/config/gameConfig/userLeaderCfg.h"
@@ -20,6 +19,7 @@
 #include "app/core/ui/layout/ListViewTouchFlags.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/dev/DevOpener.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Formation.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
@@ -37,7 +37,6 @@
 #include "app/ui/camp/CampTankSelectDialog.h"
 #include "app/ui/camp/CampTankSkillCellUi.h"
 #include "app/ui/camp/controller/CampController.h"
-#include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/commonDialog/CommonItemCellIconUi.h"
 #include "app/ui/login/Fake3DEffect.h"
 #include "app/ui/officer/OfficerBigHeadUi.h"
@@ -99,15 +98,9 @@ constexpr int kNoPendingGuide = 100;
 constexpr double kMedalShare = 0.25;
 constexpr double kPartsShare = 1.0 / 3;
 
-long long playerLevel() {
-    return Player::instance().level();
-}
-
-// The level at which the feature opens; none when the table names none.
-bool belowLevel(const char* key) {
-    const auto need = bigSwitchCfg::needLevel(key);
-    return need && static_cast<double>(playerLevel()) < *need;
-}
+// The painting opens at its level; a table that names none asks none.
+const Gate kPaintingGate{
+    .levelKey = "paintingNeedLevel", .absentLevel = 0, .levelRefusal = "painting_open_level_tip"};
 
 // A shown attribute: its whole part.
 std::string attributeText(const nlohmann::json& value) {
@@ -516,11 +509,7 @@ void CampDialog::tankBigButtonClick() {
 }
 
 void CampDialog::btnPaintingClick() {
-    if (belowLevel("paintingNeedLevel")) {
-        CommonDialogTool::tips(
-            getlocal("painting_open_level_tip", {*bigSwitchCfg::needLevel("paintingNeedLevel")}));
-        return;
-    }
+    if (!FeatureGate::enter(kPaintingGate)) return;
     if (isOtherLineup() || !tankId_) return;
     const nlohmann::json* ship = models_.getTankById(*tankId_);
     if (!ship) return;
@@ -591,15 +580,12 @@ void CampDialog::playAllLoadParts() {
 
 void CampDialog::onOfficerClick() {
     if (isOtherLineup()) return;
-    if (engine::numberOf(SwitchRecord::instance().get("funOfficer")) != 1.0) {
-        CommonDialogTool::tips(getlocal("unopened2"));
+    if (!FeatureGate::enter({.levelKey = "officerNeedLevel",
+                             .absentLevel = 0,
+                             .switchKey = "funOfficer",
+                             .switchRefusal = "unopened2",
+                             .levelRefusal = "buildingOpenlevelUnlock"}))
         return;
-    }
-    if (belowLevel("officerNeedLevel")) {
-        CommonDialogTool::tips(
-            getlocal("buildingOpenlevelUnlock", {*bigSwitchCfg::needLevel("officerNeedLevel")}));
-        return;
-    }
     const int position = shownPosition();
     if (position < 1) return;
     const std::string officer = idText(engine::member(models_.entry(position), "officer")).value_or("");
@@ -876,7 +862,7 @@ void CampDialog::removeTalkPanel() {
 }
 
 void CampDialog::setGuideForPainting() {
-    if (isOtherLineup() || belowLevel("paintingNeedLevel") || !guidesIdle()) return;
+    if (isOtherLineup() || !FeatureGate::check(kPaintingGate).open() || !guidesIdle()) return;
     if (engine::KeyValueStore::current().getBool(ud_guideFlagForPainting_)) {
         paintingGuide_.remove();
         return;

@@ -4,10 +4,10 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/vipCfg.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 #include "app/dev/DevOpener.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/PartRecords.h"
 #include "app/models/Player.h"
 #include "app/models/TankPart.h"
@@ -89,10 +89,10 @@ void CampPartUpgradeDialog::upgradeButtonClick() {
 
 bool CampPartUpgradeDialog::mayUpgradeAutomatically() const {
     const long long vip = Player::instance().vip();
-    const long long level = Player::instance().level();
-    const long long needLevel = engine::wholeOr(bigSwitchCfg::get(kAutoUpgradeNeedLevel),
-                                                kDefaultAutoUpgradeNeedLevel, kAutoUpgradeNeedLevel);
-    if (autoPartUp(vip) != 0 || level >= needLevel) return true;
+    const GateResult gate =
+        FeatureGate::check({.levelKey = kAutoUpgradeNeedLevel, .absentLevel = kDefaultAutoUpgradeNeedLevel});
+    if (autoPartUp(vip) != 0 || gate.open()) return true;
+    const double needLevel = gate.needLevel;
     std::optional<long long> vipLevel;
     for (long long each = 1; vipCfg::row(each).is_object(); ++each)
         if (autoPartUp(each) == kAutoPartUpOpen) vipLevel = each;

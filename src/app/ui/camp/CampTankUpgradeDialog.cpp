@@ -4,11 +4,11 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/vipCfg.h"
 #include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 #include "app/dev/DevOpener.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Player.h"
 #include "app/models/Tank.h"
 #include "app/ui/camp/CampTankBigUi.h"
@@ -91,10 +91,10 @@ void CampTankUpgradeDialog::upgradeButtonClick() {
 
 bool CampTankUpgradeDialog::mayUpgradeAutomatically() const {
     const long long vip = Player::instance().vip();
-    const long long level = Player::instance().level();
-    const long long needLevel = engine::wholeOr(bigSwitchCfg::get(kAutoUpgradeNeedLevel),
-                                                kDefaultAutoUpgradeNeedLevel, kAutoUpgradeNeedLevel);
-    if (autoShipUp(vip) != 0 || level >= needLevel) return true;
+    const GateResult gate =
+        FeatureGate::check({.levelKey = kAutoUpgradeNeedLevel, .absentLevel = kDefaultAutoUpgradeNeedLevel});
+    if (autoShipUp(vip) != 0 || gate.open()) return true;
+    const double needLevel = gate.needLevel;
     long long lowest = 0;
     for (long long each = 1; each <= vipCfg::highestLevel(); ++each)
         if (autoShipUp(each) == 1) {

@@ -3,13 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/resCfg.h"
 #include "app/core/ui/UserLeadStep.h"
 #include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/dev/DevOpener.h"
 #include "app/managers/AudioManger.h"
-#include "app/models/Player.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/SwitchRecord.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -78,14 +77,15 @@ void ChallengeDialog::initTabView() {
             return std::static_pointer_cast<engine::Node>(BaseUi::make<ChallengeJuniorUi>(titleCallback, 0));
         },
         true);
-    const auto needLevel = bigSwitchCfg::needLevel("sChallengeNeedLevel").value_or(0);
-    const long long level = Player::instance().level();
-    const bool locked = static_cast<double>(level) < needLevel;
+    const Gate senior{
+        .levelKey = "sChallengeNeedLevel", .absentLevel = 0, .levelRefusal = "buildingOpenlevelUnlock"};
+    const GateResult seniorGate = FeatureGate::check(senior);
+    const bool locked = !seniorGate.open();
     if (locked)
         tabViewComponent_->bindTabAndView(
             kSeniorTab,
-            [needLevel]() -> std::shared_ptr<engine::Node> {
-                CommonDialogTool::tips(getlocal("buildingOpenlevelUnlock", {needLevel}));
+            [refusal = FeatureGate::refusal(seniorGate)]() -> std::shared_ptr<engine::Node> {
+                CommonDialogTool::tips(refusal);
                 return nullptr;
             },
             false, true);
@@ -99,7 +99,7 @@ void ChallengeDialog::initTabView() {
             true);
     if (isElite_ && locked) {
         // The locked tab has no view to show: the player learns why and sees the normal campaign.
-        CommonDialogTool::tips(getlocal("buildingOpenlevelUnlock", {needLevel}));
+        CommonDialogTool::tips(FeatureGate::refusal(seniorGate));
         tabViewComponent_->switchTab(kJuniorTab);
         return;
     }

@@ -71,10 +71,6 @@ engine::Color3B named(const char* colour, engine::Color3B fallback) {
     return fallback;
 }
 
-double asNumber(const nlohmann::json& value) {
-    return engine::numberOrTextOf(value).value_or(0);
-}
-
 }  // namespace
 
 void ChallengeCheckModel::select(int place) {
@@ -110,8 +106,8 @@ void ChallengeNewBigChallengeCellUi::bindUiNode() {
     drawType();
     drawStars();
     const nlohmann::json& row = challengeCfg::get(challengeId_);
-    setShown(field("topBg"),
-             asNumber(Challenge::instance().getMaxId(false)) < asNumber(engine::member(row, "reqStage")));
+    setShown(field("topBg"), engine::numberOrTextOr(Challenge::instance().getMaxId(false), 0) <
+                                 engine::numberOrTextOr(engine::member(row, "reqStage"), 0));
     if (auto* button = field<engine::Button>("clickButton")) {
         button->addClickEventListener({});
         std::weak_ptr<engine::Node> weak = weak_from_this();

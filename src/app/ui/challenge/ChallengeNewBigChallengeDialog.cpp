@@ -5,7 +5,6 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/challengeCfg.h"
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/core/ui/FireSurround.h"
@@ -362,11 +361,7 @@ std::shared_ptr<engine::Node> ChallengeNewBigChallengeDialog::addLeadLayer(const
 // --- Sweeps, fleet, home
 
 bool ChallengeNewBigChallengeDialog::mayBeSwept(const std::string& stageId) const {
-    const double needLevel = bigSwitchCfg::needLevel("saodangNeedLevel").value_or(0);
-    if (static_cast<double>(Player::instance().level()) < needLevel) {
-        toast(getlocal("challenge_saodang_needLevel", {needLevel}));
-        return false;
-    }
+    if (!challenge_route::sweepLevelReached()) return false;
     if (Challenge::instance().getStar(stageId, false) < 3) {
         toast(getlocal("error_challenge_starNotEnough"));
         return false;

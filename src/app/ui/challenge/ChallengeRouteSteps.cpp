@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/challengeCfg.h"
 #include "app/core/ui/BaseUi.h"
 #include "app/models/Challenge.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -162,10 +162,8 @@ bool offerReset(BaseUi& owner, const std::string& stageId, const std::string& ti
 }
 
 bool sweepLevelReached() {
-    const double needLevel = bigSwitchCfg::needLevel("saodangNeedLevel").value_or(0);
-    if (static_cast<double>(Player::instance().level()) >= needLevel) return true;
-    CommonDialogTool::tips(getlocal("challenge_saodang_needLevel", {needLevel}));
-    return false;
+    return FeatureGate::enter(
+        {.levelKey = "saodangNeedLevel", .absentLevel = 0, .levelRefusal = "challenge_saodang_needLevel"});
 }
 
 }  // namespace challenge_route

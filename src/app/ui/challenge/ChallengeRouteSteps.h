@@ -42,7 +42,8 @@ enum class ShortOfGems { Say, OfferRecharge };
 // it gone is checked silently. True when the question opened.
 bool offerReset(BaseUi& owner, const std::string& stageId, const std::string& title, ShortOfGems shortOfGems);
 
-// Whether the player's level reaches the sweep level; below it toasts "challenge_saodang_needLevel".
+// Whether the player's level reaches the sweep level (a table without it asks none); below it toasts
+// "challenge_saodang_needLevel".
 bool sweepLevelReached();
 
 }  // namespace challenge_route

@@ -5,6 +5,7 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/core/ui/BaseUi.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Player.h"
 #include "app/models/Setting.h"
 #include "app/network/base.h"
@@ -31,9 +32,9 @@ long long setting(const char* key, long long fallback) {
 }  // namespace
 
 std::optional<std::string> speakRefusal(const std::string& text) {
-    const long long minLevel = setting("minChatLevel", kDefaultMinLevel);
-    if (Player::instance().level() < static_cast<double>(minLevel))
-        return getlocal("chat_level_limit", {minLevel});
+    const GateResult level = FeatureGate::check(
+        {.level = setting("minChatLevel", kDefaultMinLevel), .levelRefusal = "chat_level_limit"});
+    if (!level.open()) return FeatureGate::refusal(level);
     const double banLeft = Setting::instance().getBanet() - static_cast<double>(base().serverTime);
     if (banLeft > 0) return getlocal("chat_shield_message", {formatSecond(banLeft)});
     if (text.empty()) return getlocal("chat_inputHolder");

@@ -7,6 +7,7 @@
 #include "app/core/ui/FrameAnimation.h"
 #include "app/core/ui/UserLeadStep.h"
 #include "app/models/CommandCenter.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/MilitaryRank.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
@@ -139,18 +140,12 @@ double CommandCenterUi::tickMilitarySupply() {
 }
 
 void CommandCenterUi::baseSupplyButtonClick() {
-    if (auto locked = CommandCenter::lockedLevel()) {
-        CommonDialogTool::tips(getlocal("buildingNotOpenTip1", {static_cast<double>(*locked)}));
-        return;
-    }
+    if (!FeatureGate::enter(CommandCenter::gate("buildingNotOpenTip1"))) return;
     sendSupply(kBaseSupply);
 }
 
 void CommandCenterUi::vipSupplyButtonClick() {
-    if (auto locked = CommandCenter::lockedLevel()) {
-        CommonDialogTool::tips(getlocal("buildingNotOpenTip2", {static_cast<double>(*locked)}));
-        return;
-    }
+    if (!FeatureGate::enter(CommandCenter::gate("buildingNotOpenTip2"))) return;
     const auto price = CommandCenter::instance().vipSupplies().price;
     if (!price || playerNumber("gem") < *price) {
         RechargeOffer::show();

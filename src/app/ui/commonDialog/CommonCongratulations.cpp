@@ -45,10 +45,6 @@ bool sameId(const std::optional<std::string>& a, const std::optional<std::string
     return x && y ? *x == *y : *a == *b;
 }
 
-double figure(const nlohmann::json& value) {
-    return engine::numberOrTextOf(value).value_or(0);
-}
-
 }  // namespace
 
 CommonCongratulations::Judgement CommonCongratulations::judge(const std::array<std::string, 3>& rewards) {
@@ -197,13 +193,13 @@ void CommonCongratulations::bottomButton1Click() {
     };
     if (rewardTypes_ == 0 || rewardTypes_ == 1) {
         const nlohmann::json& state = Activity::instance().getLucktoTurn();
-        if (state.is_object() && figure(engine::member(state, "freeNum")) > 0) {
+        if (state.is_object() && engine::numberOrTextOr(engine::member(state, "freeNum"), 0) > 0) {
             spin(0);
             return;
         }
-        if (enoughGems(figure(engine::member(config, "cost")))) spin(1);
+        if (enoughGems(engine::numberOrTextOr(engine::member(config, "cost"), 0))) spin(1);
     } else if (rewardTypes_ == 2) {
-        if (enoughGems(figure(engine::member(config, "SpCost")))) spin(2);
+        if (enoughGems(engine::numberOrTextOr(engine::member(config, "SpCost"), 0))) spin(2);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "app/models/Arena.h"
 #include "app/models/CommandCenter.h"
 #include "app/models/Expendition.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Player.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
@@ -30,9 +31,7 @@ std::string countOfCap(long long count, long long cap) {
 // The pirate attacks left today on rows first to first + 2 that the player's level opens: the VIP row's
 // daily allowance of each, less the attacks already used.
 long long pirateAttacksLeft(int first) {
-    const Player& player = Player::instance();
-    const long long level = player.level();
-    const long long vip = player.vip();
+    const long long vip = Player::instance().vip();
     const auto& allowance = engine::member(vipCfg::row(vip), "rob");
     if (!allowance.is_array()) {
         engine::log("CommonEscDialog: vipCfg has no pirate allowance for VIP ", vip);
@@ -41,7 +40,7 @@ long long pirateAttacksLeft(int first) {
     long long left = 0;
     for (int row = first; row < first + 3; ++row) {
         const auto opens = pirateCfg::level(row);
-        if (!opens || *opens > level) continue;
+        if (!opens || !FeatureGate::check({.level = *opens}).open()) continue;
         const auto index = static_cast<std::size_t>(row - 1);
         const long long daily = index < allowance.size() ? engine::wholeOr(allowance[index], 0, "rob") : 0;
         left += daily - Expendition::instance().pirateUsed(row);

@@ -3,13 +3,10 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/dev/DevOpener.h"
-#include "app/models/Player.h"
+#include "app/models/FeatureGate.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
-#include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/core/JsonRead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -43,10 +40,6 @@ const char* const kRow2Banners[] = {"BuyChest", "CollectionMap_R", "medalSp"};
 const ClickType* typeOf(int clickType) {
     if (clickType < 1 || clickType > static_cast<int>(kTypes.size())) return nullptr;
     return &kTypes[static_cast<std::size_t>(clickType - 1)];
-}
-
-double playerLevel() {
-    return Player::instance().level();
 }
 
 }  // namespace
@@ -107,11 +100,10 @@ void CommonGetMoreDialog::jump1ButtonClick() {
             open("ChallengeDialog");
             return;
         case 2: {
-            const double need = bigSwitchCfg::needLevel("defenseNeedLevel").value_or(0);
-            if (playerLevel() < need) {
-                CommonDialogTool::tips(getlocal("longMarch_unLockTick", {need}));
+            if (!FeatureGate::enter({.levelKey = "defenseNeedLevel",
+                                     .absentLevel = 0,
+                                     .levelRefusal = "longMarch_unLockTick"}))
                 return;
-            }
             open("LongMarchDialog", nlohmann::json::array({"expeditionShowCfg"}));
             return;
         }
@@ -131,10 +123,9 @@ void CommonGetMoreDialog::jump1ButtonClick() {
 
 void CommonGetMoreDialog::openArenaShop() {
     // The arena's own unlock level gates its shop.
-    if (playerLevel() < bigSwitchCfg::needLevel("jingjiNeedLevel").value_or(12)) {
-        CommonDialogTool::tips(getlocal("arena_error"));
+    if (!FeatureGate::enter(
+            {.levelKey = "jingjiNeedLevel", .absentLevel = 12, .levelRefusal = "arena_error"}))
         return;
-    }
     requests().getranksection(nlohmann::json::object(), [this](const engine::Reply& reply) {
         if (!isRunning()) {
             base().checkServerData(reply, false);

@@ -5,12 +5,12 @@
 #include "app/assets/ResourceCache.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/Reward.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/dev/DevOpener.h"
 #include "app/managers/AudioManger.h"
 #include "app/models/Activity.h"
 #include "app/models/ActivityCfg.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
 #include "app/network/base.h"
@@ -39,13 +39,8 @@ const nlohmann::json& entry(const nlohmann::json& list, std::size_t n) {
     return engine::member(list, std::to_string(n));
 }
 
-// Server figures may come as numbers or as numeric text.
-double figure(const nlohmann::json& value) {
-    return engine::numberOrTextOf(value).value_or(0);
-}
-
 double playerFigure(const char* key) {
-    return figure(Player::instance().get(key));
+    return engine::numberOrTextOr(Player::instance().get(key), 0);
 }
 
 std::string notEnough(const std::string& what) {
@@ -181,7 +176,7 @@ void CommonGetRewardDialog::showRobResult() {
     if (auto* num = field<engine::Label>("numLabel")) showRobTokens(*num, robs);
 
     const nlohmann::json& success = engine::member(reply, "success");
-    robSucceeded_ = success.is_boolean() ? success.get<bool>() : figure(success) != 0;
+    robSucceeded_ = success.is_boolean() ? success.get<bool>() : engine::numberOrTextOr(success, 0) != 0;
     auto* topEnd = field<engine::Label>("topEndLabel");
     if (robSucceeded_) {
         const RewardList pieces = parseReward(engine::valueText(engine::member(reply, "robId")));
@@ -194,7 +189,7 @@ void CommonGetRewardDialog::showRobResult() {
         return;
     }
     if (topEnd) topEnd->setString(getlocal("robPiece_topEndLabel2"));
-    const bool ten = playerFigure("level") >= bigSwitchCfg::needLevel("tenRobNeedLevel").value_or(40);
+    const bool ten = FeatureGate::check({.levelKey = "tenRobNeedLevel", .absentLevel = 40}).open();
     if (auto* ok = field("okButton")) ok->setVisible(!ten);
     for (const char* name : {"leftButton", "rightButton"})
         if (auto* button = field(name)) button->setVisible(ten);
@@ -327,8 +322,9 @@ void CommonGetRewardDialog::draw(bool ten) {
     const char* key = honour ? "officerhonor" : "secretlab";
     const nlohmann::json& gem = engine::member(ActivityCfg::instance().getCfgByKey(key), "gem");
     const double gems = playerFigure("gem");
-    const double dayNum = figure(engine::member(Activity::instance().getActivityDataByKey(key), "dayNum"));
-    const double price = figure(entry(gem, ten ? 2 : 1));
+    const double dayNum =
+        engine::numberOrTextOr(engine::member(Activity::instance().getActivityDataByKey(key), "dayNum"), 0);
+    const double price = engine::numberOrTextOr(entry(gem, ten ? 2 : 1), 0);
     if (price > gems && (ten || dayNum <= 0)) {
         CommonDialogTool::tips(notEnough(getlocal("gem")));
         return;

@@ -2,10 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
-#include "app/models/Player.h"
+#include "app/models/FeatureGate.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
@@ -35,12 +33,9 @@ void CommonShopDialog::closeButtonClick() {
 }
 
 void CommonShopDialog::goldButtonClick() {
-    const double level = Player::instance().level();
-    const double needed = bigSwitchCfg::needLevel("centerNeedLevel").value_or(0);
-    if (level < needed) {
-        CommonDialogTool::tips(getlocal("buildingOpenlevelUnlock", {needed}));
+    if (!FeatureGate::enter(
+            {.levelKey = "centerNeedLevel", .absentLevel = 0, .levelRefusal = "buildingOpenlevelUnlock"}))
         return;
-    }
     auto& registry = engine::ClassRegistry::instance();
     if (!registry.has<BaseUi>(CommonShopDialog::kCommandCenter)) {
         engine::log("CommonShopDialog: ", CommonShopDialog::kCommandCenter, " is not registered");

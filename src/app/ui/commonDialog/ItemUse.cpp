@@ -20,11 +20,6 @@
 
 namespace {
 
-// Server figures may come as numbers or as numeric text.
-double figure(const nlohmann::json& value) {
-    return engine::numberOrTextOf(value).value_or(0);
-}
-
 void tipNotEnough(const std::string& itemId) {
     CommonDialogTool::tips(getlocal("item_" + itemId) + getlocal("not_enough"));
 }
@@ -48,12 +43,13 @@ bool ItemUse::allowed(const std::string& itemId, Kind kind) {
     if (kind == Kind::One && itemId == kMedalBox) {
         const nlohmann::json& medals = Medal::instance().get("info");
         const auto held = static_cast<double>(medals.is_object() || medals.is_array() ? medals.size() : 0);
-        if (held >= figure(medalShopCfg::get("maxMedalNum"))) {
+        if (held >= engine::numberOrTextOr(medalShopCfg::get("maxMedalNum"), 0)) {
             CommonDialogTool::tips(getlocal("buyMedalMax_error"));
             return false;
         }
     }
-    if (kind != Kind::TenPlain && figure(engine::member(itemCfg::get(itemId), "iskey")) == 1) {
+    if (kind != Kind::TenPlain &&
+        engine::numberOrTextOr(engine::member(itemCfg::get(itemId), "iskey"), 0) == 1) {
         const nlohmann::json& boxes = engine::member(itemCfg::get(itemId), "keyId");
         long long held = 0;
         for (const auto& box : engine::arrayOr(boxes))
@@ -85,7 +81,8 @@ bool ItemUse::use(const BaseUi& owner, const std::string& itemId, Kind kind, Don
         outcome.rewards = engine::valueText(engine::member(outcome.data, "rewards"));
         if (kind == Kind::Ten) {
             CommonDialogTool::tips(getlocal("storage_open_box_success"));
-            outcome.points = boxPoints(itemId, figure(engine::member(outcome.data, "usenum")));
+            outcome.points =
+                boxPoints(itemId, engine::numberOrTextOr(engine::member(outcome.data, "usenum"), 0));
         }
         if (done) done(outcome);
     };
@@ -108,15 +105,17 @@ std::optional<double> ItemUse::boxPoints(const std::string& itemId, double usenu
     if (!special && !among(kAdvancedBoxes, itemId)) return std::nullopt;
     const nlohmann::json& openbox = Activity::instance().getOpenBox();
     if (!openbox.is_object()) return std::nullopt;
-    if (figure(engine::member(openbox, "et")) - 1 <= static_cast<double>(base().serverTime))
+    if (engine::numberOrTextOr(engine::member(openbox, "et"), 0) - 1 <=
+        static_cast<double>(base().serverTime))
         return std::nullopt;
     const nlohmann::json& points = engine::member(ActivityCfg::instance().getCfgByKey("openbox"), "points");
-    return figure(engine::member(points, special ? "1018" : "1019")) * usenum;
+    return engine::numberOrTextOr(engine::member(points, special ? "1018" : "1019"), 0) * usenum;
 }
 
 std::optional<long long> ItemUse::fiftyLockLevel() {
     for (long long level = 0; level <= vipCfg::highestLevel(); ++level)
-        if (figure(engine::member(vipCfg::row(level), "autoChestFiftyOpen")) == 2) return level;
+        if (engine::numberOrTextOr(engine::member(vipCfg::row(level), "autoChestFiftyOpen"), 0) == 2)
+            return level;
     return std::nullopt;
 }
 

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/dev/DevOpener.h"
-#include "app/models/Player.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/SwitchRecord.h"
 #include "app/network/GameRequests.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -75,10 +74,13 @@ void ContestDialog::init() {
 }
 
 std::optional<std::string> ContestDialog::lockOfWorldTab() {
-    const double needLevel = bigSwitchCfg::needLevel("serverBattleNeedLevel").value_or(0);
-    if (Player::instance().level() < needLevel) return getlocal("longMarch_unLockTick", {needLevel});
-    if (starcraftPeak() != 1) return getlocal("unopened");
-    return std::nullopt;
+    const GateResult gate = FeatureGate::check({.levelKey = "serverBattleNeedLevel",
+                                                .absentLevel = 0,
+                                                .switchKey = "starcraftPeak",
+                                                .levelRefusal = "longMarch_unLockTick",
+                                                .levelFirst = true});
+    if (gate.open()) return std::nullopt;
+    return FeatureGate::refusal(gate);
 }
 
 void ContestDialog::initTabView() {

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/countryMapBaseCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/models/CountryBattle.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "app/models/Storage.h"
@@ -146,11 +146,9 @@ void CountryBattleTopBar::gemBigButtonClick() {
 }
 
 void CountryBattleTopBar::middleTipButtonClick() {
-    const double needLevel = bigSwitchCfg::needLevel("centerNeedLevel").value_or(0);
-    if (Player::instance().level() < needLevel) {
-        CommonDialogTool::tips(getlocal("buildingOpenlevelUnlock", {needLevel}));
+    if (!FeatureGate::enter(
+            {.levelKey = "centerNeedLevel", .absentLevel = 0, .levelRefusal = "buildingOpenlevelUnlock"}))
         return;
-    }
     SceneDialogs::open(supplyScreen_);
 }
 

@@ -9,7 +9,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/dev/DevOpener.h"
 #include "app/models/Crew.h"
-#include "app/models/Player.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Storage.h"
 #include "app/platform/PlatformManager.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -210,11 +210,9 @@ void CrewCampDialog::rebuildSlot(int slot) {
         params.type = 0;
         head = CrewIconHeadCell::create(params, [this, weak, slot] {
             if (!weak.lock()) return;
-            const long long need = CrewRules::slotUnlockLevel(slot);
-            if (Player::instance().level() < static_cast<double>(need)) {
-                CommonDialogTool::tips(getlocal("buildingOpenlevelUnlock", {need}));
+            if (!FeatureGate::enter(
+                    {.level = CrewRules::slotUnlockLevel(slot), .levelRefusal = "buildingOpenlevelUnlock"}))
                 return;
-            }
             if (slot == selectIndex_) return;
             moveSelection(slot, false);
         });
@@ -225,7 +223,7 @@ void CrewCampDialog::rebuildSlot(int slot) {
     head->setScale(kHeadScale);
     head->setPosition(panel->contentSize().width / 2, panel->contentSize().height / 2);
     panel->addChild(head);
-    if (id.empty() && Player::instance().level() < static_cast<double>(CrewRules::slotUnlockLevel(slot))) {
+    if (id.empty() && !FeatureGate::check({.level = CrewRules::slotUnlockLevel(slot)}).open()) {
         auto lock = PlatformManager::instance().createSprite(std::string(kLockMark));
         lock->setName("lockMark");
         lock->setScale(kLockScale);

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/defenceCfg.h"
 #include "app/config/gameConfig/defenceRewardCfg.h"
 #include "app/config/gameConfig/gameCfg.h"
@@ -16,6 +15,7 @@
 #include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/models/Expendition.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Player.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
@@ -65,10 +65,6 @@ long long vipLevel() {
 
 long long gems() {
     return Player::instance().gem();
-}
-
-long long needLevel() {
-    return static_cast<long long>(bigSwitchCfg::needLevel("defenseNeedLevel").value_or(0));
 }
 
 engine::Color3B colourOf(const engine::Label* label) {
@@ -300,10 +296,8 @@ void DefenseOilDialog::drawItems(int wave) {
 }
 
 bool DefenseOilDialog::checkOpenState() const {
-    const long long level = Player::instance().level();
-    if (level >= needLevel()) return true;
-    CommonDialogTool::tips(getlocal("longMarch_unLockTick", {needLevel()}));
-    return false;
+    return FeatureGate::enter(
+        {.levelKey = "defenseNeedLevel", .absentLevel = 0, .levelRefusal = "longMarch_unLockTick"});
 }
 
 void DefenseOilDialog::cancelButtonClick() {

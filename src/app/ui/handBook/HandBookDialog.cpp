@@ -3,12 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/resCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 #include "app/core/ui/dialogs/DialogOpener.h"
-#include "app/models/Player.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/SwitchRecord.h"
 #include "app/ui/commonDialog/CommonDescDialog.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
@@ -89,10 +88,11 @@ void HandBookDialog::initLoadingUi() {
         kMedalTab, [] { return std::static_pointer_cast<engine::Node>(BaseUi::make<HandBookMedalUi>()); });
 
     const auto officerSwitch = engine::numberOrTextOf(SwitchRecord::instance().get("funOfficer"));
-    const double needLevel = bigSwitchCfg::needLevel("officerNeedLevel").value_or(kOfficerNeedLevel);
-    const double level = Player::instance().level();
+    const Gate officerLevel{.levelKey = "officerNeedLevel",
+                            .absentLevel = kOfficerNeedLevel,
+                            .levelRefusal = "buildingOpenlevelUnlock"};
     if (officerSwitch == 1.0)
-        officerTab_ = level >= needLevel ? OfficerTab::Open : OfficerTab::LevelLocked;
+        officerTab_ = FeatureGate::check(officerLevel).open() ? OfficerTab::Open : OfficerTab::LevelLocked;
     else if (officerSwitch == 0.0)
         officerTab_ = OfficerTab::Unopened;
     switch (officerTab_) {
@@ -106,8 +106,9 @@ void HandBookDialog::initLoadingUi() {
         case OfficerTab::LevelLocked:
             tabViewComponent_->bindTabAndView(
                 kOfficerTab,
-                [needLevel]() -> std::shared_ptr<engine::Node> {
-                    CommonDialogTool::tips(getlocal("buildingOpenlevelUnlock", {needLevel}));
+                [refusal = FeatureGate::refusal(
+                     FeatureGate::check(officerLevel))]() -> std::shared_ptr<engine::Node> {
+                    CommonDialogTool::tips(refusal);
                     return nullptr;
                 },
                 false, true);

@@ -14,8 +14,8 @@
 #include "app/core/ui/redpoint/RedPoint.h"
 #include "app/dev/DevOpener.h"
 #include "app/models/Expendition.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Misc.h"
-#include "app/models/Player.h"
 #include "app/network/base.h"
 #include "app/scenes/SceneDialogs.h"
 #include "engine/core/ClassRegistry.h"
@@ -113,7 +113,7 @@ void LongMarchCell::showCounter() {
         return;
     }
     const long long level = getRequiredLevByIndex(mode_);
-    const bool locked = Player::instance().level() < level;
+    const bool locked = !FeatureGate::check({.level = level}).open();
     setGrey(locked);
     if (!counter) return;
     setShown(counter, true);

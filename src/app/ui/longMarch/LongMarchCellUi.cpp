@@ -13,6 +13,7 @@
 #include "app/dev/DevOpener.h"
 #include "app/models/Arena.h"
 #include "app/models/Expendition.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/GoldMine.h"
 #include "app/models/Player.h"
 #include "app/models/SwitchRecord.h"
@@ -47,10 +48,6 @@ LongMarchCellUi::LongMarchCellUi(int type, int index, int id, Callback callback)
       id_(id),
       callback_(std::move(callback)) {
     FLEET_HANDLERS(LongMarchCellUi, btnCellClick);
-}
-
-long long LongMarchCellUi::playerLevel() {
-    return Player::instance().level();
 }
 
 std::string LongMarchCellUi::leftText(long long count) {
@@ -137,7 +134,7 @@ void LongMarchCellUi::tickStage() {
     if (shownTries_ == atkCount_) return;
     shownTries_ = atkCount_;
     const long long level = pirateCfg::level(index_).value_or(0);
-    if (playerLevel() < level) {
+    if (!FeatureGate::check({.level = level}).open()) {
         greyCell(true);
         setStringForLabel("lbCost", getlocal("levelUnlock", {level}));
         setShown(field("oilIcon"), false);
@@ -149,7 +146,7 @@ void LongMarchCellUi::tickStage() {
 
 void LongMarchCellUi::gate(std::optional<double> level, const std::optional<std::string>& unlocked) {
     needLevel_ = static_cast<long long>(std::ceil(level.value_or(0)));
-    if (playerLevel() >= needLevel_) {
+    if (FeatureGate::check({.level = needLevel_}).open()) {
         setShown(field("lbCount"), unlocked.has_value());
         if (unlocked) setStringForLabel("lbCount", *unlocked);
         return;
@@ -204,7 +201,7 @@ void LongMarchCellUi::sailingCallFunc() {
         static_cast<long long>(std::ceil(bigSwitchCfg::needLevel("offlinerewardNeedLevel").value_or(0)));
     funOpen_ = SwitchRecord::instance().isOn("funOfflineTask", false);
     setShown(field("lbCount"), false);
-    if ((!funOpen_ || playerLevel() < needLevel_) && !grey_) greyCell(true);
+    if ((!funOpen_ || !FeatureGate::check({.level = needLevel_}).open()) && !grey_) greyCell(true);
 }
 
 void LongMarchCellUi::btnCellClick() {
@@ -214,12 +211,11 @@ void LongMarchCellUi::btnCellClick() {
     if (callback_ && index_ > 0) {
         if (!funOpen_) {
             CommonDialogTool::tips(getlocal("unopened"));
-        } else if (needLevel_ > playerLevel()) {
-            CommonDialogTool::tips(getlocal("longMarch_level_error", {needLevel_}));
-        } else if (atkCount_ > 0) {
-            callback_(index_, id_);
-        } else {
-            CommonDialogTool::tips(getlocal("error_arena_notime"));
+        } else if (FeatureGate::enter({.level = needLevel_, .levelRefusal = "longMarch_level_error"})) {
+            if (atkCount_ > 0)
+                callback_(index_, id_);
+            else
+                CommonDialogTool::tips(getlocal("error_arena_notime"));
         }
     }
     setNextUserLead();

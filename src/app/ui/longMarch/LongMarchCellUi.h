@@ -76,7 +76,6 @@ class LongMarchCellUi : public BaseListViewCellUi {
     // unlock text with the card greyed.
     void gate(std::optional<double> level, const std::optional<std::string>& unlocked);
     static std::string leftText(long long count);
-    static long long playerLevel();
 
     int type_;
     int index_;

@@ -1,18 +1,16 @@
 #include "app/ui/longMarch/LongMarchDialog.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/commonCfg.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 #include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/core/ui/lists/ListView.h"
 #include "app/dev/DevOpener.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Misc.h"
-#include "app/models/Player.h"
 #include "app/models/SwitchRecord.h"
 #include "app/network/GameRequests.h"
 #include "app/network/OnSuccess.h"
@@ -20,6 +18,7 @@
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/longMarch/LongMarchCellUi.h"
 #include "app/ui/longMarch/LongMarchList.h"
+#include "app/ui/mainUi/MainBottomUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
@@ -49,9 +48,6 @@ const std::map<std::string, LongMarchDialog::Handler> LongMarchDialog::kHandlers
 };
 
 namespace {
-long long playerLevel() {
-    return Player::instance().level();
-}
 void toast(const std::string& key) {
     CommonDialogTool::tips(getlocal(key));
 }
@@ -190,23 +186,13 @@ void LongMarchDialog::tankFightButtonClick(int, const std::string&) {
 }
 
 void LongMarchDialog::goldMineButtonClick(int, const std::string&) {
-    const long long level =
-        static_cast<long long>(std::ceil(bigSwitchCfg::needLevel("minegoldNeedLevel").value_or(0)));
-    if (level <= playerLevel()) {
+    if (FeatureGate::enter(
+            {.levelKey = "minegoldNeedLevel", .absentLevel = 0, .levelRefusal = "levelUnlock"}))
         SceneDialogs::open("GoldMineMainDialog");
-        return;
-    }
-    CommonDialogTool::tips(getlocal("levelUnlock", {level}));
 }
 
 void LongMarchDialog::campHegemonyButtonClick(int, const std::string&) {
-    const long long level =
-        static_cast<long long>(std::ceil(bigSwitchCfg::needLevel("countryBattleNeedLevel").value_or(0)));
-    if (level == 0 || !SwitchRecord::instance().isOn("funCountry", false)) {
-        toast("unopened");
-        return;
-    }
-    if (playerLevel() < level) return;
+    if (!FeatureGate::enter(MainBottomUi::countryBattleGate(false))) return;
     requests().getmapindex(onSuccess(
         [](const nlohmann::json&) { SceneDialogs::open("ContestDialog", nlohmann::json::array({1})); }));
 }

@@ -6,6 +6,7 @@
 #include "app/core/ui/NodeUtils.h"
 #include "app/dev/DevOpener.h"
 #include "app/models/Expendition.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Player.h"
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/battle/controller/AttackController.h"
@@ -22,10 +23,6 @@ static const DevOpener devOpener{"LongMarchSub1Cell",
                                  {.arguments = {{"row", DevOpener::Kind::Number}}, .sample = "4"}};
 
 namespace {
-long long playerLevel() {
-    return Player::instance().level();
-}
-
 const LongMarchSubCell::Look kSupplyLine{
     "LongMarchSubCell", "supplyLineSprite", 1, {"SupplyLineA.png", "SupplyLineB.png", "SupplyLineC.png"}};
 const LongMarchSubCell::Look kThieves{
@@ -67,7 +64,7 @@ void LongMarchSubCell::bindUiNode() {
     if (place >= 0 && place < static_cast<int>(look_.pictures.size()))
         loadTextureForSprite(field<engine::Sprite>(look_.pictureNode),
                              std::string(kPictureFolder) + look_.pictures[static_cast<std::size_t>(place)]);
-    const bool unlocked = unlockLevel() <= playerLevel();
+    const bool unlocked = FeatureGate::check({.level = unlockLevel()}).open();
     setShown(field("restTimesLabel"), unlocked);
     setShown(field("levelLabel"), !unlocked);
     for (const char* name : {"ExpeditionPlateB", look_.pictureNode})
@@ -81,10 +78,8 @@ void LongMarchSubCell::fastTick(double dt) {
 }
 
 void LongMarchSubCell::ItemClickButtonClick() {
-    const long long level = unlockLevel();
-    if (level > playerLevel()) {
-        CommonDialogTool::tips(getlocal("longMarch_level_error", {level}));
-    } else if (getRestTime() <= 0) {
+    if (!FeatureGate::enter({.level = unlockLevel(), .levelRefusal = "longMarch_level_error"})) return;
+    if (getRestTime() <= 0) {
         CommonDialogTool::tips(getlocal("error_challenge_maxAttack"));
     } else if (Player::instance().getOil() < getNeedoi()) {
         SceneDialogs::open("BuyOilDialog");

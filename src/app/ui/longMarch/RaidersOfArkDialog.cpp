@@ -1,7 +1,6 @@
 #include "app/ui/longMarch/RaidersOfArkDialog.h"
 
 #include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/config/gameConfig/partsCfg.h"
 #include "app/core/ui/NodeUtils.h"
@@ -10,6 +9,7 @@
 #include "app/core/ui/dialogs/CommonDialogFrameCloseUiBase.h"
 #include "app/dev/DevOpener.h"
 #include "app/managers/AudioManger.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Medal.h"
 #include "app/models/PartPiece.h"
 #include "app/models/Player.h"
@@ -35,10 +35,6 @@ namespace {
 
 std::string boxName(int box) {
     return "CheckBox" + std::to_string(box);
-}
-
-long long playerLevel() {
-    return Player::instance().level();
 }
 
 std::size_t partCount(int kind) {
@@ -96,9 +92,8 @@ void RaidersOfArkDialog::setBoxesHandler() {
 
 void RaidersOfArkDialog::tapBox(int box) {
     if (box == kMedalKind) {
-        const auto needed = static_cast<long long>(bigSwitchCfg::needLevel("medalNeedLevel").value_or(40));
-        if (playerLevel() < needed) {
-            CommonDialogTool::tips(getlocal("longMarch_unLockTick", {std::to_string(needed)}));
+        if (!FeatureGate::enter(
+                {.levelKey = "medalNeedLevel", .absentLevel = 40, .levelRefusal = "longMarch_unLockTick"})) {
             markBoxes();
             return;
         }

@@ -6,14 +6,12 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/config/commonCfg.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/worldBaseCfg.h"
 #include "app/core/ui/redpoint/RedPointCenter.h"
 #include "app/dev/DevOpener.h"
 #include "app/models/Expendition.h"
 #include "app/models/FeatureGate.h"
 #include "app/models/Misc.h"
-#include "app/models/Player.h"
 #include "app/models/SwitchRecord.h"
 #include "app/models/SystemReward.h"
 #include "app/network/GameRequests.h"
@@ -45,10 +43,6 @@ constexpr engine::Color4B kBlack{0, 0, 0, 255};
 constexpr int kNoPendingLead = 100;
 constexpr const char* kPanels[] = {"sysRewardPanel", "worldBossPanel", "tomorrowPanel", "contestPanel",
                                    "peakPanel"};
-
-double playerLevel() {
-    return Player::instance().level();
-}
 
 // "%02d:%02d" of whole minutes and seconds.
 std::string minutesAndSeconds(long long minutes, long long seconds) {
@@ -156,7 +150,6 @@ void MainAutoChangeUi::updateSystemRewards() {
 
 void MainAutoChangeUi::updateChangeIcon() {
     y_ = anchor_.y;
-    const double level = playerLevel();
     const double now = static_cast<double>(base().serverTime);
 
     // The award centre: always shown, placed the first time.
@@ -175,9 +168,12 @@ void MainAutoChangeUi::updateChangeIcon() {
     const nlohmann::json& boss = Expendition::instance().getWorldNpcData();
     const auto start = engine::numberOf(engine::member(boss, "st"));
     const double advance = static_cast<double>(worldBaseCfg::showadvance().value_or(600));
-    const bool bossOpen = SwitchRecord::instance().isOn("funWBoss", true) &&
-                          level >= bigSwitchCfg::needLevel("worldNpcNeedLevel").value_or(0) && start &&
-                          now >= *start - advance;
+    const bool bossOpen = FeatureGate::check({.levelKey = "worldNpcNeedLevel",
+                                              .absentLevel = 0,
+                                              .switchKey = "funWBoss",
+                                              .absentSwitchIsOn = true})
+                              .open() &&
+                          start && now >= *start - advance;
     if (bossOpen) {
         showEntry("worldBossPanel", "worldBossButton", true);
         const double left = *start - now;
@@ -225,8 +221,9 @@ void MainAutoChangeUi::updateChangeIcon() {
     bool peakOpen = false;
     double peakOffset = 0;
     std::optional<std::string> peakTimer;
-    const double peakLevel = bigSwitchCfg::needLevel("serverBattleNeedLevel").value_or(0);
-    if (SwitchRecord::instance().isOn("funGcountry", false) && peakLevel > 0 && level >= peakLevel) {
+    if (FeatureGate::check(
+            {.levelKey = "serverBattleNeedLevel", .zeroCloses = true, .switchKey = "funGcountry"})
+            .open()) {
         const double p = CountryBattleCountdownUi::checkPeakWarTime(true);
         if (p == 0) {
             peakOpen = true;

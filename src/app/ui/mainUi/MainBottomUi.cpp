@@ -5,7 +5,6 @@
 #include "app/config/BuildConfig.h"
 #include "app/config/GlobalFunctions.h"
 #include "app/config/commonCfg.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/countryMapActiveCfg.h"
 #include "app/core/ui/UserLeadStep.h"
 #include "app/models/Alliance.h"
@@ -205,18 +204,15 @@ void MainBottomUi::setMainTouchButtonListener(const std::string& name, std::opti
 }
 
 void MainBottomUi::tick(double) {
-    const double level = playerLevel();
     for (const LockRow& row : kLockRows) {
-        const double need = bigSwitchCfg::needLevel(row.levelKey).value_or(0);
-        const bool unlocked = level >= need;
-        if (onValueChange(row.key, unlocked)) showLock(row, unlocked, need);
+        const GateResult gate = FeatureGate::check({.levelKey = row.levelKey, .absentLevel = 0});
+        if (onValueChange(row.key, gate.open())) showLock(row, gate.open(), gate.needLevel);
     }
     if (SwitchRecord::instance().isOn("funCountry", false)) {
         const LockRow row{"countryBattleLevel", "countryBattleTitleLabel", "countryBattleLock",
                           "countryBattleLabel", "countryBattleNeedLevel"};
-        const double need = bigSwitchCfg::needLevel(row.levelKey).value_or(0);
-        const bool unlocked = level >= need;
-        if (onValueChange(row.key, unlocked)) showLock(row, unlocked, need);
+        const GateResult gate = FeatureGate::check({.levelKey = row.levelKey, .absentLevel = 0});
+        if (onValueChange(row.key, gate.open())) showLock(row, gate.open(), gate.needLevel);
     } else {
         hideLock("countryBattleLock", "countryBattleLabel");
         // The rule runs afresh once the switch comes on.

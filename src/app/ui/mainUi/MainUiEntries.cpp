@@ -3,11 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/core/ui/UserLeadStep.h"
 #include "app/models/Alliance.h"
 #include "app/models/FeatureGate.h"
-#include "app/models/Player.h"
 #include "app/network/GameRequests.h"
 #include "app/network/OnSuccess.h"
 #include "app/scenes/SceneDialogs.h"
@@ -40,8 +38,7 @@ void campBattle(GameRequests requests) {
 }
 
 void peakWar(GameRequests requests) {
-    const double level = Player::instance().level();
-    if (level < bigSwitchCfg::needLevel("serverBattleNeedLevel").value_or(0)) return;
+    if (!FeatureGate::check({.levelKey = "serverBattleNeedLevel", .absentLevel = 0}).open()) return;
     openContest(requests, 2);
 }
 

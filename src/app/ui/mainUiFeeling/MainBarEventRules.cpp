@@ -3,11 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/worldBaseCfg.h"
 #include "app/models/Expendition.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/GameEvent.h"
-#include "app/models/Player.h"
 #include "app/models/SwitchRecord.h"
 #include "app/network/base.h"
 #include "app/ui/countryBattle/CountryBattleActiveUi.h"
@@ -22,10 +21,6 @@ namespace {
 constexpr std::size_t kCampCountdownCharacters = 5;
 constexpr double kDefaultAdvance = 600;
 constexpr double kDefaultBossLength = 1800;
-
-double playerLevel() {
-    return Player::instance().level();
-}
 
 long long wholeSeconds(double seconds) {
     return static_cast<long long>(std::floor(seconds));
@@ -49,8 +44,11 @@ std::string hoursMinutesSeconds(long long seconds) {
 TimedEntry worldBoss() {
     const double now = static_cast<double>(base().serverTime);
     const auto start = engine::numberOf(engine::member(Expendition::instance().getWorldNpcData(), "st"));
-    if (!start || !SwitchRecord::instance().isOn("funWBoss", true) ||
-        playerLevel() < bigSwitchCfg::needLevel("worldNpcNeedLevel").value_or(0))
+    if (!start || !FeatureGate::check({.levelKey = "worldNpcNeedLevel",
+                                       .absentLevel = 0,
+                                       .switchKey = "funWBoss",
+                                       .absentSwitchIsOn = true})
+                       .open())
         return {};
     const double advance = static_cast<double>(worldBaseCfg::showadvance().value_or(kDefaultAdvance));
     const double length = engine::numberOr(worldBaseCfg::get("lastt"), kDefaultBossLength);
@@ -76,9 +74,9 @@ TimedEntry campBattle() {
 }
 
 TimedEntry peakWar() {
-    const double needed = bigSwitchCfg::needLevel("serverBattleNeedLevel").value_or(0);
-    if (engine::numberOr(SwitchRecord::instance().get("funGcountry"), 0) != 1 || needed <= 0 ||
-        playerLevel() < needed)
+    if (!FeatureGate::check(
+             {.levelKey = "serverBattleNeedLevel", .zeroCloses = true, .switchKey = "funGcountry"})
+             .open())
         return {};
     const double t = CountryBattleCountdownUi::checkPeakWarTime(true);
     if (t < 0) return {};

@@ -3,13 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 #include "app/core/ui/lists/ListView.h"
-#include "app/models/Player.h"
-#include "app/models/SwitchRecord.h"
+#include "app/models/FeatureGate.h"
 #include "app/network/GameRequests.h"
 #include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonDescDialog.h"
@@ -57,17 +55,12 @@ void MilitaryRankUi::bindUiNode() {
 }
 
 bool MilitaryRankUi::checkOpen() {
-    const auto needLevel = bigSwitchCfg::needLevel("militaryNeedLevel");
-    if ((needLevel && *needLevel == 0) || !SwitchRecord::instance().isOn("funMili", true)) {
-        CommonDialogTool::tips(getlocal("unopened"));
-        return false;
-    }
-    const double level = Player::instance().level();
-    if (needLevel && level < *needLevel) {
-        CommonDialogTool::tips(getlocal("buildingOpenlevelUnlock", {*needLevel}));
-        return false;
-    }
-    return true;
+    return FeatureGate::enter({.levelKey = "militaryNeedLevel",
+                               .absentLevel = 0,
+                               .zeroCloses = true,
+                               .switchKey = "funMili",
+                               .absentSwitchIsOn = true,
+                               .levelRefusal = "buildingOpenlevelUnlock"});
 }
 
 void MilitaryRankUi::homeButtonClick() {

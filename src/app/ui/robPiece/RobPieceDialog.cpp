@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config/GlobalFunctions.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/gameCfg.h"
 #include "app/config/gameConfig/partsCfg.h"
 #include "app/core/ui/NodeUtils.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Medal.h"
 #include "app/models/PartPiece.h"
 #include "app/models/Player.h"
@@ -39,10 +39,6 @@ std::size_t logLength() {
     return log.is_array() || log.is_object() ? log.size() : 0;
 }
 
-long long playerLevel() {
-    return Player::instance().level();
-}
-
 const nlohmann::json& piecesOf(const std::string& partId) {
     return engine::member(partsCfg::get(partId), "pieces");
 }
@@ -57,14 +53,10 @@ long long heldOf(const std::string& partId, const std::string& pieceId) {
 RobPieceDialog::RobPieceDialog() : BaseDialog(uiPath("robPiece", "RobPieceDialog")) {
     for (int kind = 1; kind <= 5; ++kind)
         setHandler("tab" + std::to_string(kind) + "ButtonClick", [this, kind] {
-            if (kind == 5) {
-                const auto needed =
-                    static_cast<long long>(bigSwitchCfg::needLevel("medalNeedLevel").value_or(40));
-                if (playerLevel() < needed) {
-                    CommonDialogTool::tips(getlocal("longMarch_unLockTick", {std::to_string(needed)}));
-                    return;
-                }
-            }
+            if (kind == 5 && !FeatureGate::enter({.levelKey = "medalNeedLevel",
+                                                  .absentLevel = 40,
+                                                  .levelRefusal = "longMarch_unLockTick"}))
+                return;
             selectKind(kind);
         });
     setHandler("homeButtonClick", [this] { close(); });

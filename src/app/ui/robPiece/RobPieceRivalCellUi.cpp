@@ -3,11 +3,11 @@
 #include "app/config/GlobalFunctions.h"
 #include "app/config/gameConfig/GameTable.h"
 #include "app/config/gameConfig/Reward.h"
-#include "app/config/gameConfig/bigSwitchCfg.h"
 #include "app/config/gameConfig/partsPiecesCfg.h"
 #include "app/config/gameConfig/robNpcCfg.h"
 #include "app/core/ui/NodeUtils.h"
 #include "app/dev/DevOpener.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Player.h"
 #include "app/models/Tank.h"
 #include "app/scenes/SceneDialogs.h"
@@ -77,8 +77,7 @@ void RobPieceRivalCellUi::bindUiNode() {
     setLocalStringForButton("rob1Button", "robPiece_rob");
     setLocalStringForButton("rob2Button", "robPiece_rob");
     setLocalStringForButton("robTenButton", "robPiece_robTen");
-    const auto needed = static_cast<long long>(bigSwitchCfg::needLevel("tenRobNeedLevel").value_or(40));
-    const bool ten = Player::instance().level() >= needed;
+    const bool ten = FeatureGate::check({.levelKey = "tenRobNeedLevel", .absentLevel = 40}).open();
     setButtonDisable(field<engine::Button>("robTenButton"), !ten);
 }
 

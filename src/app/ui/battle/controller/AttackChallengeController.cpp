@@ -24,15 +24,6 @@
 
 namespace {
 
-// A stage id or a table's stage number as a number; 0 for anything else.
-double asNumber(const nlohmann::json& value) {
-    return engine::numberOrTextOf(value).value_or(0);
-}
-
-double asNumber(const std::string& text) {
-    return asNumber(nlohmann::json(text));
-}
-
 const nlohmann::json& stageRow(const std::string& stageId, bool isElite) {
     return isElite ? spechallengeCfg::get(stageId) : challengeCfg::get(stageId);
 }
@@ -54,13 +45,13 @@ void clearReFight() {
 bool eliteRequirementMet(const std::string& stageId, const nlohmann::json& row) {
     const auto& challenge = Challenge::instance();
     const nlohmann::json& reqStage = engine::member(row, "reqStage");
-    if (asNumber(challenge.getMaxId(false)) < asNumber(reqStage)) {
+    if (engine::numberOrTextOr(challenge.getMaxId(false), 0) < engine::numberOrTextOr(reqStage, 0)) {
         toast(getlocal("error_challenge_eliteNotEnough1",
                        {getlocal("challenge_" + engine::valueText(reqStage))}));
         clearReFight();
         return false;
     }
-    if (asNumber(challenge.getMaxId(true)) + 1 < asNumber(stageId)) {
+    if (engine::numberOrTextOr(challenge.getMaxId(true), 0) + 1 < engine::numberOrTextOr(stageId, 0)) {
         toast(getlocal("error_challenge_eliteNotEnough2"));
         clearReFight();
         return false;
@@ -69,7 +60,8 @@ bool eliteRequirementMet(const std::string& stageId, const nlohmann::json& row) 
 }
 
 bool normalRequirementMet(const nlohmann::json& row) {
-    return asNumber(Challenge::instance().getMaxId(false)) >= asNumber(engine::member(row, "reqStage"));
+    return engine::numberOrTextOr(Challenge::instance().getMaxId(false), 0) >=
+           engine::numberOrTextOr(engine::member(row, "reqStage"), 0);
 }
 
 // Oil for `count` attacks; short of it the oil dialog opens, then the toast.
@@ -178,7 +170,8 @@ void AttackChallengeController::attack(const std::string& stageId, bool isElite)
         GameRequests::unguarded().attackEliteNpc(stageId, onReply);
         return;
     }
-    const bool beyond = asNumber(stageId) > asNumber(challenge.getMaxId(false));
+    const bool beyond =
+        engine::numberOrTextOr(stageId, 0) > engine::numberOrTextOr(challenge.getMaxId(false), 0);
     Misc::instance().setAutoOpen(1, "1-0-" + stageId + (beyond ? "-1" : "-0"));
     GameRequests::unguarded().attackNpc(stageId, onReply);
 }

@@ -9,6 +9,7 @@
 #include "app/config/gameConfig/pirateCfg.h"
 #include "app/config/resCfg.h"
 #include "app/core/ui/dialogs/BaseDialog.h"
+#include "app/models/FeatureGate.h"
 #include "app/models/Misc.h"
 #include "app/models/Player.h"
 #include "app/network/GameRequests.h"
@@ -209,12 +210,10 @@ void AttackController::attackPirate(const nlohmann::json& tier) {
     const auto number = engine::numberOrTextOf(tier);
     if (!number || *number != std::floor(*number) || *number < 1 || *number > kPirateTiers) return;
     const int row = static_cast<int>(engine::wholeNumber(*number).value_or(0));
-    auto& player = Player::instance();
-    if (player.level() < pirateCfg::level(row).value_or(0)) {
-        toast("error_player_level_notEnough");
+    if (!FeatureGate::enter(
+            {.level = pirateCfg::level(row).value_or(0), .levelRefusal = "error_player_level_notEnough"}))
         return;
-    }
-    if (player.getOil() < pirateCfg::costOil(row).value_or(0)) {
+    if (Player::instance().getOil() < pirateCfg::costOil(row).value_or(0)) {
         toast("error_oilNotEnough");
         SceneDialogs::open("BuyOilDialog");
         return;
