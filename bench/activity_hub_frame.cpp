@@ -14,8 +14,8 @@
 #include "app/core/ui/lists/ListView.h"
 #include "app/models/ModelCenter.h"
 #include "app/network/base.h"
-#include "app/ui/active/AccchargeUi.h"
-#include "app/ui/active/ActiveDialog.h"
+#include "app/ui/active/hub/ActiveDialog.h"
+#include "app/ui/active/thresholds/AccchargeUi.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 

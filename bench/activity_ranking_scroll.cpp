@@ -11,7 +11,7 @@
 #include "BenchGame.h"
 #include "BenchRatios.h"
 #include "app/core/ui/lists/ListView.h"
-#include "app/ui/active/ActivityRankingDialog.h"
+#include "app/ui/active/rankings/ActivityRankingDialog.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 

@@ -12,8 +12,8 @@
 #include "BenchRatios.h"
 #include "app/models/ModelCenter.h"
 #include "app/network/base.h"
-#include "app/ui/active/GunnerDialog.h"
-#include "app/ui/active/GunnerShell.h"
+#include "app/ui/active/gunnery/GunnerDialog.h"
+#include "app/ui/active/gunnery/GunnerShell.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 

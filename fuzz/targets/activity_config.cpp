@@ -12,7 +12,7 @@
 #include "FuzzTarget.h"
 #include "app/core/ui/BaseUi.h"
 #include "app/models/ModelCenter.h"
-#include "app/ui/active/ActiveDialog.h"
+#include "app/ui/active/hub/ActiveDialog.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"

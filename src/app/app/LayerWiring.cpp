@@ -27,7 +27,7 @@
 #include "app/platform/ios/IosHelper.h"
 #include "app/scenes/LoginScene.h"
 #include "app/scenes/battle/BattleScene.h"
-#include "app/ui/active/FirendListDialog.h"
+#include "app/ui/active/social/FirendListDialog.h"
 #include "app/ui/alliance/AllianceScreens.h"
 #include "app/ui/battle/controller/AttackChallengeController.h"
 #include "app/ui/battle/controller/AttackWavesController.h"
