@@ -293,15 +293,12 @@ void HandlerNameCheck::addSource(const std::string& original, const std::string&
 
 void HandlerNameCheck::addLayoutTree(const std::filesystem::path& layoutRoot,
                                      const std::filesystem::path& relativeTo) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(layoutRoot)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        const std::string file = std::filesystem::relative(entry.path(), relativeTo).string();
-        const nlohmann::json layout = nlohmann::json::parse(readFile(entry.path()), nullptr, false);
-        if (layout.is_discarded())
-            unreadable_.push_back(file + ": not JSON");
-        else
-            addLayout(layout, entry.path().stem().string(), file);
-    }
+    forEachLayout(
+        layoutRoot, relativeTo,
+        [&](const nlohmann::json& layout, const std::filesystem::path& path, const std::string& file) {
+            addLayout(layout, path.stem().string(), file);
+        },
+        unreadable_);
 }
 
 void HandlerNameCheck::addLayout(const nlohmann::json& layout, const std::string& name,

@@ -143,15 +143,12 @@ void RegistryNameCheck::addSource(const std::string& original, const std::string
 
 void RegistryNameCheck::addLayoutTree(const std::filesystem::path& layoutRoot,
                                       const std::filesystem::path& relativeTo) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(layoutRoot)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        const std::string file = std::filesystem::relative(entry.path(), relativeTo).string();
-        const nlohmann::json layout = nlohmann::json::parse(readFile(entry.path()), nullptr, false);
-        if (layout.is_discarded())
-            unreadable_.push_back(file + ": not JSON");
-        else
+    forEachLayout(
+        layoutRoot, relativeTo,
+        [&](const nlohmann::json& layout, const std::filesystem::path&, const std::string& file) {
             addLayout(layout, file, layoutRoot);
-    }
+        },
+        unreadable_);
 }
 
 void RegistryNameCheck::addLayout(const nlohmann::json& layout, const std::string& file,

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace testing_support {
@@ -45,6 +46,19 @@ std::string readFile(const std::filesystem::path& path) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+void forEachLayout(const std::filesystem::path& root, const std::filesystem::path& relativeTo,
+                   const LayoutVisit& visit, std::vector<std::string>& unreadable) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        const std::string file = std::filesystem::relative(entry.path(), relativeTo).string();
+        const nlohmann::json layout = nlohmann::json::parse(readFile(entry.path()), nullptr, false);
+        if (layout.is_discarded())
+            unreadable.push_back(file + ": not JSON");
+        else
+            visit(layout, entry.path(), file);
+    }
 }
 
 }  // namespace testing_support

@@ -251,6 +251,15 @@ std::string weekdayText(double timestamp, const std::string& prefix) {
     return getlocal(prefix + std::to_string(localTime(wholeSeconds(timestamp)).tm_wday));
 }
 
+std::string weekdaysText(const std::vector<double>& starts) {
+    std::string days;
+    for (double start : starts) {
+        if (!days.empty()) days += ",";
+        days += weekdayText(start);
+    }
+    return days;
+}
+
 std::string clockText(double timestamp) {
     const std::tm local = localTime(wholeSeconds(timestamp));
     return twoDigits(local.tm_hour) + ":" + twoDigits(local.tm_min);

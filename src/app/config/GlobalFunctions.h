@@ -102,6 +102,8 @@ std::string formatDayStamp(double timestamp);
 // The schedule texts of the war screens, in local time. The weekday: the text of `prefix` and the weekday
 // digit (0 Sunday to 6 Saturday); the screens name their days under "week" or "allianceAttack_Week".
 std::string weekdayText(double timestamp, const std::string& prefix = "week");
+// The weekdays of `starts` in list order under "week", joined by ","; empty without starts.
+std::string weekdaysText(const std::vector<double>& starts);
 // The time of day: "HH:MM".
 std::string clockText(double timestamp);
 // The time of day as plain numbers: 09:05 as "9:5".

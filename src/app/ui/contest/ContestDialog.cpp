@@ -127,7 +127,7 @@ void ContestDialog::infoButtonClick() {
         const std::vector<double> starts =
             CountryBattleUtil::getActiveStart(1).value_or(std::vector<double>{});
         title = getlocal("contest_Info");
-        body = getlocal("contest_Desc", {ContestTexts::weekdays(starts), ContestTexts::lastClock(starts)});
+        body = getlocal("contest_Desc", {weekdaysText(starts), ContestTexts::lastClock(starts)});
     } else {
         title = getlocal("serverInfoTitle");
         body = getlocal("serverInfoFont");

@@ -12,15 +12,6 @@
 
 namespace ContestTexts {
 
-std::string weekdays(const std::vector<double>& starts) {
-    std::string days;
-    for (double start : starts) {
-        if (!days.empty()) days += ",";
-        days += weekdayText(start);
-    }
-    return days;
-}
-
 std::string lastClock(const std::vector<double>& starts) {
     return starts.empty() ? kNoTime : plainClockText(starts.back());
 }
@@ -36,7 +27,7 @@ double percentOf(const nlohmann::json& fraction) {
 }
 
 std::string peakSchedule(const std::vector<double>& starts) {
-    return getlocal("openLable_font", {weekdays(starts), lastClock(starts)});
+    return getlocal("openLable_font", {weekdaysText(starts), lastClock(starts)});
 }
 
 std::string peakPrize(const std::string& formatKey, const std::string& nodeName) {

@@ -13,8 +13,6 @@ namespace ContestTexts {
 // Shown for a time when there are no start times.
 inline constexpr const char* kNoTime = "\u2014--";
 
-// The weekdays of the starts in list order; empty without starts.
-std::string weekdays(const std::vector<double>& starts);
 // The clock of the last start.
 std::string lastClock(const std::vector<double>& starts);
 // The clock of the first start whose local hour is not 0, else of the last start.

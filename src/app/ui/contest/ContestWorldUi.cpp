@@ -78,9 +78,9 @@ void ContestWorldUi::bindLocalString() {
             {buff->position().x, task->position().y - task->contentSize().height / 2 - kBuffGap});
     setStringForLabel("rankInfoLable", getPlatLanguage() == "kr" ? "" : getlocal("contestScore"));
     const std::vector<double> starts = CountryBattleUtil::getActiveStart(1).value_or(std::vector<double>{});
-    setStringForLabel("openLable",
-                      getlocal("openLable_font", {ContestTexts::weekdays(starts),
-                                                  ContestTexts::firstClockOutsideMidnight(starts)}));
+    setStringForLabel(
+        "openLable",
+        getlocal("openLable_font", {weekdaysText(starts), ContestTexts::firstClockOutsideMidnight(starts)}));
     setStringForLabel("buffInfoLable", ContestTexts::buffLine());
     if (buff) changeLabel2UiRich(buff, std::nullopt, 20);
     tick(0);

@@ -17,7 +17,6 @@
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/arena/ArenaFightLogDialog.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
-#include "app/ui/contest/ContestTexts.h"
 #include "app/ui/countryBattle/CountryBattleTroopUi.h"
 #include "app/ui/countryBattle/CountryBattleUtil.h"
 #include "app/ui/countryBattle/controller/CountryBattleController.h"
@@ -39,7 +38,7 @@ CountryBattleTopBar::CountryBattleTopBar(const Parts& parts, int countryType)
 
 std::pair<std::string, std::string> CountryBattleTopBar::explainValues() {
     const std::vector<double> starts = CountryBattleUtil::getActiveStart(1).value_or(std::vector<double>{});
-    return {ContestTexts::weekdays(starts), starts.empty() ? "0:0" : plainClockText(starts.back())};
+    return {weekdaysText(starts), starts.empty() ? "0:0" : plainClockText(starts.back())};
 }
 
 std::pair<std::string, std::string> CountryBattleTopBar::rulesTexts(int countryType) {

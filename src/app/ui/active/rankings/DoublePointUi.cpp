@@ -51,9 +51,8 @@ void DoublePointUi::FigntlingButtonClick() {
                              .absentLevel = kArenaLevel,
                              .levelRefusal = "buildingOpenlevelUnlock"}))
         return;
-}
-requests().getranksection(nlohmann::json::object(), onSuccess([](const nlohmann::json&) {
-                              SceneDialogs::open("ArenaDialog");
-                              setNextUserLead();
-                          }));
+    requests().getranksection(nlohmann::json::object(), onSuccess([](const nlohmann::json&) {
+                                  SceneDialogs::open("ArenaDialog");
+                                  setNextUserLead();
+                              }));
 }
