@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -78,10 +79,14 @@ GameConfigStore::GameConfigStore() {
 
 GameConfigStore::Registration::Registration(const char* name, const char* module) {
     auto& store = instance();
-    if (!store.registered_.emplace(name, module ? module : name).second)
+    const auto [at, added] = store.registered_.emplace(name, module ? module : name);
+    if (!added) {
         store.registeredTwice_.push_back(name);
-    // Registrations come in the order the program's files happen to be linked; the list keeps the names'.
-    store.pending_.assign(store.registered_.begin(), store.registered_.end());
+        return;
+    }
+    // Registrations come in the order the program's files happen to be linked; the start-up list keeps
+    // the names' order, which is the registrations'.
+    store.pending_.insert(store.pending_.begin() + std::distance(store.registered_.begin(), at), *at);
 }
 
 void GameConfigStore::reset() {
