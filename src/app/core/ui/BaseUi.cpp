@@ -139,6 +139,10 @@ GameRequests BaseUi::requests() const {
     return GameRequests(engine::Lifetime::of(weak_from_this()));
 }
 
+engine::Scheduler::TimerId BaseUi::after(double seconds, std::function<void()> call) {
+    return scheduleOnce(guarded([call = std::move(call)](double) { call(); }), seconds);
+}
+
 void BaseUi::reportMissingField(std::string_view name, const engine::Node* other) const {
     if (other)
         engine::log(kMissingFieldLine, " ", name, " in ", className(), " (", filePath_, "): it is a ",

@@ -38,6 +38,8 @@
 #include "app/core/ui/layout/LayoutFields.h"
 #include "app/network/Refreshable.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Scheduler.h"
 #include "engine/ui/Panel.h"
 
 class GameRequests;
@@ -152,6 +154,18 @@ class BaseUi : public engine::Panel, public Refreshable {
     // The game's requests on this screen's behalf: their callbacks run only while the screen lives, and a
     // reply that comes after it is gone is checked silently.
     GameRequests requests() const;
+
+    // --- Late callbacks
+    // `call`, given the callback's arguments, while this screen lives, which it keeps alive while `call`
+    // runs (so that `call` may close it); nothing once it is gone. For what may come after the screen
+    // went: taps of nodes it handed out, the end of an action, a list's cell maker, a model's notice.
+    template <class Call>
+    auto guarded(Call call) const {
+        return engine::Lifetime::of(weak_from_this()).guard(std::move(call));
+    }
+    // Runs `call` once, `seconds` from now, while the screen lives; the wait pauses while it is off the
+    // scene. The id cancels it with `unschedule`.
+    engine::Scheduler::TimerId after(double seconds, std::function<void()> call);
 
     // --- Ticking
     // With true, the first tick on entering the scene waits 0.2 s while the guide is idle.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "app/config/commonCfg.h"
 #include "app/config/gameConfig/GameTable.h"
@@ -83,10 +84,7 @@ void BaseDialog::init() {
     if (findField("dialogPanel")) findFrame();
     setUpTouches();
     if (closeUi_) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        auto closeSelf = [weak] {
-            if (auto self = std::dynamic_pointer_cast<BaseDialog>(weak.lock())) self->close();
-        };
+        auto closeSelf = guarded([this] { close(); });
         if (auto* bar = dynamic_cast<CommonDialogFrameCloseUiBase*>(closeUi_))
             bar->setCloseCallback(closeSelf);
         else
@@ -241,6 +239,12 @@ void BaseDialog::close() {
     removeFromParent();
     if (Misc::instance().getShowLead()) Misc::instance().setShowLead(false);
     setNextUserLead();
+    for (auto& call : std::exchange(closeCallbacks_, {}))
+        call();
+}
+
+void BaseDialog::onClose(std::function<void()> call) {
+    if (call) closeCallbacks_.push_back(std::move(call));
 }
 
 void BaseDialog::campaignCloseSteps() {

@@ -58,6 +58,9 @@ class BaseDialog : public BaseUi {
     virtual void close();
     // Closes the dialog without a tutorial step.
     void closeNoLead();
+    // Runs `call` once when the dialog closes by `close`, after the dialog left the scene; the callbacks
+    // run in the order they were given. Sweeping every dialog away (`closeNoLead`) runs none.
+    void onClose(std::function<void()> call);
     // The tap handler of a `closeButton` of the dialog's own layout (a nested close bar has its own).
     virtual void closeButtonClick() { close(); }
 
@@ -140,5 +143,6 @@ class BaseDialog : public BaseUi {
     double scale_ = 1;
     bool isShowActionPlaying_ = false;
     std::function<void()> showedCallback_;
+    std::vector<std::function<void()>> closeCallbacks_;
     std::string enteredScene_;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "DialogTestSupport.h"
 #include "app/core/ui/dialogs/AppExit.h"
@@ -279,6 +281,21 @@ TEST_F(DialogTest, CloseAgainstCloseNoLeadAgainstCloseAll) {
     EXPECT_TRUE(BaseDialog::showingDialog().empty());
     EXPECT_EQ(leadSteps, 1);
     EXPECT_FALSE(a->isRunning());
+}
+
+TEST_F(DialogTest, CloseCallbacksRunOnceInOrderAfterCloseAndNotWhenSweptAway) {
+    std::vector<std::string> seen;
+    auto closed = open("PlainDialog");
+    closed->onClose([&seen, raw = closed.get()] { seen.push_back(raw->isRunning() ? "on scene" : "first"); });
+    closed->onClose([&seen] { seen.push_back("second"); });
+    closed->close();
+    closed->close();
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
+
+    auto swept = open("PopDialog");
+    swept->onClose([&seen] { seen.push_back("swept"); });
+    BaseDialog::closeAllDialog();
+    EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST_F(DialogTest, GetDialogForNameFindsTheLowestOfItsClass) {

@@ -217,6 +217,47 @@ TEST_F(BaseUiTest, AScreenThatClosesItselfInItsFirstTickStaysOffTheRefreshList) 
     runFrames(2);
 }
 
+TEST_F(BaseUiTest, AGuardedCallbackRunsWhileItsScreenLivesAndKeepsItAliveWhileItRuns) {
+    auto ui = make();
+    scene->addChild(ui);
+    int calls = 0;
+    auto closeAndCount = ui->guarded([&calls, raw = ui.get()](int by) {
+        raw->removeFromParent();
+        calls += by;
+        EXPECT_FALSE(raw->isEntered());
+    });
+    std::weak_ptr<RecordingUi> weak = ui;
+    ui.reset();
+    closeAndCount(2);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(weak.expired());
+    closeAndCount(5);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(BaseUiTest, AfterRunsOnceWhenItsTimeComesAndOnlyWhileTheScreenIsOnTheScene) {
+    auto ui = make();
+    int calls = 0;
+    ui->after(0.1, [&calls] { ++calls; });
+    runFrames(30);
+    EXPECT_EQ(calls, 0) << "off the scene the wait does not run";
+    scene->addChild(ui);
+    runFrames(3);
+    EXPECT_EQ(calls, 0);
+    runFrames(10);
+    EXPECT_EQ(calls, 1);
+    runFrames(30);
+    EXPECT_EQ(calls, 1);
+
+    const auto cancelled = ui->after(0.05, [&calls] { ++calls; });
+    ui->unschedule(cancelled);
+    ui->after(0.05, [&calls] { ++calls; });
+    ui->removeFromParent();
+    ui.reset();
+    runFrames(30);
+    EXPECT_EQ(calls, 1) << "a cancelled wait and one of a screen that is gone run nothing";
+}
+
 TEST_F(BaseUiTest, OnValueChangeReportsOnlyChanges) {
     auto ui = make();
     int calls = 0;
