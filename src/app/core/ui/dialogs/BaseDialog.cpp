@@ -136,14 +136,12 @@ void BaseDialog::setUpTouches() {
     if (!box || opensSlideFrame_) return;
     box->setTouchEnabled(true);
     box->setSwallowTouches(true);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    root->addTouchEventListener([weak](engine::Widget&, engine::TouchEventType type) {
-        auto self = std::dynamic_pointer_cast<BaseDialog>(weak.lock());
-        if (!self || !self->touchCloseEnable_ || self->isShowActionPlaying_) return;
+    root->addTouchEventListener(guarded([this](engine::Widget&, engine::TouchEventType type) {
+        if (!touchCloseEnable_ || isShowActionPlaying_) return;
         bool began = type == engine::TouchEventType::Began;
         bool ended = type == engine::TouchEventType::Ended;
-        if ((began && self->touchBeganClose_) || (ended && !self->touchBeganClose_)) self->close();
-    });
+        if ((began && touchBeganClose_) || (ended && !touchBeganClose_)) close();
+    }));
     scale_ = 1;
 }
 
@@ -189,10 +187,7 @@ void BaseDialog::runShowAction() {
     engine::Node* box = findField("dialogPanel");
     if (actionType_ != kPopAction && actionType_ != kSlideAction) return;
     isShowActionPlaying_ = true;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto ended = std::make_shared<engine::CallFunc>([weak] {
-        if (auto self = std::dynamic_pointer_cast<BaseDialog>(weak.lock())) self->showActionEnded();
-    });
+    auto ended = std::make_shared<engine::CallFunc>(guarded([this] { showActionEnded(); }));
     if (actionType_ == kPopAction) {
         auto pop = [this](engine::Node& node) {
             node.setScale(0);
@@ -223,13 +218,9 @@ void BaseDialog::runShowAction() {
 void BaseDialog::showActionEnded() {
     isShowActionPlaying_ = false;
     if (!showedCallback_) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    scheduleOnce(
-        [weak](double) {
-            auto self = std::dynamic_pointer_cast<BaseDialog>(weak.lock());
-            if (self && self->showedCallback_) self->showedCallback_();
-        },
-        0);
+    after(0, [this] {
+        if (showedCallback_) showedCallback_();
+    });
 }
 
 void BaseDialog::close() {
