@@ -13,6 +13,7 @@
 #include "app/models/ModelServices.h"
 #include "app/models/OtherFormation.h"
 #include "app/models/OtherPainting.h"
+#include "app/models/ShipRecords.h"
 #include "app/models/Tank.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
@@ -20,10 +21,8 @@
 #include "engine/core/ResetRegistry.h"
 
 namespace {
-constexpr int kQualities = 5;
-
 std::string typeOf(const nlohmann::json& ship) {
-    return engine::textOr(engine::member(ship, "tanktype"));
+    return ShipRecords::typeOf(ship);
 }
 double changeOf(const nlohmann::json& ship) {
     return engine::numberOr(engine::member(ship, "change"), 0);
@@ -37,13 +36,7 @@ double eightyPercentUp(double value) {
 }  // namespace
 
 struct OtherTank::State {
-    nlohmann::json allTanks = nlohmann::json::object();
-    nlohmann::json noFormationTanks = nlohmann::json::object();
-    std::array<nlohmann::json, kQualities> qualityTanks{nlohmann::json::object(), nlohmann::json::object(),
-                                                        nlohmann::json::object(), nlohmann::json::object(),
-                                                        nlohmann::json::object()};
-    std::vector<std::string> allTankIdsForSort;
-    std::map<std::string, long long> tankInfoIdCount;
+    ShipRecords ships;
 };
 
 OtherTank& OtherTank::instance() {
@@ -61,8 +54,9 @@ void OtherTank::update(const nlohmann::json& part) {
     }
     auto info = engine::objectOr(engine::member(part, "info"));
     reset();
-    state_->allTanks = info;
-    for (auto it = state_->allTanks.begin(); it != state_->allTanks.end(); ++it)
+    state_->ships.replace(info);
+    const nlohmann::json& ships = state_->ships.all();
+    for (auto it = ships.begin(); it != ships.end(); ++it)
         classTank(it.key(), it.value());
     sort();
     groupCount();
@@ -73,50 +67,39 @@ void OtherTank::reset() {
 }
 
 const nlohmann::json& OtherTank::getAllTanks() const {
-    return state_->allTanks;
+    return state_->ships.all();
 }
 
 const nlohmann::json* OtherTank::getTankById(const std::string& shipId) const {
-    auto it = state_->allTanks.find(shipId);
-    return it == state_->allTanks.end() ? nullptr : &*it;
+    return state_->ships.get(shipId);
 }
 
 const std::vector<std::string>& OtherTank::getAllTankIdsForSort() const {
-    return state_->allTankIdsForSort;
+    return state_->ships.order();
 }
 
 long long OtherTank::getCountByTankInfoId(const std::string& type) const {
-    auto it = state_->tankInfoIdCount.find(type);
-    return it == state_->tankInfoIdCount.end() ? 0 : it->second;
+    return state_->ships.countOf(type);
 }
 
 const nlohmann::json& OtherTank::getNoFormationTanks() const {
-    return state_->noFormationTanks;
+    return state_->ships.offLineUp();
 }
 
 const nlohmann::json& OtherTank::getQualityTanks(int quality) const {
-    static const nlohmann::json empty = nlohmann::json::object();
-    if (quality < 1 || quality > kQualities) return empty;
-    return state_->qualityTanks[static_cast<std::size_t>(quality - 1)];
+    return state_->ships.ofQuality(quality);
 }
 
 void OtherTank::addTank(const std::string& shipId, const nlohmann::json& record) {
-    state_->allTanks[shipId] = record;
-    classTank(shipId, record);
+    state_->ships.add(shipId, record, OtherFormation::instance().holdsShip(shipId));
 }
 
 void OtherTank::removeTank(const std::string& shipId) {
-    state_->allTanks.erase(shipId);
-    state_->noFormationTanks.erase(shipId);
-    for (auto& bucket : state_->qualityTanks)
-        bucket.erase(shipId);
+    state_->ships.remove(shipId);
 }
 
 void OtherTank::classTank(const std::string& shipId, const nlohmann::json& record) {
-    auto quality = tankCfg::quality(typeOf(record));
-    if (quality && *quality >= 1 && *quality <= kQualities)
-        state_->qualityTanks[static_cast<std::size_t>(*quality - 1)][shipId] = record;
-    if (!OtherFormation::instance().holdsShip(shipId)) state_->noFormationTanks[shipId] = record;
+    state_->ships.file(shipId, &record, OtherFormation::instance().holdsShip(shipId));
 }
 
 void OtherTank::sort() {
@@ -127,7 +110,8 @@ void OtherTank::sort() {
         std::string id;
     };
     std::vector<Key> keys;
-    for (auto it = state_->allTanks.begin(); it != state_->allTanks.end(); ++it) {
+    const nlohmann::json& ships = state_->ships.all();
+    for (auto it = ships.begin(); it != ships.end(); ++it) {
         const auto type = typeOf(it.value());
         keys.push_back({tankCfg::quality(type).value_or(0), changeOf(it.value()),
                         engine::numberOrTextOf(type).value_or(0), it.key()});
@@ -138,15 +122,15 @@ void OtherTank::sort() {
         if (a.type != b.type) return a.type > b.type;
         return a.id < b.id;
     });
-    state_->allTankIdsForSort.clear();
+    std::vector<std::string> order;
+    order.reserve(keys.size());
     for (auto& key : keys)
-        state_->allTankIdsForSort.push_back(std::move(key.id));
+        order.push_back(std::move(key.id));
+    state_->ships.setOrder(std::move(order));
 }
 
 void OtherTank::groupCount() {
-    state_->tankInfoIdCount.clear();
-    for (auto it = state_->allTanks.begin(); it != state_->allTanks.end(); ++it)
-        ++state_->tankInfoIdCount[typeOf(it.value())];
+    state_->ships.countTypes();
 }
 
 std::string OtherTank::getTankNameWithChange(const std::string& shipId) const {
@@ -179,12 +163,7 @@ std::string OtherTank::getTankRetireItems(const std::string& shipId) const {
 }
 
 std::optional<int> OtherTank::getQualityByInstanceId(const std::string& shipId) const {
-    const auto* ship = getTankById(shipId);
-    if (!ship) return std::nullopt;
-    auto quality = tankCfg::quality(typeOf(*ship));
-    if (!quality) return std::nullopt;
-    if (*quality == 5 && changeOf(*ship) == 6) return 6;
-    return static_cast<int>(*quality);
+    return state_->ships.qualityOf(shipId);
 }
 
 std::string OtherTank::getTankPicById(const std::string& shipId) const {

@@ -21,6 +21,7 @@
 #include "app/models/OfflineTask.h"
 #include "app/models/Painting.h"
 #include "app/models/Player.h"
+#include "app/models/ShipRecords.h"
 #include "app/models/Storage.h"
 #include "app/models/SwitchRecord.h"
 #include "app/models/TankPaper.h"
@@ -32,18 +33,16 @@
 
 namespace {
 
-constexpr int kQualities = 5;
-constexpr long long kEvolved = 6;
 constexpr const char* kHomePosition = "tankHomePosition";
 
 std::string typeOf(const nlohmann::json& ship) {
-    return engine::textOr(engine::member(ship, "tanktype"));
+    return ShipRecords::typeOf(ship);
 }
 long long levelOf(const nlohmann::json& ship) {
     return engine::wholeOr(engine::member(ship, "level"), 1, "level");
 }
 long long changeOf(const nlohmann::json& ship) {
-    return engine::wholeOr(engine::member(ship, "change"), 0, "change");
+    return ShipRecords::changeOf(ship);
 }
 double useOf(const nlohmann::json& ship, long long entry) {
     return engine::numberOr(listAt(engine::member(ship, "use"), entry), 0);
@@ -70,14 +69,7 @@ bool untouched(const nlohmann::json& ship) {
 }  // namespace
 
 struct Tank::State {
-    nlohmann::json allTanks = nlohmann::json::object();
-    nlohmann::json noFormationTanks = nlohmann::json::object();
-    std::array<nlohmann::json, kQualities> qualityTanks{nlohmann::json::object(), nlohmann::json::object(),
-                                                        nlohmann::json::object(), nlohmann::json::object(),
-                                                        nlohmann::json::object()};
-    std::vector<std::string> allTankIdsForSort;
-    unsigned sortGeneration = 0;
-    std::map<std::string, long long> tankInfoIdCount;
+    ShipRecords ships;
     std::set<std::string> allTanksId;
     std::map<std::string, nlohmann::json> tankPaint;
     std::vector<std::string> initialtankInfoId;
@@ -98,13 +90,11 @@ void Tank::update(const nlohmann::json& part) {
         engine::log("Tank: the ship part has no ship map; it is ignored");
         return;
     }
-    state_->allTanks = info;
+    // Filed from empty, so that retired ships leave their buckets.
+    state_->ships.replace(info);
     updateTankPaint();
-    // Rebuilt from empty, so that retired ships leave their buckets.
-    state_->noFormationTanks = nlohmann::json::object();
-    for (auto& bucket : state_->qualityTanks)
-        bucket = nlohmann::json::object();
-    for (auto it = state_->allTanks.begin(); it != state_->allTanks.end(); ++it) {
+    const nlohmann::json& ships = state_->ships.all();
+    for (auto it = ships.begin(); it != ships.end(); ++it) {
         classTank(it.key(), &it.value());
         if (auto type = typeOf(it.value()); !type.empty()) state_->allTanksId.insert(std::move(type));
     }
@@ -117,25 +107,23 @@ void Tank::reset() {
 }
 
 const nlohmann::json& Tank::getAllTanks() const {
-    return state_->allTanks;
+    return state_->ships.all();
 }
 
 const nlohmann::json* Tank::getTankById(const std::string& shipId) const {
-    auto it = state_->allTanks.find(shipId);
-    return it == state_->allTanks.end() ? nullptr : &*it;
+    return state_->ships.get(shipId);
 }
 
 const std::vector<std::string>& Tank::getAllTankIdsForSort() const {
-    return state_->allTankIdsForSort;
+    return state_->ships.order();
 }
 
 unsigned Tank::getSortGeneration() const {
-    return state_->sortGeneration;
+    return state_->ships.orderGeneration();
 }
 
 long long Tank::getCountByTankInfoId(const std::string& type) const {
-    auto it = state_->tankInfoIdCount.find(type);
-    return it == state_->tankInfoIdCount.end() ? 0 : it->second;
+    return state_->ships.countOf(type);
 }
 
 const std::set<std::string>& Tank::getAllTanksId() const {
@@ -144,18 +132,13 @@ const std::set<std::string>& Tank::getAllTanksId() const {
 
 std::vector<std::string> Tank::getAllTankType() const {
     std::vector<std::string> types;
-    for (const auto& ship : state_->allTanks)
+    for (const auto& ship : state_->ships.all())
         types.push_back(typeOf(ship));
     return types;
 }
 
 std::optional<int> Tank::getQualityByInstanceId(const std::string& shipId) const {
-    const auto* ship = getTankById(shipId);
-    if (!ship) return std::nullopt;
-    auto quality = tankCfg::quality(typeOf(*ship));
-    if (!quality) return std::nullopt;
-    if (*quality == 5 && changeOf(*ship) == kEvolved) return 6;
-    return static_cast<int>(*quality);
+    return state_->ships.qualityOf(shipId);
 }
 
 std::string Tank::getTankNameWithChange(const std::string& shipId) const {
@@ -172,33 +155,24 @@ const std::map<std::string, nlohmann::json>& Tank::getTankPaint() const {
 }
 
 const nlohmann::json& Tank::getNoFormationTanks() const {
-    return state_->noFormationTanks;
+    return state_->ships.offLineUp();
 }
 
 const nlohmann::json& Tank::getQualityTanks(int quality) const {
-    static const nlohmann::json empty = nlohmann::json::object();
-    if (quality < 1 || quality > kQualities) return empty;
-    return state_->qualityTanks[static_cast<std::size_t>(quality - 1)];
+    return state_->ships.ofQuality(quality);
 }
 
 void Tank::addTank(const std::string& shipId, const nlohmann::json& record) {
-    state_->allTanks[shipId] = record;
-    classTank(shipId, &state_->allTanks[shipId]);
+    state_->ships.add(shipId, record, Formation::instance().isFormation(shipId));
 }
 
 void Tank::removeTank(const std::string& shipId) {
-    auto it = state_->allTanks.find(shipId);
-    if (it == state_->allTanks.end()) return;
-    auto quality = tankCfg::quality(typeOf(*it));
-    if (quality && *quality >= 1 && *quality <= kQualities)
-        state_->qualityTanks[static_cast<std::size_t>(*quality - 1)].erase(shipId);
-    state_->noFormationTanks.erase(shipId);
-    state_->allTanks.erase(it);
+    state_->ships.remove(shipId);
 }
 
 void Tank::updateTankPaint() {
     state_->tankPaint.clear();
-    for (const auto& ship : state_->allTanks) {
+    for (const auto& ship : state_->ships.all()) {
         const auto& paint = listAt(engine::member(ship, "painting"), 1);
         auto number = engine::numberOrTextOf(paint);
         if (paint.is_null() || (number && *number == 0)) continue;
@@ -207,22 +181,7 @@ void Tank::updateTankPaint() {
 }
 
 void Tank::classTank(const std::string& shipId, const nlohmann::json* record) {
-    const nlohmann::json* ship = record ? record : getTankById(shipId);
-    if (ship) {
-        auto quality = tankCfg::quality(typeOf(*ship));
-        if (quality && *quality >= 1 && *quality <= kQualities) {
-            auto& bucket = state_->qualityTanks[static_cast<std::size_t>(*quality - 1)];
-            if (record)
-                bucket[shipId] = *record;
-            else
-                bucket.erase(shipId);
-        }
-    }
-    if (Formation::instance().isFormation(shipId)) return;
-    if (record)
-        state_->noFormationTanks[shipId] = *record;
-    else
-        state_->noFormationTanks.erase(shipId);
+    state_->ships.file(shipId, record, Formation::instance().isFormation(shipId));
 }
 
 void Tank::sort() {
@@ -235,7 +194,8 @@ void Tank::sort() {
     };
     std::vector<Key> keys;
     const auto& formation = Formation::instance();
-    for (auto it = state_->allTanks.begin(); it != state_->allTanks.end(); ++it) {
+    const nlohmann::json& ships = state_->ships.all();
+    for (auto it = ships.begin(); it != ships.end(); ++it) {
         const auto type = typeOf(it.value());
         keys.push_back({formation.getPositionIndex(it.key()), tankCfg::quality(type).value_or(0),
                         changeOf(it.value()), type, it.key()});
@@ -249,14 +209,11 @@ void Tank::sort() {
     order.reserve(keys.size());
     for (auto& key : keys)
         order.push_back(std::move(key.id));
-    state_->allTankIdsForSort = std::move(order);
-    ++state_->sortGeneration;
+    state_->ships.setOrder(std::move(order));
 }
 
 void Tank::groupCount() {
-    state_->tankInfoIdCount.clear();
-    for (const auto& ship : state_->allTanks)
-        ++state_->tankInfoIdCount[typeOf(ship)];
+    state_->ships.countTypes();
 }
 
 std::vector<std::string> Tank::getInitialShips(const std::string& shipId) const {
@@ -264,7 +221,7 @@ std::vector<std::string> Tank::getInitialShips(const std::string& shipId) const 
     const auto* ship = getTankById(shipId);
     if (!ship) return ids;
     const auto type = typeOf(*ship);
-    for (auto it = state_->noFormationTanks.begin(); it != state_->noFormationTanks.end(); ++it) {
+    for (auto it = state_->ships.offLineUp().begin(); it != state_->ships.offLineUp().end(); ++it) {
         if (it.key() == shipId || typeOf(it.value()) != type || !untouched(it.value()) ||
             OfflineTask::instance().isShipDispatch(it.key()))
             continue;
@@ -275,7 +232,7 @@ std::vector<std::string> Tank::getInitialShips(const std::string& shipId) const 
 
 std::vector<std::string> Tank::getAllInitialShips() const {
     std::vector<std::string> ids;
-    for (auto it = state_->noFormationTanks.begin(); it != state_->noFormationTanks.end(); ++it) {
+    for (auto it = state_->ships.offLineUp().begin(); it != state_->ships.offLineUp().end(); ++it) {
         if (untouched(it.value())) ids.push_back(it.key());
     }
     return ids;
@@ -283,7 +240,7 @@ std::vector<std::string> Tank::getAllInitialShips() const {
 
 const std::vector<std::string>& Tank::initialTankInfoId() {
     state_->initialtankInfoId.clear();
-    for (auto it = state_->noFormationTanks.begin(); it != state_->noFormationTanks.end(); ++it) {
+    for (auto it = state_->ships.offLineUp().begin(); it != state_->ships.offLineUp().end(); ++it) {
         if (changeOf(it.value()) == 0 && levelOf(it.value()) == 1)
             state_->initialtankInfoId.push_back(it.key());
     }
@@ -303,7 +260,7 @@ const std::vector<std::string>& Tank::initialTankSameType(const std::string& shi
 
 nlohmann::json Tank::getFreeTanks() const {
     auto free = nlohmann::json::object();
-    for (auto it = state_->noFormationTanks.begin(); it != state_->noFormationTanks.end(); ++it) {
+    for (auto it = state_->ships.offLineUp().begin(); it != state_->ships.offLineUp().end(); ++it) {
         if (!OfflineTask::instance().isShipDispatch(it.key())) free[it.key()] = it.value();
     }
     return free;
@@ -317,7 +274,7 @@ std::string Tank::retireItems(const std::string& shipId, double share) const {
     const auto& blueprint = paperBreakCfg::row(tankCfg::quality(type).value_or(0));
     const double ships = useOf(*ship, 2);
     double papers = part(engine::numberOr(engine::member(blueprint, "num"), 0)) * ships;
-    if (changeOf(*ship) == kEvolved) papers += part(tankCfg::number(type, "allPaperNum"));
+    if (changeOf(*ship) == ShipRecords::kEvolved) papers += part(tankCfg::number(type, "allPaperNum"));
     const double gold = part(useOf(*ship, 1));
     const double trainItems = part(useOf(*ship, 3));
     const double skillItems = part(useOf(*ship, 4));
