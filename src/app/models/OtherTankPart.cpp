@@ -15,7 +15,7 @@ OtherTankPart& OtherTankPart::instance() {
 }
 
 OtherTankPart::OtherTankPart()
-    : records_([](const std::string& id) { return OtherFormation::instance().wearerOf(id); }) {}
+    : PartLists([](const std::string& id) { return OtherFormation::instance().wearerOf(id); }) {}
 
 void OtherTankPart::update(const nlohmann::json& data) {
     if (!data.is_object()) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class PartRecords {
@@ -69,4 +70,38 @@ class PartRecords {
     Wearer wearer_;
     std::unique_ptr<nlohmann::json> allParts_;
     std::unique_ptr<nlohmann::json> allUnusedParts_;
+};
+
+// What the own and the viewed player's part models show alike: the records, every part and the unworn ones
+// in part order, and the readings of one part. Which parts are worn, and when the lists are made anew, is
+// the owning model's to say.
+class PartLists {
+  public:
+    // Empties the part map only; the unworn copy and the lists stay until the next update.
+    void clear() { records_.clear(); }
+    bool sortFunc(const std::string& a, const std::string& b) const { return records_.sortFunc(a, b); }
+
+    const nlohmann::json& getAllParts() const { return records_.all(); }
+    const nlohmann::json& getUnusedParts() const { return records_.unused(); }
+    const std::vector<std::string>& getAllPartsIdsForPartsSort() const { return allIds_; }
+    const std::vector<std::string>& getAllUnusedPartsIdForPartsSort() const { return unusedIds_; }
+    const nlohmann::json& getPartByPartId(const std::string& id) const { return records_.get(id); }
+    nlohmann::json getPartsByPartType(long long kind) const { return records_.byKind(kind); }
+    std::string getPartNameWithChange(const std::string& id) const { return records_.nameWithChange(id); }
+    // The ship that wears the part; nothing when none does.
+    std::optional<std::string> getLoadForByPartsId(const std::string& id) const {
+        return records_.wearer(id);
+    }
+    // The reward string of breaking up the listed parts: per part the remould items of its `break` entry
+    // for its remould level and 80 % of the gold spent, rounded up; merged.
+    std::string getPartsBreakItems(const std::vector<std::string>& ids) const {
+        return records_.breakItems(ids);
+    }
+
+  protected:
+    explicit PartLists(PartRecords::Wearer wearer) : records_(std::move(wearer)) {}
+
+    PartRecords records_;
+    std::vector<std::string> allIds_;
+    std::vector<std::string> unusedIds_;
 };

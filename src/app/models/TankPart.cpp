@@ -24,7 +24,7 @@ TankPart& TankPart::instance() {
 }
 
 TankPart::TankPart()
-    : records_([](const std::string& id) -> std::optional<std::string> {
+    : PartLists([](const std::string& id) -> std::optional<std::string> {
           const auto& used = Formation::instance().getUsedParts();
           auto it = used.find(id);
           if (it == used.end()) return std::nullopt;
@@ -39,10 +39,6 @@ void TankPart::update(const nlohmann::json& data) {
     records_.set(engine::member(data, "info"));
     initUnusedParts();
     sort();
-}
-
-void TankPart::clear() {
-    records_.clear();
 }
 
 void TankPart::reset() {
@@ -71,14 +67,6 @@ void TankPart::sort() {
 
 std::string TankPart::getPartIcon(const std::string& partId) {
     return partsCfg::icon(partId);
-}
-
-std::optional<std::string> TankPart::getLoadForByPartsId(const std::string& id) const {
-    return records_.wearer(id);
-}
-
-std::string TankPart::getPartsBreakItems(const std::vector<std::string>& ids) const {
-    return records_.breakItems(ids);
 }
 
 std::string TankPart::getPartsReductionItems(const std::vector<std::string>& ids) const {

@@ -11,14 +11,12 @@
 
 #include "app/models/PartRecords.h"
 
-class TankPart {
+class TankPart : public PartLists {
   public:
     static TankPart& instance();
 
     // Takes the parts part's `info`; then rebuilds the unworn copy and the lists.
     void update(const nlohmann::json& data);
-    // Empties the part map only; the unworn copy and the lists stay until the next update.
-    void clear();
     void reset();
 
     // The unworn copy, as worn at this moment; only `update` calls it, so after a line-up change the copy
@@ -27,28 +25,14 @@ class TankPart {
     // Rebuilds the three lists in part order: every part, the unworn ones, the unworn ones a restore
     // would change (not remould 0 at level 1 together).
     void sort();
-    bool sortFunc(const std::string& a, const std::string& b) const { return records_.sortFunc(a, b); }
-
-    const nlohmann::json& getAllParts() const { return records_.all(); }
-    const nlohmann::json& getUnusedParts() const { return records_.unused(); }
-    const std::vector<std::string>& getAllPartsIdsForPartsSort() const { return allIds_; }
     // Changes with every new sort, so that a list built from the part order knows when to look again.
     unsigned getSortGeneration() const { return sortGeneration_; }
-    const std::vector<std::string>& getAllUnusedPartsIdForPartsSort() const { return unusedIds_; }
     const std::vector<std::string>& getAllUnusedAndReductionPartsIdForPartsSort() const {
         return reductionIds_;
     }
-    const nlohmann::json& getPartByPartId(const std::string& id) const { return records_.get(id); }
-    nlohmann::json getPartsByPartType(long long kind) const { return records_.byKind(kind); }
     // By part id (a `partsCfg` key), not instance id.
     static std::string getPartIcon(const std::string& partId);
-    std::string getPartNameWithChange(const std::string& id) const { return records_.nameWithChange(id); }
-    // The ship that wears the part; nothing when none does.
-    std::optional<std::string> getLoadForByPartsId(const std::string& id) const;
 
-    // The reward string of breaking up the listed parts: per part the remould items of its `break` entry
-    // for its remould level and 80 % of the gold spent, rounded up; merged.
-    std::string getPartsBreakItems(const std::vector<std::string>& ids) const;
     // The reward string of restoring the listed parts: the remould items spent, the gold spent, and the
     // part itself; merged.
     std::string getPartsReductionItems(const std::vector<std::string>& ids) const;
@@ -64,9 +48,6 @@ class TankPart {
 
   private:
     TankPart();
-    PartRecords records_;
-    std::vector<std::string> allIds_;
     unsigned sortGeneration_ = 0;
-    std::vector<std::string> unusedIds_;
     std::vector<std::string> reductionIds_;
 };
