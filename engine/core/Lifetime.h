@@ -20,22 +20,26 @@ class Lifetime {
 
     bool isOver() const { return owner_.expired(); }
 
-    // `call`, given the callback's arguments, while the object lives; nothing once it is gone.
+    // `call`, given the callback's arguments, while the object lives; nothing once it is gone. What `call`
+    // returns is dropped.
     template <class Call>
     auto guard(Call call) const {
-        return guard(std::move(call), [](auto&&...) {});
+        return guard(
+            [call = std::move(call)](auto&&... args) { call(std::forward<decltype(args)>(args)...); },
+            [](auto&&...) {});
     }
 
-    // `call` while the object lives, `gone` with the same arguments once it is gone.
+    // `call` while the object lives, `gone` with the same arguments once it is gone; the callback returns
+    // what the one that ran returns (both return the same type), so a maker can answer nothing once its
+    // object is gone.
     template <class Call, class Gone>
     auto guard(Call call, Gone gone) const {
         return
             [owner = owner_, holds = holds_, call = std::move(call), gone = std::move(gone)](auto&&... args) {
                 std::shared_ptr<const void> keep = holds ? owner.lock() : nullptr;
                 if (holds ? keep != nullptr : !owner.expired())
-                    call(std::forward<decltype(args)>(args)...);
-                else
-                    gone(std::forward<decltype(args)>(args)...);
+                    return call(std::forward<decltype(args)>(args)...);
+                return gone(std::forward<decltype(args)>(args)...);
             };
     }
 

@@ -163,6 +163,11 @@ class BaseUi : public engine::Panel, public Refreshable {
     auto guarded(Call call) const {
         return engine::Lifetime::of(weak_from_this()).guard(std::move(call));
     }
+    // The same, with `gone` run in its place once the screen is gone (a cell maker answers null then).
+    template <class Call, class Gone>
+    auto guarded(Call call, Gone gone) const {
+        return engine::Lifetime::of(weak_from_this()).guard(std::move(call), std::move(gone));
+    }
     // Runs `call` once, `seconds` from now, while the screen lives; the wait pauses while it is off the
     // scene. The id cancels it with `unschedule`.
     engine::Scheduler::TimerId after(double seconds, std::function<void()> call);

@@ -235,6 +235,15 @@ TEST_F(BaseUiTest, AGuardedCallbackRunsWhileItsScreenLivesAndKeepsItAliveWhileIt
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(BaseUiTest, AGuardedMakerAnswersWhatItsGonePathReturnsOnceTheScreenIsGone) {
+    auto ui = make();
+    auto maker =
+        ui->guarded([](int row) { return std::to_string(row); }, [](int) { return std::string("none"); });
+    EXPECT_EQ(maker(3), "3");
+    ui.reset();
+    EXPECT_EQ(maker(3), "none");
+}
+
 TEST_F(BaseUiTest, AfterRunsOnceWhenItsTimeComesAndOnlyWhileTheScreenIsOnTheScene) {
     auto ui = make();
     int calls = 0;
