@@ -145,6 +145,10 @@ long long Player::oil() const {
     return whole("oil");
 }
 
+long long Player::buyg() const {
+    return whole("buyg");
+}
+
 long long Player::flag(std::string_view name) const {
     return engine::wholeOrTextOf(engine::member(get("flags"), name), name).value_or(0);
 }

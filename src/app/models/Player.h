@@ -48,6 +48,8 @@ class Player {
     long long logindt() const;
     // The oil stored at the server's last word, before what regenerates since (getOil).
     long long oil() const;
+    // The gems the player has bought so far.
+    long long buyg() const;
     // A flag under the record's `flags`, read as the fields above.
     long long flag(std::string_view name) const;
     // The uid as keys, queries and other replies' ids write it: uid() in decimal; empty when it is 0.

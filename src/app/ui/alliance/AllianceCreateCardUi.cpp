@@ -30,10 +30,6 @@ void toast(const std::string& key, const std::vector<LocalValue>& values = {}) {
     CommonDialogTool::tips(getlocal(key, values));
 }
 
-double playerNumber(const char* key) {
-    return engine::numberOr(Player::instance().get(key), 0);
-}
-
 }  // namespace
 
 AllianceCreateCardUi::AllianceCreateCardUi() : BaseUi(uiPath("alliance", "AllianceCreateCardUi")) {
@@ -129,7 +125,7 @@ void AllianceCreateCardUi::createButtonClick() {
         toast("alliance_inputAllianceName");
         return;
     }
-    if (playerNumber("gem") < engine::numberOr(allianceBaseCfg::get("createNeedGem"), 0)) {
+    if (Player::instance().gem() < engine::numberOr(allianceBaseCfg::get("createNeedGem"), 0)) {
         RechargeOffer::show();
         return;
     }

@@ -58,10 +58,6 @@ long long freshNum() {
     return engine::wholeOr(engine::member(Arena::instance().getArenaJinjilist(), "freshNum"), 0, "freshNum");
 }
 
-long long playerNumber(const char* key) {
-    return engine::wholeOr(Player::instance().get(key), 0, key);
-}
-
 bool guidePending() {
     return Misc::instance().getLeadData() != kGuideIdle;
 }
@@ -154,8 +150,9 @@ ArenaRival ArenaDialog::insertSelf() {
                             {"pos", static_cast<long long>(i + 1)}}}});
     }
     ArenaRival self;
-    self.who = {{"user", {{"nickname", Player::instance().nickname()}, {"level", playerNumber("level")}}},
-                {"troops", troops}};
+    self.who = {
+        {"user", {{"nickname", Player::instance().nickname()}, {"level", Player::instance().level()}}},
+        {"troops", troops}};
     self.kind = ArenaRival::kSelf;
     self.score = static_cast<double>(Arena::instance().getMyScore());
     self.rank = Arena::instance().getMyRank();
@@ -237,7 +234,7 @@ bool ArenaDialog::refusedUnranked() {
 void ArenaDialog::changeButtonClick() {
     if (refusedUnranked()) return;
     const long long price = arenaFreshCfg::priceAfter(freshNum());
-    if (playerNumber("gem") < price) {
+    if (Player::instance().gem() < price) {
         CommonDialogTool::tips(getlocal("error_gemNotEnough"));
         return;
     }
@@ -261,7 +258,7 @@ void ArenaDialog::exchangeButtonClick() {
 
 void ArenaDialog::buyButtonClick() {
     if (refusedUnranked()) return;
-    const long long vip = playerNumber("vip");
+    const long long vip = Player::instance().vip();
     if (vip <= 0) {
         CommonDialogTool::tips(getlocal("error_vipNotEnough"));
         return;

@@ -15,14 +15,6 @@
 
 REGISTER_CLASS(BaseUi, ChargePlayerVipUi);
 
-namespace {
-
-long long playerWhole(const char* field) {
-    return std::max(0LL, engine::wholeOr(Player::instance().get(field), 0, field));
-}
-
-}  // namespace
-
 ChargePlayerVipUi::ChargePlayerVipUi(std::function<void()> callback)
     : BaseUi(uiPath("charge", "ChargePlayerVipUi")), callback_(std::move(callback)) {
     FLEET_HANDLERS(ChargePlayerVipUi, rechargeButtonClick);
@@ -43,15 +35,15 @@ void ChargePlayerVipUi::rechargeButtonClick() {
 }
 
 void ChargePlayerVipUi::fastTick(double) {
-    const bool level = onValueChange("playerVipLv", playerWhole("vip"));
-    const bool amount = onValueChange("playerGem", playerWhole("buyg"));
+    const bool level = onValueChange("playerVipLv", std::max(0LL, Player::instance().vip()));
+    const bool amount = onValueChange("playerGem", std::max(0LL, Player::instance().buyg()));
     if (level || amount) setPlayerVipUI();
 }
 
 void ChargePlayerVipUi::setPlayerVipUI() {
     const long long top = vipCfg::highestLevel();
-    const long long level = playerWhole("vip");
-    const long long amount = playerWhole("buyg");
+    const long long level = std::max(0LL, Player::instance().vip());
+    const long long amount = std::max(0LL, Player::instance().buyg());
     const long long shown = std::min(level, top);
     if (level >= top) atTop_ = true;
     const long long next = level >= top ? top : level + 1;

@@ -38,10 +38,6 @@ std::string guardKey() {
     return key.empty() ? kGuardKey : key;
 }
 
-std::string playerText(const char* field) {
-    return engine::valueText(Player::instance().get(field));
-}
-
 }  // namespace
 
 namespace charge {
@@ -93,15 +89,15 @@ std::optional<PayRecord> payRecord(const std::string& productKey, engine::Target
         engine::log("purchase: the edition has no store product for ", productKey);
         return std::nullopt;
     }
-    record.Role_Name = uidAsName ? playerText("uid") : playerText("nickname");
+    record.Role_Name = uidAsName ? Player::instance().uidText() : Player::instance().nickname();
     record.Product_Name = uidAsName ? cash : cash + getlocal("gem");
     record.Product_Id = sendsStoreId ? storeId : productKey;
 
     record.Product_Price = engine::valueText(engine::member(row, "sale"));
     record.Server_Id = base().curZoneID ? std::to_string(*base().curZoneID) : "";
-    record.Role_Id = playerText("uid");
-    record.Role_Grade = playerText("level");
-    record.Role_Balance = playerText("gem");
+    record.Role_Id = Player::instance().uidText();
+    record.Role_Grade = std::to_string(Player::instance().level());
+    record.Role_Balance = std::to_string(Player::instance().gem());
     record.Coin_Num = cash;
     record.ext =
         nlohmann::json{{"Platform_Product_Id", storeId}, {"Product_Name_SBPayment", cash + "Diamond"}}.dump();

@@ -35,10 +35,6 @@ constexpr const char* kGoldFrames = "ccs/UiImages/mall/goldFrame%d.png";
 constexpr int kBaseSupply = 1;
 constexpr int kVipSupply = 2;
 
-long long playerNumber(const char* field) {
-    return engine::wholeOr(Player::instance().get(field), 0, field);
-}
-
 std::string number(double value) {
     return engine::numberText(value);
 }
@@ -96,13 +92,13 @@ void CommandCenterUi::fastTick(double) {
     for (const char* name : {"baseRewardCalcLabel", "vipRewardCalcLabel", "supplyValueLabel"})
         setStringForLabel(name, number(gold));
     if (auto* shopFrame = frame()) {
-        shopFrame->setGemString(number(static_cast<double>(playerNumber("gem"))));
-        shopFrame->setGoldString(number(static_cast<double>(playerNumber("gold"))));
+        shopFrame->setGemString(number(static_cast<double>(Player::instance().gem())));
+        shopFrame->setGoldString(number(static_cast<double>(Player::instance().gold())));
     }
 }
 
 double CommandCenterUi::tickBaseSupply() {
-    setStringForLabel("roleLevelLabel", std::to_string(playerNumber("level")));
+    setStringForLabel("roleLevelLabel", std::to_string(Player::instance().level()));
     if (auto* clickTime = field<engine::Label>("clickTimeLabel")) {
         clickTime->setString("");
         clickTime->setVisible(false);
@@ -120,7 +116,7 @@ double CommandCenterUi::tickBaseSupply() {
 }
 
 double CommandCenterUi::tickVipSupply() {
-    setStringForLabel("vipLevelLabel", std::to_string(playerNumber("vip")));
+    setStringForLabel("vipLevelLabel", std::to_string(Player::instance().vip()));
     const double bonus = CommandCenter::instance().supplyGold().vip;
     setStringForLabel("vipAddLabel", number(bonus));
     const auto supplies = CommandCenter::instance().vipSupplies();
@@ -147,7 +143,7 @@ void CommandCenterUi::baseSupplyButtonClick() {
 void CommandCenterUi::vipSupplyButtonClick() {
     if (!FeatureGate::enter(CommandCenter::gate("buildingNotOpenTip2"))) return;
     const auto price = CommandCenter::instance().vipSupplies().price;
-    if (!price || playerNumber("gem") < *price) {
+    if (!price || Player::instance().gem() < *price) {
         RechargeOffer::show();
         return;
     }

@@ -39,10 +39,6 @@ const nlohmann::json& entry(const nlohmann::json& list, std::size_t n) {
     return engine::member(list, std::to_string(n));
 }
 
-double playerFigure(const char* key) {
-    return engine::numberOrTextOr(Player::instance().get(key), 0);
-}
-
 std::string notEnough(const std::string& what) {
     return what + getlocal("not_enough");
 }
@@ -321,7 +317,7 @@ void CommonGetRewardDialog::draw(bool ten) {
     const bool honour = type_ == 15 || type_ == 16;
     const char* key = honour ? "officerhonor" : "secretlab";
     const nlohmann::json& gem = engine::member(ActivityCfg::instance().getCfgByKey(key), "gem");
-    const double gems = playerFigure("gem");
+    const double gems = Player::instance().gem();
     const double dayNum =
         engine::numberOrTextOr(engine::member(Activity::instance().getActivityDataByKey(key), "dayNum"), 0);
     const double price = engine::numberOrTextOr(entry(gem, ten ? 2 : 1), 0);

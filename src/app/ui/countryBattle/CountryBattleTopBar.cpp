@@ -105,8 +105,8 @@ void CountryBattleTopBar::showText(const char* label, const std::string& value) 
 
 void CountryBattleTopBar::refreshHeader() {
     const Player& player = Player::instance();
-    showText("levelLabel", engine::valueText(player.get("level")));
-    showText("gemLabel", engine::valueText(player.get("gem")));
+    showText("levelLabel", std::to_string(player.level()));
+    showText("gemLabel", std::to_string(player.gem()));
     const std::string spyItem = engine::valueText(countryMapBaseCfg::get("spyitem"));
     showText("leftLabel", std::to_string(Storage::instance().getItemNumById(spyItem)));
     showText("middleLabel", utilsNumTranslateThousand(player.gold()));

@@ -196,7 +196,7 @@ void CountryBattleTopUi::refreshHeader() {
     CountryBattleTopBar::refreshHeader();
     const Player& player = Player::instance();
     showText("nicknameLabel", player.nickname());
-    showText("zhandoushuzhi", engine::valueText(player.get("warpoint")));
+    showText("zhandoushuzhi", std::to_string(player.warpoint()));
     const auto picture = [this](const char* node, const std::string& path) {
         if (auto* target = findField(node))
             onValueChange(node, path, [target, path] { target->showPicture(path); });

@@ -45,10 +45,6 @@ namespace {
 
 constexpr const char* kNoNeed = "/--";
 
-double playerNumber(const char* key) {
-    return engine::numberOr(Player::instance().get(key), 0);
-}
-
 // The captions and their keys, each followed by the edition's colon.
 constexpr std::pair<const char*, const char*> kCaptions[] = {
     {"nameLable", "arenaName"},           {"levelLable", "level"},
@@ -182,7 +178,7 @@ void CrewAttributeUi::fastTick(double) {
     setStringForLabel("pointFont", getlocal("crewPoint_" + engine::valueText(engine::member(row, "pos"))));
     setStringForLabel("rankMilitaryFont", getlocal("militaryRank_Name" + std::to_string(ShowRank_)));
 
-    const double gold = playerNumber("gold");
+    const double gold = Player::instance().gold();
     const nlohmann::json& nextLevel = crewLevelCfg::get(std::to_string(ShowLevel_ + 1));
     const double maxLevel = engine::numberOr(gameCfg::get("maxPlayerLevel"), 0);
     const auto goldNeed = engine::numberOf(engine::member(nextLevel, "upNeedGold"));
@@ -278,7 +274,7 @@ void CrewAttributeUi::LevelCheckBoxEvent() {
 
 void CrewAttributeUi::goldButtonClick() {
     if (!hasMember()) return;
-    if (static_cast<double>(ShowLevel_) >= playerNumber("level")) {
+    if (static_cast<double>(ShowLevel_) >= Player::instance().level()) {
         CommonDialogTool::tips(getlocal("error_already_max_level"));
         return;
     }
@@ -289,7 +285,7 @@ void CrewAttributeUi::goldButtonClick() {
         CommonDialogTool::tips(getlocal("error_already_max_level"));
         return;
     }
-    if (playerNumber("gold") < *need) {
+    if (Player::instance().gold() < *need) {
         CommonDialogTool::tips(getlocal("error_goldNotEnough"));
         return;
     }
@@ -329,7 +325,7 @@ void CrewAttributeUi::crewButtonClick() {
 void CrewAttributeUi::MilitaryButtonClick() {
     if (!hasMember()) return;
     const long long needLevel = engine::wholeOr(crewBaseCfg::get("rankNeedLv"), 0, "rankNeedLv");
-    if (playerNumber("level") < static_cast<double>(needLevel)) {
+    if (Player::instance().level() < static_cast<double>(needLevel)) {
         CommonDialogTool::tips(getlocal("crewError_milltaryRnakNeedLevel", {needLevel}));
         return;
     }

@@ -243,9 +243,9 @@ void MainUiFeelingTopBtnUi::refreshHeader() {
         if (findField(label))
             onValueChange(label, value, [this, label, value] { setStringForLabel(label, value); });
     };
-    text("levelLabel", engine::valueText(player.get("level")));
+    text("levelLabel", std::to_string(player.level()));
     text("nicknameLabel", player.nickname());
-    text("vipLabel", engine::valueText(player.get("vip")));
+    text("vipLabel", std::to_string(player.vip()));
     // The rank's English names are longer than the plate it stands on; a long one is set smaller to keep
     // within it, clear of the power beside the plate.
     if (auto* rank = field<engine::Label>("levLable")) {
@@ -257,8 +257,8 @@ void MainUiFeelingTopBtnUi::refreshHeader() {
     text("zhandoushuzhi", getlocal("fight_str") + utilsNumTranslateThousand(player.warpoint()));
     const long long cap = engine::wholeOr(engine::member(gameCfg::get("oil"), "maxoil"), 0, "maxoil");
     text("oilLabel", std::to_string(player.getOil()) + "/" + std::to_string(cap));
-    text("goldLabel", engine::valueText(player.get("gold")));
-    text("gemLabel", engine::valueText(player.get("gem")));
+    text("goldLabel", std::to_string(player.gold()));
+    text("gemLabel", std::to_string(player.gem()));
     const std::string portrait = player.getRoundIcon();
     if (auto* head = findField("userHeadSprite"))
         onValueChange("userHeadSprite", portrait, [head, portrait] { head->showPicture(portrait); });

@@ -22,14 +22,6 @@ REGISTER_CLASS(BaseUi, ShopNewUiDialog, std::optional<std::string>);
 static const DialogOpener dialogOpener{"ShopNewUiDialog"};
 static const DevOpener devOpener{"ShopNewUiDialog", {.arguments = {{"tab", DevOpener::Kind::Text, true}}}};
 
-namespace {
-
-std::string amount(const char* key) {
-    return engine::numberText(static_cast<double>(engine::wholeOr(Player::instance().get(key), 0, key)));
-}
-
-}  // namespace
-
 ShopNewUiDialog::ShopNewUiDialog(std::optional<std::string> tab)
     : ShopNewUiDialog(uiPath("shop", "ShopNewUiDialog"), kMedalTab, std::move(tab)) {}
 
@@ -124,8 +116,8 @@ std::shared_ptr<engine::Node> ShopNewUiDialog::makePage(const std::string& class
 void ShopNewUiDialog::fastTick(double) {
     auto* shopFrame = frame();
     if (!shopFrame) return;
-    const std::string gold = amount("gold");
-    const std::string gem = amount("gem");
+    const std::string gold = std::to_string(Player::instance().gold());
+    const std::string gem = std::to_string(Player::instance().gem());
     onValueChange("gold", gold, [shopFrame, gold] { shopFrame->setGoldString(gold); });
     onValueChange("gem", gem, [shopFrame, gem] { shopFrame->setGemString(gem); });
 }

@@ -30,10 +30,6 @@ static const DevOpener devOpener{"ShopNewUiDialogCellUi",
 
 namespace {
 
-long long playerWhole(const char* key) {
-    return engine::wholeOr(Player::instance().get(key), 0, key);
-}
-
 std::string number(long long value) {
     return engine::numberText(static_cast<double>(value));
 }
@@ -52,9 +48,9 @@ long long ShopNewUiDialogCellUi::goods(const char* key, long long fallback) cons
 
 std::string ShopNewUiDialogCellUi::requirement() const {
     const long long level = goods("reqLevel", -1);
-    if (level != -1 && level > playerWhole("level")) return getlocal("shop_reqLevel", {number(level)});
+    if (level != -1 && level > Player::instance().level()) return getlocal("shop_reqLevel", {number(level)});
     const long long vip = goods("reqVIPLevel", 0);
-    if (vip > playerWhole("vip")) return getlocal("shop_reqVip", {number(vip)});
+    if (vip > Player::instance().vip()) return getlocal("shop_reqVip", {number(vip)});
     return {};
 }
 
@@ -112,7 +108,7 @@ void ShopNewUiDialogCellUi::itemButtonClick() {
 void ShopNewUiDialogCellUi::buyButtonClick() {
     if (!canBuy()) return;
     const long long price = goods("saleValue", 0);
-    if (price > playerWhole("gem")) {
+    if (price > Player::instance().gem()) {
         CommonDialogTool::tips(getlocal("error_gemNotEnough"));
         return;
     }

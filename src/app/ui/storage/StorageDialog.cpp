@@ -14,10 +14,6 @@ REGISTER_CLASS(BaseUi, StorageDialog);
 
 namespace {
 
-std::string amount(const char* key) {
-    return engine::numberText(static_cast<double>(engine::wholeOr(Player::instance().get(key), 0, key)));
-}
-
 // Each tab with its item group and the language text that names it where the language has one.
 struct Tab {
     const char* button;
@@ -76,8 +72,8 @@ void StorageDialog::onEnter() {
 void StorageDialog::fastTick(double) {
     auto* shopFrame = frame();
     if (!shopFrame) return;
-    const std::string gold = amount("gold");
-    const std::string gem = amount("gem");
+    const std::string gold = std::to_string(Player::instance().gold());
+    const std::string gem = std::to_string(Player::instance().gem());
     onValueChange("gold", gold, [shopFrame, gold] { shopFrame->setGoldString(gold); });
     onValueChange("gem", gem, [shopFrame, gem] { shopFrame->setGemString(gem); });
 }

@@ -25,10 +25,6 @@ static const DevOpener devOpener{"VipPackageCellUi",
 
 namespace {
 
-long long playerWhole(const char* field) {
-    return engine::wholeOr(Player::instance().get(field), 0, field);
-}
-
 long long goodsWhole(const std::string& goodsId, const char* field) {
     return engine::wholeOr(engine::member(shopCfg::get(goodsId), field), 0, field);
 }
@@ -46,11 +42,11 @@ bool isBought(const std::string& goodsId) {
 }
 
 void buy(GameRequests requests, const std::string& goodsId) {
-    if (goodsWhole(goodsId, "reqVIPLevel") > playerWhole("vip")) {
+    if (goodsWhole(goodsId, "reqVIPLevel") > Player::instance().vip()) {
         CommonDialogTool::tips(getlocal("error_vipNotEnough"));
         return;
     }
-    if (goodsWhole(goodsId, "saleValue") > playerWhole("gem")) {
+    if (goodsWhole(goodsId, "saleValue") > Player::instance().gem()) {
         CommonDialogTool::tips(getlocal("error_gemNotEnough"));
         return;
     }
@@ -98,7 +94,7 @@ void VipPackageCellUi::showBought(bool bought) {
 void VipPackageCellUi::fastTick(double) {
     const bool bought = vipGift::isBought(goodsId_);
     if (onValueChange("bought", bought)) showBought(bought);
-    const bool dot = level_ <= playerWhole("vip") && !bought;
+    const bool dot = level_ <= Player::instance().vip() && !bought;
     if (onValueChange("dot", dot))
         if (auto* node = field("tipBuyImgage")) node->setVisible(dot);
 }

@@ -73,10 +73,6 @@ const nlohmann::json& gunnerCfg() {
     return ActivityCfg::instance().getCfgByKey(GunnerDialog::kKey);
 }
 
-double owned(const char* currency) {
-    return engine::numberOr(Player::instance().get(currency), 0);
-}
-
 // Types 1 and 2 are paid in gold, 3 and 4 in gems, whatever their record holds.
 bool paidInGold(int type) {
     return type <= 2;
@@ -181,11 +177,11 @@ void GunnerDialog::FireToTank(engine::Vec2 target) {
         return;
     }
     if (paidInGold(shellType_)) {
-        if (owned("gold") < engine::numberOr(engine::member(record, "gold"), 0)) {
+        if (Player::instance().gold() < engine::numberOr(engine::member(record, "gold"), 0)) {
             CommonDialogTool::tips(getlocal("gold") + getlocal("not_enough"));
             return;
         }
-    } else if (owned("gem") < engine::numberOr(engine::member(record, "gem"), 0)) {
+    } else if (Player::instance().gem() < engine::numberOr(engine::member(record, "gem"), 0)) {
         CommonDialogTool::tips(getlocal("gem") + getlocal("not_enough"));
         return;
     }
@@ -396,8 +392,8 @@ void GunnerDialog::putGlow(int type) {
 
 void GunnerDialog::fastTick(double dt) {
     clock_ += dt;
-    setStringForLabel("goldNumLab", engine::numberText(owned("gold")));
-    setStringForLabel("diamondNumLab", engine::numberText(owned("gem")));
+    setStringForLabel("goldNumLab", engine::numberText(Player::instance().gold()));
+    setStringForLabel("diamondNumLab", engine::numberText(Player::instance().gem()));
     setStringForLabel("mainShellLevelLab", std::to_string(shellType_));
 
     for (int type = 1; type <= kShellTypes; ++type) {
@@ -408,9 +404,9 @@ void GunnerDialog::fastTick(double dt) {
         const double gem = engine::numberOr(engine::member(record, "gem"), -1);
         bool lacking = false;
         if (gold != -1)
-            lacking = owned("gold") < gold;
+            lacking = Player::instance().gold() < gold;
         else if (gem != -1)
-            lacking = owned("gem") < gem;
+            lacking = Player::instance().gem() < gem;
         label->setTextColor(opaque(lacking ? kShortColour : kPaidColour));
     }
 

@@ -159,7 +159,7 @@ void ActivityRankingDialog::showRanking(const nlohmann::json& data) {
 void ActivityRankingDialog::fastTick(double) {
     const Player& player = Player::instance();
     setStringForLabel("myrankLabel2", player.nickname());
-    setStringForLabel("myrankLabel3", engine::valueText(player.get("level")));
+    setStringForLabel("myrankLabel3", std::to_string(player.level()));
     const nlohmann::json& state = Activity::instance().getActivityDataByKey(member_.key);
     if (state.is_object())
         setStringForLabel("myrankLabel4",

@@ -22,10 +22,6 @@ REGISTER_CLASS(BaseUi, LimLevelpacksCellUi);
 
 namespace {
 
-double playerNumber(const char* field) {
-    return engine::numberOrTextOf(Player::instance().get(field)).value_or(0);
-}
-
 double packNumber(const nlohmann::json& pack, const char* field) {
     return engine::numberOrTextOf(engine::member(pack, field)).value_or(0);
 }
@@ -105,7 +101,7 @@ void LimLevelpacksCellUi::fastTick(double) {
     if (state.is_null()) return;
     auto* button = field<engine::Button>("purchaseButton");
     if (!button) return;
-    if (playerNumber("level") < packNumber(pack(), "level")) {
+    if (Player::instance().level() < packNumber(pack(), "level")) {
         setButtonDisable(button, true);
         setLocalStringForButton("purchaseButton", "buy");
     } else if (isBought(state, rewardID_)) {
@@ -119,11 +115,11 @@ void LimLevelpacksCellUi::fastTick(double) {
 
 void LimLevelpacksCellUi::purchaseButtonClick() {
     if (rewardID_ < 1 || rewardID_ > limitedNumber_) return;
-    if (playerNumber("level") < packNumber(pack(), "level")) {
+    if (Player::instance().level() < packNumber(pack(), "level")) {
         CommonDialogTool::tips(getlocal("limlevel_Insufficient_grade"));
         return;
     }
-    if (playerNumber("gem") < packNumber(pack(), "discount")) {
+    if (Player::instance().gem() < packNumber(pack(), "discount")) {
         CommonDialogTool::tips(getlocal("limlevel_Diamond_problem"));
         return;
     }

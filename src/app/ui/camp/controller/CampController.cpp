@@ -66,12 +66,8 @@ std::optional<nlohmann::json> succeeded(const engine::Reply& reply) {
     return engine::member(envelope, "data");
 }
 
-long long playerValue(const char* key) {
-    return engine::wholeOr(Player::instance().get(key), 0, key);
-}
-
 const nlohmann::json& playerLevelRow() {
-    return levelCfg::row(playerValue("level"));
+    return levelCfg::row(Player::instance().level());
 }
 
 long long shipValue(const nlohmann::json& ship, const char* key) {
@@ -97,7 +93,7 @@ bool canUpgradeShip(const nlohmann::json* ship) {
         tips("error_already_max_level");
         return false;
     }
-    if (*cost > static_cast<double>(playerValue("gold"))) {
+    if (*cost > static_cast<double>(Player::instance().gold())) {
         tips("error_goldNotEnough");
         return false;
     }
@@ -120,7 +116,7 @@ bool canUpgradePart(const nlohmann::json& part) {
         tips("camp_lineup_partUpgrade_max_level");
         return false;
     }
-    if (static_cast<double>(playerValue("gold")) < *cost) {
+    if (static_cast<double>(Player::instance().gold()) < *cost) {
         tips("error_goldNotEnough");
         return false;
     }
@@ -350,7 +346,7 @@ void CampController::tankChange(const engine::Lifetime& caller, const std::strin
             tips("camp_change_to_max_level");
             return;
         }
-        if (*gold > static_cast<double>(playerValue("gold"))) {
+        if (*gold > static_cast<double>(Player::instance().gold())) {
             tips("error_goldNotEnough");
             return;
         }
@@ -406,11 +402,11 @@ void CampController::train(const engine::Lifetime& caller, const std::string& ta
         return;
     }
     const double gems = engine::numberOr(engine::member(mode, "gem"), 0) * times;
-    if (static_cast<double>(playerValue("gem")) < gems) {
+    if (static_cast<double>(Player::instance().gem()) < gems) {
         RechargeOffer::show();
         return;
     }
-    if (static_cast<double>(playerValue("gold")) <
+    if (static_cast<double>(Player::instance().gold()) <
         engine::numberOr(engine::member(mode, "gold"), 0) * times) {
         tips("error_goldNotEnough");
         return;
