@@ -53,10 +53,7 @@ void ActivationCodeDialog::init() {
     BaseDialog::init();
     if (auto* frame = findField("commonDialogFrame5Ui");
         auto* framed = dynamic_cast<CommonDialogFrame5Ui*>(frame)) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        framed->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<ActivationCodeDialog>(weak.lock())) self->close();
-        });
+        framed->setCloseCallback(guarded([this] { close(); }));
     }
     auto* background = field("inputBGImage");
     if (!background) return;

@@ -126,13 +126,10 @@ void CommonCongratulations::present(const Judgement& judgement, const std::array
     const int factor = *judgement.factor;
     setLocalStringForLabel("PromptLable", judgement.prompt);
     showBanner(factor);
-    std::weak_ptr<engine::Node> self = weak_from_this();
     const std::array<CommonItemCell*, 3> cells = cells_;
     countTimer_ = engine::Director::instance().scheduler().scheduleOnce(
-        [self, cells, counts, judgement, factor](double) {
-            auto dialog = std::static_pointer_cast<CommonCongratulations>(self.lock());
-            if (!dialog) return;
-            dialog->countTimer_ = 0;
+        guarded([this, cells, counts, judgement, factor](double) {
+            countTimer_ = 0;
             for (std::size_t i = 0; i < 3; ++i) {
                 if (!judgement.multiplied[i] || !cells[i]->numLabel()) continue;
                 engine::Label* count = cells[i]->numLabel();
@@ -140,8 +137,8 @@ void CommonCongratulations::present(const Judgement& judgement, const std::array
                 count->setTextColor({kMultipliedColour.r, kMultipliedColour.g, kMultipliedColour.b, 255});
                 count->setVisible(true);
             }
-            dialog->playParticle();
-        },
+            playParticle();
+        }),
         kCountDelay, this);
 }
 

@@ -4,6 +4,7 @@
 #include "app/config/commonCfg.h"
 #include "app/platform/PlatformManager.h"
 #include "engine/core/JsonText.h"
+#include "engine/core/Lifetime.h"
 #include "engine/scene/InstantActions.h"
 #include "engine/scene/IntervalActions.h"
 #include "engine/scene/Sprite.h"
@@ -56,12 +57,9 @@ void CommonDialogWarPointTipsUi::build() {
 }
 
 void CommonDialogWarPointTipsUi::ruanAni() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    plateFrames_->setCallBack([weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->runAction(engine::sequence(std::make_shared<engine::DelayTime>(kAfterPlate),
-                                         std::make_shared<engine::RemoveSelf>()));
-    });
+    plateFrames_->setCallBack(engine::Lifetime::of(weak_from_this()).guard([this] {
+        runAction(engine::sequence(std::make_shared<engine::DelayTime>(kAfterPlate),
+                                   std::make_shared<engine::RemoveSelf>()));
+    }));
     plateFrames_->play(kPlateFrames, 1, 5, timeGold, 1);
 }

@@ -79,11 +79,9 @@ void CommonGetMoreDialog::bindLocalString() {
     for (const auto& [name, action] : rows) {
         auto* button = field<engine::Button>(name);
         if (!button) continue;
-        std::weak_ptr<engine::Node> self = weak_from_this();
-        button->addTouchEventListener([self, action](engine::Widget&, engine::TouchEventType event) {
-            if (event != engine::TouchEventType::Ended) return;
-            if (auto guide = std::static_pointer_cast<CommonGetMoreDialog>(self.lock())) ((*guide).*action)();
-        });
+        button->addTouchEventListener(guarded([this, action](engine::Widget&, engine::TouchEventType event) {
+            if (event == engine::TouchEventType::Ended) (this->*action)();
+        }));
     }
 }
 

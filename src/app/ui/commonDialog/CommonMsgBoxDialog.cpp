@@ -61,10 +61,7 @@ void CommonMsgBoxDialog::createButtons() {
         button->setTitleText(wanted.title);
         button->setPosition({bar->contentSize().width * wanted.pos, bar->contentSize().height / 2});
         button->setName("msgBoxButton" + std::to_string(i + 1));
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        button->addClickEventListener([weak, i](engine::Widget&) {
-            if (auto self = std::dynamic_pointer_cast<CommonMsgBoxDialog>(weak.lock())) self->buttonTapped(i);
-        });
+        button->addClickEventListener(guarded([this, i](engine::Widget&) { buttonTapped(i); }));
         buttons_[wanted.index.value_or(static_cast<int>(i) + 1)] = button.get();
         made_.push_back(button);
         bar->addChild(button);

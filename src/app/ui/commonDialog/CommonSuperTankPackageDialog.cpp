@@ -61,12 +61,10 @@ void CommonSuperTankPackageDialog::updateRewardUi() {
         ++place;
         std::weak_ptr<CommonSuperTankPackageDialog> self =
             std::static_pointer_cast<CommonSuperTankPackageDialog>(shared_from_this());
-        list_->addCell([self, reward, place]() -> std::shared_ptr<engine::Node> {
+        list_->addCell([this, self, reward, place]() -> std::shared_ptr<engine::Node> {
             auto dialog = self.lock();
             if (!dialog) return std::make_shared<engine::Node>();
-            std::function<void()> chosen = [self, reward, place] {
-                if (auto owner = self.lock()) owner->onTouchBack(reward, place);
-            };
+            std::function<void()> chosen = guarded([this, reward, place] { onTouchBack(reward, place); });
             auto cell = engine::ClassRegistry::instance()
                             .createWith<BaseUi, std::string, std::function<void()>, std::weak_ptr<BaseUi>>(
                                 "CampSuperTankRetiredCellUi", reward, chosen, std::weak_ptr<BaseUi>(dialog));

@@ -9,7 +9,6 @@
 #include "app/core/ui/dialogs/CommonDialogFrame1Ui.h"
 #include "app/dev/DevOpener.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/Lifetime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
@@ -88,11 +87,10 @@ std::shared_ptr<engine::Panel> ChangeLanguageUi::createLanguageCell(const std::s
     change->setTitleFontSize(kTextSize);
     change->setTitleText("change");
     change->setPosition(kButtonX - left, kInnerSize.height / 2);
-    change->addClickEventListener(
-        engine::Lifetime::of(weak_from_this()).guard([this, platId](engine::Widget&) {
-            if (callback_) callback_(platId);
-            close();
-        }));
+    change->addClickEventListener(guarded([this, platId](engine::Widget&) {
+        if (callback_) callback_(platId);
+        close();
+    }));
     inner->addChild(change);
     return row;
 }

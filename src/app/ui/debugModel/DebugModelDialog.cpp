@@ -15,7 +15,6 @@
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/debugModel/ChangeLanguageUi.h"
 #include "app/ui/login/LoginSceneUi.h"
-#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/UrlEncoding.h"
 #include "engine/scene/Director.h"
@@ -138,7 +137,7 @@ void DebugModelDialog::uidToOutIdButtonClick() {
     const std::string uid = uidTextField_ ? uidTextField_->text() : std::string();
     DefaultHttpRequest(
         serverCfg().gateUrl + kNamePage + "?" + engine::urlQuery({{"uid", uid}, {"zoneid", zone}}),
-        engine::Lifetime::of(weak_from_this()).guard([this](const std::string& reply) {
+        guarded([this](const std::string& reply) {
             if (!isAccountName(reply)) {
                 engine::log("engineering mode: the gate's answer is no account name");
                 return;
@@ -221,8 +220,6 @@ void DebugModelDialog::openJOLButtonClick() {
 
 void DebugModelDialog::changeLanguageButtonClick() {
     if (DEBUG != 2) return;
-    BaseUi::make<ChangeLanguageUi>(
-        getPlatId(),
-        engine::Lifetime::of(weak_from_this()).guard([this](const std::string& id) { setGamePlatId(id); }))
+    BaseUi::make<ChangeLanguageUi>(getPlatId(), guarded([this](const std::string& id) { setGamePlatId(id); }))
         ->show();
 }

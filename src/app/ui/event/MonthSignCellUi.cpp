@@ -90,10 +90,7 @@ void MonthSignCellUi::bindUiNode() {
     button->setName("iconButton");
     button->setContentSize({135, 135});
     button->setPosition(centre);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    button->addClickEventListener([weak](engine::Widget&) {
-        if (auto self = std::static_pointer_cast<MonthSignCellUi>(weak.lock())) self->iconButtonClick();
-    });
+    button->addClickEventListener(guarded([this](engine::Widget&) { iconButtonClick(); }));
     addChild(button);
 
     const auto record = monthSign::record();

@@ -60,10 +60,7 @@ void MonthSignDialog::initTableView() {
         engine::log("MonthSignDialog: the sign-in table has no month ", record.k);
         return;
     }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto rebuild = [weak] {
-        if (auto self = std::static_pointer_cast<MonthSignDialog>(weak.lock())) self->initTableView();
-    };
+    auto rebuild = guarded([this] { initTableView(); });
     for (long long day = 1; day <= static_cast<long long>(days.size()) && day <= record.mk; ++day) {
         nlohmann::json row = days[static_cast<std::size_t>(day - 1)];
         listView_->addCell([day, row, rebuild]() -> std::shared_ptr<engine::Node> {

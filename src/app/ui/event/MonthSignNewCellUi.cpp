@@ -88,20 +88,17 @@ void MonthSignNewCellUi::monthButtonClick() {
     const std::string reward = engine::textOr(engine::member(data_, "r"));
     auto content =
         BaseUi::make<MothSignMsgBoxContentUi>(reward, static_cast<int>(day.dayVip), 0, strReceive_);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    BaseUi::make<CommonMsgBoxDialog>(
-        getlocal("monthsign_title"),
-        std::vector<CommonMsgBoxDialog::Button>{
-            {.color = "red", .title = getlocal(offer.titleKey), .index = 1}},
-        content,
-        [weak, claims = offer.claims](engine::Button&, int) {
-            auto self = std::static_pointer_cast<MonthSignNewCellUi>(weak.lock());
-            if (!claims || !self) return;
-            self->requests().Eventmonthsign(onSuccess([cell = self.get()](const nlohmann::json&) {
-                CommonDialogTool::tips(getlocal("monthsign_getSuccess"));
-                cell->markClaimed();
-            }));
-        })
+    auto claim = guarded([this, claims = offer.claims](engine::Button&, int) {
+        if (!claims) return;
+        requests().Eventmonthsign(onSuccess([this](const nlohmann::json&) {
+            CommonDialogTool::tips(getlocal("monthsign_getSuccess"));
+            markClaimed();
+        }));
+    });
+    BaseUi::make<CommonMsgBoxDialog>(getlocal("monthsign_title"),
+                                     std::vector<CommonMsgBoxDialog::Button>{
+                                         {.color = "red", .title = getlocal(offer.titleKey), .index = 1}},
+                                     content, std::move(claim))
         ->show();
 }
 

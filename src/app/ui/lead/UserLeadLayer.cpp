@@ -600,13 +600,11 @@ double UserLeadLayer::dialogDelay() {
 }
 
 void UserLeadLayer::presentAfter(double seconds) {
-    std::weak_ptr<Node> weak = weak_from_this();
     const unsigned stay = stay_;
     engine::Director::instance().scheduler().scheduleOnce(
-        [weak, stay](double) {
-            auto self = std::static_pointer_cast<UserLeadLayer>(weak.lock());
-            if (self && self->stay_ == stay && self->isRunning()) self->setLeadLayer();
-        },
+        engine::Lifetime::of(weak_from_this()).guard([this, stay](double) {
+            if (stay_ == stay && isRunning()) setLeadLayer();
+        }),
         seconds);
 }
 

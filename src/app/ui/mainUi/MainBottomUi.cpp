@@ -127,25 +127,22 @@ void MainBottomUi::init() {
     for (const char* name : kMainButtons) {
         auto* button = field<engine::Button>(name);
         if (!button) continue;
-        std::weak_ptr<engine::Node> weak = weak_from_this();
         button->addTouchEventListener(
-            [weak, entry = entryName(name)](engine::Widget&, engine::TouchEventType type) {
-                auto self = std::static_pointer_cast<MainBottomUi>(weak.lock());
-                if (!self) return;
+            guarded([this, entry = entryName(name)](engine::Widget&, engine::TouchEventType type) {
                 switch (type) {
                     case engine::TouchEventType::Began:
-                        self->setMainTouchButtonListener(entry, std::nullopt);
+                        setMainTouchButtonListener(entry, std::nullopt);
                         break;
                     case engine::TouchEventType::Moved:
                         break;
                     case engine::TouchEventType::Ended:
-                        self->setMainTouchButtonListener(entry, kEnded);
+                        setMainTouchButtonListener(entry, kEnded);
                         break;
                     case engine::TouchEventType::Canceled:
-                        self->setMainTouchButtonListener(entry, kCancelled);
+                        setMainTouchButtonListener(entry, kCancelled);
                         break;
                 }
-            });
+            }));
     }
 
     const double level = playerLevel();
@@ -291,11 +288,7 @@ void MainBottomUi::paperButtonTouchClick() {
 }
 
 void MainBottomUi::allianceButtonTouchClick() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    AllianceController::instance().initAlliance([weak] {
-        if (auto self = std::static_pointer_cast<MainBottomUi>(weak.lock()))
-            self->allianceInitSuccessCallBack();
-    });
+    AllianceController::instance().initAlliance(guarded([this] { allianceInitSuccessCallBack(); }));
 }
 
 void MainBottomUi::allianceInitSuccessCallBack() {

@@ -9,10 +9,7 @@ MainLevelUpBaseDialog::MainLevelUpBaseDialog(std::string filePath, std::function
 void MainLevelUpBaseDialog::bindUiNode() {
     auto* panel = field<CommonUpgradeDialog>("CommonUpgradeDialog");
     if (!panel) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    panel->setCloseFunction([weak] {
-        if (auto self = std::static_pointer_cast<MainLevelUpBaseDialog>(weak.lock())) self->dismiss();
-    });
+    panel->setCloseFunction(guarded([this] { dismiss(); }));
     panel->setButtonTitle(getlocal("confirm"));
 }
 

@@ -45,10 +45,7 @@ void MainUserDetailDialog::init() {
     BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("CommonNewUi"))) {
         frame->setTitle(getlocal("userDetail_title"));
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<MainUserDetailDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     if (auto* speed = field("speedPanel")) speed->setVisible(false);
 }

@@ -535,16 +535,14 @@ void MainUiFeelingTopBtnUi::changeShipButtonClick() {
     shipMoving_ = true;
     parked->showPicture(shipPictureOf(next));
     const engine::Vec2 home = holder->position();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     holder->runAction(engine::sequence(
         std::make_shared<engine::MoveBy>(kShipSlideSeconds, engine::Vec2{-kParkedSlot * holder->scaleX(), 0}),
-        std::make_shared<engine::CallFunc>([this, weak, holder, parked, home, next] {
-            if (!weak.lock()) return;
+        std::make_shared<engine::CallFunc>(guarded([this, holder, parked, home, next] {
             showShip(next);
             holder->setPosition(home);
             parked->showPicture(kDefaultShip);
             shipMoving_ = false;
-        })));
+        }))));
 }
 
 void MainUiFeelingTopBtnUi::setDrawerOpen(bool open) {
@@ -637,12 +635,10 @@ void MainUiFeelingTopBtnUi::medalButtonClick() {
 }
 
 void MainUiFeelingTopBtnUi::allianceButtonClick() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    AllianceController::instance().initAlliance([weak] {
-        if (!weak.lock()) return;
+    AllianceController::instance().initAlliance(guarded([] {
         MainUiEntries::openAlliance();
         setNextUserLead();
-    });
+    }));
 }
 
 void MainUiFeelingTopBtnUi::countryBattleButtonClick() {

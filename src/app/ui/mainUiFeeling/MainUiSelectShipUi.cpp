@@ -11,9 +11,6 @@ void MainUiSelectShipUi::init() {
     BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("CommonNewUi"))) {
         frame->setTitle(getlocal("camp_tank_select_title"));
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<MainUiSelectShipUi>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
 }

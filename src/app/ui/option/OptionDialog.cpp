@@ -54,10 +54,7 @@ void OptionDialog::init() {
     BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("commonNewUi"))) {
         frame->setTitle(getlocal("system_title"));
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<OptionDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     placeServiceButtons();
     drawSwitches();

@@ -156,12 +156,9 @@ void RankDialog::showGroups() {
 void RankDialog::makeTabs() {
     auto* strip = field("bottonPanel");
     if (!strip) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (std::size_t tab = 0; tab < board_.parts.size(); ++tab) {
-        auto cell =
-            BaseUi::make<RankBottonCellUi>(getlocal(board_.parts[tab].captionKey), false, [weak, tab] {
-                if (auto self = std::static_pointer_cast<RankDialog>(weak.lock())) self->selectTab(tab);
-            });
+        auto cell = BaseUi::make<RankBottonCellUi>(getlocal(board_.parts[tab].captionKey), false,
+                                                   guarded([this, tab] { selectTab(tab); }));
         strip->addChild(cell);
         tabs_.push_back(cell);
         tabCells_[static_cast<int>(tab + 1)] = cell;

@@ -26,22 +26,17 @@ void StrongerDialog::init() {
     std::weak_ptr<engine::Node> weak = weak_from_this();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("commonNewUi"))) {
         frame->setTitle(getlocal("stronger_title"));
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<StrongerDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     if (auto* panel = field("buttonListView")) {
         tabs_ = ListView::create(*panel, kTabWidth, kTabHeight, 2);
         for (int index = 1; index <= strongerCfg::categoryCount(); ++index)
-            tabs_->addCell([weak, index]() -> std::shared_ptr<engine::Node> {
-                auto self = std::static_pointer_cast<StrongerDialog>(weak.lock());
-                if (!self) return nullptr;
-                auto tab = BaseUi::make<StrongerButtonUi>(index, [weak](int chosen) {
-                    if (auto dialog = std::static_pointer_cast<StrongerDialog>(weak.lock()))
-                        dialog->select(chosen);
-                });
-                tab->setSelected(index == self->selected_);
-                self->builtTabs_.push_back(tab);
+            tabs_->addCell([this, weak, index]() -> std::shared_ptr<engine::Node> {
+                if (weak.expired()) return nullptr;
+                auto tab =
+                    BaseUi::make<StrongerButtonUi>(index, guarded([this](int chosen) { select(chosen); }));
+                tab->setSelected(index == selected_);
+                builtTabs_.push_back(tab);
                 return tab;
             });
     }
@@ -65,11 +60,9 @@ void StrongerDialog::select(int index) {
     const int count = list.is_array() ? static_cast<int>(list.size()) : 0;
     std::weak_ptr<engine::Node> weak = weak_from_this();
     for (int row = 1; row <= count; ++row)
-        rows_->addCell([weak, index, row]() -> std::shared_ptr<engine::Node> {
+        rows_->addCell([this, weak, index, row]() -> std::shared_ptr<engine::Node> {
             if (weak.expired()) return nullptr;
-            return BaseUi::make<StrongerCellUi>(index, row, [weak] {
-                if (auto self = std::static_pointer_cast<StrongerDialog>(weak.lock())) self->close();
-            });
+            return BaseUi::make<StrongerCellUi>(index, row, guarded([this] { close(); }));
         });
 }
 

@@ -25,16 +25,13 @@ VipDialog::VipDialog() : BaseDialog(uiPath("vip", "VipDialog")) {
 
 void VipDialog::init() {
     BaseDialog::init();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("commonNewUi"))) {
         frame->setTitle(getlocal("vip_dialog_title"));
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<VipDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     if (auto* header = dynamic_cast<ChargePlayerVipUi*>(findField("chargePlayerVipUi"))) {
         header->setButtonName("recharge");
-        header->setButtonCallBack(engine::Lifetime::of(weak).guard([this] { openCharge(); }));
+        header->setButtonCallBack(guarded([this] { openCharge(); }));
     }
     const long long own = Player::instance().vip();
     showLevel(std::clamp(own, 0LL, vipCfg::highestLevel()));

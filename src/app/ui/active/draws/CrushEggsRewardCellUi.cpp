@@ -61,10 +61,7 @@ void CrushEggsRewardCellUi::initLoading() {
     if (!panel || records.empty()) return;
     auto icon = BaseUi::make<CommonItemCellIconUi>();
     icon->setFromRewardData(records.front());
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    icon->setItemClick([weak] {
-        if (auto self = std::static_pointer_cast<CrushEggsRewardCellUi>(weak.lock())) self->itemClick();
-    });
+    icon->setItemClick(guarded([this] { itemClick(); }));
     icon->setAnchorPoint({0.5, 0.5});
     icon->setPosition(panel->contentSize().width / 2, panel->contentSize().height / 2);
     panel->addChild(icon);

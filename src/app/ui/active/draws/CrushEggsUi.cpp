@@ -144,15 +144,12 @@ void CrushEggsUi::setCrushEggs(int type) {
     waitLayer_->setTouchEnabled(true);
     waitLayer_->setSwallowTouches(true);
     addChild(waitLayer_, kWaitLayerZ);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     // The request queue gives a head up after its time-out without calling back, and drops a duplicate
     // without calling back: the layer must not outlive either.
-    const auto giveUp = waitLayer_->scheduleOnce(
-        [weak](double) {
-            if (auto self = std::static_pointer_cast<CrushEggsUi>(weak.lock()); self && !self->cracking_)
-                self->removeWaitLayer();
-        },
-        SocketHelper::kTimeout);
+    auto abandon = guarded([this](double) {
+        if (!cracking_) removeWaitLayer();
+    });
+    const auto giveUp = waitLayer_->scheduleOnce(std::move(abandon), SocketHelper::kTimeout);
     requests().getActiveMoneyTreeRewards(type, [this, giveUp](const engine::Reply& reply) {
         const auto [ok, envelope] = base().checkServerData(reply);
         if (waitLayer_) waitLayer_->unschedule(giveUp);
@@ -183,14 +180,10 @@ void CrushEggsUi::crack(std::string rewards) {
     pBaseEggSprite_->setVisible(true);
     if (auto* light = field("eggFrame1")) light->setVisible(false);
     if (auto* broken = field("eggboom")) broken->setVisible(false);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     auto frames = FrameAnimation::frameNames("ccs/UiImages/goldEgg/GE%02d.png", 1, kCrackFrames);
     pBaseEggSprite_->runAction(
         engine::sequence(std::make_shared<engine::Animate>(std::move(frames), kCrackFrameSeconds),
-                         std::make_shared<engine::CallFunc>([weak] {
-                             if (auto self = std::static_pointer_cast<CrushEggsUi>(weak.lock()))
-                                 self->endStep();
-                         })));
+                         std::make_shared<engine::CallFunc>(guarded([this] { endStep(); }))));
 }
 
 void CrushEggsUi::endStep() {
@@ -206,10 +199,7 @@ void CrushEggsUi::endStep() {
         light->setVisible(true);
         diceAnim_->play("ccs/UiImages/goldEgg/eggFrame%d.png", 1, kLightFrames, kLightFrameSeconds, -1);
     }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    showRewards(std::exchange(pendingRewards_, {}), [weak] {
-        if (auto self = std::static_pointer_cast<CrushEggsUi>(weak.lock())) self->removeWaitLayer();
-    });
+    showRewards(std::exchange(pendingRewards_, {}), guarded([this] { removeWaitLayer(); }));
 }
 
 void CrushEggsUi::removeWaitLayer() {

@@ -148,19 +148,15 @@ void GemTurnoverCellUi::cellButtonClick() {
     if (motion_ != 0) return;
     setFire(false);
     replied_ = false;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     requests().getTurnoverRewards(0, [this](const engine::Reply& reply) {
         const bool ok = base().checkServerData(reply).first;
         replied_ = true;
         if (!ok) abandonTurn();
     });
     // The queue gives a request up without calling back; the card must not roll for good then.
-    scheduleOnce(
-        [weak](double) {
-            auto self = std::static_pointer_cast<GemTurnoverCellUi>(weak.lock());
-            if (self && !self->replied_ && self->motion_ != 0) self->abandonTurn();
-        },
-        SocketHelper::kTimeout);
+    after(SocketHelper::kTimeout, [this] {
+        if (!replied_ && motion_ != 0) abandonTurn();
+    });
     actionTurnBrand();
 }
 
@@ -168,31 +164,20 @@ void GemTurnoverCellUi::actionTurnBrand() {
     motion_ = 1;
     auto* panel = field("showPanel");
     if (!panel) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     panel->runAction(
         engine::sequence(std::make_shared<engine::OrbitCamera>(kQuarterTurnSeconds, 1, 0, 0, 90, 0, 0),
-                         std::make_shared<engine::CallFunc>([weak] {
-                             if (auto self = std::static_pointer_cast<GemTurnoverCellUi>(weak.lock())) {
-                                 auto* back = self->field("bgSprite");
-                                 self->showFaces(back && back->isVisible());
-                             }
-                         }),
+                         std::make_shared<engine::CallFunc>(guarded([this] {
+                             auto* back = field("bgSprite");
+                             showFaces(back && back->isVisible());
+                         })),
                          std::make_shared<engine::OrbitCamera>(kQuarterTurnSeconds, 1, 0, 90, -90, 0, 0),
-                         std::make_shared<engine::CallFunc>([weak] {
-                             if (auto self = std::static_pointer_cast<GemTurnoverCellUi>(weak.lock()))
-                                 self->startRoll();
-                         })));
+                         std::make_shared<engine::CallFunc>(guarded([this] { startRoll(); }))));
 }
 
 void GemTurnoverCellUi::startRoll() {
     if (rollTimer_ != 0) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     rollTimer_ = engine::Director::instance().scheduler().schedule(
-        [weak](double dt) {
-            if (auto self = std::static_pointer_cast<GemTurnoverCellUi>(weak.lock()))
-                self->updateTextChange(dt);
-        },
-        kRollStep);
+        guarded([this](double dt) { updateTextChange(dt); }), kRollStep);
 }
 
 void GemTurnoverCellUi::updateTextChange(double dt) {

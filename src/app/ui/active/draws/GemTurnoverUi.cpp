@@ -45,15 +45,11 @@ void GemTurnoverUi::initLoading() {
     setStringForLabel("activityDescLabel", getlocal("turnoverDes", {engine::member(cfg, "gemBase")}));
     changeLabel2Rich(field<engine::Label>("activityDescLabel"));
     activityPage::titleInPlaceOf(*this, "TitleLable", "limActivity_turnover");
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (int day = 1; day <= GemTurnoverCellUi::kLastDay; ++day) {
         auto* panel = field("card" + std::to_string(day) + "Panel");
         if (!panel) continue;
         GemTurnoverCellUi::Callback back;
-        if (day == GemTurnoverCellUi::kLastDay)
-            back = [weak] {
-                if (auto self = std::static_pointer_cast<GemTurnoverUi>(weak.lock())) self->lastDayBack();
-            };
+        if (day == GemTurnoverCellUi::kLastDay) back = guarded([this] { lastDayBack(); });
         auto card = BaseUi::make<GemTurnoverCellUi>(day, std::move(back));
         card->setAnchorPoint({0.5, 0.5});
         card->setPosition(panel->contentSize().width / 2, panel->contentSize().height / 2);

@@ -105,21 +105,17 @@ void LimTankDrawDialog::diamondButtonClick() {
 }
 
 void LimTankDrawDialog::draw(bool free) {
-    requests().getLimTankReward(
-        free, onSuccess([this, free](const nlohmann::json& data) {
-            getRanking();
-            std::weak_ptr<engine::Node> weak = weak_from_this();
-            BaseUi::make<ShopPaperShowOneDialog>(
-                engine::valueText(engine::member(data, "paperId")), kRevealShown,
-                engine::valueText(engine::member(data, "paperpieceId")),
-                [weak] {
-                    if (auto self = std::dynamic_pointer_cast<LimTankDrawDialog>(weak.lock()))
-                        self->getRanking();
-                })
-                ->show();
-            if (free)
-                if (auto* button = field<engine::Button>("freeButton")) setButtonDisable(button, true);
-        }));
+    requests().getLimTankReward(free, onSuccess([this, free](const nlohmann::json& data) {
+                                    getRanking();
+                                    BaseUi::make<ShopPaperShowOneDialog>(
+                                        engine::valueText(engine::member(data, "paperId")), kRevealShown,
+                                        engine::valueText(engine::member(data, "paperpieceId")),
+                                        guarded([this] { getRanking(); }))
+                                        ->show();
+                                    if (free)
+                                        if (auto* button = field<engine::Button>("freeButton"))
+                                            setButtonDisable(button, true);
+                                }));
 }
 
 void LimTankDrawDialog::rewardInfoButtonClick() {

@@ -210,15 +210,13 @@ bool LuckyGoddessUi::setTakeReward(int kind) {
     requests().getWishwellRewards(
         kind, onSuccess([this, kind](const nlohmann::json& data) {
             const bool ten = kind == kTen;
-            std::weak_ptr<engine::Node> weak = weak_from_this();
-            auto again = [weak, ten] {
-                auto page = std::static_pointer_cast<LuckyGoddessUi>(weak.lock());
-                if (!page || !state().is_object()) return;
+            auto again = guarded([this, ten] {
+                if (!state().is_object()) return;
                 if (ten)
-                    page->take10ButtonClick();
+                    take10ButtonClick();
                 else
-                    page->take1ButtonClick();
-            };
+                    take1ButtonClick();
+            });
             const nlohmann::json title = {{"btnName", getlocal("wishwellBtnTake", {ten ? 10 : 1})},
                                           {"consume", engine::numberText(ten ? pCost10_ : pCost1_)}};
             BaseUi::make<CommonRewardNewUi>(engine::textOr(engine::member(data, "rewards")), again, 1, title)

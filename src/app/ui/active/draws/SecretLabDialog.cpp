@@ -127,11 +127,9 @@ void SecretLabDialog::research(bool ten) {
             const std::string rewards = engine::valueText(engine::member(data, "rewards"));
             // The reward dialogs outlive this one when it closes at the activity's end: the confirm then
             // reloads nothing.
-            std::weak_ptr<engine::Node> weak = weak_from_this();
-            CommonGetRewardDialog::Callback reload = [weak](CommonGetRewardDialog&) {
-                auto dialog = std::static_pointer_cast<SecretLabDialog>(weak.lock());
-                if (dialog && dialog->isRunning()) dialog->getRanking();
-            };
+            CommonGetRewardDialog::Callback reload = guarded([this](CommonGetRewardDialog&) {
+                if (isRunning()) getRanking();
+            });
             auto show = [&] {
                 BaseUi::make<CommonGetRewardDialog>(getlocal("storage_getreward_title"), rewards,
                                                     ten ? kTenRewardType : kOnceRewardType, reload)

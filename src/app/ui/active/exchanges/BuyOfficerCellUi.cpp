@@ -94,10 +94,7 @@ void BuyOfficerCellUi::bindUiNode() {
     // The icon leaves a count of 1 and currencies blank; this row always shows the count.
     icon->setStringForLabel("lbNumber", std::to_string(reward_.count.value_or(0)));
     icon->itemSetNumVisable(true);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    icon->setItemClick([weak] {
-        if (auto self = std::dynamic_pointer_cast<BuyOfficerCellUi>(weak.lock())) self->awardIntroduction();
-    });
+    icon->setItemClick(guarded([this] { awardIntroduction(); }));
     icon->setAnchorPoint({0.5, 0.5});
     icon->setPosition(node->contentSize().width / 2, node->contentSize().height / 2);
     node->addChild(icon);

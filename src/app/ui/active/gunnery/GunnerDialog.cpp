@@ -135,11 +135,8 @@ void GunnerDialog::initLoading() {
     if (!field) return;
     field->setTouchEnabled(true);
     field->setSwallowTouches(false);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    field->addTouchEventListener([weak](engine::Widget&, engine::TouchEventType type) {
-        if (auto self = std::static_pointer_cast<GunnerDialog>(weak.lock()))
-            self->onFieldTouch(static_cast<int>(type));
-    });
+    field->addTouchEventListener(guarded(
+        [this](engine::Widget&, engine::TouchEventType type) { onFieldTouch(static_cast<int>(type)); }));
 }
 
 void GunnerDialog::onFieldTouch(int type) {
@@ -197,15 +194,12 @@ void GunnerDialog::FireToTank(engine::Vec2 target) {
     const std::size_t slot = shells_.size();
 
     const double distance = std::floor(std::hypot(target.x - kGun.x, target.y - kGun.y));
-    std::weak_ptr<engine::Node> weakSelf = weak_from_this();
     std::weak_ptr<GunnerShell> weakShell = shell;
     shell->runAction(std::make_shared<engine::Sequence>(
         engine::FiniteActions{std::make_shared<engine::MoveTo>(distance / kShellSpeed, target),
-                              std::make_shared<engine::CallFunc>([weakSelf, weakShell, slot] {
-                                  auto self = std::static_pointer_cast<GunnerDialog>(weakSelf.lock());
-                                  auto flown = weakShell.lock();
-                                  if (self && flown) self->shellEnd(flown, slot, false);
-                              })}));
+                              std::make_shared<engine::CallFunc>(guarded([this, weakShell, slot] {
+                                  if (auto flown = weakShell.lock()) shellEnd(flown, slot, false);
+                              }))}));
 }
 
 void GunnerDialog::aimGun(engine::Vec2 target) {
@@ -471,11 +465,8 @@ void GunnerDialog::closeButtonClick() {
         close();
         return;
     }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     BaseUi::make<CommonGetRewardDialog>(
         getlocal("storage_getreward_title"), rewards_, 1,
-        CommonGetRewardDialog::Callback([weak](CommonGetRewardDialog&) {
-            if (auto self = std::static_pointer_cast<GunnerDialog>(weak.lock())) self->close();
-        }))
+        CommonGetRewardDialog::Callback(guarded([this](CommonGetRewardDialog&) { close(); })))
         ->show();
 }

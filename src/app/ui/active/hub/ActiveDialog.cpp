@@ -150,10 +150,7 @@ void ActiveDialog::init() {
         listcellView_ = ListView::create(*panel, tab.width, tab.height, 2);
     }
     if (auto* frame = dynamic_cast<CommonShopDialog*>(findField("commonShopDialog"))) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<ActiveDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
 }
 
@@ -205,10 +202,7 @@ void ActiveDialog::buildTabs() {
                      });
 
     const auto& keys = isLimite_ ? LimitedTimeActivity_ : PermanentActivity_;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    const auto show = [weak](const std::string& key) {
-        if (auto self = std::static_pointer_cast<ActiveDialog>(weak.lock())) self->creatRigthPlan(key);
-    };
+    const auto show = guarded([this](const std::string& key) { creatRigthPlan(key); });
     bool selected = false;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const std::string& key = keys[i];

@@ -96,11 +96,8 @@ void GrowthPlanUi::fillList() {
     }
     std::sort(numbers_.begin(), numbers_.end());
     if (!list_) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (const int number : numbers_)
-        list_->addCell(BaseUi::make<GrowthPlanCellUi>(number, [weak](int) {
-            if (auto self = std::static_pointer_cast<GrowthPlanUi>(weak.lock())) self->fillList();
-        }));
+        list_->addCell(BaseUi::make<GrowthPlanCellUi>(number, guarded([this](int) { fillList(); })));
 }
 
 void GrowthPlanUi::fastTick(double) {

@@ -34,10 +34,7 @@ void ThresholdPageUi::placeHeader() {
 void ThresholdPageUi::fillList() {
     if (!listView_) return;
     listView_->clear();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    const RowCallback back = [weak](const std::string& key) {
-        if (auto self = std::dynamic_pointer_cast<ThresholdPageUi>(weak.lock())) self->onTouchBack(key);
-    };
+    const RowCallback back = guarded([this](const std::string& key) { onTouchBack(key); });
     for (const std::string& key : keys_)
         listView_->addCell(
             [this, key, back]() -> std::shared_ptr<engine::Node> { return makeRow(key, back); });

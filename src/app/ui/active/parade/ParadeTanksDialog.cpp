@@ -59,12 +59,9 @@ void ParadeTanksDialog::changeShowingTank(int step) {
 
     if (!panel) return;
     panel->setPosition(kStartX, panel->position().y);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto pass = engine::sequence(std::make_shared<engine::MoveBy>(kPassSeconds, engine::Vec2{kTravel, 0}),
-                                 std::make_shared<engine::CallFunc>([weak] {
-                                     if (auto self = std::static_pointer_cast<ParadeTanksDialog>(weak.lock()))
-                                         self->changeShowingTank(1);
-                                 }));
+    auto pass =
+        engine::sequence(std::make_shared<engine::MoveBy>(kPassSeconds, engine::Vec2{kTravel, 0}),
+                         std::make_shared<engine::CallFunc>(guarded([this] { changeShowingTank(1); })));
     pass->setTag(kPassTag);
     panel->runAction(pass);
 }

@@ -141,13 +141,10 @@ void SevenchargeNewUi::initLoading() {
 void SevenchargeNewUi::updateRewardUi() {
     if (!listView_) return;
     listView_->clear();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
+    const auto back = guarded([this](const std::string& day) { onTouchBack(day); });
     for (const std::string& key : dayKeys_)
-        listView_->addCell([key, weak]() -> std::shared_ptr<engine::Node> {
-            return BaseUi::make<SevenchargeNewCellUi>(key, [weak](const std::string& day) {
-                if (auto self = std::static_pointer_cast<SevenchargeNewUi>(weak.lock()))
-                    self->onTouchBack(day);
-            });
+        listView_->addCell([key, back]() -> std::shared_ptr<engine::Node> {
+            return BaseUi::make<SevenchargeNewCellUi>(key, back);
         });
 }
 

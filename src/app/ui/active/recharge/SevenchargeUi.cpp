@@ -77,12 +77,10 @@ void SevenchargeUi::initLoading() {
 void SevenchargeUi::updateRewardUi() {
     if (!pLevelListView_) return;
     pLevelListView_->clear();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
+    const auto back = guarded([this](const std::string& day) { onTouchBack(day); });
     for (const std::string& key : pSortLvRewardData_)
-        pLevelListView_->addCell([key, weak]() -> std::shared_ptr<engine::Node> {
-            return BaseUi::make<SevenchargeCellUi>(key, [weak](const std::string& day) {
-                if (auto self = std::static_pointer_cast<SevenchargeUi>(weak.lock())) self->onTouchBack(day);
-            });
+        pLevelListView_->addCell([key, back]() -> std::shared_ptr<engine::Node> {
+            return BaseUi::make<SevenchargeCellUi>(key, back);
         });
 }
 

@@ -99,15 +99,12 @@ void LimLevelpacksUi::step(int direction) {
     parked->setPosition(direction > 0 ? 2 * half : -half, parked->position().y);
     parked->setLimLevelID(direction > 0 ? index_ + 1 : index_);
     parked->setVisible(true);
-    auto weak = std::weak_ptr<engine::Node>(shared_from_this());
     for (auto* cell : cells_) {
         if (!cell) continue;
         cell->stopAllActions();
         cell->runAction(engine::sequence(
             std::make_shared<engine::MoveBy>(kSlideSeconds, engine::Vec2{-direction * half, 0}),
-            std::make_shared<engine::CallFunc>([weak] {
-                if (auto self = std::static_pointer_cast<LimLevelpacksUi>(weak.lock())) self->slideEnded();
-            })));
+            std::make_shared<engine::CallFunc>(guarded([this] { slideEnded(); }))));
     }
 }
 

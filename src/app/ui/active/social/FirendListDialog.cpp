@@ -65,12 +65,7 @@ void FirendListDialog::init() {
 void FirendListDialog::onEnter() {
     BaseDialog::onEnter();
     if (openDialog().expired()) openDialog() = std::static_pointer_cast<FirendListDialog>(shared_from_this());
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    scheduleOnce(
-        [weak](double) {
-            if (auto self = std::static_pointer_cast<FirendListDialog>(weak.lock())) self->requestFriends();
-        },
-        kRequestDelay);
+    after(kRequestDelay, [this] { requestFriends(); });
 }
 
 void FirendListDialog::requestFriends() {

@@ -126,10 +126,7 @@ void LuckTurnDoubleUi::addLuckyturnReward() {
     }
     const int rate = rateOf(dateRewards_);
     if (rate == 0) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    runRewardAction(rate, [weak] {
-        if (auto self = std::static_pointer_cast<LuckTurnDoubleUi>(weak.lock())) self->updateCounts();
-    });
+    runRewardAction(rate, guarded([this] { updateCounts(); }));
 }
 
 void LuckTurnDoubleUi::runRewardAction(int multiplier, std::function<void()> counts) {

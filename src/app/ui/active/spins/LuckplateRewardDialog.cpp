@@ -233,13 +233,10 @@ void LuckplateRewardDialog::celebrate(engine::Node& centre, engine::Vec2 prizeAt
         centre.addChild(last, kBurstLayer);
     }
     const double life = std::max(0.0, last->description().lifespan.value);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    engine::Director::instance().scheduler().scheduleOnce(
-        [weak](double) {
-            auto self = std::static_pointer_cast<LuckplateRewardDialog>(weak.lock());
-            if (self && self->isRunning()) self->addFrameAnimation();
-        },
-        life);
+    auto animate = guarded([this](double) {
+        if (isRunning()) addFrameAnimation();
+    });
+    engine::Director::instance().scheduler().scheduleOnce(std::move(animate), life);
 }
 
 void LuckplateRewardDialog::addFrameAnimation() {

@@ -147,14 +147,10 @@ void LucktoturnDialog::spin(bool luxury) {
         static_cast<int>(*kind), onSuccess([this, kind = *kind](const nlohmann::json& data) {
             addLuckyturnReward(data);
             getRanking();
-            std::weak_ptr<engine::Node> weak = weak_from_this();
             const auto self = std::static_pointer_cast<LucktoturnDialog>(shared_from_this());
             BaseUi::make<CommonCongratulations>(
                 getlocal("lucktoturngetrewardtitle"), data, static_cast<int>(kind),
-                [weak] {
-                    if (auto dialog = std::static_pointer_cast<LucktoturnDialog>(weak.lock()))
-                        dialog->getRanking();
-                },
+                guarded([this] { getRanking(); }),
                 std::weak_ptr<LuckyturnAgent>(std::static_pointer_cast<LuckyturnAgent>(self)))
                 ->show();
         }));

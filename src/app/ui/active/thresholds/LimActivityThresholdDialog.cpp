@@ -168,11 +168,7 @@ void LimActivityThresholdDialog::init() {
 void LimActivityThresholdDialog::fillList() {
     if (!listView_) return;
     listView_->clear();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    const auto back = [weak](const std::string& key) {
-        if (auto self = std::dynamic_pointer_cast<LimActivityThresholdDialog>(weak.lock()))
-            self->onTouchBack(key);
-    };
+    const auto back = guarded([this](const std::string& key) { onTouchBack(key); });
     for (const std::string& key : keys_)
         listView_->addCell(
             [this, key, back]() -> std::shared_ptr<engine::Node> { return member_.row(key, back); });
