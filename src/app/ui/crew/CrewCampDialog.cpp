@@ -204,7 +204,7 @@ void CrewCampDialog::rebuildSlot(int slot) {
         auto pick = guarded([this, slot] {
             if (slot != selectIndex_) moveSelection(slot, true);
         });
-        head = CrewIconHeadCell::create(params, std::move(pick));
+        head = CrewIconHeadCell::create(params, pick);
     } else {
         params.type = 0;
         auto unlock = guarded([this, slot] {
@@ -214,7 +214,7 @@ void CrewCampDialog::rebuildSlot(int slot) {
             if (slot == selectIndex_) return;
             moveSelection(slot, false);
         });
-        head = CrewIconHeadCell::create(params, std::move(unlock));
+        head = CrewIconHeadCell::create(params, unlock);
     }
     crewHeanIconTB_[static_cast<std::size_t>(slot)] = head;
     for (int other = 1; other <= CrewRules::kSlots; ++other)
