@@ -138,11 +138,9 @@ void AllianceCreateCardUi::createButtonClick() {
 }
 
 void AllianceCreateCardUi::selectButtonClick() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    BaseUi::make<AllianceSelectBadgeDialog>(pBannerId_.value_or(0), [weak](int id) {
-        auto self = std::static_pointer_cast<AllianceCreateCardUi>(weak.lock());
-        if (!self) return;
-        self->pBannerId_ = id;
-        AllianceController::instance().setBadgeShowUi(self.get(), id, nullptr);
-    })->show();
+    auto chosen = guarded([this](int id) {
+        pBannerId_ = id;
+        AllianceController::instance().setBadgeShowUi(this, id, nullptr);
+    });
+    BaseUi::make<AllianceSelectBadgeDialog>(pBannerId_.value_or(0), chosen)->show();
 }

@@ -17,10 +17,7 @@ void setUp(BaseDialog& dialog, BaseUi* frame) {
     auto* newUi = dynamic_cast<CommonNewUi*>(frame);
     if (!newUi) return;
     newUi->setTitle(getlocal("alliance"));
-    std::weak_ptr<engine::Node> weak = dialog.weak_from_this();
-    newUi->setCloseCallback([weak] {
-        if (auto self = std::dynamic_pointer_cast<BaseDialog>(weak.lock())) self->close();
-    });
+    newUi->setCloseCallback(dialog.guarded([&dialog] { dialog.close(); }));
 }
 
 void fitLink(engine::Button* link) {

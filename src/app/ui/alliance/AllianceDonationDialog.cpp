@@ -67,10 +67,7 @@ void AllianceDonationDialog::bindLocalString() {
 void AllianceDonationDialog::init() {
     BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("commonNewUi"))) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<AllianceDonationDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     setUpKinds();
     if (auto* panel = field("logListView")) logList_ = createListView(*panel, 1);

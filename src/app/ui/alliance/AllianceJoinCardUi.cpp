@@ -30,7 +30,7 @@ void AllianceJoinCardUi::onEnter() {
     AllianceListCardUi::onEnter();
     if (firstLoadAsked_) return;
     firstLoadAsked_ = true;
-    scheduleOnce([this](double) { loadListView(); }, kFirstLoadDelay);
+    after(kFirstLoadDelay, [this] { loadListView(); });
 }
 
 std::shared_ptr<BaseUi> AllianceJoinCardUi::makeRow(int index, const nlohmann::json& id) const {

@@ -72,8 +72,6 @@ void AllianceListCardUi::loadListView() {
 
 void AllianceListCardUi::serchButtonClick() {
     if (!inputLabel_) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    AllianceController::instance().searchAlliance(inputLabel_->text(), [weak](const engine::Reply&) {
-        if (auto self = std::static_pointer_cast<AllianceListCardUi>(weak.lock())) self->loadListView();
-    });
+    AllianceController::instance().searchAlliance(inputLabel_->text(),
+                                                  guarded([this](const engine::Reply&) { loadListView(); }));
 }

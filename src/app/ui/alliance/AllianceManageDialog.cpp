@@ -78,10 +78,7 @@ void AllianceManageDialog::init() {
     BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("commonNewUi"))) {
         frame->setTitle(getlocal("alliance_allianceManage"));
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<AllianceManageDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     addNoticeBox();
     addGlow();
@@ -168,18 +165,13 @@ void AllianceManageDialog::upgradeButtonClick() {
 }
 
 void AllianceManageDialog::modifyButtonClick() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     // The badge chooser hands an id back only once it is applied: from then on it is the alliance's
     // badge, so that choosing it again costs nothing and the notice's save does not send it again.
-    BaseUi::make<AllianceSelectBadgeDialog>(
-        pBannerId_,
-        [weak](int id) {
-            if (auto self = std::static_pointer_cast<AllianceManageDialog>(weak.lock())) {
-                self->pBannerId_ = id;
-                self->pDefaultId_ = id;
-            }
-        },
-        1, pDefaultId_)
+    BaseUi::make<AllianceSelectBadgeDialog>(pBannerId_, guarded([this](int id) {
+                                                pBannerId_ = id;
+                                                pDefaultId_ = id;
+                                            }),
+                                            1, pDefaultId_)
         ->show();
 }
 
@@ -201,11 +193,8 @@ void AllianceManageDialog::modifyOkButtonClick() {
         close();
         return;
     }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     AllianceController::instance().modifyAlliance(notice, pBannerId_ != pDefaultId_ ? pBannerId_ : 0,
-                                                  stateIndex_, [weak] {
-                                                      if (auto self = weak.lock()) self->removeFromParent();
-                                                  });
+                                                  stateIndex_, guarded([this] { removeFromParent(); }));
 }
 
 bool AllianceManageDialog::hasUnsavedChange() const {
@@ -217,13 +206,12 @@ void AllianceManageDialog::close() {
         BaseDialog::close();
         return;
     }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
+    auto save = guarded([this] { modifyOkButtonClick(); });
     CommonDialogTool::dialog(
         getlocal("defenseOilWave_OverTitle"),
         getlocal("alliance_confirm", {engine::numberOr(allianceBaseCfg::get("modPicNeedGem"), 0)}),
-        [weak](CommonDialog& box) {
+        [save](CommonDialog& box) {
             box.close();
-            if (auto self = std::static_pointer_cast<AllianceManageDialog>(weak.lock()))
-                self->modifyOkButtonClick();
+            save();
         });
 }

@@ -132,12 +132,10 @@ void AllianceMyAllianceCardUi::leaveButtonClick() {
         CommonDialogTool::dialog(getlocal("alliance_leaveAlliance"), getlocal("alliance_quit"), {});
         return;
     }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    CommonDialogTool::dialog(
-        getlocal("alliance_leaveAlliance"), getlocal("alliance_leaveinfo"), [weak](CommonDialog& box) {
-            if (auto self = std::static_pointer_cast<AllianceMyAllianceCardUi>(weak.lock()))
-                self->sendLeave(std::static_pointer_cast<BaseUi>(box.shared_from_this()));
-        });
+    CommonDialogTool::dialog(getlocal("alliance_leaveAlliance"), getlocal("alliance_leaveinfo"),
+                             guarded([this](CommonDialog& box) {
+                                 sendLeave(std::static_pointer_cast<BaseUi>(box.shared_from_this()));
+                             }));
 }
 
 void AllianceMyAllianceCardUi::sendLeave(const std::weak_ptr<BaseUi>& box) {

@@ -61,10 +61,7 @@ void AllianceRankDialog::init() {
     if (auto* frame = dynamic_cast<CommonNewUi*>(frameUi())) {
         frame->setTitle(getlocal("worldNpc_rankingTitle"));
         frame->setBackGroundVisible(false);
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<AllianceRankDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     const nlohmann::json& boss = listAt(bossInfo_, index_);
     const nlohmann::json& rank = engine::member(boss, "rank");

@@ -51,10 +51,7 @@ void AllianceRenameDialog::init() {
     BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonDialogFrame5Ui*>(findField("commonDialogFrame5Ui"))) {
         frame->setTitle(getlocal("alliance_rename"));
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<AllianceRenameDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     auto* background = field("inputBGImage");
     if (!background) return;

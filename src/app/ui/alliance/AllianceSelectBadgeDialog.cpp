@@ -116,14 +116,12 @@ void AllianceSelectBadgeDialog::okButtonClick() {
             RechargeOffer::show();
             return;
         }
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        CommonDialogTool::dialog(
-            getlocal("defenseOilWave_OverTitle"), getlocal("alliance_ChangeModTips", {price()}),
-            [weak](CommonDialog& box) {
-                box.close();
-                if (auto self = std::static_pointer_cast<AllianceSelectBadgeDialog>(weak.lock()))
-                    self->sendChange();
-            });
+        auto change = guarded([this] { sendChange(); });
+        CommonDialogTool::dialog(getlocal("defenseOilWave_OverTitle"),
+                                 getlocal("alliance_ChangeModTips", {price()}), [change](CommonDialog& box) {
+                                     box.close();
+                                     change();
+                                 });
         return;
     }
     if (!callBack_) return;

@@ -22,13 +22,12 @@ std::shared_ptr<ListView> buildList(BaseUi& owner, int direction, bool withRedta
     const engine::Size cell =
         BaseUi::getStaticSize("AllianceShopCardCellUi", BaseUi::uiPath("alliance", "AllianceShopCardCellUi"));
     auto list = ListView::create(*panel, cell.width, cell.height, direction);
-    std::weak_ptr<engine::Node> weak = owner.weak_from_this();
-    for (const std::string& itemId : AllianceShopGoods::itemsInOrder(withRedtank))
-        list->addCell([weak, itemId, onBuy]() -> std::shared_ptr<engine::Node> {
-            return BaseUi::make<AllianceShopCardCellUi>(itemId, [weak, itemId, onBuy] {
-                if (auto self = std::static_pointer_cast<BaseUi>(weak.lock())) onBuy(*self, itemId);
-            });
+    for (const std::string& itemId : AllianceShopGoods::itemsInOrder(withRedtank)) {
+        auto buy = owner.guarded([&owner, itemId, onBuy] { onBuy(owner, itemId); });
+        list->addCell([itemId, buy]() -> std::shared_ptr<engine::Node> {
+            return BaseUi::make<AllianceShopCardCellUi>(itemId, buy);
         });
+    }
     return list;
 }
 
@@ -71,10 +70,7 @@ void AllianceShopDialog::bindLocalString() {
 void AllianceShopDialog::init() {
     BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("commonNewUi"))) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<AllianceShopDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     setShowGoods();
 }

@@ -216,11 +216,9 @@ void AllianceUserDetailDialog::removeButtonClick() {
 void AllianceUserDetailDialog::confirm(Action action) {
     if (action == Action::None) return;
     const auto [title, text] = question(action);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    CommonDialogTool::dialog(getlocal(title), getlocal(text), [weak, action](CommonDialog& box) {
-        if (auto self = std::static_pointer_cast<AllianceUserDetailDialog>(weak.lock()))
-            self->send(action, std::static_pointer_cast<BaseUi>(box.shared_from_this()));
-    });
+    CommonDialogTool::dialog(getlocal(title), getlocal(text), guarded([this, action](CommonDialog& box) {
+                                 send(action, std::static_pointer_cast<BaseUi>(box.shared_from_this()));
+                             }));
 }
 
 void AllianceUserDetailDialog::send(Action action, const std::weak_ptr<BaseUi>& box) {

@@ -382,16 +382,13 @@ void CampDialog::onTankClick(const std::optional<std::string>& tankId) {
 }
 
 void CampDialog::openShipSelection(int position) {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto selection = BaseUi::make<CampTankSelectDialog>([weak, position](const std::string& picked) {
-        auto self = std::dynamic_pointer_cast<CampDialog>(weak.lock());
-        if (!self) return;
-        self->shouldBeSelectTankId_ = picked;
+    auto selection = BaseUi::make<CampTankSelectDialog>(guarded([this, position](const std::string& picked) {
+        shouldBeSelectTankId_ = picked;
         // A refused change puts no ship on the line-up: the next rebuild keeps the ship shown.
         CampController::instance().changeTank(
-            engine::Lifetime::of(weak), picked, position, [raw = self.get()] { raw->loadTankListView(); },
-            [raw = self.get()] { raw->shouldBeSelectTankId_.reset(); });
-    });
+            engine::Lifetime::of(weak_from_this()), picked, position, [this] { loadTankListView(); },
+            [this] { shouldBeSelectTankId_.reset(); });
+    }));
     selection->show();
 }
 
@@ -426,10 +423,7 @@ void CampDialog::infoButtonClick() {
 
 void CampDialog::arrayButtonClick() {
     if (isOtherLineup()) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    std::function<void()> rebuild = engine::Lifetime::of(weak).guard([weak] {
-        if (auto self = std::dynamic_pointer_cast<CampDialog>(weak.lock())) self->loadTankListView();
-    });
+    std::function<void()> rebuild = guarded([this] { loadTankListView(); });
     showDialog(neighbour("LineupExchangeNewDialog",
                          engine::ClassRegistry::instance().createWith<BaseUi, std::function<void()>>(
                              "LineupExchangeNewDialog", std::move(rebuild))));
@@ -488,13 +482,9 @@ void CampDialog::tankBigButtonClick() {
     isClickBigTank_ = true;
     const int quality = models_.getQualityByInstanceId(*tankId_).value_or(1);
     const std::string type = engine::valueText(engine::member(*ship, "tanktype"));
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto effect = Fake3DEffect::create(
-        engine::Sprite::create(models_.showPicture(*ship)), quality,
-        [weak] {
-            if (auto self = std::dynamic_pointer_cast<CampDialog>(weak.lock())) self->isClickBigTank_ = false;
-        },
-        *ship, false, isOtherLineup());
+    auto effect =
+        Fake3DEffect::create(engine::Sprite::create(models_.showPicture(*ship)), quality,
+                             guarded([this] { isClickBigTank_ = false; }), *ship, false, isOtherLineup());
     // The draw card's quality is handed over by the shop area, which owns it.
     if (auto card = neighbour("ShopDrawShowUi",
                               engine::ClassRegistry::instance().create<BaseUi>(
@@ -536,13 +526,10 @@ void CampDialog::onPartClick(int slot) {
         const int attackType = ship ? static_cast<int>(tankCfg::number(
                                           engine::valueText(engine::member(*ship, "tanktype")), "atkType"))
                                     : 0;
-        std::weak_ptr<engine::Node> weak = weak_from_this();
         std::function<void(const std::string&)> pick =
-            engine::Lifetime::of(weak).guard([weak, position, slot](const std::string& picked) {
-                auto self = std::dynamic_pointer_cast<CampDialog>(weak.lock());
-                if (!self) return;
-                CampController::instance().addParts(engine::Lifetime::of(weak), position, picked,
-                                                    [raw = self.get(), slot] { raw->playLoadParts(slot); });
+            guarded([this, position, slot](const std::string& picked) {
+                CampController::instance().addParts(engine::Lifetime::of(weak_from_this()), position, picked,
+                                                    [this, slot] { playLoadParts(slot); });
             });
         showDialog(neighbour("CampPartSelectDialog",
                              engine::ClassRegistry::instance()
@@ -590,12 +577,8 @@ void CampDialog::onOfficerClick() {
     if (position < 1) return;
     const std::string officer = idText(engine::member(models_.entry(position), "officer")).value_or("");
     auto& registry = engine::ClassRegistry::instance();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     // After a change the head is bound again on the next frame.
-    std::function<void()> changed = engine::Lifetime::of(weak).guard([weak] {
-        if (auto self = std::dynamic_pointer_cast<CampDialog>(weak.lock()))
-            self->onValueChange("tankIdForOfficerTick", nullptr);
-    });
+    std::function<void()> changed = guarded([this] { onValueChange("tankIdForOfficerTick", nullptr); });
     if (officer.empty() || officer == "0") {
         showDialog(
             neighbour("OfficerLineupDialog", registry.createWith<BaseUi, int, std::function<void()>>(
@@ -783,10 +766,7 @@ void CampDialog::refreshOfficer() {
     if (auto* head = dynamic_cast<OfficerBigHeadUi*>(officerIcon_.get())) {
         head->setOfficerId(hasOfficer ? std::optional<std::string>(officer) : std::nullopt, 1,
                            isOtherLineup());
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        head->setClickCallback(engine::Lifetime::of(weak).guard([weak] {
-            if (auto self = std::dynamic_pointer_cast<CampDialog>(weak.lock())) self->onOfficerClick();
-        }));
+        head->setClickCallback(guarded([this] { onOfficerClick(); }));
     }
     for (const char* name : {"militaryLabel", "levelLabel", "levelImage"})
         setShown(officerIcon_->findField(name), hasOfficer);

@@ -105,9 +105,7 @@ void CampPartDetailDialog::drawBetterPoint() {
 }
 
 std::function<void(const std::string&)> CampPartDetailDialog::showPart() {
-    return engine::Lifetime::of(weak_from_this()).guard([this](const std::string& shown) {
-        partId_ = shown;
-    });
+    return guarded([this](const std::string& shown) { partId_ = shown; });
 }
 
 void CampPartDetailDialog::changeButtonClick() {
@@ -119,7 +117,7 @@ void CampPartDetailDialog::changeButtonClick() {
                                : 0;
     const nlohmann::json slotType = engine::member(CampPartText::rowOf(partId_), "type");
     const engine::Lifetime lifetime = engine::Lifetime::of(weak_from_this());
-    auto pick = lifetime.guard([this, lifetime](const std::string& chosen) {
+    auto pick = guarded([this, lifetime](const std::string& chosen) {
         CampController::instance().addParts(lifetime, positionIndex_, chosen,
                                             [this, chosen] { partId_ = chosen; });
     });

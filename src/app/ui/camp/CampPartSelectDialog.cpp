@@ -74,7 +74,7 @@ void CampPartSelectDialog::onEnter() {
     BaseDialog::onEnter();
     // The list clears the flag as it enters the scene, after this dialog, so the freeze sets it on the
     // next frame.
-    if (frozen_) scheduleOnce([](double) { listViewGlobalTouchBegin = true; }, 0);
+    if (frozen_) after(0, [] { listViewGlobalTouchBegin = true; });
 }
 
 bool CampPartSelectDialog::fits(const std::string& partId, long long slot) const {
@@ -107,7 +107,7 @@ void CampPartSelectDialog::loadListView() {
         listView_->addCell([weak, id, at, worn, firstFree, dotDue]() -> std::shared_ptr<engine::Node> {
             auto self = std::dynamic_pointer_cast<CampPartSelectDialog>(weak.lock());
             if (!self) return nullptr;
-            auto pick = engine::Lifetime::of(weak).guard([raw = self.get()](const std::string& chosen) {
+            auto pick = self->guarded([raw = self.get()](const std::string& chosen) {
                 if (raw->callback_) raw->callback_(chosen);
             });
             auto cell = BaseUi::make<CampPartSelectCellUi>(id, pick);

@@ -150,7 +150,7 @@ void CampPartUpgradeDialog::showNextGain() {
     CommonDialogTool::tips(gain == 1 ? getlocal("upgrade_success")
                                      : getlocal("upgrade_success_bomb", {gain}));
     if (partLevel(partId()) > currentShowLevel_ && autoUpgradeUplevelsPoint_ < autoUpgradeUplevels_.size()) {
-        autoUpgradeHandler_ = scheduleOnce([this](double) { showNextGain(); }, kStepToastSeconds);
+        autoUpgradeHandler_ = after(kStepToastSeconds, [this] { showNextGain(); });
         return;
     }
     isAutoUpgrading_ = false;

@@ -292,13 +292,13 @@ void CampSkillUpgradeDialog::confirmLeaderSkill(std::function<void()> go) {
         go();
         return;
     }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
+    // The question may outlive the dialog it asks for.
+    auto confirmed = guarded(std::move(go));
     CommonDialogTool::dialog(getlocal("camp_skill_type3"),
                              getlocal("camp_skill_no_leader_upgrade_leader_skill"),
-                             [weak, go = std::move(go)](CommonDialog& box) {
+                             [confirmed](CommonDialog& box) {
                                  box.close();
-                                 // The question may outlive the dialog it asks for.
-                                 if (weak.lock()) go();
+                                 confirmed();
                              });
 }
 

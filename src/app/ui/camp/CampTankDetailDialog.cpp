@@ -15,7 +15,6 @@
 #include "app/ui/camp/CampTankDetailUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -271,11 +270,7 @@ void CampTankDetailDialog::openGrowthDialog(const std::string& className) {
                     " is not part of the client yet");
         return;
     }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    GrowthCallback refresh = engine::Lifetime::of(weak).guard([weak](const std::string&) {
-        if (auto self = std::dynamic_pointer_cast<CampTankDetailDialog>(weak.lock()))
-            self->refreshViewCallBack();
-    });
+    GrowthCallback refresh = guarded([this](const std::string&) { refreshViewCallBack(); });
     auto growth = registry.createWith<BaseUi, std::string, bool, GrowthCallback>(className, *ship, isLineup(),
                                                                                  std::move(refresh));
     if (auto dialog = std::dynamic_pointer_cast<BaseDialog>(growth)) dialog->show();
@@ -294,11 +289,4 @@ void CampTankDetailDialog::upLevelButtonClick() {
 
 void CampTankDetailDialog::refreshViewCallBack() {
     if (detailUi_) detailUi_->setTankDetailInfo();
-}
-
-void CampTankDetailDialog::close() {
-    auto callback = std::move(closeCallback_);
-    closeCallback_ = nullptr;
-    BaseDialog::close();
-    if (callback) callback();
 }

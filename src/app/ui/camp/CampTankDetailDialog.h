@@ -46,10 +46,9 @@ class CampTankDetailDialog : public BaseDialog {
     void setShowType(int showType);
     void setTankInstanceId(const std::string& tankInstanceId, bool isOtherTank = false);
     void setTankId(const std::string& tankId);
-    // Runs once when the dialog closes.
-    void setCloseCallback(std::function<void()> callback) { closeCallback_ = std::move(callback); }
+    // Runs once when the dialog closes, after the callbacks given before.
+    void setCloseCallback(std::function<void()> callback) { onClose(std::move(callback)); }
 
-    void close() override;
     void trainButtonClick();
     void changeButtonClick();
     void upLevelButtonClick();
@@ -83,5 +82,4 @@ class CampTankDetailDialog : public BaseDialog {
     bool isOtherTank_ = false;
     std::shared_ptr<engine::ListView> listView_;
     std::shared_ptr<CampTankDetailUi> detailUi_;
-    std::function<void()> closeCallback_;
 };

@@ -14,7 +14,6 @@
 #include "app/ui/commonDialog/CommonMsgBoxDialog.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -107,8 +106,7 @@ void CampTankSelectCellUi::selectButtonClick() {
         callback_(*tankId_);
         return;
     }
-    auto choose =
-        engine::Lifetime::of(weak_from_this()).guard([callback = callback_, id = *tankId_] { callback(id); });
+    auto choose = guarded([callback = callback_, id = *tankId_] { callback(id); });
     auto box = BaseUi::make<CommonMsgBoxDialog>(
         getlocal("explainBuyTipTitle"),
         std::vector<CommonMsgBoxDialog::Button>{

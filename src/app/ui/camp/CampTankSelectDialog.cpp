@@ -65,15 +65,11 @@ void CampTankSelectDialog::init() {
 }
 
 void CampTankSelectDialog::pinForGuide() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    engine::Director::instance().scheduler().scheduleOnce(
-        [weak](double) {
-            auto self = std::dynamic_pointer_cast<CampTankSelectDialog>(weak.lock());
-            if (!self) return;
-            if (self->listView_) self->listView_->setTouchEnabled(false);
-            listViewGlobalTouchBegin = true;
-        },
-        kPinDelay, this);
+    auto pin = guarded([this](double) {
+        if (listView_) listView_->setTouchEnabled(false);
+        listViewGlobalTouchBegin = true;
+    });
+    engine::Director::instance().scheduler().scheduleOnce(pin, kPinDelay, this);
 }
 
 void CampTankSelectDialog::onTankSelected(const std::string& shipInstanceId) {
@@ -106,8 +102,8 @@ void CampTankSelectDialog::loadListView() {
         listView_->addCell([weak, id, place, lineupTypes]() -> std::shared_ptr<engine::Node> {
             auto self = std::dynamic_pointer_cast<CampTankSelectDialog>(weak.lock());
             if (!self) return nullptr;
-            auto select = engine::Lifetime::of(weak).guard(
-                [self = self.get()](const std::string& chosen) { self->onTankSelected(chosen); });
+            auto select =
+                self->guarded([raw = self.get()](const std::string& chosen) { raw->onTankSelected(chosen); });
             auto cell = BaseUi::make<CampTankSelectCellUi>(id, lineupTypes->count(typeOf(id)) > 0, select);
             self->storeCell(place, cell);
             return cell;

@@ -105,23 +105,20 @@ void CampTankTrainDialog::trainTenButtonClick() {
 void CampTankTrainDialog::train(int times) {
     const CampTankTrainPageUi* shown = page();
     const int mode = shown ? shown->trainButtonCallBack() : 1;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto go = [weak, times, mode] {
-        auto self = std::dynamic_pointer_cast<CampTankTrainDialog>(weak.lock());
-        if (!self) return;
-        auto trained = [raw = self.get()] {
-            if (auto* current = raw->page()) {
+    auto go = guarded([this, times, mode] {
+        auto trained = [this] {
+            if (auto* current = page()) {
                 current->trainSuccessCallback();
                 current->loadTankInfo();
             }
-            raw->refreshPagingLock();
+            refreshPagingLock();
         };
-        const engine::Lifetime lifetime = engine::Lifetime::of(weak);
+        const engine::Lifetime lifetime = engine::Lifetime::of(weak_from_this());
         if (times == 1)
-            CampController::instance().tankTrain(lifetime, self->tankId(), mode, trained);
+            CampController::instance().tankTrain(lifetime, tankId(), mode, trained);
         else
-            CampController::instance().tankTenTrain(lifetime, self->tankId(), mode, trained);
-    };
+            CampController::instance().tankTenTrain(lifetime, tankId(), mode, trained);
+    });
     if (CampTankTrainPageUi::hasAllGainResult(tankId())) {
         CommonDialogTool::dialog(getlocal("camp_tank_train_title"), getlocal("camp_tank_train_no_save"),
                                  [go](CommonDialog& box) {

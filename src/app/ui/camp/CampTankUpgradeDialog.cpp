@@ -151,7 +151,7 @@ void CampTankUpgradeDialog::showNextLevel() {
         isAutoUpgrading_ = false;
         return;
     }
-    autoUpgradeHandler_ = scheduleOnce([this](double) { showNextLevel(); }, kLevelToastSeconds);
+    autoUpgradeHandler_ = after(kLevelToastSeconds, [this] { showNextLevel(); });
 }
 
 void CampTankUpgradeDialog::setAutoTitle(const char* key) {

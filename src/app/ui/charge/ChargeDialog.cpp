@@ -12,7 +12,6 @@
 #include "app/ui/charge/ChargePlayerVipUi.h"
 #include "app/ui/commonDialog/CommonNewUi.h"
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Lifetime.h"
 
 REGISTER_CLASS(BaseUi, ChargeDialog);
 
@@ -33,12 +32,9 @@ ChargeDialog::ChargeDialog() : BaseDialog(uiPath("charge", "ChargeDialog")) {}
 
 void ChargeDialog::init() {
     BaseDialog::init();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("commonNewUi"))) {
         frame->setTitle(getlocal("charge_title"));
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<ChargeDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     const engine::Size cell = BaseUi::getStaticSize("ChargeCellUi", uiPath("charge", "ChargeCellUi"));
     const bool twOnIos = getPlatLanguage() == "tw" && onIos();
@@ -48,7 +44,7 @@ void ChargeDialog::init() {
     }
     if (auto* header = dynamic_cast<ChargePlayerVipUi*>(findField("chargePlayerVipUi"))) {
         header->setButtonName("vip_title");
-        header->setButtonCallBack(engine::Lifetime::of(weak).guard([this] { openVip(); }));
+        header->setButtonCallBack(guarded([this] { openVip(); }));
     }
     setDelayEnabled(true);
 }
@@ -69,8 +65,7 @@ void ChargeDialog::loadVipListView() {
     if (!listView_) return;
     listView_->clear();
     std::weak_ptr<engine::Node> weak = weak_from_this();
-    const auto buy =
-        engine::Lifetime::of(weak).guard([this](const std::string& key) { onPositionClick(key); });
+    const auto buy = guarded([this](const std::string& key) { onPositionClick(key); });
     int place = 0;
     for (const std::string& key : gemCfg::packsInOrder(Shop::instance().ownsPermanentCard())) {
         if (key == kOneYuanPack) continue;

@@ -34,12 +34,11 @@ void CommandCenterDialog::bindUiNode() {
     tabViewComponent_ = std::make_unique<TabViewComponent>(*tabs, *content);
     setUserField("tabViewComponent", tabViewComponent_.get());
     tabViewComponent_->bindTabAndView(kSupplyTab, [] { return makePage("CommandCenterUi"); });
-    std::weak_ptr<engine::Node> weak = weak_from_this();
+    const auto gate = guarded([this] { militaryTabGate(); });
     tabViewComponent_->bindTabAndView(
         kMilitaryTab,
-        [weak]() -> std::shared_ptr<engine::Node> {
-            if (auto self = std::static_pointer_cast<CommandCenterDialog>(weak.lock()))
-                self->militaryTabGate();
+        [gate]() -> std::shared_ptr<engine::Node> {
+            gate();
             return nullptr;
         },
         false, true);

@@ -53,10 +53,7 @@ CommonShopDialog* CommandCenterUi::frame() const {
 void CommandCenterUi::init() {
     BaseDialog::init();
     if (auto* shopFrame = frame()) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        shopFrame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<CommandCenterUi>(weak.lock())) self->close();
-        });
+        shopFrame->setCloseCallback(guarded([this] { close(); }));
         if (auto* gold = shopFrame->field<engine::Button>("goldButton")) gold->setTouchEnabled(false);
     }
     fastTick(0);

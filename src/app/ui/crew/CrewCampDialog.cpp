@@ -195,27 +195,26 @@ void CrewCampDialog::rebuildSlot(int slot) {
     if (!panel) return;
     panel->removeAllChildren();
     const std::string id = slotCrewId(slot);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     CrewIconHeadCell::Params params;
     params.pos = slot;
     std::shared_ptr<CrewIconHeadCell> head;
     if (!id.empty()) {
         params.type = 1;
         params.id = id;
-        head = CrewIconHeadCell::create(params, [this, weak, slot] {
-            if (!weak.lock() || slot == selectIndex_) return;
-            moveSelection(slot, true);
+        auto pick = guarded([this, slot] {
+            if (slot != selectIndex_) moveSelection(slot, true);
         });
+        head = CrewIconHeadCell::create(params, pick);
     } else {
         params.type = 0;
-        head = CrewIconHeadCell::create(params, [this, weak, slot] {
-            if (!weak.lock()) return;
+        auto unlock = guarded([this, slot] {
             if (!FeatureGate::enter(
                     {.level = CrewRules::slotUnlockLevel(slot), .levelRefusal = "buildingOpenlevelUnlock"}))
                 return;
             if (slot == selectIndex_) return;
             moveSelection(slot, false);
         });
+        head = CrewIconHeadCell::create(params, unlock);
     }
     crewHeanIconTB_[static_cast<std::size_t>(slot)] = head;
     for (int other = 1; other <= CrewRules::kSlots; ++other)

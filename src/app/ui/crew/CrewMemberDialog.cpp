@@ -109,9 +109,7 @@ void CrewMemberDialog::updateListView(int tag, bool changeTag) {
                 CrewIconHeadCell::Params params;
                 params.type = tag + 1;
                 params.id = id;
-                auto cell = CrewIconHeadCell::create(params, [this, weak, id] {
-                    if (weak.lock()) select(id);
-                });
+                auto cell = CrewIconHeadCell::create(params, guarded([this, id] { select(id); }));
                 cell->setSelected(id == pCurSelectId_);
                 pHeadListData_[id] = cell;
                 return cell;

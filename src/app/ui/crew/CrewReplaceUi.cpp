@@ -96,9 +96,7 @@ void CrewReplaceUi::updateListView(int crewPoint, int tankPos) {
             params.id = id;
             params.pos = kNameLinePost;
             params.wrapText = true;
-            auto cell = CrewIconHeadCell::create(params, [this, weak, id] {
-                if (weak.lock()) choose(id);
-            });
+            auto cell = CrewIconHeadCell::create(params, guarded([this, id] { choose(id); }));
             if (showId_.empty()) {
                 showId_ = id;
                 cell->setSelected(true);

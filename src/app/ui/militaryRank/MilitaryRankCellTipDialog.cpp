@@ -22,12 +22,8 @@ void MilitaryRankCellTipDialog::init() {
     setDialogOuterOpacity(0);
     setTouchBeganClose(true);
     // A tap on the plate closes it too.
-    if (auto* plate = field<engine::Widget>("dialogPanel")) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        plate->addClickEventListener([weak](engine::Widget&) {
-            if (auto self = std::dynamic_pointer_cast<BaseDialog>(weak.lock())) self->close();
-        });
-    }
+    if (auto* plate = field<engine::Widget>("dialogPanel"))
+        plate->addClickEventListener(guarded([this](engine::Widget&) { close(); }));
     if (auto* icon = field<engine::Sprite>("iconSprite"))
         loadTextureForSprite(icon,
                              "ccs/UiImages/militaryRank/RankPrivilege" + std::to_string(privilege_) + ".png");

@@ -30,8 +30,5 @@ void MilitaryRankUpgradeUi::bindUiNode() {
     auto* backdrop = dynamic_cast<CommonUpgradeDialog*>(findField("CommonUpgradeDialog"));
     if (!backdrop) return;
     backdrop->setButtonTitle(getlocal("confirm"));
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    backdrop->setCloseFunction([weak] {
-        if (auto self = weak.lock()) self->removeFromParent();
-    });
+    backdrop->setCloseFunction(guarded([this] { removeFromParent(); }));
 }

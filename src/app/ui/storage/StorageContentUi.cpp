@@ -29,10 +29,7 @@ void StorageContentUi::rebuild(std::vector<std::string> ids) {
     listedIds_ = std::move(ids);
     if (!listView_) return;
     listView_->clear();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto refreshPage = [weak] {
-        if (auto page = std::static_pointer_cast<StorageContentUi>(weak.lock())) page->refresh();
-    };
+    auto refreshPage = guarded([this] { refresh(); });
     for (const std::string& id : listedIds_)
         listView_->addCell([id, refreshPage]() -> std::shared_ptr<engine::Node> {
             return BaseUi::make<StorageCellUi>(id, refreshPage);

@@ -42,10 +42,7 @@ void StorageDialog::bindLocalString() {
 void StorageDialog::init() {
     BaseDialog::init();
     if (auto* shopFrame = frame()) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        shopFrame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<StorageDialog>(weak.lock())) self->close();
-        });
+        shopFrame->setCloseCallback(guarded([this] { close(); }));
     }
     fastTick(0);
     bindTabs();
