@@ -320,7 +320,10 @@ std::shared_ptr<engine::Node> ChallengeNewBigChallengeDialog::addLeadLayer(const
 
     auto listener = std::make_shared<engine::TouchListener>();
     listener->setSwallowTouches(true);
-    std::weak_ptr<engine::Node> weakSelf = weak_from_this();
+    auto battle = guarded([this] {
+        removeChildByTag(kLeadLayerTag);
+        battleClick();
+    });
     std::weak_ptr<engine::Node> weakPortrait = portrait;
     std::weak_ptr<engine::Label> weakText = text;
     std::weak_ptr<engine::TouchListener> weakListener = listener;
@@ -339,10 +342,7 @@ std::shared_ptr<engine::Node> ChallengeNewBigChallengeDialog::addLeadLayer(const
             return true;
         }
         if (auto own = weakListener.lock()) own->setEnabled(false);
-        if (auto self = std::static_pointer_cast<ChallengeNewBigChallengeDialog>(weakSelf.lock())) {
-            self->removeChildByTag(kLeadLayerTag);
-            self->battleClick();
-        }
+        battle();
         return true;
     };
     engine::TouchDispatcher::instance().attach(*layer, listener, kLeadLayerPriority);
