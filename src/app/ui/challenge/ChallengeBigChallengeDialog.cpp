@@ -252,11 +252,7 @@ std::shared_ptr<engine::Node> ChallengeBigChallengeDialog::getSpot(const std::st
     auto button = engine::Button::create(picture, picture, picture, engine::TextureType::Frame);
     button->setName("spotButton");
     button->setPosition(centre);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    button->addClickEventListener([weak, stageId](engine::Widget&) {
-        if (auto self = std::static_pointer_cast<ChallengeBigChallengeDialog>(weak.lock()))
-            self->spotClick(stageId);
-    });
+    button->addClickEventListener(guarded([this, stageId](engine::Widget&) { spotClick(stageId); }));
     spot->addChild(button, 2, kSpotButtonTag);
 
     auto glow = std::make_shared<engine::Node>();
@@ -330,11 +326,7 @@ std::shared_ptr<engine::Node> ChallengeBigChallengeDialog::getChest(const std::s
     auto button = engine::Button::create();
     button->setName("chestOpenButton");
     button->setPosition(kChestSize / 2, kChestSize / 2);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    button->addClickEventListener([weak, stageId](engine::Widget&) {
-        if (auto self = std::static_pointer_cast<ChallengeBigChallengeDialog>(weak.lock()))
-            self->chestClick(stageId);
-    });
+    button->addClickEventListener(guarded([this, stageId](engine::Widget&) { chestClick(stageId); }));
     chest->addChild(button, 2, kChestButtonTag);
     switch (state) {
         case Ready:
@@ -426,16 +418,13 @@ void ChallengeBigChallengeDialog::playAnimation() {
         arrow->stopAllActions();
         arrow->setOpacity(0);
         arrow->setVisible(true);
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        arrow->runAction(engine::sequence(
-            std::make_shared<engine::FadeIn>(kFadeSeconds), std::make_shared<engine::CallFunc>([weak, place] {
-                auto self = std::static_pointer_cast<ChallengeBigChallengeDialog>(weak.lock());
-                if (!self) return;
-                if (auto* spot = self->spotAt(place)) {
-                    spot->setVisible(true);
-                    self->setBreath(*spot, true);
-                }
-            })));
+        arrow->runAction(engine::sequence(std::make_shared<engine::FadeIn>(kFadeSeconds),
+                                          std::make_shared<engine::CallFunc>(guarded([this, place] {
+                                              if (auto* spot = spotAt(place)) {
+                                                  spot->setVisible(true);
+                                                  setBreath(*spot, true);
+                                              }
+                                          }))));
     } else if (auto* spot = spotAt(place)) {
         spot->setVisible(true);
         setBreath(*spot, true);
@@ -480,13 +469,10 @@ void ChallengeBigChallengeDialog::homeButtonClick() {
 // --- Hint and battle step
 
 std::shared_ptr<engine::Node> ChallengeBigChallengeDialog::addLeadLayer(const std::string& stageId) {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    return challenge_route::makeHintLayer(stageId, [weak] {
-        if (auto self = std::static_pointer_cast<ChallengeBigChallengeDialog>(weak.lock())) {
-            self->removeChildByTag(challenge_route::kHintTag);
-            self->battleClick();
-        }
-    });
+    return challenge_route::makeHintLayer(stageId, guarded([this] {
+                                              removeChildByTag(challenge_route::kHintTag);
+                                              battleClick();
+                                          }));
 }
 
 void ChallengeBigChallengeDialog::battleClick() {

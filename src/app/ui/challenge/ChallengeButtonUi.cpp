@@ -20,11 +20,9 @@ void ChallengeButtonUi::init() {
     button_->setContentSize({kSize, kSize});
     button_->setPosition(kSize / 2, kSize / 2);
     button_->setSwallowTouches(false);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    button_->addClickEventListener([weak](engine::Widget&) {
-        auto self = std::static_pointer_cast<ChallengeButtonUi>(weak.lock());
-        if (self && self->callback_) self->callback_();
-    });
+    button_->addClickEventListener(guarded([this](engine::Widget&) {
+        if (callback_) callback_();
+    }));
     if (isLocked_) {
         button_->setEnabled(false);
         greyOn(button_.get());

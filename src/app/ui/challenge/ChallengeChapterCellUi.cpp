@@ -47,11 +47,7 @@ void ChallengeJuniorChapterUi::bindUiEvent() {
         const engine::Size size = panel->contentSize();
         button->setAnchorPoint({0.5, 0.5});
         button->setPosition(size.width / 2, size.height / 2);
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        button->setCallback([weak, gate] {
-            if (auto self = std::static_pointer_cast<ChallengeJuniorChapterUi>(weak.lock()))
-                self->bigChallengeButtonClick(gate);
-        });
+        button->setCallback(guarded([this, gate] { bigChallengeButtonClick(gate); }));
         panel->addChild(button);
     }
 }
@@ -70,11 +66,7 @@ std::string ChallengeSeniorChapterUi::stageId(int button) const {
 
 void ChallengeSeniorChapterUi::bindUiEvent() {
     for (int button = 1; button <= kStages; ++button) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        setHandler(buttonName(button) + "Click", [weak, button] {
-            if (auto self = std::static_pointer_cast<ChallengeSeniorChapterUi>(weak.lock()))
-                self->challengeButtonClick(button);
-        });
+        setHandler(buttonName(button) + "Click", guarded([this, button] { challengeButtonClick(button); }));
     }
 }
 

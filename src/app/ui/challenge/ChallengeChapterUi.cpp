@@ -49,11 +49,7 @@ void ChallengeChapterUi::init() {
         auto button = engine::Button::create(picture, picture, picture, engine::TextureType::Frame);
         button->setName("spot" + std::to_string(spot));
         button->setPosition(at);
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        button->addClickEventListener([weak, spot](engine::Widget&) {
-            if (auto self = std::static_pointer_cast<ChallengeChapterUi>(weak.lock()))
-                self->onSpotReleased(spot);
-        });
+        button->addClickEventListener(guarded([this, spot](engine::Widget&) { onSpotReleased(spot); }));
         addChild(button, kSpotOrder);
         spots_[static_cast<std::size_t>(spot - 1)] = button;
     }

@@ -66,11 +66,7 @@ void ChallengeDialog::initTabView() {
     auto* content = findField("contentPanel");
     if (!tabs || !content) return;
     tabViewComponent_ = std::make_unique<TabViewComponent>(*tabs, *content);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto titleCallback = [weak](int chapter) {
-        if (auto self = std::static_pointer_cast<ChallengeDialog>(weak.lock()))
-            self->setChallengeTitle(chapter);
-    };
+    auto titleCallback = guarded([this](int chapter) { setChallengeTitle(chapter); });
     tabViewComponent_->bindTabAndView(
         kJuniorTab,
         [titleCallback] {

@@ -181,10 +181,7 @@ void ChallengeJuniorUi::createShowUI() {
         button->addTouchEventListener([](engine::Widget& widget, engine::TouchEventType type) {
             widget.setScale(type == engine::TouchEventType::Began ? 1.2 : 1.0);
         });
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        button->addClickEventListener([weak, step](engine::Widget&) {
-            if (auto self = std::static_pointer_cast<ChallengeJuniorUi>(weak.lock())) self->turnPage(step);
-        });
+        button->addClickEventListener(guarded([this, step](engine::Widget&) { turnPage(step); }));
         addChild(button, kSwipeLayerOrder + 1);
         pPageBtnArr_[i] = button;
     }
@@ -368,13 +365,10 @@ std::shared_ptr<engine::Node> ChallengeJuniorUi::addGateNode(int gate, engine::V
         if (auto picture = weakIcon.lock())
             picture->setScale(type == engine::TouchEventType::Began ? 1.2 : 1.0);
     });
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    button->addClickEventListener([weak, gate](engine::Widget&) {
-        auto self = std::static_pointer_cast<ChallengeJuniorUi>(weak.lock());
-        if (!self) return;
-        self->onTouchGameLevel(gate, self->gateType_);
+    button->addClickEventListener(guarded([this, gate](engine::Widget&) {
+        onTouchGameLevel(gate, gateType_);
         setNextUserLead();
-    });
+    }));
     node->addChild(button, 5, kGateButtonTag);
 
     const int stars = gateStars(gate);

@@ -158,12 +158,9 @@ void ChallengeJuniorUiOld::addRewardButton() {
                                    "ccs/UiImages/battle/Reward.png", engine::TextureType::Frame);
         button->setName("rewardButton" + std::to_string(chapter));
         button->setPosition(at);
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        button->addClickEventListener([weak, chapter](engine::Widget&) {
-            auto self = std::static_pointer_cast<ChallengeJuniorUiOld>(weak.lock());
-            if (!self) return;
-            SceneDialogs::open("ChallengeRewardDialog", nlohmann::json::array({chapter, self->gateType_}));
-        });
+        button->addClickEventListener(guarded([this, chapter](engine::Widget&) {
+            SceneDialogs::open("ChallengeRewardDialog", nlohmann::json::array({chapter, gateType_}));
+        }));
         map.addChild(button, kRewardButtonOrder);
         rewardButtons_[static_cast<std::size_t>(chapter - 1)] = button;
         sums_[static_cast<std::size_t>(chapter - 1)] = light;
@@ -279,15 +276,13 @@ void ChallengeJuniorUiOld::drawGate(int gate, int curGate) {
         addGateLight(gate, drawn);
         return;
     }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto open = [weak, gate] {
-        auto self = std::static_pointer_cast<ChallengeJuniorUiOld>(weak.lock());
-        if (!self || static_cast<int>(self->drawn_.size()) <= gate) return;
-        auto& nodes = self->drawn_[static_cast<std::size_t>(gate)];
-        self->addStarLvNode(gate, nodes);
-        self->addGateLight(gate, nodes);
+    auto open = guarded([this, gate] {
+        if (static_cast<int>(drawn_.size()) <= gate) return;
+        auto& nodes = drawn_[static_cast<std::size_t>(gate)];
+        addStarLvNode(gate, nodes);
+        addGateLight(gate, nodes);
         Misc::instance().setAutoOpen(2, nullptr);
-    };
+    });
     if (!line) {
         open();
         return;
@@ -304,13 +299,10 @@ std::shared_ptr<engine::Button> ChallengeJuniorUiOld::addWaveNode(int gate) {
     auto button = engine::Button::create(picture, picture, picture);
     button->setPressedActionEnabled(false);
     button->setName("gateButton" + std::to_string(gate));
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    button->addClickEventListener([weak, gate](engine::Widget&) {
-        auto self = std::static_pointer_cast<ChallengeJuniorUiOld>(weak.lock());
-        if (!self) return;
-        self->onTouchGameLevel(gate, self->gateType_);
+    button->addClickEventListener(guarded([this, gate](engine::Widget&) {
+        onTouchGameLevel(gate, gateType_);
         setNextUserLead();
-    });
+    }));
     const std::string nameKey =
         isElite_ ? "challenge_1000" + twoDigits(gate) : "challenge_indexName_" + std::to_string(gate);
     auto name = engine::Label::create(getlocal(nameKey), getFont(), kNameSize);

@@ -110,11 +110,8 @@ void ChallengeNewBigChallengeCellUi::bindUiNode() {
                                  engine::numberOrTextOr(engine::member(row, "reqStage"), 0));
     if (auto* button = field<engine::Button>("clickButton")) {
         button->addClickEventListener({});
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        button->addTouchEventListener([weak](engine::Widget&, engine::TouchEventType type) {
-            if (auto self = std::static_pointer_cast<ChallengeNewBigChallengeCellUi>(weak.lock()))
-                self->onTouch(type);
-        });
+        button->addTouchEventListener(
+            guarded([this](engine::Widget&, engine::TouchEventType type) { onTouch(type); }));
     }
     setShown(field("selectPanel"), checkModel_->isSelected(id_));
 }

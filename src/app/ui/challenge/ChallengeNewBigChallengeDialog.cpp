@@ -188,21 +188,14 @@ void ChallengeNewBigChallengeDialog::addCells() {
     auto& challenge = Challenge::instance();
     const long long last = stageNumber(challenge.getNextChallengeId(challenge.getMaxId(false))) + 1;
     const long long first = stageNumber(challengeMinId_);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     long long stars = 0;
     for (int i = 1; i <= challengeNum_; ++i) {
         const std::string stageId = std::to_string(first + i - 1);
         if (stageNumber(stageId) > last) break;
         stars += challenge.getStar(stageId, false);
         checkModel_->add(stageId == challengeId_);
-        auto onSelect = [weak, stageId] {
-            if (auto self = std::static_pointer_cast<ChallengeNewBigChallengeDialog>(weak.lock()))
-                self->selectStage(stageId);
-        };
-        auto onAttack = [weak] {
-            if (auto self = std::static_pointer_cast<ChallengeNewBigChallengeDialog>(weak.lock()))
-                self->battleButtonClick();
-        };
+        auto onSelect = guarded([this, stageId] { selectStage(stageId); });
+        auto onAttack = guarded([this] { battleButtonClick(); });
         listView_->addCell([i, gate = index_, stageId, onSelect, onAttack, model = checkModel_] {
             return std::static_pointer_cast<engine::Node>(BaseUi::make<ChallengeNewBigChallengeCellUi>(
                 i, gate, std::nullopt, stageId, onSelect, model, onAttack));
@@ -229,13 +222,11 @@ void ChallengeNewBigChallengeDialog::scrollToSelected() {
     if (total == 0) return;
     const long long n = stageNumber(challengeId_) - stageNumber(challengeMinId_) + 1;
     const double percent = std::clamp(static_cast<double>(n) * 100 / total, 0.0, 100.0);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    engine::Director::instance().scheduler().scheduleOnce(
-        [weak, percent](double) {
-            auto self = std::static_pointer_cast<ChallengeNewBigChallengeDialog>(weak.lock());
-            if (self && self->listView_ && self->isRunning()) self->listView_->jumpToPercentVertical(percent);
-        },
-        kScrollDelay, this);
+    engine::Director::instance().scheduler().scheduleOnce(guarded([this, percent](double) {
+                                                              if (listView_ && isRunning())
+                                                                  listView_->jumpToPercentVertical(percent);
+                                                          }),
+                                                          kScrollDelay, this);
 }
 
 // --- Every frame
@@ -329,7 +320,10 @@ std::shared_ptr<engine::Node> ChallengeNewBigChallengeDialog::addLeadLayer(const
 
     auto listener = std::make_shared<engine::TouchListener>();
     listener->setSwallowTouches(true);
-    std::weak_ptr<engine::Node> weakSelf = weak_from_this();
+    auto battle = guarded([this] {
+        removeChildByTag(kLeadLayerTag);
+        battleClick();
+    });
     std::weak_ptr<engine::Node> weakPortrait = portrait;
     std::weak_ptr<engine::Label> weakText = text;
     std::weak_ptr<engine::TouchListener> weakListener = listener;
@@ -348,10 +342,7 @@ std::shared_ptr<engine::Node> ChallengeNewBigChallengeDialog::addLeadLayer(const
             return true;
         }
         if (auto own = weakListener.lock()) own->setEnabled(false);
-        if (auto self = std::static_pointer_cast<ChallengeNewBigChallengeDialog>(weakSelf.lock())) {
-            self->removeChildByTag(kLeadLayerTag);
-            self->battleClick();
-        }
+        battle();
         return true;
     };
     engine::TouchDispatcher::instance().attach(*layer, listener, kLeadLayerPriority);

@@ -59,13 +59,10 @@ void ChallengeRewardListViewItemUi::init() {
 void ChallengeRewardListViewItemUi::bindUiEvent() {
     auto* button = dynamic_cast<engine::Button*>(findField("acceptButton"));
     if (!button) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     button->addClickEventListener(nullptr);
-    button->addTouchEventListener([weak](engine::Widget&, engine::TouchEventType type) {
-        if (type != engine::TouchEventType::Ended) return;
-        if (auto self = std::static_pointer_cast<ChallengeRewardListViewItemUi>(weak.lock()))
-            self->acceptReward();
-    });
+    button->addTouchEventListener(guarded([this](engine::Widget&, engine::TouchEventType type) {
+        if (type == engine::TouchEventType::Ended) acceptReward();
+    }));
 }
 
 void ChallengeRewardListViewItemUi::initListItem() {

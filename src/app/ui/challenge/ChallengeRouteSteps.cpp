@@ -145,10 +145,10 @@ bool offerReset(BaseUi& owner, const std::string& stageId, const std::string& ti
                 return;
             }
             std::weak_ptr<engine::Node> weakBox = box.shared_from_this();
-            self->requests().resetAttackTimes(stageId, [weak, weakBox](const engine::Reply& reply) {
-                // A reset answered after its screen went has no question left to answer.
-                auto screen = weak.lock();
-                if (!screen || !screen->isRunning()) {
+            BaseUi* screen = self.get();
+            screen->requests().resetAttackTimes(stageId, [screen, weakBox](const engine::Reply& reply) {
+                // A reset answered after its screen left the scene has no question left to answer.
+                if (!screen->isRunning()) {
                     base().checkServerData(reply, false);
                     return;
                 }

@@ -26,13 +26,10 @@ void ChallengeSeniorUi::init() {
     curChapter_ = static_cast<int>(Challenge::instance().getCurChapter(true));
     setBg(false);
     pageView_->scrollToPage(static_cast<std::size_t>(pageOf(curChapter_)));
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    pageView_->addEventListener([weak](engine::PageView& view, engine::PageView::EventType) {
-        auto self = std::static_pointer_cast<ChallengeSeniorUi>(weak.lock());
-        if (!self) return;
-        self->curChapter_ = static_cast<int>(view.currentPageIndex()) + 1;
-        self->setBg(true);
-    });
+    pageView_->addEventListener(guarded([this](engine::PageView& view, engine::PageView::EventType) {
+        curChapter_ = static_cast<int>(view.currentPageIndex()) + 1;
+        setBg(true);
+    }));
 }
 
 void ChallengeSeniorUi::loadPageView() {

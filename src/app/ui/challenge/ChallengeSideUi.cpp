@@ -177,11 +177,8 @@ void ChallengeSideUi::sweepFiveButtonClick() {
 }
 
 std::shared_ptr<engine::Node> ChallengeSideUi::addLeadLayer(const std::string& stageId) {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    return challenge_route::makeHintLayer(stageId, [weak] {
-        if (auto self = std::static_pointer_cast<ChallengeSideUi>(weak.lock())) {
-            self->removeChildByTag(challenge_route::kHintTag);
-            self->battleClick();
-        }
-    });
+    return challenge_route::makeHintLayer(stageId, guarded([this] {
+                                              removeChildByTag(challenge_route::kHintTag);
+                                              battleClick();
+                                          }));
 }

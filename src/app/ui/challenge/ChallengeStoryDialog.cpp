@@ -146,12 +146,7 @@ void ChallengeStoryDialog::close() {
                                                           anchorPoint().y * contentSize().height * scaleY()};
     setAnchorPoint({0, 0});
     setPosition(corner);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     runAction(engine::sequence(engine::spawn(std::make_shared<engine::ScaleTo>(kFlightSeconds, 0.0),
                                              std::make_shared<engine::MoveTo>(kFlightSeconds, into)),
-                               std::make_shared<engine::CallFunc>([weak] {
-                                   if (auto self =
-                                           std::static_pointer_cast<ChallengeStoryDialog>(weak.lock()))
-                                       self->BaseDialog::close();
-                               })));
+                               std::make_shared<engine::CallFunc>(guarded([this] { BaseDialog::close(); }))));
 }

@@ -60,10 +60,7 @@ void ServerBattleBalanceDialog::init() {
     setTouchCloseEnable(false);
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("commonNewUi"))) {
         frame->setTitle(getlocal("loe_balance_title"));
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<ServerBattleBalanceDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     setLocalStringForLabel("txtCurrentBattleRank", "loe_current_camp_rank");
     for (int place = 1; place <= kPlaces; ++place)

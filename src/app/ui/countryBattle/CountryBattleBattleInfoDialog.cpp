@@ -75,11 +75,7 @@ void CountryBattleBattleInfoDialog::init() {
     setTouchCloseEnable(false);
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("commonNewUi"))) {
         frame->setTitle(CountryBattleUtil::getNodeNameByID(countryType_, nodeId_).value_or(""));
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<CountryBattleBattleInfoDialog>(weak.lock()))
-                self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     if (auto* panel = field("weInfoListViewPanel")) {
         weList_ = ListView::create(*panel, kCellWidth, kCellHeight, 1);
@@ -194,10 +190,8 @@ void CountryBattleBattleInfoDialog::loadSide(Side side) {
             if (!self) return nullptr;
             CountryBattleBattleInfoCellUi::AttackCallback attack;
             if (withAttack)
-                attack = [weak, side, position] {
-                    if (auto owner = std::static_pointer_cast<CountryBattleBattleInfoDialog>(weak.lock()))
-                        owner->attackFrom(side, position);
-                };
+                attack = self->guarded(
+                    [owner = self.get(), side, position] { owner->attackFrom(side, position); });
             auto cell = BaseUi::make<CountryBattleBattleInfoCellUi>(record, attack, node);
             cell->setColorForLeftOrRight(left);
             FieldPath::Cells& held = left ? self->weCells_ : self->otherCells_;
@@ -278,22 +272,13 @@ void CountryBattleBattleInfoDialog::attackFrom(Side side, int index) {
         return;
     }
     isWaitToBattle_ = true;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto alive = [weak] { return std::static_pointer_cast<CountryBattleBattleInfoDialog>(weak.lock()); };
     const int type = countryType_;
     AttackController::instance().attackCountryBattle(
-        type, kTroop, nodeId_, index, listAt(target, 2),
-        [alive] {
-            if (auto self = alive()) self->refreshButtonClick();
+        type, kTroop, nodeId_, index, listAt(target, 2), guarded([this] { refreshButtonClick(); }),
+        [type, refresh = guarded([this] { refreshButtonClick(); })] {
+            CountryBattleController::instance().getMapInfo(type, refresh);
         },
-        [alive, type] {
-            CountryBattleController::instance().getMapInfo(type, [alive] {
-                if (auto self = alive()) self->refreshButtonClick();
-            });
-        },
-        [alive] {
-            if (auto self = alive()) self->isWaitToBattle_ = false;
-        });
+        guarded([this] { isWaitToBattle_ = false; }));
 }
 
 void CountryBattleBattleInfoDialog::eventButtonClick() {
@@ -336,17 +321,11 @@ void CountryBattleBattleInfoDialog::playChangeTo(long long camp) {
     widget->setAnchorPoint({0.5, 0.5});
     widget->setPosition({contentSize().width / 2, contentSize().height / 2});
     addChild(widget, 100);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     std::weak_ptr<engine::Node> weakWidget = widget;
-    widget->effectChangeTo(camp, [weak, weakWidget] {
-        auto self = std::static_pointer_cast<CountryBattleBattleInfoDialog>(weak.lock());
-        if (!self) return;
-        self->scheduleOnce(
-            [weak, weakWidget](double) {
-                if (auto shown = weakWidget.lock()) shown->removeFromParent();
-                if (auto owner = std::static_pointer_cast<CountryBattleBattleInfoDialog>(weak.lock()))
-                    owner->refreshButtonClick();
-            },
-            kChangeHold);
-    });
+    widget->effectChangeTo(camp, guarded([this, weakWidget] {
+                               after(kChangeHold, [this, weakWidget] {
+                                   if (auto shown = weakWidget.lock()) shown->removeFromParent();
+                                   refreshButtonClick();
+                               });
+                           }));
 }

@@ -134,15 +134,9 @@ void CountryBattleBattleShowDialog::onFrameEvent(const engine::FrameEvent& event
 }
 
 void CountryBattleBattleShowDialog::bomb() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (int gun = 1; gun <= kGuns; ++gun) {
         const double delay = static_cast<double>(getRandomInt(1, 60)) / 60;
-        scheduleOnce(
-            [weak, gun](double) {
-                if (auto self = std::static_pointer_cast<CountryBattleBattleShowDialog>(weak.lock()))
-                    self->createOneBomb(gun);
-            },
-            delay);
+        after(delay, [this, gun] { createOneBomb(gun); });
     }
 }
 

@@ -82,11 +82,7 @@ void CountryBattleBottomUi::init() {
     mapNodePanel_ = field("mapNodePanel");
     if (!mapScrollView_ || !mapContainPanel_ || !mapNodePanel_) return;
 
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto tapped = [weak](const std::string& nodeId) {
-        if (auto self = std::static_pointer_cast<CountryBattleBottomUi>(weak.lock()))
-            self->onNodeClick(nodeId);
-    };
+    auto tapped = guarded([this](const std::string& nodeId) { onNodeClick(nodeId); });
     const nlohmann::json& nodes = mapBaseCfg_.get("map");
     for (int i = 1; engine::member(nodes, std::to_string(i)).is_object(); ++i) {
         const std::string id = std::to_string(i);

@@ -88,14 +88,10 @@ void CountryBattleDialog::onEnter() {
     });
     const double seconds =
         engine::numberOr(gameCfg::get("countryBattleRefreshInterval"), kDefaultRefreshSeconds);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     auto& scheduler = engine::Director::instance().scheduler();
     if (refreshHandler_) scheduler.unschedule(refreshHandler_);
-    refreshHandler_ = scheduler.schedule(
-        [weak](double) {
-            if (auto self = std::static_pointer_cast<CountryBattleDialog>(weak.lock())) self->refresh();
-        },
-        seconds > 0 ? seconds : kDefaultRefreshSeconds, this);
+    refreshHandler_ = scheduler.schedule(guarded([this](double) { refresh(); }),
+                                         seconds > 0 ? seconds : kDefaultRefreshSeconds, this);
     registerWithController();
 }
 
@@ -118,11 +114,8 @@ void CountryBattleDialog::fastTick(double dt) {
     const double left = countryBattleModel_.getDeathCdTime(1);
     onValueChange("death", left == 0, [this, left] {
         if (left <= 0) return;
-        std::weak_ptr<engine::Node> weak = weak_from_this();
         engine::Director::instance().scheduler().scheduleOnce(
-            [weak](double) {
-                if (weak.lock()) CommonDialogTool::tips(getlocal("countryBattle_death_go_home"));
-            },
-            0, this);
+            guarded([](double) { CommonDialogTool::tips(getlocal("countryBattle_death_go_home")); }), 0,
+            this);
     });
 }

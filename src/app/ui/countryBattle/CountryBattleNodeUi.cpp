@@ -14,6 +14,7 @@
 #include "app/ui/countryBattle/CountryBattleUtil.h"
 #include "app/ui/countryBattle/controller/CountryBattleController.h"
 #include "engine/core/JsonRead.h"
+#include "engine/core/Lifetime.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -78,11 +79,9 @@ void CountryBattleNodeUi::build() {
         engine::Button::create(std::string(kPictures) + "countrybattle_img_landtype" + land + ".png");
     button->setName("landButton");
     button->setPosition(width / 2, height / 2);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    button->addClickEventListener([weak](engine::Widget&) {
-        auto self = std::static_pointer_cast<CountryBattleNodeUi>(weak.lock());
-        if (self && self->callback_) self->callback_(self->nodeId_);
-    });
+    button->addClickEventListener(engine::Lifetime::of(weak_from_this()).guard([this](engine::Widget&) {
+        if (callback_) callback_(nodeId_);
+    }));
     landButton_ = button.get();
     addChild(button, kLand);
 
@@ -268,12 +267,10 @@ void CountryBattleNodeUi::effectChangeTo(long long country, std::function<void()
     effect->setName("changeEffect");
     std::weak_ptr<engine::Node> weak = weak_from_this();
     std::weak_ptr<engine::Node> weakEffect = effect;
-    effect->setMaxBombCallback([weak, country] {
-        auto self = std::static_pointer_cast<CountryBattleNodeUi>(weak.lock());
-        if (!self) return;
-        self->markDisableFasttick_ = true;
-        self->mark_->setColor(markColour(country));
-    });
+    effect->setMaxBombCallback(engine::Lifetime::of(weak).guard([this, country] {
+        markDisableFasttick_ = true;
+        mark_->setColor(markColour(country));
+    }));
     effect->setEndCallback([weak, weakEffect, done = std::move(endCallback)] {
         if (auto shown = weakEffect.lock()) shown->removeFromParent();
         auto self = std::static_pointer_cast<CountryBattleNodeUi>(weak.lock());

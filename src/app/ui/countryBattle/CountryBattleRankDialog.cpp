@@ -56,10 +56,7 @@ void CountryBattleRankDialog::init() {
     BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("CommonNewUi"))) {
         frame->setTitle(getlocal("countryBattleTop_RankingTitle"));
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<CountryBattleRankDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     setLocalStringForLabel("rankingLabel1", "countryBattleTop_RankingTitle1");
     setLocalStringForLabel("rankingLabel3", "countryBattleTop_RankingTitle3");

@@ -28,18 +28,15 @@ std::shared_ptr<CommonNewDialog> CountryBattleSpyPurchase::open(const GameTable&
                                    {"limitText", ""}};
     auto dialog =
         BaseUi::make<CommonNewDialog>(2, params, [item, toastRefusal](BaseDialog& stepper, long long count) {
-            stepper.requests().shopByItem(
-                item, count,
-                [weak = std::weak_ptr<engine::Node>(stepper.shared_from_this()),
-                 toastRefusal](const engine::Reply& reply) {
-                    auto [ok, envelope] = base().checkServerData(reply);
-                    if (!ok) {
-                        if (toastRefusal) CommonDialogTool::tips(getlocal("shop_buyFail"));
-                        return;
-                    }
-                    CommonDialogTool::tips(getlocal("shop_buySuccess"));
-                    if (auto open = std::dynamic_pointer_cast<BaseDialog>(weak.lock())) open->close();
-                });
+            stepper.requests().shopByItem(item, count, [&stepper, toastRefusal](const engine::Reply& reply) {
+                auto [ok, envelope] = base().checkServerData(reply);
+                if (!ok) {
+                    if (toastRefusal) CommonDialogTool::tips(getlocal("shop_buyFail"));
+                    return;
+                }
+                CommonDialogTool::tips(getlocal("shop_buySuccess"));
+                stepper.close();
+            });
         });
     dialog->show();
     return dialog;

@@ -9,6 +9,7 @@
 #include "app/core/ui/text/RichTextNode.h"
 #include "app/models/ServerBattle.h"
 #include "engine/core/JsonRead.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/ui/LayerGradient.h"
 
@@ -62,11 +63,8 @@ std::shared_ptr<CountryBattleSystemMessageUi> CountryBattleSystemMessageUi::crea
 
 void CountryBattleSystemMessageUi::onEnter() {
     engine::Panel::onEnter();
-    const std::weak_ptr<engine::Node> weak = shared_from_this();
-    ServerBattle::instance().setModelUpdateListener([weak] {
-        if (auto self = std::dynamic_pointer_cast<CountryBattleSystemMessageUi>(weak.lock()))
-            self->refreshData();
-    });
+    ServerBattle::instance().setModelUpdateListener(
+        engine::Lifetime::of(weak_from_this()).guard([this] { refreshData(); }));
     refreshData();
 }
 

@@ -74,11 +74,8 @@ void ChooseCountryDialog::bindLocalString() {
     setLocalStringForLabel("lbDesc", "login_systemTip");
     changeLabel2UiRich(field<engine::Label>("lbDesc"), kTipColour, kTipFontSize);
     StatsHelper::newGuild(3);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto arrow = [weak](void (ChooseCountryDialog::*turn)()) {
-        return [weak, turn] {
-            if (auto self = std::static_pointer_cast<ChooseCountryDialog>(weak.lock())) (self.get()->*turn)();
-        };
+    auto arrow = [this](void (ChooseCountryDialog::*turn)()) {
+        return guarded([this, turn] { (this->*turn)(); });
     };
     CarouselTouches::setArrowEvent(field("leftButton"), arrow(&ChooseCountryDialog::leftButtonClick));
     CarouselTouches::setArrowEvent(field("rightButton"), arrow(&ChooseCountryDialog::rightButtonClick));
@@ -95,15 +92,13 @@ void ChooseCountryDialog::init() {
                 auto screen = self();
                 return !screen || screen->isReturn;
             },
-            [self](CarouselTouches::Turn turn) {
-                auto screen = self();
-                if (!screen) return;
+            guarded([this](CarouselTouches::Turn turn) {
                 if (turn == CarouselTouches::Turn::Right)
-                    screen->toNext();
+                    toNext();
                 else
-                    screen->toLast();
-                screen->playAnimation();
-            });
+                    toLast();
+                playAnimation();
+            }));
     }
     isChoose = false;
     isReturn = false;
@@ -136,7 +131,6 @@ void ChooseCountryDialog::initAnimateParam() {
         else
             toLast();
     }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (std::size_t i = 0; i < lsItem_.size(); ++i) {
         Camp& camp = lsItem_[i];
         if (auto* emblem = dynamic_cast<engine::Sprite*>(part(camp, "plateSprite"))) {
@@ -147,10 +141,7 @@ void ChooseCountryDialog::initAnimateParam() {
             camp.anim->setRepeat(-1);
             camp.anim->setFps(kEmblemFrameSeconds);
             camp.anim->stopAtFrame(kEmblemStill);
-            camp.anim->setCallBack([weak, i] {
-                if (auto self = std::static_pointer_cast<ChooseCountryDialog>(weak.lock()))
-                    self->frameEvent(self->lsItem_[i]);
-            });
+            camp.anim->setCallBack(guarded([this, i] { frameEvent(lsItem_[i]); }));
         }
         if (auto* badge = part(camp, "flag")) badge->setVisible(recommended_ == camp.effect);
         if (camp.index == kCentreSlot)
@@ -216,7 +207,6 @@ void ChooseCountryDialog::rightButtonClick() {
 }
 
 void ChooseCountryDialog::playAnimation() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (std::size_t i = 0; i < lsItem_.size(); ++i) {
         Camp& camp = lsItem_[i];
         engine::Node* panel = panelOf(camp);
@@ -231,10 +221,7 @@ void ChooseCountryDialog::playAnimation() {
                                    engine::Easing::ExponentialOut);
         auto campSwitchLater = std::make_shared<engine::Sequence>(engine::FiniteActions{
             std::make_shared<engine::DelayTime>(kSwitchSeconds),
-            std::make_shared<engine::CallFunc>([weak, i] {
-                if (auto self = std::static_pointer_cast<ChooseCountryDialog>(weak.lock()))
-                    self->campSwitch(self->lsItem_[i]);
-            })});
+            std::make_shared<engine::CallFunc>(guarded([this, i] { campSwitch(lsItem_[i]); }))});
         panel->runAction(
             std::make_shared<engine::Spawn>(engine::FiniteActions{move, scale, campSwitchLater}));
     }
@@ -263,7 +250,7 @@ void ChooseCountryDialog::frameEvent(Camp& camp) {
     camp.anim->setCallBack({});
     camp.anim->play(NewPlayerArt::selectionFrames(camp.effect), 1, kSelectionFrames, kSelectionFrameSeconds,
                     1);
-    scheduleOnce([this](double) { playCCSAction(0, kCoverLastFrame, false, 1); }, kCoverDelay);
+    after(kCoverDelay, [this] { playCCSAction(0, kCoverLastFrame, false, 1); });
     isChoose = false;
 }
 

@@ -8,7 +8,6 @@
 #include "app/platform/PlatformManager.h"
 #include "app/platform/ios/IosHelper.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/Lifetime.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -45,14 +44,13 @@ ChooseLoginTypeDialog::ChooseLoginTypeDialog(std::vector<std::string> types)
 
 void ChooseLoginTypeDialog::init() {
     BaseUi::init();
-    const auto life = engine::Lifetime::of(weak_from_this());
     if (auto* dim = field<engine::Panel>("rootPanel")) {
         dim->setBackgroundColorType(engine::Panel::BackgroundColorType::Solid);
         dim->setBackgroundColor({0, 0, 0});
         dim->setBackgroundColorOpacity(kDim);
         dim->setTouchEnabled(true);
         dim->setSwallowTouches(true);
-        dim->addTouchEventListener(life.guard([this](engine::Widget&, engine::TouchEventType type) {
+        dim->addTouchEventListener(guarded([this](engine::Widget&, engine::TouchEventType type) {
             if (type == engine::TouchEventType::Ended) close();
         }));
     }
@@ -77,8 +75,7 @@ void ChooseLoginTypeDialog::createButton(const std::string& type, engine::Vec2 a
     button->setName(type);
     button->setTitleFontSize(kTitleSize);
     button->setPosition(at);
-    button->addClickEventListener(
-        engine::Lifetime::of(weak_from_this()).guard([this, type](engine::Widget&) { chosen(type); }));
+    button->addClickEventListener(guarded([this, type](engine::Widget&) { chosen(type); }));
     auto label = engine::Label::create(own ? getlocal(text("loginText")) : text("str"), getFont(), kTextSize);
     label->setTextColor({0, 0, 0, 255});
     label->enableShadow({255, 255, 255, 255}, {0, -2});

@@ -108,34 +108,27 @@ void ChooseUserPicDialog::bindLocalString() {
     constexpr Handler kPlaceHandlers[kPlaces] = {
         &ChooseUserPicDialog::Hero_1_ButtonClick, &ChooseUserPicDialog::Hero_2_ButtonClick,
         &ChooseUserPicDialog::Hero_3_ButtonClick, &ChooseUserPicDialog::Hero_4_ButtonClick};
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto later = [weak](Handler handler) {
-        return [weak, handler] {
-            if (auto self = std::static_pointer_cast<ChooseUserPicDialog>(weak.lock()))
-                (self.get()->*handler)();
-        };
-    };
+    auto later = [this](Handler handler) { return guarded([this, handler] { (this->*handler)(); }); };
     for (std::size_t i = 0; i < lsItem_.size(); ++i)
         if (UserPicUi* widget = widgetOf(lsItem_[i]))
             widget->setHeroInfo(countryId, static_cast<int>(i) + 1,
                                 [handler = later(kPlaceHandlers[i])](int) { handler(); });
     initAnimateParam();
     if (auto* swipeOn = field("backGround")) {
+        std::weak_ptr<engine::Node> weak = weak_from_this();
         CarouselTouches::listenForSwipes(
             *swipeOn,
             [weak] {
                 auto self = std::static_pointer_cast<ChooseUserPicDialog>(weak.lock());
                 return !self || self->isReturn;
             },
-            [weak](CarouselTouches::Turn turn) {
-                auto self = std::static_pointer_cast<ChooseUserPicDialog>(weak.lock());
-                if (!self) return;
+            guarded([this](CarouselTouches::Turn turn) {
                 if (turn == CarouselTouches::Turn::Right)
-                    self->toNext();
+                    toNext();
                 else
-                    self->toLast();
-                self->playAnimation();
-            });
+                    toLast();
+                playAnimation();
+            }));
     }
     if (auto* dice = field("diceButton")) dice->setLocalZOrder(kDiceOrder);
     for (const char* name : {"leftButton", "rightButton"})
@@ -149,17 +142,15 @@ void ChooseUserPicDialog::init() {
     if (auto* back = field<engine::ImageView>("backButton")) {
         loadTextureForImage(back, NewPlayerArt::backPicture());
         back->setTouchEnabled(true);
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        back->addTouchEventListener([weak](engine::Widget& image, engine::TouchEventType type) {
+        back->addTouchEventListener([click = guarded([this] { backButtonClick(); })](
+                                        engine::Widget& image, engine::TouchEventType type) {
             if (type == engine::TouchEventType::Began) {
                 image.setScale(kBackPressedScale);
                 return;
             }
             if (type == engine::TouchEventType::Moved) return;
             image.setScale(1);
-            if (type != engine::TouchEventType::Ended) return;
-            if (auto self = std::static_pointer_cast<ChooseUserPicDialog>(weak.lock()))
-                self->backButtonClick();
+            if (type == engine::TouchEventType::Ended) click();
         });
     }
     playCCSAction(0, kCoverLastFrame, false, 1);
@@ -227,7 +218,6 @@ void ChooseUserPicDialog::rightButtonClick() {
 }
 
 void ChooseUserPicDialog::playAnimation() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (std::size_t i = 0; i < lsItem_.size(); ++i) {
         engine::Node* panel = field(lsItem_[i].node);
         if (!panel) continue;
@@ -240,10 +230,7 @@ void ChooseUserPicDialog::playAnimation() {
                                    engine::Easing::BackInOut);
         auto switchLater = std::make_shared<engine::Sequence>(engine::FiniteActions{
             std::make_shared<engine::DelayTime>(kSwitchSeconds),
-            std::make_shared<engine::CallFunc>([weak, i] {
-                if (auto self = std::static_pointer_cast<ChooseUserPicDialog>(weak.lock()))
-                    self->placeSwitch(self->lsItem_[i]);
-            })});
+            std::make_shared<engine::CallFunc>(guarded([this, i] { placeSwitch(lsItem_[i]); }))});
         panel->runAction(std::make_shared<engine::Spawn>(engine::FiniteActions{move, scale, switchLater}));
     }
 }
@@ -310,7 +297,7 @@ void ChooseUserPicDialog::joinButtonClick() {
         CommonDialogTool::tips(getlocal("content_error"));
         return;
     }
-    scheduleOnce([this, name](double) { joinLogic(name); }, kCheckDelay);
+    after(kCheckDelay, [this, name] { joinLogic(name); });
     if (midNode_) midNode_->chooseThis();
     isReturn = true;
 }

@@ -7,7 +7,6 @@
 #include "app/config/gameConfig/loginTypeCfg.h"
 #include "app/dev/DevOpener.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/Lifetime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -76,17 +75,16 @@ void LoginChangeTypeDialog::createOkAndCancelButtons(const std::string& prompt) 
     label->setPosition(kRowSize.width / 2, kRowSize.height * 3 / 4);
     row->addChild(label);
 
-    const auto life = engine::Lifetime::of(weak_from_this());
     auto cancel = rowButton("blue", getlocal("cancel"));
     cancel->setName("cancelButton");
     cancel->setPosition(kRowSize.width / 4, kRowSize.height / 4);
-    cancel->addClickEventListener(life.guard([this](engine::Widget&) { close(); }));
+    cancel->addClickEventListener(guarded([this](engine::Widget&) { close(); }));
     row->addChild(cancel);
     if (loginTypeCfg::get(loginType_).is_object()) {
         auto confirm = rowButton("red", getlocal("confirm"));
         confirm->setName("confirmButton");
         confirm->setPosition(kRowSize.width * 3 / 4, kRowSize.height / 4);
-        confirm->addClickEventListener(life.guard([this](engine::Widget&) { tapType(loginType_); }));
+        confirm->addClickEventListener(guarded([this](engine::Widget&) { tapType(loginType_); }));
         row->addChild(confirm);
     }
     panel->addChild(row);

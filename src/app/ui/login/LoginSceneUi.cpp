@@ -28,7 +28,6 @@
 #include "app/ui/login/LoginSelectTypeDialog.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
-#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/UrlEncoding.h"
@@ -286,23 +285,22 @@ void LoginSceneUi::setUpBackButton() {
     auto* back = field<engine::ImageView>("backButton");
     if (!back) return;
     back->setTouchEnabled(true);
-    back->addTouchEventListener(engine::Lifetime::of(weak_from_this())
-                                    .guard([this](engine::Widget& image, engine::TouchEventType type) {
-                                        switch (type) {
-                                            case engine::TouchEventType::Began:
-                                                image.setScale(kBackPressedScale);
-                                                break;
-                                            case engine::TouchEventType::Ended:
-                                                image.setScale(kBackScale);
-                                                setState(1);
-                                                break;
-                                            case engine::TouchEventType::Canceled:
-                                                image.setScale(kBackScale);
-                                                break;
-                                            case engine::TouchEventType::Moved:
-                                                break;
-                                        }
-                                    }));
+    back->addTouchEventListener(guarded([this](engine::Widget& image, engine::TouchEventType type) {
+        switch (type) {
+            case engine::TouchEventType::Began:
+                image.setScale(kBackPressedScale);
+                break;
+            case engine::TouchEventType::Ended:
+                image.setScale(kBackScale);
+                setState(1);
+                break;
+            case engine::TouchEventType::Canceled:
+                image.setScale(kBackScale);
+                break;
+            case engine::TouchEventType::Moved:
+                break;
+        }
+    }));
 }
 
 void LoginSceneUi::changeState() {
@@ -323,9 +321,7 @@ void LoginSceneUi::requestServerList() {
     const std::string page = LoginScene::isTestEnvironment() ? cfg.testConfig : cfg.config;
     DefaultHttpRequest(
         page + "?" + engine::urlQuery({{"packageVersion", packageVersion}, {"platId", getPlatId()}}),
-        engine::Lifetime::of(weak_from_this()).guard([this](const std::string& text) {
-            onGetServerList(text);
-        }));
+        guarded([this](const std::string& text) { onGetServerList(text); }));
 }
 
 void LoginSceneUi::onGetServerList(const std::string& text) {
@@ -386,8 +382,7 @@ void LoginSceneUi::serverListFailed() {
         getlocal("explainBuyTipTitle"),
         std::vector<CommonMsgBoxDialog::Button>{
             {.color = "blue", .title = getlocal("confirm"), .index = std::nullopt, .pos = 0.5}},
-        getlocal("connect_error"),
-        engine::Lifetime::of(weak_from_this()).guard([this](engine::Button&, int) { requestServerList(); }));
+        getlocal("connect_error"), guarded([this](engine::Button&, int) { requestServerList(); }));
     failureBox_ = box;
     // The list is the only way on: the box goes by its button alone.
     if (auto* close = box->findField("closeButton")) close->setVisible(false);
@@ -452,8 +447,7 @@ void LoginSceneUi::loadMaintainInfo() {
     plate->setPosition(win.width / 2, win.height / 2);
     // Asking again is the way out once the servers open.
     plate->setTouchEnabled(true);
-    plate->addClickEventListener(
-        engine::Lifetime::of(weak_from_this()).guard([this](engine::Widget&) { requestServerList(); }));
+    plate->addClickEventListener(guarded([this](engine::Widget&) { requestServerList(); }));
     maintainLayer_->addChild(plate);
 
     auto notice = RichTextNode::create(kMaintainText, getlocal("serverOpenStatus"), "", kMaintainFontSize);
@@ -482,18 +476,17 @@ void LoginSceneUi::buttonSelectServerClick() {
         setLogoVisible(true);
         if (auto* info = findField("infoPanel")) info->setVisible(true);
     };
-    const auto life = engine::Lifetime::of(weak_from_this());
     auto dialog = BaseUi::make<LoginSelectServerDialog>(
-        life.guard([this, back](const std::string& pid, const std::string& pluginId) {
+        guarded([this, back](const std::string& pid, const std::string& pluginId) {
             back();
             checkServerListState();
             directLoginGame(pid, pluginId);
         }),
-        life.guard([this, back] {
+        guarded([this, back] {
             back();
             checkServerListState();
         }));
-    dialog->setBackCallback(life.guard(back));
+    dialog->setBackCallback(guarded(back));
     dialog->show();
 }
 
@@ -511,31 +504,28 @@ void LoginSceneUi::buttonServerListClick() {
 
 void LoginSceneUi::callLoginBtn() {
     waitForLogin();
-    PlatformManager::instance().GetPlatList(
-        engine::Lifetime::of(weak_from_this())
-            .guard([this](bool ok, const std::vector<std::string>& plugins) {
-                base().cancleWait();
-                if (!ok) return;
-                choosePlugin(plugins);
-            }));
+    PlatformManager::instance().GetPlatList(guarded([this](bool ok, const std::vector<std::string>& plugins) {
+        base().cancleWait();
+        if (!ok) return;
+        choosePlugin(plugins);
+    }));
 }
 
 void LoginSceneUi::choosePlugin(const std::vector<std::string>& plugins) {
-    const auto life = engine::Lifetime::of(weak_from_this());
     if (plugins.size() > 1) {
         BaseUi::make<LoginSelectTypeDialog>(
-            life.guard([this](const std::string& id, bool several) { selectLoginTypeDone(id, several); }),
+            guarded([this](const std::string& id, bool several) { selectLoginTypeDone(id, several); }),
             plugins, false)
             ->show(kTypeDialogOrder);
         return;
     }
     LoginRequest request;
     if (DEBUG == 2) {
-        request.callBack = life.guard([this](const std::string& id) { selectLoginTypeDone(id, false); });
+        request.callBack = guarded([this](const std::string& id) { selectLoginTypeDone(id, false); });
     } else {
         UserDefaultXML(kPluginIdKey, kSingleLoginPluginId, "set");
         request.plat = plugins.empty() ? std::string(kAccountPluginId) : plugins.front();
-        request.callBack = life.guard([this](const std::string& result) { onPlatformLoginDone(result); });
+        request.callBack = guarded([this](const std::string& result) { onPlatformLoginDone(result); });
     }
     PlatformManager::instance().Login(request);
 }
@@ -551,14 +541,13 @@ void LoginSceneUi::selectLoginTypeDone(const std::string& pluginId, bool several
 }
 
 void LoginSceneUi::platformLogin(const std::string& pluginId, bool several) {
-    const auto life = engine::Lifetime::of(weak_from_this());
     LoginRequest request;
     request.plat = pluginId;
     request.isMult = several;
     request.username = textOfBox(field<engine::EditBox>("inputUserName"));
     request.password = textOfBox(field<engine::EditBox>("inputPassword"));
-    request.callBack = life.guard([this](const std::string& result) { onPlatformLoginDone(result); });
-    request.errorCall = life.guard([this](long long code) { onError(code); });
+    request.callBack = guarded([this](const std::string& result) { onPlatformLoginDone(result); });
+    request.errorCall = guarded([this](long long code) { onError(code); });
     PlatformManager::instance().Login(request);
 }
 
@@ -592,8 +581,7 @@ void LoginSceneUi::onPlatformLoginDone(const std::string& result) {
         platLoginSuccessCallBack();
         return;
     }
-    gameLogin(account->prefix + account->pid,
-              engine::Lifetime::of(weak_from_this()).guard([this](long long code) { onError(code); }));
+    gameLogin(account->prefix + account->pid, guarded([this](long long code) { onError(code); }));
 }
 
 void LoginSceneUi::loginStatusButtonClick() {
@@ -602,18 +590,14 @@ void LoginSceneUi::loginStatusButtonClick() {
         callLoginBtn();
         return;
     }
-    PlatformManager::instance().GetPlatList(
-        engine::Lifetime::of(weak_from_this())
-            .guard([this](bool ok, const std::vector<std::string>& plugins) {
-                base().cancleWait();
-                if (!ok || plugins.size() <= 1) return;
-                BaseUi::make<LoginChangeTypeDialog>(
-                    engine::Lifetime::of(weak_from_this()).guard([this](const std::string& id, bool several) {
-                        selectLoginTypeDone(id, several);
-                    }),
-                    plugins, _loginStatus)
-                    ->show(kTypeDialogOrder);
-            }));
+    PlatformManager::instance().GetPlatList(guarded([this](bool ok, const std::vector<std::string>& plugins) {
+        base().cancleWait();
+        if (!ok || plugins.size() <= 1) return;
+        BaseUi::make<LoginChangeTypeDialog>(
+            guarded([this](const std::string& id, bool several) { selectLoginTypeDone(id, several); }),
+            plugins, _loginStatus)
+            ->show(kTypeDialogOrder);
+    }));
 }
 
 void LoginSceneUi::directLoginGame(const std::string& pid, const std::string& pluginId) {
@@ -663,7 +647,7 @@ void LoginSceneUi::buttonLoginClick() {
     DefaultHelper::LoginData data;
     data.username = name;
     data.password = password;
-    data.errorCall = engine::Lifetime::of(weak_from_this()).guard([this](long long code) { onError(code); });
+    data.errorCall = guarded([this](long long code) { onError(code); });
     PlatformManager::instance().getDefaultHelper().Login(std::move(data));
 }
 
@@ -677,7 +661,7 @@ void LoginSceneUi::loginWithPanelFields() {
     DefaultHelper::LoginData data;
     if (!name.empty()) data.username = name;
     if (!password.empty()) data.password = password;
-    data.errorCall = engine::Lifetime::of(weak_from_this()).guard([this](long long code) { onError(code); });
+    data.errorCall = guarded([this](long long code) { onError(code); });
     PlatformManager::instance().getDefaultHelper().Login(std::move(data));
 }
 
@@ -704,7 +688,7 @@ void LoginSceneUi::buttonRegistClick() {
         {.color = "blue", .title = getlocal("login_onekey_regist"), .index = 2, .pos = 0.3}};
     auto box = BaseUi::make<CommonMsgBoxDialog>(
         getlocal("explainBuyTipTitle"), std::move(buttons), std::static_pointer_cast<engine::Node>(content),
-        engine::Lifetime::of(weak_from_this()).guard([this](engine::Button&, int place) {
+        guarded([this](engine::Button&, int place) {
             auto proposal = std::dynamic_pointer_cast<LoginRegistUserDialog>(registDialog);
             registDialog.reset();
             if (place != 2 || !proposal) return;
@@ -744,9 +728,7 @@ void LoginSceneUi::buttonModifyClick() {
                                              {"oldpassword", current},
                                              {"newpassword", next},
                                              {"zoneid", zone ? std::to_string(*zone) : std::string()}}),
-                       engine::Lifetime::of(weak_from_this()).guard([this](const std::string& reply) {
-                           changePasswordDone(reply);
-                       }));
+                       guarded([this](const std::string& reply) { changePasswordDone(reply); }));
 }
 
 void LoginSceneUi::changePasswordDone(const std::string& reply) {

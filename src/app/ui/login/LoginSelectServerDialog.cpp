@@ -13,7 +13,6 @@
 #include "app/ui/login/LoginSelectServerButtonCell.h"
 #include "app/ui/login/LoginSelectServerCell.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -100,12 +99,11 @@ void LoginSelectServerDialog::init() {
 
 void LoginSelectServerDialog::fillRecent() {
     if (!recentList_) return;
-    const auto life = engine::Lifetime::of(weak_from_this());
     for (const auto& record : GetSignedAccountList()) {
         const auto zone = decimal(record[2]);
         if (!zone || !listed(*zone)) continue;
         recentList_->addCell(BaseUi::make<LoginRecentServerCell>(
-            record, life.guard([this](long long chosen, const std::string& pid, const std::string& plugin) {
+            record, guarded([this](long long chosen, const std::string& pid, const std::string& plugin) {
                 accountChosen(chosen, pid, plugin);
             }),
             true));
@@ -116,12 +114,11 @@ void LoginSelectServerDialog::fillGroups() {
     // The newest group holds the positions above the largest multiple of ten below N.
     const long long last = _length > 0 ? kGroupSize * ((_length - 1) / kGroupSize) : 0;
     fillServers(last + 1, _length);
-    const auto life = engine::Lifetime::of(weak_from_this());
     for (long long first = last + 1; first >= 1 && first <= _length; first -= kGroupSize) {
         const long long further = std::min(_length - first, kGroupSize - 1);
         if (first + further == _length) _clickIndex = first;
         auto cell = BaseUi::make<LoginSelectServerButtonCell>(
-            first, further, _clickIndex, life.guard([this](long long chosen) { leftButtonClick(chosen); }));
+            first, further, _clickIndex, guarded([this](long long chosen) { leftButtonClick(chosen); }));
         _ButtonTable.push_back(cell);
         if (buttonList_) buttonList_->addCell(cell);
     }
@@ -130,10 +127,9 @@ void LoginSelectServerDialog::fillGroups() {
 void LoginSelectServerDialog::fillServers(long long from, long long to) {
     if (!serverList_) return;
     serverList_->clear();
-    const auto life = engine::Lifetime::of(weak_from_this());
     for (long long position = to; position >= from && position >= 1; --position)
         serverList_->addCell(BaseUi::make<LoginSelectServerCell>(
-            position, life.guard([this](long long zone) { serverChosen(zone); })));
+            position, guarded([this](long long zone) { serverChosen(zone); })));
 }
 
 void LoginSelectServerDialog::leftButtonClick(long long first) {

@@ -8,7 +8,6 @@
 #include "app/config/gameConfig/loginTypeCfg.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 
@@ -45,10 +44,7 @@ engine::Button* LoginTypeDialog::createButotn(const std::string& pluginId, std::
     button->setTitleFontSize(kTitleSize);
     button->setTitleText(engine::textOr(engine::member(row, "str")) + getlocal("login_user_login"));
     button->setPosition(panel->contentSize().width / 2, slotHeight(slot));
-    button->addClickEventListener(
-        engine::Lifetime::of(weak_from_this()).guard([this, pluginId](engine::Widget&) {
-            tapType(pluginId);
-        }));
+    button->addClickEventListener(guarded([this, pluginId](engine::Widget&) { tapType(pluginId); }));
     auto* made = button.get();
     panel->addChild(button);
     return made;
