@@ -22,6 +22,7 @@
 #include "app/ui/commonDialog/ExitBox.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonText.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -222,11 +223,10 @@ void MainScene::showExitBox() {
     auto box = ExitBox::make();
     if (!box) return;
     // However the box closes (either button or its close control), the next back key may show it again.
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    box->addEnterExitListener([weak](engine::Node&, bool entered) {
-        if (entered) return;
-        if (auto self = std::static_pointer_cast<MainScene>(weak.lock())) self->isBackUiShow = false;
-    });
+    box->addEnterExitListener(
+        engine::Lifetime::of(weak_from_this()).guard([this](engine::Node&, bool entered) {
+            if (!entered) isBackUiShow = false;
+        }));
     box->show();
 }
 

@@ -15,6 +15,7 @@
 #include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/Lifetime.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Director.h"
@@ -165,37 +166,31 @@ void videoLayer::playerGameVideo() {
     videoPlayer->setPosition(size.width / 2, size.height - 50);
     videoPlayer->setTouchEnabled(false);
     addChild(videoPlayer, kFilmZOrder);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    videoPlayer->addEventListener([weak](engine::VideoPlayer&, engine::VideoPlayer::EventType type) {
-        auto self = std::static_pointer_cast<videoLayer>(weak.lock());
-        if (!self) return;
-        switch (type) {
-            case engine::VideoPlayer::EventType::Playing: {
-                self->playOrNo = false;
-                // A film that resumes reports playing again; the button and the captions come once.
-                if (self->filmReportedPlaying_) return;
-                self->filmReportedPlaying_ = true;
-                self->addSkipButton();
-                self->runAction(
-                    engine::sequence(std::make_shared<engine::DelayTime>(tableSeconds("0", "timestart")),
-                                     std::make_shared<engine::CallFunc>([weak] {
-                                         if (auto s = weak.lock())
-                                             static_cast<videoLayer&>(*s).showCaption(1);
-                                     })));
-                return;
+    const auto alive = engine::Lifetime::of(weak_from_this());
+    videoPlayer->addEventListener(
+        alive.guard([this, alive](engine::VideoPlayer&, engine::VideoPlayer::EventType type) {
+            switch (type) {
+                case engine::VideoPlayer::EventType::Playing: {
+                    playOrNo = false;
+                    // A film that resumes reports playing again; the button and the captions come once.
+                    if (filmReportedPlaying_) return;
+                    filmReportedPlaying_ = true;
+                    addSkipButton();
+                    runAction(engine::sequence(
+                        std::make_shared<engine::DelayTime>(tableSeconds("0", "timestart")),
+                        std::make_shared<engine::CallFunc>(alive.guard([this] { showCaption(1); }))));
+                    return;
+                }
+                case engine::VideoPlayer::EventType::Paused:
+                    return;
+                case engine::VideoPlayer::EventType::Stopped:
+                case engine::VideoPlayer::EventType::Completed:
+                    endIntro();
+                    return;
             }
-            case engine::VideoPlayer::EventType::Paused:
-                return;
-            case engine::VideoPlayer::EventType::Stopped:
-            case engine::VideoPlayer::EventType::Completed:
-                self->endIntro();
-                return;
-        }
-    });
+        }));
     runAction(engine::sequence(std::make_shared<engine::DelayTime>(kPlayDelay),
-                               std::make_shared<engine::CallFunc>([weak] {
-                                   if (auto self = weak.lock()) static_cast<videoLayer&>(*self).playVideo();
-                               })));
+                               std::make_shared<engine::CallFunc>(alive.guard([this] { playVideo(); }))));
 }
 
 std::string videoLayer::filmPath() {
@@ -226,12 +221,10 @@ void videoLayer::playVideo() {
     AudioManger::instance().stopMusic();
     videoPlayer->play();
     // A global timer, so that it also fires when the film's node is gone; it holds the scene weakly.
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     engine::Director::instance().scheduler().scheduleOnce(
-        [weak](double) {
-            auto self = std::static_pointer_cast<videoLayer>(weak.lock());
-            if (self && self->playOrNo) startMainScene();
-        },
+        engine::Lifetime::of(weak_from_this()).guard([this](double) {
+            if (playOrNo) startMainScene();
+        }),
         kFallbackDelay);
 }
 
@@ -247,11 +240,10 @@ void videoLayer::addSkipButton() {
     skipButton_->setTitleFontSize(kTextSize);
     skipButton_->setAnchorPoint({1, 1});
     skipButton_->setPosition(size.width - 20, size.height);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    skipButton_->addTouchEventListener([weak](engine::Widget&, engine::TouchEventType type) {
-        if (type != engine::TouchEventType::Ended) return;
-        if (auto self = weak.lock()) static_cast<videoLayer&>(*self).skip();
-    });
+    skipButton_->addTouchEventListener(
+        engine::Lifetime::of(weak_from_this()).guard([this](engine::Widget&, engine::TouchEventType type) {
+            if (type == engine::TouchEventType::Ended) skip();
+        }));
     addChild(skipButton_, kSkipZOrder);
 }
 
@@ -309,13 +301,11 @@ void videoLayer::showTextLine(int page, int line) {
     const bool more = getlocal(pageKey(page, line + 1)) != kMissing;
     label->runAction(std::make_shared<engine::FadeIn>(kFadeIn));
     // The next step runs on the scene: it may remove this very line.
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    runAction(
-        engine::sequence(std::make_shared<engine::DelayTime>(kFadeIn + (more ? kLineHold : kLastLineHold)),
-                         std::make_shared<engine::CallFunc>([weak, page, line] {
-                             if (auto self = weak.lock())
-                                 static_cast<videoLayer&>(*self).showTextLine(page, line + 1);
-                         })));
+    runAction(engine::sequence(
+        std::make_shared<engine::DelayTime>(kFadeIn + (more ? kLineHold : kLastLineHold)),
+        std::make_shared<engine::CallFunc>(engine::Lifetime::of(weak_from_this()).guard([this, page, line] {
+            showTextLine(page, line + 1);
+        }))));
 }
 
 void videoLayer::showCaption(int caption) {
@@ -329,10 +319,8 @@ void videoLayer::showCaption(int caption) {
     double hold = tableSeconds(std::to_string(caption), "timeend") - kFadeIn;
     if (!hasCaption(caption + 1)) hold += kLastCaptionExtra;
     label->runAction(std::make_shared<engine::FadeIn>(kFadeIn));
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    runAction(engine::sequence(std::make_shared<engine::DelayTime>(kFadeIn + std::max(0.0, hold)),
-                               std::make_shared<engine::CallFunc>([weak, caption] {
-                                   if (auto self = weak.lock())
-                                       static_cast<videoLayer&>(*self).showCaption(caption + 1);
-                               })));
+    runAction(engine::sequence(
+        std::make_shared<engine::DelayTime>(kFadeIn + std::max(0.0, hold)),
+        std::make_shared<engine::CallFunc>(
+            engine::Lifetime::of(weak_from_this()).guard([this, caption] { showCaption(caption + 1); }))));
 }

@@ -18,6 +18,7 @@
 #include "app/platform/PlatformManager.h"
 #include "app/scenes/battle/BattleWeapons.h"
 #include "engine/core/JsonRead.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/InstantActions.h"
@@ -299,15 +300,11 @@ void BattleTank::init() {
     container->setPosition(tankPosition);
     if (auto* layer = parentScene ? parentScene->getTankLayer(area == 1 ? "r" : "l") : nullptr)
         layer->addChild(container, zOrder());
-    std::weak_ptr<BattleTank> self = weak_from_this();
-    container->scheduleOnce(
-        [self](double) {
-            if (auto unit = self.lock()) {
-                unit->container->stopAllActions();
-                unit->inBattle = true;
-            }
-        },
-        0);
+    const auto settle = engine::Lifetime::of(weak_from_this()).guard([this](double) {
+        container->stopAllActions();
+        inBattle = true;
+    });
+    container->scheduleOnce(settle, 0);
 }
 
 void BattleTank::addName() {
@@ -432,12 +429,10 @@ void BattleTank::tick(double dt) {
 void BattleTank::showShock() {
     if (container->getActionByTag(kJoltTag)) return;
     const double offset = std::max(0.0, (12 - std::abs(tankPosition.y - container->position().y)) / 4);
-    std::weak_ptr<BattleTank> self = weak_from_this();
     auto jolt = engine::sequence(
         std::make_shared<engine::MoveBy>(kJoltTime, engine::Vec2{0, area == 1 ? offset : -offset}),
-        std::make_shared<engine::CallFunc>([self] {
-            if (auto unit = self.lock()) unit->needShock = false;
-        }));
+        std::make_shared<engine::CallFunc>(
+            engine::Lifetime::of(weak_from_this()).guard([this] { needShock = false; })));
     jolt->setTag(kJoltTag);
     container->runAction(jolt);
 }
@@ -456,19 +451,17 @@ void BattleTank::randmove() {
         aim = tankPosition;
     else
         randPosition = aim;
-    std::weak_ptr<BattleTank> self = weak_from_this();
-    container->runAction(engine::sequence(std::make_shared<engine::MoveTo>(kIdleMove, aim),
-                                          std::make_shared<engine::CallFunc>([self] {
-                                              if (auto unit = self.lock()) unit->arrived();
-                                          })));
+    container->runAction(
+        engine::sequence(std::make_shared<engine::MoveTo>(kIdleMove, aim),
+                         std::make_shared<engine::CallFunc>(
+                             engine::Lifetime::of(weak_from_this()).guard([this] { arrived(); }))));
 }
 
 void BattleTank::moveHome() {
-    std::weak_ptr<BattleTank> self = weak_from_this();
-    container->runAction(engine::sequence(std::make_shared<engine::MoveTo>(kIdleMove, tankPosition),
-                                          std::make_shared<engine::CallFunc>([self] {
-                                              if (auto unit = self.lock()) unit->arrived();
-                                          })));
+    container->runAction(
+        engine::sequence(std::make_shared<engine::MoveTo>(kIdleMove, tankPosition),
+                         std::make_shared<engine::CallFunc>(
+                             engine::Lifetime::of(weak_from_this()).guard([this] { arrived(); }))));
 }
 
 void BattleTank::arrived() {
@@ -623,7 +616,6 @@ void BattleTank::beAttacked(double delay, ReplayUnit& firetank, const BattleHit&
     bullet->setPosition(start);
     bullet->setRotation(weapon == BattleWeapons::Torpedo ? 90 - angle : -angle);
 
-    std::weak_ptr<BattleTank> self = weak_from_this();
     std::weak_ptr<engine::Node> shot = bullet;
     engine::FiniteActions steps{
         std::make_shared<engine::DelayTime>(BattleWeapons::waitBeforeFlight(weapon, delay)),
@@ -640,9 +632,10 @@ void BattleTank::beAttacked(double delay, ReplayUnit& firetank, const BattleHit&
                                      })));
         }),
         std::make_shared<engine::MoveTo>(BattleWeapons::flightTime(weapon), aim),
-        std::make_shared<engine::CallFunc>([self, hit, weapon, aim, isVirtual] {
-            if (auto unit = self.lock()) unit->hitOutcome(hit, weapon, aim, isVirtual);
-        }),
+        std::make_shared<engine::CallFunc>(
+            engine::Lifetime::of(weak_from_this()).guard([this, hit, weapon, aim, isVirtual] {
+                hitOutcome(hit, weapon, aim, isVirtual);
+            })),
     };
     if (weapon == BattleWeapons::Torpedo) {
         steps.push_back(std::make_shared<engine::CallFunc>([shot] {
@@ -706,11 +699,9 @@ void BattleTank::showbeAttackeffect(int weapon) {
     auto impact = picture("#" + prefix + "001.png");
     impact->setPosition(container->position());
     layer->addChild(impact);
-    std::weak_ptr<BattleTank> self = weak_from_this();
-    impact->runAction(
-        playOnce(FrameAnimation::frameNames(prefix + "%03d.png", 1, plane ? 28 : 19), kFrameTime, [self] {
-            if (auto unit = self.lock()) unit->restoreName();
-        }));
+    impact->runAction(playOnce(FrameAnimation::frameNames(prefix + "%03d.png", 1, plane ? 28 : 19),
+                               kFrameTime,
+                               engine::Lifetime::of(weak_from_this()).guard([this] { restoreName(); })));
 }
 
 void BattleTank::playDieAnim() {
@@ -763,10 +754,8 @@ void BattleTank::startEffect(engine::Node& node, engine::Color3B endColor, doubl
     params.changeG = endColor.g - params.beforeColor.g;
     params.changeB = endColor.b - params.beforeColor.b;
     if (!tween_) {
-        std::weak_ptr<BattleTank> self = weak_from_this();
-        tween_ = container->scheduleUpdate([self](double dt) {
-            if (auto unit = self.lock()) unit->update(dt);
-        });
+        tween_ = container->scheduleUpdate(
+            engine::Lifetime::of(weak_from_this()).guard([this](double dt) { update(dt); }));
     }
 }
 

@@ -137,17 +137,15 @@ void ArenaSectionUpDialog::playSection() {
         to->setOpacity(0);
     }
     playing_ = true;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    const auto done = std::make_shared<engine::CallFunc>([weak] {
-        if (auto self = std::static_pointer_cast<ArenaSectionUpDialog>(weak.lock())) self->playing_ = false;
-    });
+    const auto finish = [this] { playing_ = false; };
+    const auto done = std::make_shared<engine::CallFunc>(guarded(finish));
     if (from && to && from != to) {
         from->setCascadeOpacityEnabled(true);
         from->runAction(engine::sequence(fadeOut(), std::make_shared<engine::CallFunc>([to, done] {
                                              to->runAction(engine::sequence(fadeIn(), done));
                                          })));
     } else {
-        runAction(engine::sequence(std::make_shared<engine::DelayTime>(2 * kFadeSeconds), done));
+        after(2 * kFadeSeconds, finish);
     }
 
     auto* content = findField("contentPanel");

@@ -103,10 +103,6 @@ BattleChallengeLoseDialog::BattleChallengeLoseDialog(std::string battleData, nlo
 
 BattleChallengeLoseDialog::~BattleChallengeLoseDialog() = default;
 
-std::shared_ptr<BattleChallengeLoseDialog> BattleChallengeLoseDialog::self() {
-    return std::static_pointer_cast<BattleChallengeLoseDialog>(shared_from_this());
-}
-
 const nlohmann::json& BattleChallengeLoseDialog::battle() const {
     return engine::member(data_, "battle");
 }
@@ -249,25 +245,18 @@ void BattleChallengeLoseDialog::replayButtonClick() {
     if (!scene) return;
     Misc::instance().setIsReplay(true);
     scene->clear();
-    std::weak_ptr<BattleChallengeLoseDialog> weak = self();
-    scene->replay(battleData_, battleParam_, [weak] {
-        if (auto dialog = weak.lock()) dialog->removeFromParent();
-    });
+    scene->replay(battleData_, battleParam_, guarded([this] { removeFromParent(); }));
 }
 
 void BattleChallengeLoseDialog::redoButtonClick() {
     if (!clicks_.accept()) return;
     if (type_ == "goldmine") {
-        std::weak_ptr<BattleChallengeLoseDialog> weak = self();
-        BaseUi::make<ActivationCodeDialog>(
-            userSay_, ActivationCodeDialog::kTextInput,
-            [weak](int index, const std::string& text) {
-                if (auto dialog = weak.lock()) {
-                    dialog->userSay_ = index;
-                    dialog->userSayCont_ = text;
-                }
-            },
-            userSayCont_)
+        BaseUi::make<ActivationCodeDialog>(userSay_, ActivationCodeDialog::kTextInput,
+                                           guarded([this](int index, const std::string& text) {
+                                               userSay_ = index;
+                                               userSayCont_ = text;
+                                           }),
+                                           userSayCont_)
             ->show();
         return;
     }

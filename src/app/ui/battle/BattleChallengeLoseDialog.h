@@ -72,7 +72,6 @@ class BattleChallengeLoseDialog : public BaseDialog {
     void applyTypeTable();
     void leadTheTutorial();
     void leaveFor(int mark, const char* value);
-    std::shared_ptr<BattleChallengeLoseDialog> self();
     const nlohmann::json& battle() const;
 
     std::string battleData_;

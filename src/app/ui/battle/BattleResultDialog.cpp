@@ -148,10 +148,6 @@ BattleResultDialog::BattleResultDialog(std::string battleData, nlohmann::json ba
 
 BattleResultDialog::~BattleResultDialog() = default;
 
-std::shared_ptr<BattleResultDialog> BattleResultDialog::self() {
-    return std::static_pointer_cast<BattleResultDialog>(shared_from_this());
-}
-
 const nlohmann::json& BattleResultDialog::battle() const {
     return engine::member(data_, "battle");
 }
@@ -287,12 +283,7 @@ void BattleResultDialog::applyTypeTable() {
             arena->setIsWin(success, engine::member(data_, "activityPoint"),
                             engine::member(data_, "creditNum"));
             if (type_ == "arenaReplace") setShown(arena->field("InfoPanel"), false);
-            std::weak_ptr<BattleResultDialog> weak = self();
-            arena->scheduleOnce(
-                [weak](double) {
-                    if (auto dialog = weak.lock()) dialog->checkArenaSection();
-                },
-                kArenaCheckDelay);
+            arena->scheduleOnce(guarded([this](double) { checkArenaSection(); }), kArenaCheckDelay);
         }
         addShareButton();
     } else if (row.panel == kRobPanel) {
@@ -381,10 +372,7 @@ void BattleResultDialog::startShockScreen() {
     if (!panel) return;
     stopShockScreen();
     restPosition_ = panel->position();
-    std::weak_ptr<BattleResultDialog> weak = self();
-    shakeTimer_ = panel->scheduleUpdate([weak](double dt) {
-        if (auto dialog = weak.lock()) dialog->update(dt);
-    });
+    shakeTimer_ = panel->scheduleUpdate(guarded([this](double dt) { update(dt); }));
     shockTime_ = getMS();
 }
 
@@ -453,12 +441,9 @@ void BattleResultDialog::placeCard(int slot) {
         return;
     }
     const bool filled = !card->isEmpty();
-    std::weak_ptr<BattleResultDialog> weak = self();
-    timeline->setFrameEventCallback([weak, slot, filled](const engine::FrameEvent& event) {
-        auto dialog = weak.lock();
-        if (!dialog) return;
-        if (event.name == (filled ? "startNext" : "actionEnd")) dialog->placeCard(slot + 1);
-    });
+    timeline->setFrameEventCallback(guarded([this, slot, filled](const engine::FrameEvent& event) {
+        if (event.name == (filled ? "startNext" : "actionEnd")) placeCard(slot + 1);
+    }));
     if (filled)
         timeline->play(0, false);
     else
@@ -505,16 +490,14 @@ void BattleResultDialog::leadTheTutorial() {
             misc.setLeadNextTo(static_cast<int>(row->guide));
         }
     }
-    std::weak_ptr<BattleResultDialog> weak = self();
     // A global delay: the level-up dialog opens even when this dialog has left meanwhile.
     engine::Director::instance().scheduler().scheduleOnce(
-        [weak, level](double) {
-            auto levelUp = BaseUi::make<MainLevelUpDialog>([weak] {
-                auto dialog = weak.lock();
-                if (!dialog) return;
-                if (BattleResultCommon::compulsoryGuidePending()) dialog->initLeadLayer();
-                dialog->setTutorialButtonsTouch(true);
-            });
+        [levelUpClosed = guarded([this] {
+             if (BattleResultCommon::compulsoryGuidePending()) initLeadLayer();
+             setTutorialButtonsTouch(true);
+         }),
+         level](double) {
+            auto levelUp = BaseUi::make<MainLevelUpDialog>(levelUpClosed);
             levelUp->show(kLevelUpOrder);
             if (level == kCommentLevel && Misc::instance().getIsComment() == 1)
                 Misc::instance().setIsShowComment(true);
@@ -561,7 +544,6 @@ void BattleResultDialog::addShareButton() {
     auto* panel = field("buttonPanel");
     if (!panel) return;
     const double height = type_ == kChallenge ? kChallengeShareHeight : kOtherShareHeight;
-    std::weak_ptr<BattleResultDialog> weak = self();
     const std::string type = type_;
     ShareManager::registerShare(
         kName,
@@ -602,10 +584,7 @@ void BattleResultDialog::replayButtonClick() {
     misc.setIsReplay(true);
     misc.setReplayIndex(1);
     scene->clear();
-    std::weak_ptr<BattleResultDialog> weak = self();
-    scene->replay(battleData_, battleParam_, [weak] {
-        if (auto dialog = weak.lock()) dialog->removeFromParent();
-    });
+    scene->replay(battleData_, battleParam_, guarded([this] { removeFromParent(); }));
     AudioManger::instance().stopAllEffects();
 }
 
@@ -619,16 +598,12 @@ void BattleResultDialog::redoButtonClick() {
     } else if (type_ == "robPiece1" || type_ == "robPiece2") {
         AttackController::instance().attackRobPieceAgain();
     } else if (type_ == "goldmine") {
-        std::weak_ptr<BattleResultDialog> weak = self();
-        auto editor = BaseUi::make<ActivationCodeDialog>(
-            userSay_, ActivationCodeDialog::kTextInput,
-            [weak](int index, const std::string& text) {
-                if (auto dialog = weak.lock()) {
-                    dialog->userSay_ = index;
-                    dialog->userSayCont_ = text;
-                }
-            },
-            userSayCont_);
+        auto editor = BaseUi::make<ActivationCodeDialog>(userSay_, ActivationCodeDialog::kTextInput,
+                                                         guarded([this](int index, const std::string& text) {
+                                                             userSay_ = index;
+                                                             userSayCont_ = text;
+                                                         }),
+                                                         userSayCont_);
         editor->show();
     } else if (type_ == kChallenge) {
         misc.setIsReFight(true);

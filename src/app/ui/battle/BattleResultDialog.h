@@ -95,7 +95,6 @@ class BattleResultDialog : public BaseDialog {
     void checkArenaSection();
     void placeCard(int slot);
     void setTutorialButtonsTouch(bool enabled);
-    std::shared_ptr<BattleResultDialog> self();
     const std::string& type() const { return type_; }
 
     std::string battleData_;

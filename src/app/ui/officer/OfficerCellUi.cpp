@@ -59,12 +59,9 @@ void OfficerCellUi::bindUiNode() {
     }
     if (auto* box = field<engine::CheckBox>("checkBoxPart")) {
         box->setSelected(false);
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        box->addEventListener([weak](engine::CheckBox&, engine::CheckBox::EventType type) {
-            auto self = std::dynamic_pointer_cast<OfficerCellUi>(weak.lock());
-            if (self && self->onSelect_)
-                self->onSelect_(self->officerId_, type == engine::CheckBox::EventType::Selected);
-        });
+        box->addEventListener(guarded([this](engine::CheckBox&, engine::CheckBox::EventType type) {
+            if (onSelect_) onSelect_(officerId_, type == engine::CheckBox::EventType::Selected);
+        }));
     }
     setButtonDisable(field<engine::Button>("restoreBtn"), true);
     setStringForLabel("labelDiamand", "--");

@@ -19,10 +19,7 @@ void OfficerDecomposeCellUi::bindUiNode() {
     if (!box) return;
     // The layout ticks every box; a break-up is chosen officer by officer.
     box->setSelected(false);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    box->addEventListener([weak](engine::CheckBox&, engine::CheckBox::EventType type) {
-        auto self = std::dynamic_pointer_cast<OfficerDecomposeCellUi>(weak.lock());
-        if (self && self->ticked_)
-            self->ticked_(self->officerId_, type == engine::CheckBox::EventType::Selected);
-    });
+    box->addEventListener(guarded([this](engine::CheckBox&, engine::CheckBox::EventType type) {
+        if (ticked_) ticked_(officerId_, type == engine::CheckBox::EventType::Selected);
+    }));
 }

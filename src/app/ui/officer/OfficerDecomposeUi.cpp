@@ -62,10 +62,7 @@ void OfficerDecomposeUi::rebuild() {
     shown_ = Officer::instance().getAllCanBreak();
     ticked_.clear();
     list_->removeAllItems();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    const auto tick = [weak](const std::string& id, bool on) {
-        if (auto self = std::dynamic_pointer_cast<OfficerDecomposeUi>(weak.lock())) self->ticked(id, on);
-    };
+    const auto tick = guarded([this](const std::string& id, bool on) { ticked(id, on); });
     for (const std::string& id : shown_)
         list_->addCell([id, tick]() -> std::shared_ptr<engine::Node> {
             return BaseUi::make<OfficerDecomposeCellUi>(id, tick);
@@ -98,11 +95,8 @@ void OfficerDecomposeUi::breakUp(int kind) {
         CommonDialogTool::tips(getlocal("officer_select_none"));
         return;
     }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto confirm = [weak, ids, kind](CommonGetRewardDialog&) {
-        if (auto self = std::dynamic_pointer_cast<OfficerDecomposeUi>(weak.lock()))
-            OfficerCommands(self->requests()).officerBreakup(ids, kind);
-    };
+    auto confirm = guarded(
+        [this, ids, kind](CommonGetRewardDialog&) { OfficerCommands(requests()).officerBreakup(ids, kind); });
     BaseUi::make<CommonGetRewardDialog>(
         getlocal("officer_breakup_will_get"), Officer::instance().getBreakItem(ids, kind), 10,
         CommonGetRewardDialog::Callback(confirm),

@@ -62,10 +62,7 @@ void OfficerDetailedDialog::bindUiNode() {
     setShown(field("okButton"), mode_ == 1);
     body_ = BaseUi::make<OfficerDetailedTopUi>(officerId_, mode_, positionIndex_);
     if (mode_ == 0) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        body_->setChangeCallback([weak] {
-            if (auto self = std::dynamic_pointer_cast<OfficerDetailedDialog>(weak.lock())) self->openLineup();
-        });
+        body_->setChangeCallback(guarded([this] { openLineup(); }));
     }
     auto* view = field("viewPanel");
     if (!view) return;
@@ -100,10 +97,7 @@ void OfficerDetailedDialog::okButtonClick() {
 }
 
 void OfficerDetailedDialog::openTraining(int page) {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto training = BaseUi::make<OfficerNurturanceDialog>(officerId_, page, [weak] {
-        if (auto self = std::dynamic_pointer_cast<OfficerDetailedDialog>(weak.lock())) self->trained();
-    });
+    auto training = BaseUi::make<OfficerNurturanceDialog>(officerId_, page, guarded([this] { trained(); }));
     training->show();
 }
 
@@ -113,10 +107,7 @@ void OfficerDetailedDialog::trained() {
 }
 
 void OfficerDetailedDialog::openLineup() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    std::function<void()> replaced = [weak] {
-        if (auto self = std::dynamic_pointer_cast<OfficerDetailedDialog>(weak.lock())) self->close();
-    };
+    std::function<void()> replaced = guarded([this] { close(); });
     auto made = engine::ClassRegistry::instance().createWith<BaseUi, int, std::function<void()>>(
         "OfficerLineupDialog", positionIndex_, std::move(replaced));
     if (auto dialog = std::dynamic_pointer_cast<BaseDialog>(made)) {

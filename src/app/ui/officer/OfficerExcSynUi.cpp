@@ -29,11 +29,8 @@ OfficerExcSynUi::OfficerExcSynUi(int panel)
     : BaseUi(uiPath("officer", "OfficerExcSynUi")), panel_(panel == kSynthesis ? kSynthesis : kExchange) {}
 
 void OfficerExcSynUi::bindUiNode() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     if (auto* head = field("headPanel")) {
-        auto bar = BaseUi::make<OfficerSelectStarUi>([weak](int) {
-            if (auto self = std::dynamic_pointer_cast<OfficerExcSynUi>(weak.lock())) self->refill();
-        });
+        auto bar = BaseUi::make<OfficerSelectStarUi>(guarded([this](int) { refill(); }));
         starBar_ = bar.get();
         head->addChild(bar);
     }
@@ -68,10 +65,7 @@ void OfficerExcSynUi::refill() {
             if (!starBar_ || starBar_->passes(id)) shown_.push_back(id);
     }
     shownList->removeAllItems();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    const auto done = [weak] {
-        if (auto self = std::dynamic_pointer_cast<OfficerExcSynUi>(weak.lock())) self->refill();
-    };
+    const auto done = guarded([this] { refill(); });
     const int mode =
         panel_ == kSynthesis ? OfficerGeneralACellUi::kSynthesis : OfficerGeneralACellUi::kExchange;
     for (const std::string& id : shown_)

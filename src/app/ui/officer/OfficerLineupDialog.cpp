@@ -93,10 +93,7 @@ void OfficerLineupDialog::bindUiNode() {
     auto* panel = field("listViewPanel");
     if (!panel) return;
     list_ = ListView::create(*panel, OfficerLineupCellUi::kWidth, OfficerLineupCellUi::kHeight, 1).get();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    const auto pick = [weak](const std::string& id) {
-        if (auto self = std::dynamic_pointer_cast<OfficerLineupDialog>(weak.lock())) self->assign(id);
-    };
+    const auto pick = guarded([this](const std::string& id) { assign(id); });
     for (const std::string& id : candidates_) {
         const bool seated = id == ticked_;
         const std::string ship = shipId_;

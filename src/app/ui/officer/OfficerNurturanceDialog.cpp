@@ -243,11 +243,7 @@ void OfficerNurturanceDialog::upgrade(bool automatic) {
         CommonDialogTool::tips(getlocal("error_goldNotEnough"));
         return;
     }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    OfficerCommands(requests()).officerUpgrade(officerId_, automatic, [weak] {
-        if (auto self = std::dynamic_pointer_cast<OfficerNurturanceDialog>(weak.lock()))
-            self->succeeded(false);
-    });
+    OfficerCommands(requests()).officerUpgrade(officerId_, automatic, [this] { succeeded(false); });
 }
 
 void OfficerNurturanceDialog::changeButtonClick() {
@@ -260,11 +256,7 @@ void OfficerNurturanceDialog::changeButtonClick() {
         CommonDialogTool::tips(getlocal("officerPice") + getlocal("not_enough"));
         return;
     }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    OfficerCommands(requests()).officerChange(officerId_, [weak] {
-        if (auto self = std::dynamic_pointer_cast<OfficerNurturanceDialog>(weak.lock()))
-            self->succeeded(true);
-    });
+    OfficerCommands(requests()).officerChange(officerId_, [this] { succeeded(true); });
 }
 
 void OfficerNurturanceDialog::infoButtonClick() {

@@ -29,11 +29,9 @@ void OfficerSelectStarUi::bindUiNode() {
         auto* box = field<engine::CheckBox>(choice.box);
         if (!box) continue;
         box->setSelected(choice.stars == 0);
-        std::weak_ptr<engine::Node> weak = weak_from_this();
         const std::string name = choice.box;
-        box->addEventListener([weak, name](engine::CheckBox&, engine::CheckBox::EventType) {
-            if (auto self = std::dynamic_pointer_cast<OfficerSelectStarUi>(weak.lock())) self->picked(name);
-        });
+        box->addEventListener(
+            guarded([this, name](engine::CheckBox&, engine::CheckBox::EventType) { picked(name); }));
     }
     fastTick(0);
 }

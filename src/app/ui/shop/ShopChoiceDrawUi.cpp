@@ -57,8 +57,8 @@ void ShopChoiceDrawUi::init() {
     setShown(upperNode("sprite6"), false);
     if (auto* back = field<engine::ImageView>("backButton")) {
         back->setTouchEnabled(true);
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        back->addTouchEventListener([weak](engine::Widget& image, engine::TouchEventType type) {
+        back->addTouchEventListener([tapped = guarded([this] { backButtonClick(); })](
+                                        engine::Widget& image, engine::TouchEventType type) {
             if (type == engine::TouchEventType::Began) {
                 image.setScale(kBackPressedScale);
                 return;
@@ -66,7 +66,7 @@ void ShopChoiceDrawUi::init() {
             if (type == engine::TouchEventType::Moved) return;
             image.setScale(1);
             if (type != engine::TouchEventType::Ended) return;
-            if (auto self = std::static_pointer_cast<ShopChoiceDrawUi>(weak.lock())) self->backButtonClick();
+            tapped();
         });
     }
 }
@@ -102,12 +102,9 @@ void ShopChoiceDrawUi::backButtonClick() {
 }
 
 void ShopChoiceDrawUi::draw(int kind) {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    ShopDrawRequest::send(*this, kind, [weak, kind](std::vector<ShopDrawResult> results) {
-        auto self = std::static_pointer_cast<ShopChoiceDrawUi>(weak.lock());
-        if (!self) return;
+    ShopDrawRequest::send(*this, kind, [this, kind](std::vector<ShopDrawResult> results) {
         // The choice closes first: guide 1 goes on to its next step as the result comes up.
-        self->close();
+        close();
         std::shared_ptr<BaseDialog> result;
         if (ShopDrawKind(kind).isTenDraw())
             result = BaseUi::make<ShopDrawTenUi>(kind, std::move(results));

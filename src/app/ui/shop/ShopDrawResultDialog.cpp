@@ -21,10 +21,7 @@ ShopDrawResultDialog::ShopDrawResultDialog(std::string filePath, int kind,
 void ShopDrawResultDialog::init() {
     BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonShopDialog*>(findField("CommonShopDialog"))) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<ShopDrawResultDialog>(weak.lock())) self->leaveStore();
-        });
+        frame->setCloseCallback(guarded([this] { leaveStore(); }));
     }
     showCost();
     showResults();
@@ -48,13 +45,10 @@ void ShopDrawResultDialog::showCost() {
 }
 
 void ShopDrawResultDialog::StepButtonClick() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    ShopDrawRequest::send(*this, kind_, [weak](std::vector<ShopDrawResult> results) {
-        auto self = std::static_pointer_cast<ShopDrawResultDialog>(weak.lock());
-        if (!self) return;
-        self->results_ = std::move(results);
-        self->showCost();
-        self->showResults();
+    ShopDrawRequest::send(*this, kind_, [this](std::vector<ShopDrawResult> results) {
+        results_ = std::move(results);
+        showCost();
+        showResults();
     });
 }
 

@@ -74,13 +74,13 @@ void ShopGetOfficerUi::showSlot(int kind) {
 void ShopGetOfficerUi::exchange(int kind) {
     if (isBookPlaying()) return;
     auto dialog = BaseUi::make<ShopGetOfficerGetOneOrTenDialog>(kind);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    dialog->setRecruitedCallback([weak](int kind, bool ten, std::vector<OfficerResult> results) {
-        if (auto page = std::dynamic_pointer_cast<ShopGetOfficerUi>(weak.lock()))
-            page->recruited(kind, ten, std::move(results));
-        else
-            ShopGetOfficerShowDialog::open(kind, ten, std::move(results));
-    });
+    const auto onPage = [this](int kind, bool ten, std::vector<OfficerResult> results) {
+        recruited(kind, ten, std::move(results));
+    };
+    const auto alone = [](int kind, bool ten, std::vector<OfficerResult> results) {
+        ShopGetOfficerShowDialog::open(kind, ten, std::move(results));
+    };
+    dialog->setRecruitedCallback(engine::Lifetime::of(weak_from_this()).guard(onPage, alone));
     dialog->show();
 }
 

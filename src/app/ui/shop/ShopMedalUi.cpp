@@ -83,10 +83,8 @@ void ShopMedalUi::scene4ButtonClick() {
 }
 
 void ShopMedalUi::draw(bool advanced) {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    ShopMedalDraw::send(*this, advanced, ShopMedalDraw::kOne, [weak](ShopMedalDraw::Found found) {
-        auto self = weak.lock();
-        if (!self || !self->isRunning()) return;
+    ShopMedalDraw::send(*this, advanced, ShopMedalDraw::kOne, [this](ShopMedalDraw::Found found) {
+        if (!isRunning()) return;
         if (found.medals.empty()) {
             engine::log("ShopMedalUi: the exploration reported no medal");
             return;

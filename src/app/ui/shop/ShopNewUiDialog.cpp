@@ -44,10 +44,7 @@ void ShopNewUiDialog::bindLocalString() {
 void ShopNewUiDialog::init() {
     BaseDialog::init();
     if (auto* shopFrame = frame()) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        shopFrame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<ShopNewUiDialog>(weak.lock())) self->close();
-        });
+        shopFrame->setCloseCallback(guarded([this] { close(); }));
         shopFrame->setBgDisVisable(false);
     }
     fastTick(0);

@@ -119,10 +119,9 @@ void ShopNewUiDialogCellUi::buyButtonClick() {
                                    {"priceType", 1},
                                    {"limit", left},
                                    {"limitText", left == -1 ? std::string() : getlocal("buyItem_limit")}};
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    BaseUi::make<CommonBuyTimesDialog>(params, [weak](BaseDialog& counter, long long count) {
-        if (auto row = std::static_pointer_cast<ShopNewUiDialogCellUi>(weak.lock())) row->buy(counter, count);
-    })->show();
+    BaseUi::make<CommonBuyTimesDialog>(
+        params, guarded([this](BaseDialog& counter, long long count) { buy(counter, count); }))
+        ->show();
 }
 
 void ShopNewUiDialogCellUi::buy(BaseDialog& counter, long long count) {

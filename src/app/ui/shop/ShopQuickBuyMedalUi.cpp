@@ -139,11 +139,9 @@ void ShopQuickBuyMedalUi::fiftysButtonClick() {
 
 void ShopQuickBuyMedalUi::draw(int batch) {
     if (!ShopMedalDraw::isOpenToPlayer(batch)) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    ShopMedalDraw::sendBatch(*this, batch, [weak, batch](ShopMedalDraw::Found found) {
+    ShopMedalDraw::sendBatch(*this, batch, [this, batch](ShopMedalDraw::Found found) {
         // Closed meanwhile: the results have nothing to stand over.
-        auto self = weak.lock();
-        if (!self || !self->isRunning()) return;
+        if (!isRunning()) return;
         BaseUi::make<ShopTenMedalDialog>(batch, std::move(found))->show();
     });
 }

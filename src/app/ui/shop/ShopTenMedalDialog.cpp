@@ -167,12 +167,10 @@ void ShopTenMedalDialog::showMedal(engine::Node* frame, engine::Node* icon, engi
 }
 
 void ShopTenMedalDialog::againButtonClick() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    ShopMedalDraw::sendBatch(*this, batch_, [weak](ShopMedalDraw::Found found) {
-        auto self = std::static_pointer_cast<ShopTenMedalDialog>(weak.lock());
-        if (!self || !self->isRunning()) return;
-        self->found_ = std::move(found);
-        self->showFound();
+    ShopMedalDraw::sendBatch(*this, batch_, [this](ShopMedalDraw::Found found) {
+        if (!isRunning()) return;
+        found_ = std::move(found);
+        showFound();
     });
 }
 
