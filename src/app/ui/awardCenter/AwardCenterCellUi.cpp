@@ -119,7 +119,6 @@ void AwardCenterCellUi::initInfo() {
 void AwardCenterCellUi::loadListView() {
     if (!listView_) return;
     const RewardList records = parseReward(engine::valueText(at(awardData_, 3)));
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (const RewardRecord& record : records) {
         auto slot = std::make_shared<engine::Node>();
         slot->setContentSize({listView_->cellWidth(), listView_->cellHeight()});
@@ -127,10 +126,7 @@ void AwardCenterCellUi::loadListView() {
         icon->setFromRewardData(record);
         // Gold and gems too show their count here.
         icon->setCount(record.count);
-        icon->setItemClick([weak, record] {
-            if (auto self = std::static_pointer_cast<AwardCenterCellUi>(weak.lock()))
-                self->onItemClick(record);
-        });
+        icon->setItemClick(guarded([this, record] { onItemClick(record); }));
         slot->addChild(icon);
         listView_->addCell(slot);
     }

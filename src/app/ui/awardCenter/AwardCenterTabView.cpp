@@ -7,10 +7,7 @@ void AwardCenterTabView::setUpFrame(const std::string& titleKey) {
     auto* frame = dynamic_cast<CommonNewUi*>(findField("commonNewUi"));
     if (!frame) return;
     frame->setTitle(getlocal(titleKey));
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    frame->setCloseCallback([weak] {
-        if (auto self = std::static_pointer_cast<AwardCenterTabView>(weak.lock())) self->close();
-    });
+    frame->setCloseCallback(guarded([this] { close(); }));
 }
 
 BaseDialog* AwardCenterTabView::host() const {

@@ -60,14 +60,12 @@ void AwardCenterUi::updateShowView() {
         all->setBright(any);
     }
     if (!any) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    for (long long key = 1; key <= shownCount_; ++key)
-        listView_->addCell([weak, key]() -> std::shared_ptr<engine::Node> {
-            return BaseUi::make<AwardCenterCellUi>(key, [weak, key] {
-                if (auto self = std::static_pointer_cast<AwardCenterUi>(weak.lock()))
-                    self->seeRewardButtonClick(key);
-            });
+    for (long long key = 1; key <= shownCount_; ++key) {
+        auto see = guarded([this, key] { seeRewardButtonClick(key); });
+        listView_->addCell([key, see]() -> std::shared_ptr<engine::Node> {
+            return BaseUi::make<AwardCenterCellUi>(key, see);
         });
+    }
     if (percent_ > 0) {
         listView_->doLayout();
         listView_->jumpToPercentVertical(percent_);

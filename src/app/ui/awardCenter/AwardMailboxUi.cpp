@@ -62,14 +62,12 @@ void AwardMailboxUi::updateShowView() {
     shownCount_ = static_cast<long long>(SystemReward::instance().getMailboxAmount());
     if (!listView_) return;
     listView_->clear();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    for (long long key = 1; key <= shownCount_; ++key)
-        listView_->addCell([weak, key]() -> std::shared_ptr<engine::Node> {
-            return BaseUi::make<AwardMailboxCellUi>(key, [weak, key] {
-                if (auto self = std::static_pointer_cast<AwardMailboxUi>(weak.lock()))
-                    self->deleteCellButton(key);
-            });
+    for (long long key = 1; key <= shownCount_; ++key) {
+        auto remove = guarded([this, key] { deleteCellButton(key); });
+        listView_->addCell([key, remove]() -> std::shared_ptr<engine::Node> {
+            return BaseUi::make<AwardMailboxCellUi>(key, remove);
         });
+    }
 }
 
 void AwardMailboxUi::readMainboxReq() {

@@ -61,10 +61,7 @@ void ContestDialog::init() {
     BaseDialog::init();
     if (auto* frame = commonNewUi()) {
         frame->setTitle(getlocal("building_countryBattle"));
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::dynamic_pointer_cast<ContestDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     if (rankingOnly()) {
         if (auto* content = field("tablePanel")) content->addChild(BaseUi::make<ContestInnerRankInfo>(*this));

@@ -108,11 +108,11 @@ void ContestLegendUi::btnRankRewardClick() {
 
 void ContestLegendUi::btnFightClick() {
     if (BaseDialog::getDialogForName("CountryBattleDialog")) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    CountryBattleController::instance().getMapInfo(kPeakWar, [weak] {
-        // The hub closed meanwhile: the map is not wanted any more.
-        auto self = weak.lock();
-        if (!self || !self->parent()) return;
-        SceneDialogs::open("CountryBattleDialog", nlohmann::json::array({kPeakWar}));
-    });
+    CountryBattleController::instance().getMapInfo(kPeakWar, guarded([this] {
+                                                       // The hub closed meanwhile: the map is not wanted any
+                                                       // more.
+                                                       if (!parent()) return;
+                                                       SceneDialogs::open("CountryBattleDialog",
+                                                                          nlohmann::json::array({kPeakWar}));
+                                                   }));
 }

@@ -31,10 +31,7 @@ void ContestOverDialog::bindLocalString() {
     setStringForLabel("descLable1", "");
     setStringForLabel("descLable2", "");
     setLocalStringForButton("gotoButton", "update_yes");
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    CountryBattleController::instance().getMapInfo(1, [weak] {
-        if (auto self = std::dynamic_pointer_cast<ContestOverDialog>(weak.lock())) self->showResult();
-    });
+    CountryBattleController::instance().getMapInfo(1, guarded([this] { showResult(); }));
 }
 
 void ContestOverDialog::init() {

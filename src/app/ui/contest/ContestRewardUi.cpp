@@ -81,10 +81,7 @@ void ContestRewardUi::init() {
             break;
     }
     if (auto* commonNewUi = frame()) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        commonNewUi->setCloseCallback([weak] {
-            if (auto self = std::dynamic_pointer_cast<ContestRewardUi>(weak.lock())) self->close();
-        });
+        commonNewUi->setCloseCallback(guarded([this] { close(); }));
     }
 }
 

@@ -31,7 +31,6 @@
 #include "app/ui/mainUi/MainUiClickCount.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/Lifetime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichText.h"
@@ -135,8 +134,7 @@ void DefenseOilDialog::init() {
         frame->setTitle(getlocal("longMarch_defense"));
     // The dialogs' base finds the close bar only under its lower-case name.
     if (auto* bar = dynamic_cast<CommonDialogFrameCloseUiBase*>(findField("CommonDialogFrame1CloseUi"))) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        auto closeMe = engine::Lifetime::of(weak).guard([this] { close(); });
+        auto closeMe = guarded([this] { close(); });
         bar->setCloseCallback(closeMe);
         bar->setHandler("mainButtonClick", closeMe);
         setShown(bar->findField("mainButton"), false);
@@ -306,14 +304,10 @@ void DefenseOilDialog::cancelButtonClick() {
         CommonDialogTool::tips(getlocal("defenseOilWave_MaxStage"));
         return;
     }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    BaseUi::make<DefenseOilSelectWaveDialog>([weak](DefenseOilSelectWaveDialog& choice, long long wave) {
-        auto self = std::static_pointer_cast<DefenseOilDialog>(weak.lock());
-        if (!self) return;
+    auto skip = guarded([this](DefenseOilSelectWaveDialog& choice, long long wave) {
         std::weak_ptr<engine::Node> weakChoice = choice.shared_from_this();
-        DefenseOilDialog* screen = self.get();
-        self->requests().expeditionDefenseSkip(wave, [screen, weakChoice](const engine::Reply& reply) {
-            if (screen->leftBeforeReply(reply)) return;
+        requests().expeditionDefenseSkip(wave, [this, weakChoice](const engine::Reply& reply) {
+            if (leftBeforeReply(reply)) return;
             auto [ok, envelope] = base().checkServerData(reply);
             if (!ok) {
                 CommonDialogTool::tips(getlocal("defenseOil_saodang_fail"));
@@ -321,7 +315,8 @@ void DefenseOilDialog::cancelButtonClick() {
             }
             if (auto open = std::static_pointer_cast<BaseDialog>(weakChoice.lock())) open->close();
         });
-    })->show();
+    });
+    BaseUi::make<DefenseOilSelectWaveDialog>(std::move(skip))->show();
 }
 
 void DefenseOilDialog::endButtonClick() {
@@ -448,11 +443,8 @@ void DefenseOilDialog::actionButtonClick() {
         CommonDialogTool::tips(getlocal("defenseOilArriveMaxLv"));
     } else {
         isAttack_ = true;
-        std::weak_ptr<engine::Node> weak = weak_from_this();
         // A refused fight leaves the screen where it stands: it takes up its refresh again at once.
-        AttackController::instance().attackDefenseOil([weak] {
-            if (auto self = std::static_pointer_cast<DefenseOilDialog>(weak.lock())) self->isAttack_ = false;
-        });
+        AttackController::instance().attackDefenseOil(guarded([this] { isAttack_ = false; }));
     }
     setNextUserLead();
 }

@@ -138,12 +138,7 @@ void GoldMineMainDialog::init() {
     }
     setUserField(kSlotsField, cells_);
     searchGoldUser(std::nullopt);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    runAction(engine::sequence(std::make_shared<engine::DelayTime>(kWeatherDelay),
-                               std::make_shared<engine::CallFunc>([weak] {
-                                   if (auto self = std::static_pointer_cast<GoldMineMainDialog>(weak.lock()))
-                                       self->addBgWeather();
-                               })));
+    after(kWeatherDelay, [this] { addBgWeather(); });
     setDelayEnabled(true);
 }
 
@@ -153,19 +148,15 @@ GoldMineBuildUi* GoldMineMainDialog::slot(int number) const {
 }
 
 void GoldMineMainDialog::searchGoldUser(std::optional<bool> refresh) {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     requests().reqGoldMineSearchGold(
-        refresh.value_or(false), onSuccess([this, weak, refresh](const nlohmann::json& data) {
+        refresh.value_or(false), onSuccess([this, refresh](const nlohmann::json& data) {
             if (BaseDialog::getDialogForName("GoldMineMainDialog").get() != this) return;
             nlohmann::json list = engine::member(data, "minesTab");
             if (!refresh) {
                 updateGoldUser(list);
                 return;
             }
-            addSearchLeadLayer(kSearchUnit, [weak, list] {
-                if (auto open = std::static_pointer_cast<GoldMineMainDialog>(weak.lock()))
-                    open->updateGoldUser(list);
-            });
+            addSearchLeadLayer(kSearchUnit, guarded([this, list] { updateGoldUser(list); }));
         }));
 }
 

@@ -24,10 +24,7 @@ void EntanglementDialog::init() {
     BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("CommonNewUi"))) {
         frame->setTitle(getlocal("entanglementTile"));
-        const std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<EntanglementDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     showproperty();
     initListView();
@@ -80,13 +77,7 @@ void EntanglementDialog::addCell(std::size_t place) {
     listView_->doLayout();
     if (place + 1 >= order_.size()) return;
     // Bound to the cell: a dialog that closed takes the cell, and the rest of the fill, with it.
-    const std::weak_ptr<engine::Node> weak = weak_from_this();
-    cell->scheduleOnce(
-        [weak, place](double) {
-            if (auto self = std::static_pointer_cast<EntanglementDialog>(weak.lock()))
-                self->addCell(place + 1);
-        },
-        0);
+    cell->scheduleOnce(guarded([this, place](double) { addCell(place + 1); }), 0);
 }
 
 void EntanglementDialog::infoButtonClick() {

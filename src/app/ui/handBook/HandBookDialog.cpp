@@ -69,10 +69,8 @@ void HandBookDialog::initLoadingUi() {
     auto* tabs = field("tabPanel");
     auto* content = field("contentPanel");
     if (!tabs || !content) return;
-    const std::weak_ptr<engine::Node> weak = weak_from_this();
-    tabViewComponent_ = std::make_unique<TabViewComponent>(*tabs, *content, [weak](const std::string& tab) {
-        if (auto self = std::static_pointer_cast<HandBookDialog>(weak.lock())) self->layOutButtonBar(tab);
-    });
+    tabViewComponent_ = std::make_unique<TabViewComponent>(
+        *tabs, *content, guarded([this](const std::string& tab) { layOutButtonBar(tab); }));
     tabViewComponent_->bindTabAndView(
         kTankTab, [] { return std::static_pointer_cast<engine::Node>(BaseUi::make<HandBookTankNewUi>()); },
         true);
@@ -170,12 +168,10 @@ void HandBookDialog::selectButtonClick() {
     auto* current = currentPage();
     if (!current) return;
     const std::string tab = *tabViewComponent_->getCurrentTabName();
-    const std::weak_ptr<engine::Node> weak = weak_from_this();
-    BaseUi::make<HandBookTankSelectUi>(current->selectType(), [weak, tab](int filter) {
-        auto self = std::static_pointer_cast<HandBookDialog>(weak.lock());
-        if (!self) return;
-        if (auto* opened = self->page(tab)) opened->changeListView(filter);
-    })->show();
+    BaseUi::make<HandBookTankSelectUi>(current->selectType(), guarded([this, tab](int filter) {
+                                           if (auto* opened = page(tab)) opened->changeListView(filter);
+                                       }))
+        ->show();
 }
 
 void HandBookDialog::fettersButtonClick() {

@@ -26,15 +26,13 @@ HandBookTankSelectUi::HandBookTankSelectUi(int filter, Callback callback)
 }
 
 void HandBookTankSelectUi::bindUiEvent() {
-    const std::weak_ptr<engine::Node> weak = weak_from_this();
     for (const auto& [name, value] : kBoxes) {
         auto* box = field<engine::CheckBox>(name);
         if (!box) continue;
         box->setSelected(value == filter_);
-        box->addEventListener([weak](engine::CheckBox& tapped, engine::CheckBox::EventType) {
-            if (auto self = std::static_pointer_cast<HandBookTankSelectUi>(weak.lock()))
-                self->selectTypeCheckBoxEvent(tapped);
-        });
+        box->addEventListener(guarded([this](engine::CheckBox& tapped, engine::CheckBox::EventType) {
+            selectTypeCheckBoxEvent(tapped);
+        }));
     }
 }
 

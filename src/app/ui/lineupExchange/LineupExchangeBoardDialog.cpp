@@ -22,11 +22,7 @@ void LineupExchangeBoardDialog::init() {
     BaseDialog::init();
     // The close bar runs the dialog's own close handling, callback first.
     if (auto* bar = dynamic_cast<CommonDialogFrameCloseUiBase*>(closeUi())) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        bar->setCloseCallback([weak] {
-            if (auto self = std::dynamic_pointer_cast<LineupExchangeBoardDialog>(weak.lock()))
-                self->closeButtonClick();
-        });
+        bar->setCloseCallback(guarded([this] { closeButtonClick(); }));
     }
 }
 

@@ -114,14 +114,8 @@ engine::Node* LineupExchangeDialog::leadMessage() const {
 void LineupExchangeDialog::setLeadUi() {
     auto* root = findField("rootPanel");
     if (!root || !kaifangyindaoTrue_ || leadMessage() || !leadMessageDue()) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto panel = CampGuideMarks::makeTalkPanel(
-        contentSize(), getlocal("LeadTank_49"),
-        [weak] {
-            if (auto self = std::dynamic_pointer_cast<LineupExchangeDialog>(weak.lock()))
-                self->dismissLeadMessage();
-        },
-        0);
+    auto panel = CampGuideMarks::makeTalkPanel(contentSize(), getlocal("LeadTank_49"),
+                                               guarded([this] { dismissLeadMessage(); }), 0);
     root->addChild(panel, CampGuideMarks::kTalkPanelOrder);
 }
 

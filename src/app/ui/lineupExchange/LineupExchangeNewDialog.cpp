@@ -11,7 +11,6 @@
 #include "app/ui/lineupExchange/LineupExchangeDialog.h"
 #include "app/ui/lineupExchange/LineupExchangeUpgradeDialog.h"
 #include "engine/core/JsonText.h"
-#include "engine/core/Lifetime.h"
 #include "engine/ui/Button.h"
 
 namespace {
@@ -82,10 +81,7 @@ void LineupExchangeNewDialog::formationInfo() {
 }
 
 void LineupExchangeNewDialog::previewButtonClick() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto rebuild = engine::Lifetime::of(weak).guard([weak] {
-        if (auto self = std::dynamic_pointer_cast<LineupExchangeNewDialog>(weak.lock())) self->initArray();
-    });
+    auto rebuild = guarded([this] { initArray(); });
     BaseUi::make<LineupExchangeDialog>(std::move(rebuild))->show();
 }
 

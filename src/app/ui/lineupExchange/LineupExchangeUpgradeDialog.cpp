@@ -86,13 +86,7 @@ void LineupExchangeUpgradeDialog::init() {
     }
     skillListView();
     if (listView_) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        listView_->scheduleOnce(
-            [weak](double) {
-                if (auto self = std::dynamic_pointer_cast<LineupExchangeUpgradeDialog>(weak.lock()))
-                    self->listViewJumpToPercent();
-            },
-            kJumpDelay);
+        listView_->scheduleOnce(guarded([this](double) { listViewJumpToPercent(); }), kJumpDelay);
     }
 }
 
@@ -105,10 +99,10 @@ void LineupExchangeUpgradeDialog::skillListView() {
         listView_->addCell([weak, key]() -> std::shared_ptr<engine::Node> {
             auto self = std::dynamic_pointer_cast<LineupExchangeUpgradeDialog>(weak.lock());
             if (!self) return nullptr;
-            auto cell = BaseUi::make<LineupExchangeUpgradeLeftCellUi>(key, [weak](const std::string& picked) {
-                if (auto owner = std::dynamic_pointer_cast<LineupExchangeUpgradeDialog>(weak.lock()))
+            auto cell = BaseUi::make<LineupExchangeUpgradeLeftCellUi>(
+                key, self->guarded([owner = self.get()](const std::string& picked) {
                     owner->selectFormation(picked);
-            });
+                }));
             cell->formationSelected(key == self->formationType_);
             self->cellTable_[key] = cell;
             return cell;

@@ -227,10 +227,8 @@ void LongMarchCellUi::useListTouch(engine::ScrollView& list, double pressScale) 
     auto* button = field<engine::Button>("btnCell");
     if (!button) return;
     button->addClickEventListener({});
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    button->addTouchEventListener([weak](engine::Widget&, engine::TouchEventType type) {
-        if (auto self = std::static_pointer_cast<LongMarchCellUi>(weak.lock())) self->onListTouch(type);
-    });
+    button->addTouchEventListener(
+        guarded([this](engine::Widget&, engine::TouchEventType type) { onListTouch(type); }));
 }
 
 void LongMarchCellUi::onListTouch(engine::TouchEventType type) {

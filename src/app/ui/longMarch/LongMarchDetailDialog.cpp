@@ -52,10 +52,8 @@ void LongMarchDetailDialog::init() {
                 auto self = std::static_pointer_cast<LongMarchDetailDialog>(weak.lock());
                 if (!self) return nullptr;
                 auto cell = BaseUi::make<LongMarchCellUi>(
-                    LongMarchCellUi::kStage, row, self->index_, [weak](int tapped, int) {
-                        if (auto owner = std::static_pointer_cast<LongMarchDetailDialog>(weak.lock()))
-                            owner->onItemClick(tapped);
-                    });
+                    LongMarchCellUi::kStage, row, self->index_,
+                    self->guarded([owner = self.get()](int tapped, int) { owner->onItemClick(tapped); }));
                 cell->setFlagImage(row);
                 cell->useListTouch(*self->listview_, 1);
                 self->itemcells_[place] = cell;

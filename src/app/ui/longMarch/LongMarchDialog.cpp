@@ -22,9 +22,6 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Action.h"
-#include "engine/scene/InstantActions.h"
-#include "engine/scene/IntervalActions.h"
 
 REGISTER_CLASS(BaseUi, LongMarchDialog, std::optional<std::string>);
 static const DevOpener devOpener{
@@ -95,11 +92,9 @@ void LongMarchDialog::init() {
         listview_->addCell([weak, entry, place]() -> std::shared_ptr<engine::Node> {
             auto self = std::static_pointer_cast<LongMarchDialog>(weak.lock());
             if (!self) return nullptr;
-            auto cell =
-                BaseUi::make<LongMarchCellUi>(LongMarchCellUi::kMode, entry, 0, [weak](int index, int) {
-                    if (auto owner = std::static_pointer_cast<LongMarchDialog>(weak.lock()))
-                        owner->onItemClick(index);
-                });
+            auto cell = BaseUi::make<LongMarchCellUi>(
+                LongMarchCellUi::kMode, entry, 0,
+                self->guarded([owner = self.get()](int index, int) { owner->onItemClick(index); }));
             cell->useListTouch(*self->listview_, kPressScale);
             if (entry == 0) cell->greyCell(true);
             self->itemcells_[place] = cell;
@@ -111,13 +106,11 @@ void LongMarchDialog::init() {
     longMarchList::lockForGuide(*listview_);
     if (configName_ == kPveList && Misc::instance().getLeadData() == kJumpGuide)
         if (auto percent = guideJumpPercent(modeIds_))
-            runAction(engine::sequence(std::make_shared<engine::DelayTime>(kJumpDelay),
-                                       std::make_shared<engine::CallFunc>([weak, percent = *percent] {
-                                           auto self = std::static_pointer_cast<LongMarchDialog>(weak.lock());
-                                           if (!self || !self->listview_) return;
-                                           self->listview_->doLayout();
-                                           self->listview_->jumpToPercentVertical(percent);
-                                       })));
+            after(kJumpDelay, [this, percent = *percent] {
+                if (!listview_) return;
+                listview_->doLayout();
+                listview_->jumpToPercentVertical(percent);
+            });
 }
 
 void LongMarchDialog::tick(double dt) {

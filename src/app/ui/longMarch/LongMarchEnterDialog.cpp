@@ -44,18 +44,16 @@ void LongMarchEnterDialog::pressFeedback(const std::string& buttonName, const st
     auto* button = field<engine::Button>(buttonName);
     if (!button) return;
     button->addClickEventListener({});
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    button->addTouchEventListener([weak, panelName, tap](engine::Widget&, engine::TouchEventType type) {
-        auto self = std::static_pointer_cast<LongMarchEnterDialog>(weak.lock());
-        if (!self) return;
-        auto* panel = self->field(panelName);
-        if (type == engine::TouchEventType::Began || type == engine::TouchEventType::Moved) {
-            if (panel) panel->setScale(kPressScale);
-            return;
-        }
-        if (panel) panel->setScale(1);
-        if (type == engine::TouchEventType::Ended) (self.get()->*tap)();
-    });
+    button->addTouchEventListener(
+        guarded([this, panelName, tap](engine::Widget&, engine::TouchEventType type) {
+            auto* panel = field(panelName);
+            if (type == engine::TouchEventType::Began || type == engine::TouchEventType::Moved) {
+                if (panel) panel->setScale(kPressScale);
+                return;
+            }
+            if (panel) panel->setScale(1);
+            if (type == engine::TouchEventType::Ended) (this->*tap)();
+        }));
 }
 
 void LongMarchEnterDialog::btnPvpClick() {
@@ -73,24 +71,19 @@ void LongMarchEnterDialog::openSide(const std::string& buttonName, const std::st
     auto* button = field(buttonName);
     if (!picture || !button) return;
     playing_ = true;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     std::weak_ptr<engine::Node> weakButton = button->weak_from_this();
-    playEffect(*picture, [weak, weakButton, list] {
-        auto self = std::static_pointer_cast<LongMarchEnterDialog>(weak.lock());
-        if (!self) return;
+    playEffect(*picture, guarded([this, weakButton, list] {
         SceneDialogs::open("LongMarchDialog", nlohmann::json::array({list}));
         setNextUserLead();
         auto target = weakButton.lock();
         if (!target) {
-            self->playing_ = false;
+            playing_ = false;
             return;
         }
-        target->runAction(engine::sequence(
-            std::make_shared<engine::DelayTime>(kReleaseDelay), std::make_shared<engine::CallFunc>([weak] {
-                if (auto owner = std::static_pointer_cast<LongMarchEnterDialog>(weak.lock()))
-                    owner->playing_ = false;
-            })));
-    });
+        target->runAction(
+            engine::sequence(std::make_shared<engine::DelayTime>(kReleaseDelay),
+                             std::make_shared<engine::CallFunc>(guarded([this] { playing_ = false; }))));
+    }));
 }
 
 void LongMarchEnterDialog::playEffect(engine::Node& picture, std::function<void()> done) {

@@ -21,7 +21,6 @@
 #include "app/ui/robPiece/RobPieceAssemblyUi.h"
 #include "app/ui/robPiece/RobPieceSelectCellUi.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/Lifetime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
@@ -58,8 +57,7 @@ void RaidersOfArkDialog::init() {
     if (auto* frame = dynamic_cast<CommonDialogFrame1Ui*>(findField("commonDialogFrame1Ui")))
         frame->setTitle(getlocal("longMarch_robPiece"));
     if (auto* bar = dynamic_cast<CommonDialogFrameCloseUiBase*>(findField("CommonDialogFrame1CloseUi"))) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        auto closeMe = engine::Lifetime::of(weak).guard([this] { close(); });
+        auto closeMe = guarded([this] { close(); });
         bar->setCloseCallback(closeMe);
         bar->setHandler("mainButtonClick", closeMe);
     }
@@ -83,11 +81,10 @@ void RaidersOfArkDialog::init() {
 void RaidersOfArkDialog::setBoxesHandler() {
     auto* boxes = dynamic_cast<BaseUi*>(findField("RaidersOfArkCheckBox"));
     if (!boxes) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (int box = 1; box <= kKinds; ++box)
         if (auto* check = boxes->field<engine::CheckBox>(boxName(box)))
-            check->addEventListener(engine::Lifetime::of(weak).guard(
-                [this, box](engine::CheckBox&, engine::CheckBox::EventType) { tapBox(box); }));
+            check->addEventListener(
+                guarded([this, box](engine::CheckBox&, engine::CheckBox::EventType) { tapBox(box); }));
 }
 
 void RaidersOfArkDialog::tapBox(int box) {
@@ -142,11 +139,9 @@ void RaidersOfArkDialog::buildList() {
         panel_.reset();
         return;
     }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (const std::string& id : *parts) {
         auto cell = BaseUi::make<RobPieceSelectCellUi>(
-            "2_1_" + id, engine::Lifetime::of(weak).guard(
-                             [this, id](RobPieceSelectCellUi& tapped) { showPart(id, &tapped); }));
+            "2_1_" + id, guarded([this, id](RobPieceSelectCellUi& tapped) { showPart(id, &tapped); }));
         cells_[id] = cell.get();
         if (listView_) cell->addToListView(*listView_);
     }

@@ -9,7 +9,6 @@
 #include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/medal/MedalText.h"
-#include "engine/core/Lifetime.h"
 
 REGISTER_CLASS(BaseUi, MedalBreakupUi);
 
@@ -21,10 +20,7 @@ MedalBreakupUi::MedalBreakupUi()
 
 void MedalBreakupUi::bindUiNode() {
     MedalCellUi::Callbacks callbacks;
-    callbacks.tick =
-        engine::Lifetime::of(weak_from_this()).guard([this](const std::string& medalId, bool ticked) {
-            setTicked(medalId, ticked);
-        });
+    callbacks.tick = guarded([this](const std::string& medalId, bool ticked) { setTicked(medalId, ticked); });
     rows_.setCallbacks(std::move(callbacks));
     rows_.setCellMade([this](MedalCellUi& cell) { cell.setTicked(selection_.count(cell.medalId()) > 0); });
     rows_.setReloaded([this] {
@@ -80,7 +76,7 @@ void MedalBreakupUi::breakUpBtnClick() {
         return;
     }
     const std::string preview = Medal::instance().getPartsBreakItems(marked, 0);
-    auto send = engine::Lifetime::of(weak_from_this()).guard([this, marked] {
+    auto send = guarded([this, marked] {
         requests().medalBreakup(nlohmann::json(marked), onSuccess([this, marked](const nlohmann::json&) {
                                     for (const std::string& id : marked)
                                         selection_.erase(id);

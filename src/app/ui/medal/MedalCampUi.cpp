@@ -39,7 +39,6 @@ MedalCampUi::MedalCampUi(std::optional<bool> isOtherLineup)
 }
 
 void MedalCampUi::bindUiNode() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (int slot = 1; slot <= MedalText::kSlots; ++slot) {
         auto* place = field(slotName("medal", slot, "IconPanel"));
         if (!place) continue;
@@ -48,9 +47,7 @@ void MedalCampUi::bindUiNode() {
         icon->setScale(size.width / icon->contentSize().width);
         icon->setAnchorPoint({0.5, 0.5});
         icon->setPosition(size.width / 2, size.height / 2);
-        icon->setCallback([weak, slot] {
-            if (auto self = std::dynamic_pointer_cast<MedalCampUi>(weak.lock())) self->medalButtonClick(slot);
-        });
+        icon->setCallback(guarded([this, slot] { medalButtonClick(slot); }));
         place->addChild(icon);
         icons_[static_cast<std::size_t>(slot - 1)] = icon;
     }

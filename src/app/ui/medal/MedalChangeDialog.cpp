@@ -18,7 +18,6 @@
 #include "app/ui/commonDialog/CommonItemCellUi.h"
 #include "app/ui/medal/MedalRemould.h"
 #include "app/ui/medal/MedalText.h"
-#include "engine/core/Lifetime.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -41,8 +40,7 @@ void MedalChangeDialog::init() {
         frame->setTitle(getlocal("medal_remould"));
     // The dialogs' base finds these two only under lower-case names.
     if (auto* bar = dynamic_cast<CommonDialogFrameCloseUiBase*>(findField("CommonDialogFrame1CloseUi"))) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        auto closeMe = engine::Lifetime::of(weak).guard([this] { close(); });
+        auto closeMe = guarded([this] { close(); });
         bar->setCloseCallback(closeMe);
         bar->setHandler("mainButtonClick", closeMe);
     }

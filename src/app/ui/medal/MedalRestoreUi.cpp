@@ -8,7 +8,6 @@
 #include "app/network/OnSuccess.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/medal/MedalText.h"
-#include "engine/core/Lifetime.h"
 
 REGISTER_CLASS(BaseUi, MedalRestoreUi);
 
@@ -18,9 +17,7 @@ MedalRestoreUi::MedalRestoreUi()
 
 void MedalRestoreUi::bindUiNode() {
     MedalCellUi::Callbacks callbacks;
-    callbacks.restore = engine::Lifetime::of(weak_from_this()).guard([this](const std::string& medalId) {
-        restore(medalId);
-    });
+    callbacks.restore = guarded([this](const std::string& medalId) { restore(medalId); });
     rows_.setCallbacks(std::move(callbacks));
     rows_.attach(field("listViewPanel"));
 }
@@ -40,10 +37,7 @@ void MedalRestoreUi::restoreMedals(BaseUi& owner, const std::vector<std::string>
         return;
     }
     const std::string preview = Medal::instance().getPartsBreakItems(medalIds, 1);
-    std::weak_ptr<engine::Node> weak = owner.weak_from_this();
-    auto send = engine::Lifetime::of(weak).guard([weak, medalIds] {
-        auto screen = std::dynamic_pointer_cast<BaseUi>(weak.lock());
-        if (!screen) return;
+    auto send = owner.guarded([screen = &owner, medalIds] {
         screen->requests().medalRecovery(nlohmann::json(medalIds), onSuccess([](const nlohmann::json&) {
                                              CommonDialogTool::tips(getlocal("medal_recovery_success"));
                                          }));

@@ -9,7 +9,6 @@
 #include "app/network/GameRequests.h"
 #include "app/network/OnSuccess.h"
 #include "app/ui/medal/MedalText.h"
-#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 
@@ -51,8 +50,7 @@ void MedalSelectDialog::init() {
         more->setPosition(body.width - size.width / 2 - kMargin, size.height / 2 + kMargin);
     }
     MedalCellUi::Callbacks callbacks;
-    callbacks.select =
-        engine::Lifetime::of(weak_from_this()).guard([this](const std::string& medalId) { choose(medalId); });
+    callbacks.select = guarded([this](const std::string& medalId) { choose(medalId); });
     rows_.setCallbacks(std::move(callbacks));
     rows_.attach(field("listViewPanel"));
 }

@@ -16,7 +16,6 @@
 #include "app/ui/medal/MedalText.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
-#include "engine/core/Lifetime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 
@@ -57,8 +56,7 @@ void MedalUpgradeDialog::init() {
         auto* box = field<engine::CheckBox>(boxName(quality));
         if (!box) continue;
         box->setSelected(true);
-        box->addEventListener(engine::Lifetime::of(weak_from_this())
-                                  .guard([this](engine::CheckBox&, engine::CheckBox::EventType) { fill(); }));
+        box->addEventListener(guarded([this](engine::CheckBox&, engine::CheckBox::EventType) { fill(); }));
     }
     if (auto* detail = dynamic_cast<MedalDetailUi*>(findField("medalDetailUi"))) detail->setMedalId(medalId_);
     setButtonDisable(field<engine::Button>("upgradeButton"),

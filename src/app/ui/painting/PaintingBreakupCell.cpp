@@ -24,14 +24,11 @@ void PaintingBreakupCell::bindUiNode() {
         setUserField("paintingUnitCell", std::weak_ptr<engine::Node>(card));
     }
     if (auto* box = field<engine::CheckBox>("cbSelected")) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        box->addEventListener([weak](engine::CheckBox&, engine::CheckBox::EventType type) {
-            auto self = std::dynamic_pointer_cast<PaintingBreakupCell>(weak.lock());
-            if (!self) return;
+        box->addEventListener(guarded([this](engine::CheckBox&, engine::CheckBox::EventType type) {
             const bool ticked = type == engine::CheckBox::EventType::Selected;
-            setShown(self->findField("spSelected"), ticked);
-            if (self->tickCallback_) self->tickCallback_(self->pid_, ticked);
-        });
+            setShown(findField("spSelected"), ticked);
+            if (tickCallback_) tickCallback_(pid_, ticked);
+        }));
     }
     setTicked(false);
 }

@@ -17,7 +17,6 @@
 #include "app/ui/painting/PaintingListForExchange.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 
 REGISTER_CLASS(BaseUi, PaintingDialog, std::optional<std::string>);
@@ -35,10 +34,7 @@ void PaintingDialog::init() {
     BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("commonNewUi"))) {
         frame->setTitle(getlocal("painting_title"));
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<PaintingDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     setLocalStringForButton("btnGetPainting", "painting_getMore");
     setLocalStringForButton("btnPainting", "painting_tabSchemes");
@@ -54,9 +50,8 @@ void PaintingDialog::bindTabs() {
     auto* content = field("contentPanel");
     if (!tabs || !content) return;
     std::weak_ptr<engine::Node> weak = weak_from_this();
-    tabViewComponent_ = std::make_unique<TabViewComponent>(*tabs, *content, [weak](const std::string& tab) {
-        if (auto self = std::static_pointer_cast<PaintingDialog>(weak.lock())) self->tabChanged(tab);
-    });
+    tabViewComponent_ = std::make_unique<TabViewComponent>(
+        *tabs, *content, guarded([this](const std::string& tab) { tabChanged(tab); }));
     setUserField("tabViewComponent", tabViewComponent_.get());
     for (const char* tab : {kPaintingTab, kCombineTab, kBreakupTab, kExchangeTab})
         tabViewComponent_->bindTabAndView(tab, [weak, tab]() -> std::shared_ptr<engine::Node> {
@@ -144,7 +139,7 @@ void PaintingDialog::btnBottomBreakupClick() {
     const std::string question =
         getlocal("painting_breakup_confirm", {paintingData::name(scheme), priceText(), std::to_string(amount),
                                               getlocal("painting_material_" + std::to_string(material))});
-    auto confirmed = engine::Lifetime::of(weak_from_this()).guard([this, pid] { breakUp(pid); });
+    auto confirmed = guarded([this, pid] { breakUp(pid); });
     BaseUi::make<CommonMsgBoxDialog>(
         getlocal("painting_breakup_title"),
         std::vector<CommonMsgBoxDialog::Button>{

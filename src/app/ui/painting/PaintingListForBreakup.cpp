@@ -22,12 +22,13 @@ void PaintingListForBreakup::bindUiNode() {
         *this, PaintingBreakupCell::kWidth, PaintingBreakupCell::kHeight, getlocal("painting_breakup_none"),
         [weak](const std::string& pid) {
             auto cell = BaseUi::make<PaintingBreakupCell>(pid);
-            cell->setTickCallback([weak](const std::string& tapped, bool ticked) {
-                if (auto self = std::dynamic_pointer_cast<PaintingListForBreakup>(weak.lock()))
-                    self->tick(tapped, ticked);
-            });
-            if (auto self = std::dynamic_pointer_cast<PaintingListForBreakup>(weak.lock()))
+            if (auto self = std::dynamic_pointer_cast<PaintingListForBreakup>(weak.lock())) {
+                cell->setTickCallback(
+                    self->guarded([owner = self.get()](const std::string& tapped, bool ticked) {
+                        owner->tick(tapped, ticked);
+                    }));
                 cell->setTicked(self->ticked_ == pid);
+            }
             return cell;
         });
     fastTick(0);

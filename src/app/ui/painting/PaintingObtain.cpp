@@ -31,11 +31,9 @@ void PaintingObtain::init() {
     }
     setStringForLabel("txtShipName", "(" + paintingData::shipName(schemeId_) + ")");
     if (auto* panel = dynamic_cast<engine::Widget*>(findField("dialogPanel"))) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        panel->addTouchEventListener([weak](engine::Widget&, engine::TouchEventType type) {
-            if (type != engine::TouchEventType::Ended) return;
-            if (auto self = std::static_pointer_cast<PaintingObtain>(weak.lock())) self->close();
-        });
+        panel->addTouchEventListener(guarded([this](engine::Widget&, engine::TouchEventType type) {
+            if (type == engine::TouchEventType::Ended) close();
+        }));
     }
 }
 

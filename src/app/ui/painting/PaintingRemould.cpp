@@ -44,10 +44,7 @@ void PaintingRemould::init() {
     BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("commonNewUi"))) {
         frame->setTitle(getlocal("painting_remould_title"));
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<PaintingRemould>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     for (const auto& [holder, remoulded] :
          {std::pair{"paintingCellPre", false}, std::pair{"paintingCellAft", true}})
@@ -57,17 +54,14 @@ void PaintingRemould::init() {
             node->addChild(card, -1);
             setUserField(std::string(holder) + "Card", std::weak_ptr<engine::Node>(card));
         }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (const char* name : {kBurst, kStreak, kRise}) {
         auto* effect = dynamic_cast<BaseUi*>(field(name));
         if (!effect) continue;
         effect->stopCCSAction();
         effect->setVisible(false);
         if (auto* own = dynamic_cast<PaintingEffectUi*>(effect))
-            own->setEventCallback([weak, name](const std::string& event) {
-                if (auto self = std::static_pointer_cast<PaintingRemould>(weak.lock()))
-                    self->effectEvent(name, event);
-            });
+            own->setEventCallback(
+                guarded([this, name](const std::string& event) { effectEvent(name, event); }));
     }
     setShown(field(kOutline), false);
     showRequirements();

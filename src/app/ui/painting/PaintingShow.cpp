@@ -50,10 +50,7 @@ void PaintingShow::init() {
     BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("commonNewUi"))) {
         frame->setTitle(getlocal("painting_show_title"));
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<PaintingShow>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     showPanel();
     showPictures();
@@ -81,10 +78,7 @@ void PaintingShow::showPanel() {
         panel = BaseUi::make<PaintingPieceUI>(schemeId_);
     } else if (type_ == kInfo) {
         auto info = BaseUi::make<PaintingInfo>(schemeId_);
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        info->setFuncCallback([weak] {
-            if (auto self = std::static_pointer_cast<PaintingShow>(weak.lock())) self->close();
-        });
+        info->setFuncCallback(guarded([this] { close(); }));
         panel = info;
     } else {
         panel = BaseUi::make<PaintingChoose>(tankId_);

@@ -26,10 +26,7 @@ void PaperDialog::init() {
     BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("CommonNewUi"))) {
         frame->setTitle(getlocal("building_tankFactory"));
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<PaperDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     fastTick(0);
     bindTabs();
@@ -72,10 +69,7 @@ std::shared_ptr<engine::Node> PaperDialog::makePage(const std::string& className
         made = BaseUi::make<PaperComposeUi>();
     } else if (className == "PaperTankRetiredUi") {
         auto retired = BaseUi::make<PaperTankRetiredUi>();
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        retired->setExchangeCallback([weak] {
-            if (auto self = std::static_pointer_cast<PaperDialog>(weak.lock())) self->showExchange();
-        });
+        retired->setExchangeCallback(guarded([this] { showExchange(); }));
         made = retired;
     } else {
         auto& registry = engine::ClassRegistry::instance();

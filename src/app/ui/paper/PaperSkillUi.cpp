@@ -5,7 +5,6 @@
 #include "app/models/Tank.h"
 #include "app/ui/paper/PaperStorageNewCellUi.h"
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Lifetime.h"
 
 REGISTER_CLASS(BaseUi, PaperSkillUi);
 
@@ -44,9 +43,7 @@ void PaperSkillUi::refreshPrompts() {
 void PaperSkillUi::rebuild() {
     order_ = Tank::instance().getAllTankIdsForSort();
     list_->removeAllItems();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    PaperStorageNewCellUi::Growth growth =
-        engine::Lifetime::of(weak).guard([this](const std::string&) { refreshPrompts(); });
+    PaperStorageNewCellUi::Growth growth = guarded([this](const std::string&) { refreshPrompts(); });
     for (const std::string& id : order_)
         list_->addCell([id, growth]() -> std::shared_ptr<engine::Node> {
             auto row = BaseUi::make<PaperStorageNewCellUi>(id);

@@ -7,7 +7,6 @@
 #include "app/models/Formation.h"
 #include "app/ui/camp/CampTankDetailDialog.h"
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 
 REGISTER_CLASS(BaseUi, PaperStorageButtonsUi);
@@ -53,11 +52,9 @@ void PaperStorageButtonsUi::open(const std::string& className) {
         engine::log("PaperStorageButtonsUi: ", className, " is not registered");
         return;
     }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    CampTankDetailDialog::GrowthCallback refresh =
-        engine::Lifetime::of(weak).guard([this](const std::string& ship) {
-            if (growth_) growth_(ship);
-        });
+    CampTankDetailDialog::GrowthCallback refresh = guarded([this](const std::string& ship) {
+        if (growth_) growth_(ship);
+    });
     auto dialog = std::dynamic_pointer_cast<BaseDialog>(
         registry.createWith<BaseUi, std::string, bool, CampTankDetailDialog::GrowthCallback>(
             className, tankInstanceId_, false, std::move(refresh)));

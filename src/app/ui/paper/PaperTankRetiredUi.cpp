@@ -19,7 +19,6 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
-#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ParticleSystem.h"
 
@@ -75,9 +74,7 @@ void PaperTankRetiredUi::fill() {
     if (!list_) return;
     list_->removeAllItems();
     std::weak_ptr<engine::Node> weak = weak_from_this();
-    const engine::Lifetime lifetime = engine::Lifetime::of(weak);
-    PaperTankRetiredNewCellUi::Toggle toggle =
-        lifetime.guard([this](const std::string& id) { this->toggle(id); });
+    PaperTankRetiredNewCellUi::Toggle toggle = guarded([this](const std::string& id) { this->toggle(id); });
     PaperTankRetiredNewCellUi::Selected selected = [weak](const std::string& id) {
         auto self = std::static_pointer_cast<PaperTankRetiredUi>(weak.lock());
         return self && self->isSelected(id);
@@ -181,9 +178,8 @@ void PaperTankRetiredUi::act(Action action) {
         return;
     }
     const bool restore = action == Action::Restore;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    CommonGetRewardDialog::Callback confirmed = engine::Lifetime::of(weak).guard(
-        [this, action, ships](CommonGetRewardDialog&) { send(action, ships); });
+    CommonGetRewardDialog::Callback confirmed =
+        guarded([this, action, ships](CommonGetRewardDialog&) { send(action, ships); });
     BaseUi::make<CommonGetRewardDialog>(
         getlocal(restore ? "paper_restore_will_get" : "camp_retire_will_get"), preview(action), 10,
         CommonGetRewardDialog::CallBack(confirmed),
@@ -222,9 +218,7 @@ void PaperTankRetiredUi::playBurst() {
     burst->setPosition({root->contentSize().width / 2, root->contentSize().height / 2});
     root->addChild(burst);
     std::weak_ptr<engine::Node> weak = burst;
-    scheduleOnce(
-        [weak](double) {
-            if (auto node = weak.lock()) node->removeFromParent();
-        },
-        kBurstSeconds);
+    after(kBurstSeconds, [weak] {
+        if (auto node = weak.lock()) node->removeFromParent();
+    });
 }

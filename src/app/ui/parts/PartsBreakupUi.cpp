@@ -8,7 +8,6 @@
 #include "app/models/TankPart.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/parts/PartsBreakupRestoreDialog.h"
-#include "engine/core/Lifetime.h"
 
 REGISTER_CLASS(BaseUi, PartsBreakupUi);
 
@@ -22,10 +21,7 @@ const std::vector<std::string>& PartsBreakupUi::candidates() const {
 
 PartsCellUi::Callbacks PartsBreakupUi::callbacks() {
     PartsCellUi::Callbacks callbacks;
-    callbacks.tick =
-        engine::Lifetime::of(weak_from_this()).guard([this](const std::string& partId, bool ticked) {
-            setTicked(partId, ticked);
-        });
+    callbacks.tick = guarded([this](const std::string& partId, bool ticked) { setTicked(partId, ticked); });
     return callbacks;
 }
 
@@ -76,8 +72,8 @@ void PartsBreakupUi::breakUp() {
         CommonDialogTool::tips(getlocal("parts_select_none"));
         return;
     }
-    BaseUi::make<PartsBreakupRestoreDialog>(
-        PartsBreakupRestoreDialog::Action::Breakup, ids, TankPart::instance().getPartsBreakItems(ids),
-        engine::Lifetime::of(weak_from_this()).guard([this] { clearSelection(); }))
+    BaseUi::make<PartsBreakupRestoreDialog>(PartsBreakupRestoreDialog::Action::Breakup, ids,
+                                            TankPart::instance().getPartsBreakItems(ids),
+                                            guarded([this] { clearSelection(); }))
         ->show();
 }

@@ -56,8 +56,7 @@ void PartsDialog::initTabView() {
     auto* tabs = field("tabTopPanel");
     auto* content = field("tabContentPanel");
     if (!tabs || !content) return;
-    auto changed =
-        engine::Lifetime::of(weak_from_this()).guard([this](const std::string& tab) { tabChanged(tab); });
+    auto changed = guarded([this](const std::string& tab) { tabChanged(tab); });
     tabViewComponent_ = std::make_unique<TabViewComponent>(*tabs, *content, changed);
     const std::weak_ptr<engine::Node> self = weak_from_this();
     tabViewComponent_->bindTabAndView(kPartsTab, pageFactory<PartsPartsUi>(self, "PartsPartsUi"));

@@ -8,7 +8,6 @@
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "app/ui/parts/PartsBreakupRestoreDialog.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/Lifetime.h"
 
 REGISTER_CLASS(BaseUi, PartsRestoreUi);
 
@@ -20,8 +19,7 @@ const std::vector<std::string>& PartsRestoreUi::candidates() const {
 
 PartsCellUi::Callbacks PartsRestoreUi::callbacks() {
     PartsCellUi::Callbacks callbacks;
-    callbacks.restore =
-        engine::Lifetime::of(weak_from_this()).guard([this](const std::string& partId) { restore(partId); });
+    callbacks.restore = guarded([this](const std::string& partId) { restore(partId); });
     return callbacks;
 }
 

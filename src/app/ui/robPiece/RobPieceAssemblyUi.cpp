@@ -10,7 +10,6 @@
 #include "app/scenes/SceneDialogs.h"
 #include "app/ui/robPiece/RobPiecePieceIconUi.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/Lifetime.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Timeline.h"
@@ -102,7 +101,6 @@ void RobPieceAssemblyUi::bindUiNode() {
     }
     const auto& pieces = engine::member(partsCfg::get(partId_), "pieces");
     const auto& held = engine::member(record_, "c");
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (int slot = 1; slot <= pieces_; ++slot) {
         auto* icon = dynamic_cast<RobPiecePieceIconUi*>(findField(slotName(slot)));
         if (!icon) continue;
@@ -110,7 +108,7 @@ void RobPieceAssemblyUi::bindUiNode() {
         const std::string pieceId =
             pieces.is_array() && index < pieces.size() ? engine::valueText(pieces[index]) : "";
         icon->setPieceInfo(pieceId, partId_, engine::wholeOr(engine::member(held, pieceId), 0, "c"));
-        icon->setTap(engine::Lifetime::of(weak).guard([this](const std::string& piece) {
+        icon->setTap(guarded([this](const std::string& piece) {
             if (isplaying) return;
             SceneDialogs::open("RobPiecePieceInfoDialog", nlohmann::json::array({piece}));
         }));

@@ -22,7 +22,6 @@
 #include "app/ui/robPiece/RobPieceAssemblyUi.h"
 #include "app/ui/robPiece/RobPieceUi.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/Lifetime.h"
 
 REGISTER_CLASS(BaseUi, RobPieceDialog);
 
@@ -81,9 +80,7 @@ void RobPieceDialog::init() {
     setLocalStringForButton("reportButton", "robPiece_report");
     setLocalStringForButton("composeButton", "paper_compose_tab");
     setLocalStringForButton("jumpButton", "robPiece_rob");
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    page_ = BaseUi::make<RobPieceUi>(
-        engine::Lifetime::of(weak).guard([this](const std::string& partId) { showPart(partId); }));
+    page_ = BaseUi::make<RobPieceUi>(guarded([this](const std::string& partId) { showPart(partId); }));
     if (auto* area = findField("listviewPanel")) area->addChild(page_);
     if (auto* none = findField("robNoPieceUi"); none && none->contentSize().width > 0)
         none->setScale(kBlockWidth / none->contentSize().width);

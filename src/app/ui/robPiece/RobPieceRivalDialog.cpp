@@ -13,7 +13,6 @@
 #include "app/ui/commonDialog/CommonGetRewardDialog.h"
 #include "app/ui/robPiece/RobPieceRivalCellUi.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ListView.h"
 
@@ -56,8 +55,7 @@ void RobPieceRivalDialog::init() {
     if (auto* frame = dynamic_cast<CommonDialogFrame1Ui*>(findField("commonDialogFrame1Ui")))
         frame->setTitle(getlocal("robPiece_rivalTitle"));
     if (auto* bar = dynamic_cast<CommonDialogFrameCloseUiBase*>(findField("commonDialogFrame1CloseUi"))) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        auto closeMe = engine::Lifetime::of(weak).guard([this] { close(); });
+        auto closeMe = guarded([this] { close(); });
         bar->setCloseCallback(closeMe);
         bar->setHandler("mainButtonClick", closeMe);
     }
@@ -78,10 +76,9 @@ void RobPieceRivalDialog::fetch() {
 void RobPieceRivalDialog::showRivals(const nlohmann::json& list) {
     cells_.clear();
     if (listView_) listView_->removeAllItems();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     const RobPieceRivalCellUi::Actions actions{
-        engine::Lifetime::of(weak).guard([this](const nlohmann::json& auid, int type) { rob(auid, type); }),
-        engine::Lifetime::of(weak).guard([this](const nlohmann::json& auid) { robTen(auid); })};
+        guarded([this](const nlohmann::json& auid, int type) { rob(auid, type); }),
+        guarded([this](const nlohmann::json& auid) { robTen(auid); })};
     int place = 0;
     if (list.is_array())
         for (const auto& rival : list) {

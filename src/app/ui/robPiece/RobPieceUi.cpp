@@ -2,7 +2,6 @@
 
 #include "app/models/PartPiece.h"
 #include "app/ui/robPiece/RobPieceSelectCellUi.h"
-#include "engine/core/Lifetime.h"
 #include "engine/ui/ListView.h"
 
 REGISTER_CLASS(BaseUi, RobPieceUi);
@@ -20,10 +19,9 @@ bool RobPieceUi::showKind(int kind) {
     if (list_) list_->removeAllItems();
     const auto* parts = PartPiece::instance().getPartPieceByType(kind);
     if (!parts || parts->empty()) return false;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (const std::string& id : *parts) {
         auto cell = BaseUi::make<RobPieceSelectCellUi>(
-            "2_1_" + id, engine::Lifetime::of(weak).guard([this, id](RobPieceSelectCellUi&) { select(id); }));
+            "2_1_" + id, guarded([this, id](RobPieceSelectCellUi&) { select(id); }));
         cells_[id] = cell.get();
         if (list_) cell->addToListViewForMulti(*list_, 1, kColumns);
     }

@@ -18,7 +18,6 @@
 #include "app/ui/sailing/SailingStatePanels.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/Lifetime.h"
 #include "engine/ui/Label.h"
 
 namespace {
@@ -56,10 +55,7 @@ void SailingCheckDialog::init() {
     BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("commonNewUi"))) {
         frame->setTitle(getlocal("sailing_check_title"));
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<SailingCheckDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     const SailingTask task = SailingTask::of(taskId_);
     showRewards(task);
@@ -140,7 +136,7 @@ void SailingCheckDialog::showPlaces(const SailingTask& task, SailingTask::State 
         if (offered && k < chosen_.size()) ship = chosen_[k];
         if (!offered && k < task.ships().size()) ship = task.ships()[k];
         std::function<void()> plus;
-        if (offered) plus = engine::Lifetime::of(weak_from_this()).guard([this] { openPicker(); });
+        if (offered) plus = guarded([this] { openPicker(); });
         auto unit = BaseUi::make<SailingShipUnit>(places[k], ship, plus);
         unit->setName("place" + std::to_string(k + 1));
         unit->setPosition(left + kPlaceWidth * static_cast<double>(k), 0);
@@ -151,10 +147,7 @@ void SailingCheckDialog::showPlaces(const SailingTask& task, SailingTask::State 
 void SailingCheckDialog::openPicker() {
     const SailingTask task = SailingTask::of(taskId_);
     if (task.state(base().serverTime) != SailingTask::State::Offered) return;
-    auto handback =
-        engine::Lifetime::of(weak_from_this()).guard([this](const std::vector<std::string>& ships) {
-            choose(ships);
-        });
+    auto handback = guarded([this](const std::vector<std::string>& ships) { choose(ships); });
     BaseUi::make<SailingChooseShipDialog>(static_cast<int>(task.places().size()), chosen_, handback)->show();
 }
 

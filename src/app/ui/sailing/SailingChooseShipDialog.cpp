@@ -48,10 +48,7 @@ void SailingChooseShipDialog::init() {
     BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("commonNewUi"))) {
         frame->setTitle(getlocal("sailing_choose_title"));
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<SailingChooseShipDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     if (auto* panel = field("contentPanel")) listView_ = ListView::create(*panel, 210, 230, 1, 3);
     loadList();

@@ -7,7 +7,6 @@
 #include "app/ui/sailing/SailingDev.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/Lifetime.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ void SailingChooseShipUnit::bindUiNode() {
     if (auto* icon = field<CampTankIconUi>("campTankIconUi")) {
         icon->setShowType(CampTankIconUi::kShipInstance);
         icon->setTankInstanceId(shipId_, false);
-        icon->setCallback(engine::Lifetime::of(weak_from_this()).guard([this] { onIconTap(); }));
+        icon->setCallback(guarded([this] { onIconTap(); }));
     }
     setStringForLabel("txtShipName", Tank::instance().getTankNameWithChange(shipId_));
     if (auto* state = field("txtShipState")) state->setVisible(atSea_);

@@ -14,7 +14,6 @@
 #include "app/ui/sailing/SailingTaskCellUi.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/Lifetime.h"
 
 REGISTER_CLASS(BaseUi, SailingDialog);
 
@@ -33,10 +32,7 @@ void SailingDialog::init() {
     BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("commonNewUi"))) {
         frame->setTitle(getlocal("sailing_title"));
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<SailingDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     if (auto* panel = field("contentPanel")) listView_ = ListView::create(*panel, kRowWidth, kRowHeight, 1);
     drawBar();
@@ -54,10 +50,9 @@ void SailingDialog::loadList() {
     if (!listView_) return;
     listView_->clear();
     std::weak_ptr<engine::Node> weak = weak_from_this();
-    const engine::Lifetime lifetime = engine::Lifetime::of(weak);
     const SailingTaskCellUi::Actions actions{
-        .open = lifetime.guard([this](const std::string& id) { openTask(id); }),
-        .claim = lifetime.guard([this](const std::string& id) { claimTask(id); }),
+        .open = guarded([this](const std::string& id) { openTask(id); }),
+        .claim = guarded([this](const std::string& id) { claimTask(id); }),
     };
     int index = 0;
     for (const std::string& id : sailing::taskIds()) {
@@ -110,7 +105,7 @@ void SailingDialog::refresh() {
 }
 
 void SailingDialog::openTask(const std::string& taskId) {
-    auto changed = engine::Lifetime::of(weak_from_this()).guard([this] { loadList(); });
+    auto changed = guarded([this] { loadList(); });
     BaseUi::make<SailingCheckDialog>(taskId, changed)->show();
 }
 

@@ -12,7 +12,6 @@
 #include "app/ui/commonDialog/CommonGetRewardDialog.h"
 #include "app/ui/commonDialog/CommonMsgBoxDialog.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 
@@ -151,7 +150,7 @@ void confirmGems(BaseUi& owner, long long gems, const std::string& questionKey, 
         BaseDialog::openDialogUi("ChargeDialog");
         return;
     }
-    auto guarded = engine::Lifetime::of(owner.weak_from_this()).guard(std::move(pay));
+    auto guarded = owner.guarded(std::move(pay));
     auto box = BaseUi::make<CommonMsgBoxDialog>(
         getlocal("explainBuyTipTitle"),
         std::vector<CommonMsgBoxDialog::Button>{

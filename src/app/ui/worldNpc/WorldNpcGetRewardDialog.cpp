@@ -38,11 +38,11 @@ std::shared_ptr<WorldNpcGetRewardDialog> WorldNpcGetRewardDialog::create(const n
 }
 
 WorldNpcGetRewardDialog::WorldNpcGetRewardDialog(nlohmann::json params, std::function<void()> onExit)
-    : BaseDialog(uiPath("worldNpc", "WorldNpcGetRewardDialog")),
-      params_(std::move(params)),
-      onExit_(std::move(onExit)) {
+    : BaseDialog(uiPath("worldNpc", "WorldNpcGetRewardDialog")), params_(std::move(params)) {
     FLEET_HANDLERS(WorldNpcGetRewardDialog, okButtonClick);
     setTouchCloseEnable(false);
+    // The back key closes the top dialog too: every way out leaves the battle, once.
+    onClose(std::move(onExit));
 }
 
 void WorldNpcGetRewardDialog::init() {
@@ -74,12 +74,4 @@ void WorldNpcGetRewardDialog::init() {
 
 void WorldNpcGetRewardDialog::okButtonClick() {
     close();
-}
-
-void WorldNpcGetRewardDialog::close() {
-    // The back key closes the top dialog too: every way out leaves the battle, once.
-    auto onExit = std::move(onExit_);
-    onExit_ = nullptr;
-    BaseDialog::close();
-    if (onExit) onExit();
 }

@@ -26,13 +26,11 @@ class WorldNpcGetRewardDialog : public BaseDialog {
     static std::shared_ptr<WorldNpcGetRewardDialog> create(const nlohmann::json& args, BattleScene& scene);
 
     void okButtonClick();
-    void close() override;
 
   protected:
     void init() override;
 
   private:
     nlohmann::json params_;
-    std::function<void()> onExit_;
     std::shared_ptr<ListView> listView_;
 };

@@ -20,10 +20,7 @@ void WorldNpcRankDialog::init() {
     BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("CommonNewUi"))) {
         frame->setTitle(getlocal("worldNpc_rankingTitle"));
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<WorldNpcRankDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     // The header's third column holds label 4 and its fourth label 3 (the layout's order).
     setLocalStringForLabel("rankingLabel1", "worldNpc_rankingTitle1");

@@ -15,10 +15,7 @@ void WorldNpcRewardDialog::init() {
     BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("CommonNewUi"))) {
         frame->setTitle(getlocal("worldNpc_RankingRewardTitle"));
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<WorldNpcRewardDialog>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
     }
     auto* panel = field("listViewPanel");
     if (!panel) return;

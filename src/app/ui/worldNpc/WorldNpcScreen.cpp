@@ -28,10 +28,7 @@ void WorldNpcScreen::init() {
     BaseDialog::init();
     if (auto* frame = dynamic_cast<CommonNewUi*>(findField("CommonNewUi"))) {
         frame->setTitle(getlocal("longMarch_worldNpc"));
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        frame->setCloseCallback([weak] {
-            if (auto self = std::static_pointer_cast<WorldNpcScreen>(weak.lock())) self->close();
-        });
+        frame->setCloseCallback(guarded([this] { close(); }));
         // The frame carries the boss's own backgrounds hidden; these screens show them.
         for (const char* background : {"worldBossBg", "worldBossWaveBg"})
             setShown(frame->findField(background), true);

@@ -150,14 +150,12 @@ void WorldNpcWaitDialog::offerSpeedUp(long long secondsLeft) {
 }
 
 void WorldNpcWaitDialog::attack() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     AttackController::instance().attackworldnpc(
-        [weak](const nlohmann::json& flag) {
+        guarded([this](const nlohmann::json& flag) {
             const std::string shown = engine::valueText(flag);
             if (shown.empty() || shown == "0") return;
             // A refusal is told only while the fight screen is still there to tell it on.
-            if (auto self = weak.lock(); self && self->parent())
-                CommonDialogTool::tips(getlocal("worldNpc_flag_" + shown));
-        },
+            if (parent()) CommonDialogTool::tips(getlocal("worldNpc_flag_" + shown));
+        }),
         kAttackDelay);
 }
