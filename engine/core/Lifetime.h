@@ -9,6 +9,7 @@
 // after a call of its own (`isOver`) sees whether that call destroyed it.
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -20,13 +21,14 @@ class Lifetime {
 
     bool isOver() const { return owner_.expired(); }
 
-    // `call`, given the callback's arguments, while the object lives; nothing once it is gone. What `call`
-    // returns is dropped.
+    // `call`, given the callback's arguments, while the object lives; nothing once it is gone, where a
+    // callback that answers answers its empty value (a null node, false).
     template <class Call>
     auto guard(Call call) const {
-        return guard(
-            [call = std::move(call)](auto&&... args) { call(std::forward<decltype(args)>(args)...); },
-            [](auto&&...) {});
+        return guard(std::move(call), [](auto&&... args) {
+            using Answer = std::invoke_result_t<const Call&, decltype(args)...>;
+            if constexpr (!std::is_void_v<Answer>) return Answer{};
+        });
     }
 
     // `call` while the object lives, `gone` with the same arguments once it is gone; the callback returns

@@ -213,10 +213,8 @@ void BaseUi::adoptExportedTree(engine::Node& tree) {
 void BaseUi::startTimeline(engine::Node& on) {
     const auto& timeline = fields_.animation();
     if (!timeline) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    timeline->setFrameEventCallback([weak](const engine::FrameEvent& event) {
-        if (auto self = weak.lock()) static_cast<BaseUi&>(*self).onFrameEvent(event);
-    });
+    timeline->setFrameEventCallback(
+        guarded([this](const engine::FrameEvent& event) { onFrameEvent(event); }));
     on.runAction(timeline);
     playCCSAction();
 }

@@ -157,13 +157,14 @@ class BaseUi : public engine::Panel, public Refreshable {
 
     // --- Late callbacks
     // `call`, given the callback's arguments, while this screen lives, which it keeps alive while `call`
-    // runs (so that `call` may close it); nothing once it is gone. For what may come after the screen
+    // runs (so that `call` may close it); nothing once it is gone, where a callback that answers answers
+    // its empty value (a cell maker a null node, a check false). For what may come after the screen
     // went: taps of nodes it handed out, the end of an action, a list's cell maker, a model's notice.
     template <class Call>
     auto guarded(Call call) const {
         return engine::Lifetime::of(weak_from_this()).guard(std::move(call));
     }
-    // The same, with `gone` run in its place once the screen is gone (a cell maker answers null then).
+    // The same, with `gone` run in its place once the screen is gone (a check that answers true then).
     template <class Call, class Gone>
     auto guarded(Call call, Gone gone) const {
         return engine::Lifetime::of(weak_from_this()).guard(std::move(call), std::move(gone));

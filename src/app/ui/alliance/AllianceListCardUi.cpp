@@ -61,12 +61,10 @@ void AllianceListCardUi::loadListView() {
     for (const nlohmann::json& alliance : alliances) {
         if (!alliance.is_object()) break;
         ++index;
-        std::weak_ptr<const engine::Node> weak = weak_from_this();
         listView_->addCell(
-            [weak, index, id = engine::member(alliance, "id")]() -> std::shared_ptr<engine::Node> {
-                auto self = std::static_pointer_cast<const AllianceListCardUi>(weak.lock());
-                return self ? self->makeRow(index, id) : nullptr;
-            });
+            guarded([this, index, id = engine::member(alliance, "id")]() -> std::shared_ptr<engine::Node> {
+                return makeRow(index, id);
+            }));
     }
 }
 

@@ -177,17 +177,14 @@ void ArenaDialog::loadListView() {
     listView_->clear();
     const std::vector<ArenaRival> rows = sortList();
     const int count = static_cast<int>(rows.size());
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (int place = 1; place <= count; ++place) {
         nlohmann::json entry = rows[static_cast<std::size_t>(place - 1)].toEntry();
-        listView_->addCell([weak, entry, place, count]() -> std::shared_ptr<engine::Node> {
-            auto self = std::static_pointer_cast<ArenaDialog>(weak.lock());
-            if (!self) return nullptr;
+        listView_->addCell(guarded([this, entry, place, count]() -> std::shared_ptr<engine::Node> {
             auto cell = BaseUi::make<ArenaListViewCellUi>(entry, place, count);
-            self->rivalCells_[place] = cell;
-            self->setUserField(kCellsField, self->rivalCells_);
+            rivalCells_[place] = cell;
+            setUserField(kCellsField, rivalCells_);
             return cell;
-        });
+        }));
     }
     listView_->doLayout();
     listView_->jumpToPercentVertical(guidePending() ? kGuideScrollPercent : 100);

@@ -67,19 +67,16 @@ void ArenaExchangeDialog::loadListView() {
     snapshot_ = idsOf(purchases(showType_));
     if (!listView_) return;
     listView_->clear();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     const int type = showType_;
     int place = 0;
     for (const long long id : listedIds_) {
         ++place;
-        listView_->addCell([weak, id, type, place]() -> std::shared_ptr<engine::Node> {
-            auto self = std::static_pointer_cast<ArenaExchangeDialog>(weak.lock());
-            if (!self) return nullptr;
+        listView_->addCell(guarded([this, id, type, place]() -> std::shared_ptr<engine::Node> {
             auto cell = BaseUi::make<ArenaExchangeCellUi>(id, row(type, id), type);
-            self->cells_[place] = cell;
-            self->setUserField(kCellsField, self->cells_);
+            cells_[place] = cell;
+            setUserField(kCellsField, cells_);
             return cell;
-        });
+        }));
     }
     listView_->doLayout();
 }

@@ -53,19 +53,16 @@ void ArenaFightLogDialog::init() {
         BaseUi::getStaticSize("ArenaFightLogCellUi", uiPath("arena", "ArenaFightLogCellUi"));
     listView_ = ListView::create(*panel, row.width, row.height, 1);
     listView_->setEmptyMessage(getlocal("empty_message_fight_log"));
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     const int type = type_;
     int place = 0;
     for (const nlohmann::json& entry : entries()) {
         ++place;
-        listView_->addCell([weak, type, entry, place]() -> std::shared_ptr<engine::Node> {
-            auto self = std::static_pointer_cast<ArenaFightLogDialog>(weak.lock());
-            if (!self) return nullptr;
+        listView_->addCell(guarded([this, type, entry, place]() -> std::shared_ptr<engine::Node> {
             auto cell = BaseUi::make<ArenaFightLogCellUi>(type, entry);
-            self->cells_[place] = cell;
-            self->setUserField(kCellsField, self->cells_);
+            cells_[place] = cell;
+            setUserField(kCellsField, cells_);
             return cell;
-        });
+        }));
     }
     listView_->doLayout();
 }

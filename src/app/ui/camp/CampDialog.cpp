@@ -282,32 +282,28 @@ void CampDialog::loadTankListView() {
     const std::string restore = shouldBeSelectTankId_.value_or(tankId_.value_or(""));
     const std::vector<int>& positions = models_.getPositionList();
     const int open = openPositionCount();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (int index = 1; index <= Formation::positionCount; ++index) {
         const int position = index <= static_cast<int>(positions.size()) ? positions[index - 1] : 0;
         const std::string ship = position > 0 ? models_.shipAt(position) : std::string();
         if (!ship.empty()) {
-            listView_->addCell([weak, index, ship, restore]() -> std::shared_ptr<engine::Node> {
-                auto self = std::dynamic_pointer_cast<CampDialog>(weak.lock());
-                return self ? self->makeShipCell(index, ship, restore) : nullptr;
-            });
+            listView_->addCell(guarded([this, index, ship, restore]() -> std::shared_ptr<engine::Node> {
+                return makeShipCell(index, ship, restore);
+            }));
             continue;
         }
         const bool isOpen = index <= open;
-        listView_->addCell([weak, index, isOpen]() -> std::shared_ptr<engine::Node> {
-            auto self = std::dynamic_pointer_cast<CampDialog>(weak.lock());
-            if (!self) return nullptr;
+        listView_->addCell(guarded([this, index, isOpen]() -> std::shared_ptr<engine::Node> {
             auto cell = BaseUi::make<CampTankIconNoUi>();
             if (isOpen) {
                 cell->setShowType(CampTankIconNoUi::kOpen);
-                cell->setCallback([raw = self.get()] { raw->onTankClick(std::nullopt); });
+                cell->setCallback([this] { onTankClick(std::nullopt); });
             } else {
                 cell->setShowType(CampTankIconNoUi::kLocked);
                 cell->setPos(index);
             }
-            self->storeCell(index, cell);
+            storeCell(index, cell);
             return cell;
-        });
+        }));
     }
     if (shouldBeSelectTankId_) {
         tankId_ = shouldBeSelectTankId_;

@@ -97,25 +97,23 @@ void CampPartSelectDialog::loadListView() {
     // The dot's rule needs the first free part, so the walk ends before any row is built.
     auto firstFree = std::make_shared<std::optional<std::string>>();
     const bool dotDue = !notId_ || parts.checkBetterPartForPartInstanceId(*notId_).value_or(false);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     int place = 0;
     for (const std::string& id : parts.getAllPartsIdsForPartsSort()) {
         if (!slot || !fits(id, *slot)) continue;
         const bool worn = parts.getLoadForByPartsId(id).has_value();
         if (!worn && !*firstFree) *firstFree = id;
         const int at = ++place;
-        listView_->addCell([weak, id, at, worn, firstFree, dotDue]() -> std::shared_ptr<engine::Node> {
-            auto self = std::dynamic_pointer_cast<CampPartSelectDialog>(weak.lock());
-            if (!self) return nullptr;
-            auto pick = self->guarded([raw = self.get()](const std::string& chosen) {
-                if (raw->callback_) raw->callback_(chosen);
-            });
-            auto cell = BaseUi::make<CampPartSelectCellUi>(id, pick);
-            setShown(cell->field("stateImage"), worn);
-            cell->setRedPoint(*firstFree == id && dotDue);
-            self->storeCell(at, cell);
-            return cell;
-        });
+        listView_->addCell(
+            guarded([this, id, at, worn, firstFree, dotDue]() -> std::shared_ptr<engine::Node> {
+                auto pick = guarded([this](const std::string& chosen) {
+                    if (callback_) callback_(chosen);
+                });
+                auto cell = BaseUi::make<CampPartSelectCellUi>(id, pick);
+                setShown(cell->field("stateImage"), worn);
+                cell->setRedPoint(*firstFree == id && dotDue);
+                storeCell(at, cell);
+                return cell;
+            }));
     }
     firstFree_ = *firstFree;
     listView_->addCell(BaseUi::make<CampPartSelectCellUi>());

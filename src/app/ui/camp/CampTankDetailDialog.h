@@ -46,8 +46,6 @@ class CampTankDetailDialog : public BaseDialog {
     void setShowType(int showType);
     void setTankInstanceId(const std::string& tankInstanceId, bool isOtherTank = false);
     void setTankId(const std::string& tankId);
-    // Runs once when the dialog closes, after the callbacks given before.
-    void setCloseCallback(std::function<void()> callback) { onClose(std::move(callback)); }
 
     void trainButtonClick();
     void changeButtonClick();

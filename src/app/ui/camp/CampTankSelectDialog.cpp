@@ -91,7 +91,6 @@ void CampTankSelectDialog::loadListView() {
     }
     // Complete before any row is built, since rows are built only as they scroll into view.
     auto lineupTypes = std::make_shared<std::set<std::string>>();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     int index = 0;
     for (const std::string& id : ids) {
         if (Formation::instance().getPositionIndex(id) != -1) {
@@ -99,15 +98,12 @@ void CampTankSelectDialog::loadListView() {
             continue;
         }
         const int place = ++index;
-        listView_->addCell([weak, id, place, lineupTypes]() -> std::shared_ptr<engine::Node> {
-            auto self = std::dynamic_pointer_cast<CampTankSelectDialog>(weak.lock());
-            if (!self) return nullptr;
-            auto select =
-                self->guarded([raw = self.get()](const std::string& chosen) { raw->onTankSelected(chosen); });
+        listView_->addCell(guarded([this, id, place, lineupTypes]() -> std::shared_ptr<engine::Node> {
+            auto select = guarded([this](const std::string& chosen) { onTankSelected(chosen); });
             auto cell = BaseUi::make<CampTankSelectCellUi>(id, lineupTypes->count(typeOf(id)) > 0, select);
-            self->storeCell(place, cell);
+            storeCell(place, cell);
             return cell;
-        });
+        }));
     }
     listView_->addCell(BaseUi::make<CampTankSelectCellUi>());
 }

@@ -64,20 +64,17 @@ void ChargeDialog::loadVipListView() {
     setUserField(kCellsField, productCells_);
     if (!listView_) return;
     listView_->clear();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     const auto buy = guarded([this](const std::string& key) { onPositionClick(key); });
     int place = 0;
     for (const std::string& key : gemCfg::packsInOrder(Shop::instance().ownsPermanentCard())) {
         if (key == kOneYuanPack) continue;
         const int index = ++place;
-        listView_->addCell([weak, key, index, buy]() -> std::shared_ptr<engine::Node> {
-            auto self = std::static_pointer_cast<ChargeDialog>(weak.lock());
-            if (!self) return nullptr;
+        listView_->addCell(guarded([this, key, index, buy]() -> std::shared_ptr<engine::Node> {
             auto cell = BaseUi::make<ChargeCellUi>(key, [buy, key] { buy(key); });
-            self->productCells_[index] = cell;
-            self->setUserField(kCellsField, self->productCells_);
+            productCells_[index] = cell;
+            setUserField(kCellsField, productCells_);
             return cell;
-        });
+        }));
     }
 }
 

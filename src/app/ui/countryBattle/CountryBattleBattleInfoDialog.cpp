@@ -176,7 +176,6 @@ void CountryBattleBattleInfoDialog::loadSide(Side side) {
     if (own) order.push_back(*own);
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (i != own) order.push_back(i);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     int row = 0;
     for (std::size_t i : order) {
         const nlohmann::json record = entries[i];
@@ -184,21 +183,17 @@ void CountryBattleBattleInfoDialog::loadSide(Side side) {
         const bool withAttack = i != own;
         const int place = ++row;
         const std::string node = nodeId_;
-        list->addCell([weak, record, position, withAttack, place, node, side, left,
-                       cellsField]() -> std::shared_ptr<engine::Node> {
-            auto self = std::static_pointer_cast<CountryBattleBattleInfoDialog>(weak.lock());
-            if (!self) return nullptr;
+        list->addCell(guarded([this, record, position, withAttack, place, node, side, left,
+                               cellsField]() -> std::shared_ptr<engine::Node> {
             CountryBattleBattleInfoCellUi::AttackCallback attack;
-            if (withAttack)
-                attack = self->guarded(
-                    [owner = self.get(), side, position] { owner->attackFrom(side, position); });
+            if (withAttack) attack = guarded([this, side, position] { attackFrom(side, position); });
             auto cell = BaseUi::make<CountryBattleBattleInfoCellUi>(record, attack, node);
             cell->setColorForLeftOrRight(left);
-            FieldPath::Cells& held = left ? self->weCells_ : self->otherCells_;
+            FieldPath::Cells& held = left ? weCells_ : otherCells_;
             held[place] = cell;
-            self->setUserField(cellsField, held);
+            setUserField(cellsField, held);
             return cell;
-        });
+        }));
     }
     list->jumpToTop();
 }

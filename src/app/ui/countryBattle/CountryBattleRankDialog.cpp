@@ -146,15 +146,12 @@ void CountryBattleRankDialog::showRows(const nlohmann::json& rows) {
     setUserField(kCellsField, cells_);
     if (!listView_) return;
     listView_->clear();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     const bool camp = countryType_ == kCampBattle;
     const int ranking = showCurrentRank_;
     int index = 0;
     for (const nlohmann::json& row : rows) {
         const int place = ++index;
-        listView_->addCell([weak, row, camp, ranking, place]() -> std::shared_ptr<engine::Node> {
-            auto self = std::static_pointer_cast<CountryBattleRankDialog>(weak.lock());
-            if (!self) return nullptr;
+        listView_->addCell(guarded([this, row, camp, ranking, place]() -> std::shared_ptr<engine::Node> {
             std::shared_ptr<BaseUi> cell;
             if (camp)
                 cell = BaseUi::make<CountryBattleRankCellUi>(row);
@@ -162,10 +159,10 @@ void CountryBattleRankDialog::showRows(const nlohmann::json& rows) {
                 cell = engine::ClassRegistry::instance().create<BaseUi>(
                     kPeakCellClass, nlohmann::json::array({row, ranking}));
             if (!cell) return nullptr;
-            self->cells_[place] = cell;
-            self->setUserField(kCellsField, self->cells_);
+            cells_[place] = cell;
+            setUserField(kCellsField, cells_);
             return cell;
-        });
+        }));
     }
 }
 

@@ -39,7 +39,6 @@ void GoldMineLogDialog::loadCellListView() {
     const engine::Size row = BaseUi::getStaticSize("GoldMineLogCell", uiPath("goldMine", "GoldMineLogCell"));
     listView_ = ListView::create(*panel, row.width, row.height, 1);
     listView_->setEmptyMessage(getlocal("empty_message_fight_log"));
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     int position = 0;
     for (const nlohmann::json& entry : log_) {
         ++position;
@@ -47,14 +46,12 @@ void GoldMineLogDialog::loadCellListView() {
             engine::log("GoldMineLogDialog: log entry ", position, " is not a list of ten places; left out");
             continue;
         }
-        listView_->addCell([weak, entry, position]() -> std::shared_ptr<engine::Node> {
-            auto self = std::static_pointer_cast<GoldMineLogDialog>(weak.lock());
-            if (!self) return nullptr;
+        listView_->addCell(guarded([this, entry, position]() -> std::shared_ptr<engine::Node> {
             auto cell = BaseUi::make<GoldMineLogCell>(entry, position);
-            self->cells_[position] = cell;
-            self->setUserField(kCellsField, self->cells_);
+            cells_[position] = cell;
+            setUserField(kCellsField, cells_);
             return cell;
-        });
+        }));
     }
     listView_->doLayout();
 }

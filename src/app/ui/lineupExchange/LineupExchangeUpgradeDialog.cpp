@@ -94,19 +94,14 @@ void LineupExchangeUpgradeDialog::skillListView() {
     if (!listView_) return;
     listView_->clear();
     cellTable_.clear();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (const std::string& key : Matrix::getMatrixKey()) {
-        listView_->addCell([weak, key]() -> std::shared_ptr<engine::Node> {
-            auto self = std::dynamic_pointer_cast<LineupExchangeUpgradeDialog>(weak.lock());
-            if (!self) return nullptr;
+        listView_->addCell(guarded([this, key]() -> std::shared_ptr<engine::Node> {
             auto cell = BaseUi::make<LineupExchangeUpgradeLeftCellUi>(
-                key, self->guarded([owner = self.get()](const std::string& picked) {
-                    owner->selectFormation(picked);
-                }));
-            cell->formationSelected(key == self->formationType_);
-            self->cellTable_[key] = cell;
+                key, guarded([owner = this](const std::string& picked) { owner->selectFormation(picked); }));
+            cell->formationSelected(key == formationType_);
+            cellTable_[key] = cell;
             return cell;
-        });
+        }));
     }
     formationUnlock();
 }

@@ -42,18 +42,15 @@ void LongMarchCommonModel1Dialog::init() {
     const char* cellClass = thieves ? "LongMarchSub1Cell" : "LongMarchSubCell";
     const engine::Size size = BaseUi::getStaticSize(cellClass, uiPath("longMarch", cellClass));
     listview_ = ListView::create(*panel, size.width, size.height, 2);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (int place = 1; place <= kRows; ++place) {
         const int row = firstRow_ + place - 1;
-        listview_->addCell([weak, row, place, thieves]() -> std::shared_ptr<engine::Node> {
-            auto self = std::static_pointer_cast<LongMarchCommonModel1Dialog>(weak.lock());
-            if (!self) return nullptr;
+        listview_->addCell(guarded([this, row, place, thieves]() -> std::shared_ptr<engine::Node> {
             std::shared_ptr<LongMarchSubCell> cell =
                 thieves ? BaseUi::make<LongMarchSub1Cell>(row) : BaseUi::make<LongMarchSubCell>(row);
-            self->itemcells_[place] = cell;
-            self->setUserField(kCellsField, self->itemcells_);
+            itemcells_[place] = cell;
+            setUserField(kCellsField, itemcells_);
             return cell;
-        });
+        }));
     }
     listview_->doLayout();
     longMarchList::lockForGuide(*listview_);

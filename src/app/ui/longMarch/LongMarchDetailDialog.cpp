@@ -45,21 +45,18 @@ void LongMarchDetailDialog::init() {
         BaseUi::getStaticSize("LongMarchCellUi", uiPath("longMarch", "LongMarchCellUi"));
     listview_ = ListView::create(*panel, size.width, size.height, 1);
     if (index_ == 1 || index_ == 2) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
         for (int place = 1; place <= kRowsPerMode; ++place) {
             const int row = kRowsPerMode * index_ - kRowsPerMode + place;
-            listview_->addCell([weak, row, place]() -> std::shared_ptr<engine::Node> {
-                auto self = std::static_pointer_cast<LongMarchDetailDialog>(weak.lock());
-                if (!self) return nullptr;
+            listview_->addCell(guarded([this, row, place]() -> std::shared_ptr<engine::Node> {
                 auto cell = BaseUi::make<LongMarchCellUi>(
-                    LongMarchCellUi::kStage, row, self->index_,
-                    self->guarded([owner = self.get()](int tapped, int) { owner->onItemClick(tapped); }));
+                    LongMarchCellUi::kStage, row, index_,
+                    guarded([owner = this](int tapped, int) { owner->onItemClick(tapped); }));
                 cell->setFlagImage(row);
-                cell->useListTouch(*self->listview_, 1);
-                self->itemcells_[place] = cell;
-                self->setUserField(kCellsField, self->itemcells_);
+                cell->useListTouch(*listview_, 1);
+                itemcells_[place] = cell;
+                setUserField(kCellsField, itemcells_);
                 return cell;
-            });
+            }));
         }
     }
     listview_->doLayout();

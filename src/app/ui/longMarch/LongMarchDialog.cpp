@@ -85,22 +85,19 @@ void LongMarchDialog::init() {
     const engine::Size size =
         BaseUi::getStaticSize("LongMarchCellUi", uiPath("longMarch", "LongMarchCellUi"));
     listview_ = ListView::create(*panel, size.width, size.height, 1);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     int place = 0;
     for (int entry : modeIds_) {
         ++place;
-        listview_->addCell([weak, entry, place]() -> std::shared_ptr<engine::Node> {
-            auto self = std::static_pointer_cast<LongMarchDialog>(weak.lock());
-            if (!self) return nullptr;
+        listview_->addCell(guarded([this, entry, place]() -> std::shared_ptr<engine::Node> {
             auto cell = BaseUi::make<LongMarchCellUi>(
                 LongMarchCellUi::kMode, entry, 0,
-                self->guarded([owner = self.get()](int index, int) { owner->onItemClick(index); }));
-            cell->useListTouch(*self->listview_, kPressScale);
+                guarded([owner = this](int index, int) { owner->onItemClick(index); }));
+            cell->useListTouch(*listview_, kPressScale);
             if (entry == 0) cell->greyCell(true);
-            self->itemcells_[place] = cell;
-            self->setUserField(kCellsField, self->itemcells_);
+            itemcells_[place] = cell;
+            setUserField(kCellsField, itemcells_);
             return cell;
-        });
+        }));
     }
     listview_->doLayout();
     longMarchList::lockForGuide(*listview_);

@@ -49,15 +49,12 @@ void PaintingDialog::bindTabs() {
     auto* tabs = field("tabPanel");
     auto* content = field("contentPanel");
     if (!tabs || !content) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     tabViewComponent_ = std::make_unique<TabViewComponent>(
         *tabs, *content, guarded([this](const std::string& tab) { tabChanged(tab); }));
     setUserField("tabViewComponent", tabViewComponent_.get());
     for (const char* tab : {kPaintingTab, kCombineTab, kBreakupTab, kExchangeTab})
-        tabViewComponent_->bindTabAndView(tab, [weak, tab]() -> std::shared_ptr<engine::Node> {
-            auto self = std::static_pointer_cast<PaintingDialog>(weak.lock());
-            return self ? self->makePage(tab) : nullptr;
-        });
+        tabViewComponent_->bindTabAndView(
+            tab, guarded([this, tab]() -> std::shared_ptr<engine::Node> { return makePage(tab); }));
     std::string first = firstTab_.value_or(kPaintingTab);
     if (!tabViewComponent_->rule(first)) {
         engine::log("PaintingDialog: no tab ", first, "; the screen opens on ", kPaintingTab);

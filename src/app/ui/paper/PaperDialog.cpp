@@ -38,12 +38,8 @@ void PaperDialog::bindTabs() {
     if (!tabs || !content) return;
     tabViewComponent_ = std::make_unique<TabViewComponent>(*tabs, *content);
     setUserField("tabViewComponent", tabViewComponent_.get());
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto page = [weak](const char* className) -> TabViewComponent::Factory {
-        return [weak, className]() -> std::shared_ptr<engine::Node> {
-            auto self = std::static_pointer_cast<PaperDialog>(weak.lock());
-            return self ? self->makePage(className) : nullptr;
-        };
+    auto page = [this](const char* className) -> TabViewComponent::Factory {
+        return guarded([this, className]() -> std::shared_ptr<engine::Node> { return makePage(className); });
     };
     tabViewComponent_->bindTabAndView(kDrawTab, page("ShopBuildShipUi"));
     tabViewComponent_->bindTabAndView(kStorageTab, page("PaperSkillUi"));

@@ -73,12 +73,9 @@ void PaperTankRetiredUi::fill() {
     listed_ = wantedShips();
     if (!list_) return;
     list_->removeAllItems();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     PaperTankRetiredNewCellUi::Toggle toggle = guarded([this](const std::string& id) { this->toggle(id); });
-    PaperTankRetiredNewCellUi::Selected selected = [weak](const std::string& id) {
-        auto self = std::static_pointer_cast<PaperTankRetiredUi>(weak.lock());
-        return self && self->isSelected(id);
-    };
+    PaperTankRetiredNewCellUi::Selected selected =
+        guarded([this](const std::string& id) { return isSelected(id); });
     for (const std::string& id : listed_)
         list_->addCell([id, toggle, selected]() -> std::shared_ptr<engine::Node> {
             return BaseUi::make<PaperTankRetiredNewCellUi>(id, toggle, selected);

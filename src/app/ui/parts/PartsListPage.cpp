@@ -42,19 +42,16 @@ void PartsListPage::reloadList() {
     listReloaded();
     if (!listView_) return;
     listView_->clear();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     int place = 0;
     for (const std::string& id : shown_) {
         const int at = ++place;
-        listView_->addCell([weak, id, at]() -> std::shared_ptr<engine::Node> {
-            auto self = std::dynamic_pointer_cast<PartsListPage>(weak.lock());
-            if (!self) return nullptr;
-            auto cell = BaseUi::make<PartsCellUi>(id, self->tab_, self->callbacks());
-            self->cellMade(*cell);
-            self->allCells_[at] = cell;
-            self->setUserField(kCellsField, self->allCells_);
+        listView_->addCell(guarded([this, id, at]() -> std::shared_ptr<engine::Node> {
+            auto cell = BaseUi::make<PartsCellUi>(id, tab_, callbacks());
+            cellMade(*cell);
+            allCells_[at] = cell;
+            setUserField(kCellsField, allCells_);
             return cell;
-        });
+        }));
     }
 }
 

@@ -216,23 +216,20 @@ void RankDialog::showRows() {
     if (!list1_) return;
     list1_->clear();
     const rankBoard::Part& part = board_.parts[selected_];
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     const int rowType = part.rowType;
     int place = 0;
     for (const nlohmann::json& row : part.rows) {
         const int at = ++place;
-        list1_->addCell([weak, row, rowType, at]() -> std::shared_ptr<engine::Node> {
-            auto self = std::static_pointer_cast<RankDialog>(weak.lock());
-            if (!self) return nullptr;
+        list1_->addCell(guarded([this, row, rowType, at]() -> std::shared_ptr<engine::Node> {
             std::shared_ptr<BaseUi> cell;
             if (rowType == kArena)
                 cell = BaseUi::make<RankArenaCellUi>(row);
             else
                 cell = BaseUi::make<RankCellUi>(row, rowType);
-            self->cells_[at] = cell;
-            self->setUserField(kCellsField, self->cells_);
+            cells_[at] = cell;
+            setUserField(kCellsField, cells_);
             return cell;
-        });
+        }));
     }
     list1_->doLayout();
 }
@@ -244,22 +241,19 @@ void RankDialog::showPeakRows() {
     if (!panel) return;
     const engine::Size row = BaseUi::getStaticSize(kPeakCellClass, kPeakCellLayout);
     list2_ = ListView::create(*panel, row.width, row.height, 1);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     const int form = peak.form;
     int place = 0;
     for (const nlohmann::json& entry : peak.rows) {
         const int at = ++place;
-        list2_->addCell([weak, entry, form, at]() -> std::shared_ptr<engine::Node> {
-            auto self = std::static_pointer_cast<RankDialog>(weak.lock());
-            if (!self) return nullptr;
+        list2_->addCell(guarded([this, entry, form, at]() -> std::shared_ptr<engine::Node> {
             auto cell = engine::ClassRegistry::instance().create<BaseUi>(
                 kPeakCellClass,
                 nlohmann::json::array({entry.is_array() ? entry : nlohmann::json::array(), form}));
             if (!cell) return nullptr;
-            self->cells_[at] = cell;
-            self->setUserField(kCellsField, self->cells_);
+            cells_[at] = cell;
+            setUserField(kCellsField, cells_);
             return cell;
-        });
+        }));
     }
     list2_->doLayout();
 }

@@ -59,22 +59,18 @@ void SailingChooseShipDialog::loadList() {
     setUserField(kCellsField, shipCells_);
     if (!listView_) return;
     listView_->clear();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     int place = 0;
     for (const std::string& id : Tank::instance().getAllTankIdsForSort()) {
         if (Formation::instance().getPositionIndex(id) != -1) continue;
         const int index = ++place;
-        listView_->addCell([weak, id, index]() -> std::shared_ptr<engine::Node> {
-            auto self = std::static_pointer_cast<SailingChooseShipDialog>(weak.lock());
-            if (!self) return nullptr;
-            const bool marked =
-                std::find(self->marked_.begin(), self->marked_.end(), id) != self->marked_.end();
-            auto toggle = [self = self.get()](const std::string& ship) { return self->toggle(ship); };
+        listView_->addCell(guarded([this, id, index]() -> std::shared_ptr<engine::Node> {
+            const bool marked = std::find(marked_.begin(), marked_.end(), id) != marked_.end();
+            auto toggle = [this](const std::string& ship) { return this->toggle(ship); };
             auto cell = BaseUi::make<SailingChooseShipUnit>(id, marked, toggle);
-            self->shipCells_[index] = cell;
-            self->setUserField(kCellsField, self->shipCells_);
+            shipCells_[index] = cell;
+            setUserField(kCellsField, shipCells_);
             return cell;
-        });
+        }));
     }
 }
 

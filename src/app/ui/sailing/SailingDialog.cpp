@@ -49,7 +49,6 @@ void SailingDialog::loadList() {
     drawBar();
     if (!listView_) return;
     listView_->clear();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     const SailingTaskCellUi::Actions actions{
         .open = guarded([this](const std::string& id) { openTask(id); }),
         .claim = guarded([this](const std::string& id) { claimTask(id); }),
@@ -57,14 +56,12 @@ void SailingDialog::loadList() {
     int index = 0;
     for (const std::string& id : sailing::taskIds()) {
         const int place = ++index;
-        listView_->addCell([weak, id, place, actions]() -> std::shared_ptr<engine::Node> {
-            auto self = std::static_pointer_cast<SailingDialog>(weak.lock());
-            if (!self) return nullptr;
+        listView_->addCell(guarded([this, id, place, actions]() -> std::shared_ptr<engine::Node> {
             auto cell = BaseUi::make<SailingTaskCellUi>(id, actions);
-            self->taskCells_[place] = cell;
-            self->setUserField(kCellsField, self->taskCells_);
+            taskCells_[place] = cell;
+            setUserField(kCellsField, taskCells_);
             return cell;
-        });
+        }));
     }
 }
 

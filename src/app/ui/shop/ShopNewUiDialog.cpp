@@ -58,12 +58,8 @@ void ShopNewUiDialog::bindTabs() {
     tabViewComponent_ = std::make_unique<TabViewComponent>(*tabs, *content);
     setUserField("tabViewComponent", tabViewComponent_.get());
 
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto page = [weak](const char* className) -> TabViewComponent::Factory {
-        return [weak, className]() -> std::shared_ptr<engine::Node> {
-            auto self = std::static_pointer_cast<ShopNewUiDialog>(weak.lock());
-            return self ? self->makePage(className) : nullptr;
-        };
+    auto page = [this](const char* className) -> TabViewComponent::Factory {
+        return guarded([this, className]() -> std::shared_ptr<engine::Node> { return makePage(className); });
     };
     // A shut tab keeps the current page; its tap only tells why.
     auto bindGated = [&](const std::string& tab, const Gate& gate, const char* className) {

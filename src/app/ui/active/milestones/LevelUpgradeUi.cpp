@@ -39,12 +39,8 @@ void LevelUpgradeUi::buildList() {
     for (const std::string& key : eventLevelCfg::keysByLevel())
         if (engine::member(state, key) != true) keys_.push_back(key);
     if (!list_) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (const std::string& key : keys_)
-        list_->addCell([weak, key]() -> std::shared_ptr<engine::Node> {
-            auto self = std::static_pointer_cast<LevelUpgradeUi>(weak.lock());
-            return self ? self->makeRow(key) : nullptr;
-        });
+        list_->addCell(guarded([this, key]() -> std::shared_ptr<engine::Node> { return makeRow(key); }));
 }
 
 std::shared_ptr<engine::Node> LevelUpgradeUi::makeRow(const std::string& key) {

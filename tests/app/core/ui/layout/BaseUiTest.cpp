@@ -235,13 +235,16 @@ TEST_F(BaseUiTest, AGuardedCallbackRunsWhileItsScreenLivesAndKeepsItAliveWhileIt
     EXPECT_EQ(calls, 2);
 }
 
-TEST_F(BaseUiTest, AGuardedMakerAnswersWhatItsGonePathReturnsOnceTheScreenIsGone) {
+TEST_F(BaseUiTest, AGuardedCallbackThatAnswersAnswersEmptyOrItsGonePathOnceTheScreenIsGone) {
     auto ui = make();
-    auto maker =
-        ui->guarded([](int row) { return std::to_string(row); }, [](int) { return std::string("none"); });
-    EXPECT_EQ(maker(3), "3");
+    auto maker = ui->guarded([](int row) { return std::make_shared<std::string>(std::to_string(row)); });
+    auto check = ui->guarded([](int row) { return row > 0; }, [](int) { return true; });
+    ASSERT_NE(maker(3), nullptr);
+    EXPECT_EQ(*maker(3), "3");
+    EXPECT_FALSE(check(-1));
     ui.reset();
-    EXPECT_EQ(maker(3), "none");
+    EXPECT_EQ(maker(3), nullptr);
+    EXPECT_TRUE(check(-1));
 }
 
 TEST_F(BaseUiTest, AfterRunsOnceWhenItsTimeComesAndOnlyWhileTheScreenIsOnTheScene) {
