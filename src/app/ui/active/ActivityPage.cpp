@@ -312,15 +312,15 @@ namespace {
 void claimWith(BaseUi& row, const std::string& buttonField, std::optional<std::string> rewards,
                const std::function<void(engine::ReplyCallback)>& send, const std::function<void()>& sent,
                bool nextLead) {
-    std::weak_ptr<engine::Node> weak = row.weak_from_this();
-    send([weak, buttonField, rewards, nextLead](const engine::Reply& reply) {
+    auto disableButton =
+        row.guarded([&row, buttonField] { setButtonDisable(row.field<engine::Button>(buttonField), true); });
+    send([disableButton, rewards, nextLead](const engine::Reply& reply) {
         const auto [ok, envelope] = base().checkServerData(reply);
         if (!ok) {
             CommonDialogTool::tips(getlocal("GetFail"));
             return;
         }
-        if (auto self = std::dynamic_pointer_cast<BaseUi>(weak.lock()))
-            setButtonDisable(self->field<engine::Button>(buttonField), true);
+        disableButton();
         const std::string shown =
             rewards ? *rewards
                     : engine::valueText(engine::member(engine::member(envelope, "data"), "rewards"));
@@ -365,16 +365,15 @@ void placeRewardIcons(engine::Node& panel, const std::string& rewards, double fi
 void claimMilestone(BaseUi& row, const std::string& buttonField,
                     const std::function<std::string(const nlohmann::json& reply)>& rewardsOf,
                     const std::function<void(engine::ReplyCallback)>& send, bool leadOn) {
-    std::weak_ptr<engine::Node> weak = row.weak_from_this();
-    send(onSuccess(
-        [weak, buttonField, rewardsOf, leadOn](const nlohmann::json&, const nlohmann::json& envelope) {
-            if (auto self = std::dynamic_pointer_cast<BaseUi>(weak.lock()))
-                setButtonDisable(self->field<engine::Button>(buttonField), true);
-            BaseUi::make<CommonGetRewardDialog>(getlocal("storage_getreward_title"), rewardsOf(envelope), 1)
-                ->show();
-            CommonDialogTool::tips(getlocal("GetSuccess"));
-            if (leadOn) setNextUserLead();
-        }));
+    auto disableButton =
+        row.guarded([&row, buttonField] { setButtonDisable(row.field<engine::Button>(buttonField), true); });
+    send(onSuccess([disableButton, rewardsOf, leadOn](const nlohmann::json&, const nlohmann::json& envelope) {
+        disableButton();
+        BaseUi::make<CommonGetRewardDialog>(getlocal("storage_getreward_title"), rewardsOf(envelope), 1)
+            ->show();
+        CommonDialogTool::tips(getlocal("GetSuccess"));
+        if (leadOn) setNextUserLead();
+    }));
 }
 
 std::vector<std::string> sortedMarks(const nlohmann::json& rows) {

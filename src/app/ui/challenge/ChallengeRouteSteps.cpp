@@ -126,38 +126,33 @@ bool offerReset(BaseUi& owner, const std::string& stageId, const std::string& ti
         return false;
     }
     const long long price = *next;
-    std::weak_ptr<engine::Node> weak = owner.weak_from_this();
     CommonDialogTool::dialog(
         title, getlocal("challenge_reset_confirm", {price}),
-        [weak, stageId, price, shortOfGems](CommonDialog& box) {
-            auto self = std::static_pointer_cast<BaseUi>(weak.lock());
-            if (!self) {
-                box.close();
-                return;
-            }
-            if (Player::instance().gem() < price) {
-                if (shortOfGems == ShortOfGems::Say) {
-                    CommonDialogTool::tips(getlocal("error_gemNotEnough"));
+        owner.guarded(
+            [screen = &owner, stageId, price, shortOfGems](CommonDialog& box) {
+                if (Player::instance().gem() < price) {
+                    if (shortOfGems == ShortOfGems::Say) {
+                        CommonDialogTool::tips(getlocal("error_gemNotEnough"));
+                        return;
+                    }
+                    box.close();
+                    RechargeOffer::show();
                     return;
                 }
-                box.close();
-                RechargeOffer::show();
-                return;
-            }
-            std::weak_ptr<engine::Node> weakBox = box.shared_from_this();
-            BaseUi* screen = self.get();
-            screen->requests().resetAttackTimes(stageId, [screen, weakBox](const engine::Reply& reply) {
-                // A reset answered after its screen left the scene has no question left to answer.
-                if (!screen->isRunning()) {
-                    base().checkServerData(reply, false);
-                    return;
-                }
-                auto [ok, envelope] = base().checkServerData(reply);
-                if (!ok) return;
-                if (auto open = std::static_pointer_cast<CommonDialog>(weakBox.lock())) open->close();
-                CommonDialogTool::tips(getlocal("challenge_reset_succuess"));
-            });
-        });
+                std::weak_ptr<engine::Node> weakBox = box.shared_from_this();
+                screen->requests().resetAttackTimes(stageId, [screen, weakBox](const engine::Reply& reply) {
+                    // A reset answered after its screen left the scene has no question left to answer.
+                    if (!screen->isRunning()) {
+                        base().checkServerData(reply, false);
+                        return;
+                    }
+                    auto [ok, envelope] = base().checkServerData(reply);
+                    if (!ok) return;
+                    if (auto open = std::static_pointer_cast<CommonDialog>(weakBox.lock())) open->close();
+                    CommonDialogTool::tips(getlocal("challenge_reset_succuess"));
+                });
+            },
+            [](CommonDialog& box) { box.close(); }));
     return true;
 }
 

@@ -323,16 +323,9 @@ void DefenseOilDialog::endButtonClick() {
     if (!checkOpenState()) return;
     const long long last = whole(Expendition::instance().getDefenseData(), "edn");
     const long long cost = last - currentWave_ + 1;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    CommonDialogTool::dialog(getlocal("defenseOilWave_OverTitle"),
-                             getlocal("defenseOilWave_OverDesc", {cost, last}), [weak](CommonDialog& box) {
-                                 auto self = std::static_pointer_cast<DefenseOilDialog>(weak.lock());
-                                 if (!self) {
-                                     box.close();
-                                     return;
-                                 }
-                                 self->confirmFinish(box);
-                             });
+    CommonDialogTool::dialog(
+        getlocal("defenseOilWave_OverTitle"), getlocal("defenseOilWave_OverDesc", {cost, last}),
+        guarded([this](CommonDialog& box) { confirmFinish(box); }, [](CommonDialog& box) { box.close(); }));
 }
 
 void DefenseOilDialog::confirmFinish(CommonDialog& box) {
@@ -362,33 +355,29 @@ void DefenseOilDialog::confirmFinish(CommonDialog& box) {
 
 void DefenseOilDialog::buyWithGems(long long price, const std::string& askKey, Send send,
                                    const std::string& successKey, const std::string& failKey) {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     CommonDialogTool::dialog(
         getlocal("defenseOilWave_OverTitle"), getlocal(askKey, {price}),
-        [weak, price, send = std::move(send), successKey, failKey](CommonDialog& box) {
-            auto self = std::static_pointer_cast<DefenseOilDialog>(weak.lock());
-            if (!self) {
-                box.close();
-                return;
-            }
-            if (gems() < price) {
-                box.close();
-                RechargeOffer::show();
-                return;
-            }
-            std::weak_ptr<engine::Node> weakBox = box.shared_from_this();
-            GameRequests requests = self->requests();
-            send(requests, [screen = self.get(), weakBox, successKey, failKey](const engine::Reply& reply) {
-                if (screen->leftBeforeReply(reply)) return;
-                auto [ok, envelope] = base().checkServerData(reply);
-                if (!ok) {
-                    CommonDialogTool::tips(getlocal(failKey));
+        guarded(
+            [this, price, send = std::move(send), successKey, failKey](CommonDialog& box) {
+                if (gems() < price) {
+                    box.close();
+                    RechargeOffer::show();
                     return;
                 }
-                if (auto open = std::static_pointer_cast<BaseDialog>(weakBox.lock())) open->close();
-                CommonDialogTool::tips(getlocal(successKey));
-            });
-        });
+                std::weak_ptr<engine::Node> weakBox = box.shared_from_this();
+                GameRequests requests = this->requests();
+                send(requests, [this, weakBox, successKey, failKey](const engine::Reply& reply) {
+                    if (leftBeforeReply(reply)) return;
+                    auto [ok, envelope] = base().checkServerData(reply);
+                    if (!ok) {
+                        CommonDialogTool::tips(getlocal(failKey));
+                        return;
+                    }
+                    if (auto open = std::static_pointer_cast<BaseDialog>(weakBox.lock())) open->close();
+                    CommonDialogTool::tips(getlocal(successKey));
+                });
+            },
+            [](CommonDialog& box) { box.close(); }));
 }
 
 void DefenseOilDialog::resetButtonClick() {
@@ -411,18 +400,18 @@ void DefenseOilDialog::resetButtonClick() {
                     "defenseOil_buy_reset_success", "defenseOil_buy_reset_fail");
         return;
     }
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    CommonDialogTool::dialog(
-        getlocal("defenseOilWave_OverTitle"), getlocal("defenseOilReset"), [weak](CommonDialog& box) {
-            box.close();
-            auto self = std::static_pointer_cast<DefenseOilDialog>(weak.lock());
-            if (!self) return;
-            self->requests().expeditionDefenseReset([screen = self.get()](const engine::Reply& reply) {
-                if (screen->leftBeforeReply(reply)) return;
-                auto [ok, envelope] = base().checkServerData(reply);
-                CommonDialogTool::tips(getlocal(ok ? "defenseOil_reset_success" : "defenseOil_reset_fail"));
-            });
-        });
+    CommonDialogTool::dialog(getlocal("defenseOilWave_OverTitle"), getlocal("defenseOilReset"),
+                             guarded(
+                                 [this](CommonDialog& box) {
+                                     box.close();
+                                     requests().expeditionDefenseReset([this](const engine::Reply& reply) {
+                                         if (leftBeforeReply(reply)) return;
+                                         auto [ok, envelope] = base().checkServerData(reply);
+                                         CommonDialogTool::tips(getlocal(ok ? "defenseOil_reset_success"
+                                                                            : "defenseOil_reset_fail"));
+                                     });
+                                 },
+                                 [](CommonDialog& box) { box.close(); }));
 }
 
 void DefenseOilDialog::actionButtonClick() {

@@ -120,12 +120,13 @@ void GoldMineAttackDialog::GoToButtonClick() {
         return;
     }
     if (mine.checkAegisTime() >= 0) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
-        CommonDialogTool::dialog(
-            getlocal("defenseOilWave_OverTitle"), getlocal("goldMineMyTips"), [weak](CommonDialog& box) {
-                box.close();
-                if (auto self = std::static_pointer_cast<GoldMineAttackDialog>(weak.lock())) self->fight();
-            });
+        CommonDialogTool::dialog(getlocal("defenseOilWave_OverTitle"), getlocal("goldMineMyTips"),
+                                 guarded(
+                                     [this](CommonDialog& box) {
+                                         box.close();
+                                         fight();
+                                     },
+                                     [](CommonDialog& box) { box.close(); }));
         return;
     }
     fight();

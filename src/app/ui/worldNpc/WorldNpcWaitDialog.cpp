@@ -135,18 +135,19 @@ void WorldNpcWaitDialog::attButtonClick() {
 
 void WorldNpcWaitDialog::offerSpeedUp(long long secondsLeft) {
     const long long price = WorldNpcRecord::speedPrice(static_cast<double>(secondsLeft));
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    CommonDialogTool::dialog("", getlocal("worldNpc_speedCD", {price}), [weak, price](CommonDialog& box) {
-        box.close();
-        auto self = std::static_pointer_cast<WorldNpcWaitDialog>(weak.lock());
-        if (!self || !self->parent()) return;
-        if (gems() < static_cast<double>(price)) {
-            RechargeOffer::show();
-            return;
-        }
-        self->requests().reqWorldNpcSpeedCD(
-            [open = self.get()](const engine::Reply& reply) { open->refreshFrom(reply); });
-    });
+    CommonDialogTool::dialog(
+        "", getlocal("worldNpc_speedCD", {price}),
+        guarded(
+            [this, price](CommonDialog& box) {
+                box.close();
+                if (!parent()) return;
+                if (gems() < static_cast<double>(price)) {
+                    RechargeOffer::show();
+                    return;
+                }
+                requests().reqWorldNpcSpeedCD([this](const engine::Reply& reply) { refreshFrom(reply); });
+            },
+            [](CommonDialog& box) { box.close(); }));
 }
 
 void WorldNpcWaitDialog::attack() {

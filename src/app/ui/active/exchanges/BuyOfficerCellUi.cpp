@@ -157,14 +157,14 @@ void BuyOfficerCellUi::getButtonClick() {
 
 void BuyOfficerCellUi::getAllButtonClick() {
     if (!mayExchange()) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     CommonDialogTool::dialog(getlocal("buyofficerAllauto"),
                              getlocal("buyofficer_autodes", {point(), reward_.title}),
-                             [weak](CommonDialog& box) {
-                                 box.close();
-                                 if (auto self = std::dynamic_pointer_cast<BuyOfficerCellUi>(weak.lock()))
-                                     self->getAllReward();
-                             });
+                             guarded(
+                                 [this](CommonDialog& box) {
+                                     box.close();
+                                     getAllReward();
+                                 },
+                                 [](CommonDialog& box) { box.close(); }));
 }
 
 void BuyOfficerCellUi::getAllReward() {

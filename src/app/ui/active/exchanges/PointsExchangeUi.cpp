@@ -44,12 +44,8 @@ void PointsExchangeUi::buildList() {
     built_ = true;
     rowKeys_ = activityPage::sortedMarks(rewards);
     list_->clear();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (const std::string& key : rowKeys_)
-        list_->addCell([key, weak]() -> std::shared_ptr<engine::Node> {
-            auto self = std::static_pointer_cast<PointsExchangeUi>(weak.lock());
-            return self ? self->makeRow(key) : nullptr;
-        });
+        list_->addCell(guarded([this, key]() -> std::shared_ptr<engine::Node> { return makeRow(key); }));
 }
 
 void PointsExchangeUi::fastTick(double) {

@@ -104,13 +104,13 @@ void ChallengenpcCellUi::fastTick(double) {
 
 void ChallengenpcCellUi::getButtonClick() {
     const std::string rewards = engine::textOr(engine::member(tier(), "drop"), "");
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     // The popup and the tutorial step come whether or not the row is still shown; the row's button only
     // while it is.
     GameRequests::unguarded().getChallengeNPCReward(
-        key_, onSuccess([weak, rewards](const nlohmann::json&) {
-            if (auto self = std::dynamic_pointer_cast<BaseUi>(weak.lock()))
-                setButtonDisable(self->field<engine::Button>("getButton"), true);
+        key_, onSuccess([disableButton =
+                             guarded([this] { setButtonDisable(field<engine::Button>("getButton"), true); }),
+                         rewards](const nlohmann::json&) {
+            disableButton();
             BaseUi::make<CommonRewardNewUi>(rewards)->show();
             CommonDialogTool::tips(getlocal("GetSuccess"));
             setNextUserLead();

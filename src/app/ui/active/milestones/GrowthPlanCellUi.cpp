@@ -70,14 +70,15 @@ void GrowthPlanCellUi::fastTick(double) {
 
 void GrowthPlanCellUi::GetButtonClick() {
     if (!Activity::instance().getActivityDataByKey("grow").is_object()) return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    GameRequests::unguarded().getGrowthPlanReward(id(), [weak](const engine::Reply& reply) {
+    auto passOn = guarded([this] {
+        if (callback_) callback_(number_);
+    });
+    GameRequests::unguarded().getGrowthPlanReward(id(), [passOn](const engine::Reply& reply) {
         if (!base().checkServerData(reply).first) {
             CommonDialogTool::tips(getlocal("GetFail"));
             return;
         }
         CommonDialogTool::tips(getlocal("GetSuccess"));
-        if (auto self = std::static_pointer_cast<GrowthPlanCellUi>(weak.lock()); self && self->callback_)
-            self->callback_(self->number_);
+        passOn();
     });
 }

@@ -108,12 +108,12 @@ void SevenchargeUi::chargeButtonClick() {
 }
 
 void SevenchargeUi::getPaperButtonClick() {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     const std::string rewards = specialRewards();
     GameRequests::unguarded().getSevenChargeReward(
-        kSpecial, onSuccess([weak, rewards](const nlohmann::json&) {
-            if (auto self = std::static_pointer_cast<SevenchargeUi>(weak.lock()))
-                setButtonDisable(self->field<engine::Button>("getPaperButton"), true);
+        kSpecial, onSuccess([disableButton = guarded(
+                                 [this] { setButtonDisable(field<engine::Button>("getPaperButton"), true); }),
+                             rewards](const nlohmann::json&) {
+            disableButton();
             BaseUi::make<CommonGetRewardDialog>(getlocal("storage_getreward_title"), rewards, 1)->show();
             CommonDialogTool::tips(getlocal("GetSuccess"));
             setNextUserLead();

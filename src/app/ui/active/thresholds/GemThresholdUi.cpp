@@ -46,12 +46,8 @@ void GemThresholdUi::buildList() {
     if (!list_) return;
     rowKeys_ = activityPage::sortedMarks(ActivityCfg::instance().getCfgByKey(rule_.activityKey));
     list_->clear();
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (const std::string& key : rowKeys_)
-        list_->addCell([key, weak]() -> std::shared_ptr<engine::Node> {
-            auto self = std::static_pointer_cast<GemThresholdUi>(weak.lock());
-            return self ? self->makeRow(key) : nullptr;
-        });
+        list_->addCell(guarded([this, key]() -> std::shared_ptr<engine::Node> { return makeRow(key); }));
 }
 
 void GemThresholdUi::fastTick(double) {
