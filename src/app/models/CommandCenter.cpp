@@ -9,12 +9,6 @@
 #include "engine/core/JsonRead.h"
 #include "engine/core/ResetRegistry.h"
 
-namespace {
-long long playerNumber(const char* field) {
-    return engine::wholeOr(Player::instance().get(field), 0, field);
-}
-}  // namespace
-
 CommandCenter& CommandCenter::instance() {
     static CommandCenter center;
     return center;
@@ -66,13 +60,13 @@ centerCfg::Supplies CommandCenter::baseSupplies() const {
 }
 
 centerCfg::AdvancedSupplies CommandCenter::vipSupplies() const {
-    auto supplies = centerCfg::advancedSupplies(playerNumber("vip"), recordNumber("vipSn"));
+    auto supplies = centerCfg::advancedSupplies(Player::instance().vip(), recordNumber("vipSn"));
     if (commanderdata_.empty()) supplies.left = 0;
     return supplies;
 }
 
 centerCfg::SupplyGold CommandCenter::supplyGold() const {
-    auto gold = centerCfg::supplyGold(playerNumber("level"), playerNumber("vip"));
+    auto gold = centerCfg::supplyGold(Player::instance().level(), Player::instance().vip());
     gold.military = static_cast<double>(
         MilitaryRank::instance().getPrivilegeAddValue(MilitaryRank::CommanderCenterGold, gold.base, true));
     return gold;

@@ -141,8 +141,8 @@ void AllianceDonationDialog::updateDonationLog() {
 void AllianceDonationDialog::reqDonationMethon(int kind) {
     const std::optional<Cost> cost = costOf(kind);
     if (!cost) return;
-    const char* currency = cost->gold ? "gold" : "gem";
-    if (engine::wholeOr(Player::instance().get(currency), 0, currency) < cost->amount) {
+    const Player& player = Player::instance();
+    if ((cost->gold ? player.gold() : player.gem()) < cost->amount) {
         CommonDialogTool::tips(getlocal(cost->gold ? "error_goldNotEnough" : "error_gemNotEnough"));
         return;
     }
