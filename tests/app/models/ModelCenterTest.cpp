@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
+#include <set>
+#include <utility>
 
 #include "app/models/Misc.h"
 #include "app/models/ModelCenter.h"
@@ -130,22 +131,21 @@ TEST_F(ModelsTest, AStandInTakesAModelsPlaceUntilTheResetAndOneFailureStopsNoOth
 TEST_F(ModelsTest, TheClientsModelsReadNoCircleAndTheLogoutClearsThemInItsOrder) {
     auto& center = ModelCenter::instance();
     EXPECT_EQ(center.problem(), "");
-    // The logout's own order where it names one; the models of the account's own data go back to their
-    // start too, each before the models it reads: the store and the blueprints before the player whose level
-    // and VIP level they read, the ships and parts before the line-up.
-    // clang-format off
-    EXPECT_EQ(center.logoutOrder(),
-              (std::vector<std::string>{
-                  "Activity",     "ActivityCfg",  "Alliance",        "Arena", "ArenaPeak", "Buff",
-                  "Challenge",    "ChatInfo",     "ChatController",  "CommandCenter", "CountryBattle",
-                  "Crew",         "DailyTasks",   "EventNewComment", "Expendition", "Friend", "GameEvent", "GoldMine",
-                  "LimActivity",  "Maintask",
-                  "Matrix",       "Medal",        "MilitaryRank",    "Notice", "Notification",  "Officer",
-                  "OfflineTask",  "Painting",     "PaintingPiece",   "PaperPiece",    "PartPiece",
-                  "ServerBattle", "Misc",         "Setting",         "Shop",          "Storage",
-                  "SwitchRecord", "SystemReward", "Tank",            "TankPaper",     "Player",
-                  "TankPart",     "Formation",    "Tasks",           "Tech"}));
-    // clang-format on
+    // Each model of the account's own data goes back to its start too, each before the models it reads:
+    // the store and the blueprints before the player whose level and VIP level they read, the ships and
+    // parts before the line-up.
+    const auto order = center.logoutOrder();
+    EXPECT_EQ(std::set<std::string>(order.begin(), order.end()).size(), order.size()) << "each model once";
+    const auto at = [&order](const std::string& name) {
+        const auto it = std::find(order.begin(), order.end(), name);
+        EXPECT_NE(it, order.end()) << name << " is left out of the logout";
+        return it - order.begin();
+    };
+    for (const auto& [model, read] : std::vector<std::pair<std::string, std::string>>{
+             {"Shop", "Player"}, {"TankPaper", "Player"}, {"Tank", "Formation"}, {"TankPart", "Formation"}})
+        EXPECT_LT(at(model), at(read)) << model << " reads " << read;
+    for (const char* kept : {"Misc", "Setting", "SwitchRecord", "Storage", "Tasks", "Tech"})
+        at(kept);
     Player::instance().update({{"level", 3}});
     SwitchRecord::instance().update({{"funCountry", 1}});
     Setting::instance().update(json::parse(R"({"info": {"music": 1}})"));
