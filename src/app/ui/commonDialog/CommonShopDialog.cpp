@@ -4,6 +4,7 @@
 
 #include "app/core/ui/dialogs/BaseDialog.h"
 #include "app/models/FeatureGate.h"
+#include "app/models/Player.h"
 #include "app/ui/commonDialog/CommonDialogTool.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
@@ -20,6 +21,14 @@ void CommonShopDialog::setGoldString(const std::string& text) {
 
 void CommonShopDialog::setGemString(const std::string& text) {
     setStringForLabel("diamondLable", text);
+}
+
+void CommonShopDialog::showPlayerMoney() {
+    const Player& player = Player::instance();
+    const std::string gold = std::to_string(player.gold());
+    const std::string gem = std::to_string(player.gem());
+    onValueChange("gold", gold, [this, gold] { setGoldString(gold); });
+    onValueChange("gem", gem, [this, gem] { setGemString(gem); });
 }
 
 void CommonShopDialog::setBgDisVisable(bool visible) {

@@ -8,7 +8,6 @@
 #include "app/core/ui/dialogs/DialogOpener.h"
 #include "app/dev/DevOpener.h"
 #include "app/models/FeatureGate.h"
-#include "app/models/Player.h"
 #include "app/models/SwitchRecord.h"
 #include "app/ui/commonDialog/CommonShopDialog.h"
 #include "engine/core/ClassRegistry.h"
@@ -107,12 +106,7 @@ std::shared_ptr<engine::Node> ShopNewUiDialog::makePage(const std::string& class
 }
 
 void ShopNewUiDialog::fastTick(double) {
-    auto* shopFrame = frame();
-    if (!shopFrame) return;
-    const std::string gold = std::to_string(Player::instance().gold());
-    const std::string gem = std::to_string(Player::instance().gem());
-    onValueChange("gold", gold, [shopFrame, gold] { shopFrame->setGoldString(gold); });
-    onValueChange("gem", gem, [shopFrame, gem] { shopFrame->setGemString(gem); });
+    if (auto* shopFrame = frame()) shopFrame->showPlayerMoney();
 }
 
 void ShopNewUiDialog::onEnter() {

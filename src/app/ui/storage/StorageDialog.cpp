@@ -4,7 +4,6 @@
 
 #include "app/config/GlobalFunctions.h"
 #include "app/models/Notification.h"
-#include "app/models/Player.h"
 #include "app/ui/commonDialog/CommonShopDialog.h"
 #include "app/ui/storage/StorageContentUi.h"
 #include "engine/core/ClassRegistry.h"
@@ -67,10 +66,5 @@ void StorageDialog::onEnter() {
 }
 
 void StorageDialog::fastTick(double) {
-    auto* shopFrame = frame();
-    if (!shopFrame) return;
-    const std::string gold = std::to_string(Player::instance().gold());
-    const std::string gem = std::to_string(Player::instance().gem());
-    onValueChange("gold", gold, [shopFrame, gold] { shopFrame->setGoldString(gold); });
-    onValueChange("gem", gem, [shopFrame, gem] { shopFrame->setGemString(gem); });
+    if (auto* shopFrame = frame()) shopFrame->showPlayerMoney();
 }

@@ -12,13 +12,11 @@
 #include "app/dev/DevPageHost.h"
 #include "app/models/Activity.h"
 #include "app/models/Misc.h"
-#include "app/models/Player.h"
 #include "app/models/SwitchRecord.h"
 #include "app/ui/active/hub/ActiveBottonUi.h"
 #include "app/ui/commonDialog/CommonShopDialog.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
-#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 REGISTER_CLASS(BaseUi, ActiveDialog, std::optional<std::string>, std::optional<bool>);
@@ -155,11 +153,8 @@ void ActiveDialog::init() {
 }
 
 void ActiveDialog::showCounters() {
-    auto* frame = dynamic_cast<CommonShopDialog*>(findField("commonShopDialog"));
-    if (!frame) return;
-    const Player& player = Player::instance();
-    frame->setGemString(engine::numberText(static_cast<double>(player.gem())));
-    frame->setGoldString(engine::numberText(static_cast<double>(player.gold())));
+    if (auto* frame = dynamic_cast<CommonShopDialog*>(findField("commonShopDialog")))
+        frame->showPlayerMoney();
 }
 
 void ActiveDialog::fastTick(double) {
