@@ -11,6 +11,18 @@ namespace fs = std::filesystem;
 
 namespace engine {
 
+namespace {
+
+// A found path is handed back to readers and caches as the file's name; in its absolute form it names the
+// same file however it is passed on, whatever the working folder.
+fs::path absoluteForm(const fs::path& path) {
+    std::error_code ec;
+    fs::path whole = fs::absolute(path, ec);
+    return ec ? path : whole.lexically_normal();
+}
+
+}  // namespace
+
 FileUtils& FileUtils::instance() {
     static FileUtils files;
     return files;
@@ -24,7 +36,7 @@ void FileUtils::reset() {
 }
 
 void FileUtils::setResourceRoot(const fs::path& root) {
-    resourceRoot_ = root;
+    resourceRoot_ = absoluteForm(root);
     ++generation_;
 }
 
@@ -76,7 +88,7 @@ std::optional<fs::path> FileUtils::fullPathForFilename(const std::string& name) 
     if (n.is_absolute()) return fs::is_regular_file(n, ec) ? std::optional(n) : std::nullopt;
     for (const auto& dir : searchPaths()) {
         fs::path candidate = dir / n;
-        if (fs::is_regular_file(candidate, ec)) return candidate;
+        if (fs::is_regular_file(candidate, ec)) return absoluteForm(candidate);
     }
     return std::nullopt;
 }

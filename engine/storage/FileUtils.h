@@ -14,7 +14,8 @@ class FileUtils {
   public:
     static FileUtils& instance();
 
-    // The package's resource folder; relative search paths are taken from it.
+    // The package's resource folder; relative search paths are taken from it. A root given relative is taken
+    // from the working folder at this call.
     void setResourceRoot(const std::filesystem::path& root);
     const std::filesystem::path& resourceRoot() const { return resourceRoot_; }
 
@@ -29,7 +30,8 @@ class FileUtils {
     void addSearchPath(const std::string& path, bool front = false);
     std::vector<std::filesystem::path> searchPaths() const;
 
-    // The full path of the first file named `name` in the search paths, or nothing.
+    // The absolute path of the first file named `name` in the search paths, or nothing. It names the same
+    // file when it is passed back as a name.
     std::optional<std::filesystem::path> fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return fullPathForFilename(name).has_value(); }
     std::optional<std::string> getStringFromFile(const std::string& name) const;

@@ -32,4 +32,21 @@ TEST(FleetStart, TheLoaderRunsToTheLoginSceneWithinTwelveSeconds) {
     EXPECT_EQ(firstLine(done.out), "LoginScene");
 }
 
+// From the project's folder the resources are its "res", found there or named relative; either reads
+// every file of the start as the absolute folder does.
+TEST(FleetStart, AResourceFolderNamedRelativeReadsItsConfigurationAndTables) {
+    ASSERT_TRUE(std::filesystem::exists(fleetProgram())) << "build the fleet program before its tests";
+    std::filesystem::current_path(FLEET_SOURCE_DIR);
+    const std::string gate =
+        " --gate http://127.0.0.1:" + std::to_string(testing_support::TestServerProcess::unusedPort());
+    for (const std::string resources : {"", "--res-dir res", "--res-dir ./res/"}) {
+        SCOPED_TRACE(resources);
+        FleetRun run = runFleet("--headless --fast-start --seconds 1 --dump-scene " + resources + gate);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(firstLine(run.out), "LoginScene");
+        for (const char* missing : {"cannot read", "has no file"})
+            EXPECT_EQ(run.err.find(missing), std::string::npos) << run.err;
+    }
+}
+
 }  // namespace

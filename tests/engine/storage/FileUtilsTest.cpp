@@ -66,3 +66,25 @@ TEST_F(Files, WritesOnlyInsideTheWritableFolder) {
     EXPECT_FALSE(files.writeStringToFile("x", "../escaped.txt"));
     EXPECT_FALSE(fs::exists(writable.path().parent_path() / "escaped.txt"));
 }
+
+// A root given relative to the working folder, as a command line gives it: every found path reads again
+// as a name, and the root stays the folder it named when the working folder changes.
+TEST_F(Files, ARelativeRootFindsPathsThatReadAgain) {
+    const fs::path start = fs::current_path();
+    fs::current_path(package.path().parent_path());
+    files.setResourceRoot(package.path().filename());
+    files.addSearchPath("ui");
+    package.write("ui/only.json", "below ui");
+
+    auto found = files.fullPathForFilename("ui/a.json");
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(found->is_absolute()) << *found;
+    EXPECT_EQ(files.getStringFromFile(found->string()), "package a");
+    auto nested = files.fullPathForFilename("only.json");
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(files.getStringFromFile(nested->string()), "below ui");
+
+    fs::current_path(writable.path());
+    EXPECT_EQ(files.getStringFromFile("ui/b.json"), "package b");
+    fs::current_path(start);
+}
