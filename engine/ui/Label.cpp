@@ -48,6 +48,7 @@ void Label::setFontName(const std::string& fontName) {
 }
 
 void Label::setFontSize(int size) {
+    ++fontSizeSets_;
     size = size < 1 ? 1 : size;
     if (size == fontSize_) return;
     fontSize_ = size;

@@ -51,6 +51,9 @@ class Label : public Node {
     // Sizes below 1 count as 1.
     void setFontSize(int size);
     int fontSize() const { return fontSize_; }
+    // How many times setFontSize was called, with a new size or the same: lets code that changes the size
+    // for its own ends (fitting a text to its box) tell a size set since by other code.
+    std::uint64_t fontSizeSets() const { return fontSizeSets_; }
     // A box of 0 x 0 sizes the label by its text; a width alone wraps and takes the text's height.
     void setDimensions(Size box);
     Size dimensions() const { return box_; }
@@ -92,6 +95,7 @@ class Label : public Node {
     std::string text_;
     std::string fontName_;
     int fontSize_ = kDefaultFontSize;
+    std::uint64_t fontSizeSets_ = 0;
     // The font last found for the name and size, while the font cache's generation is the same.
     mutable const Font* font_ = nullptr;
     mutable std::uint64_t fontGeneration_ = 0;

@@ -1,6 +1,7 @@
 #include "app/core/ui/TextFit.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "engine/ui/Button.h"
@@ -12,21 +13,33 @@ namespace {
 // The room a title leaves on each side of its button.
 constexpr double kTitleMargin = 3;
 constexpr const char* kDesignSize = "designFontSize";
+// The label's count of font-size sets when fitting last left it: a count that moved on since means a size
+// set by the code.
+constexpr const char* kSetsAfterFit = "fontSizeSetsAfterFit";
 
-int designSize(engine::Node& node, int current) {
-    if (!node.userField(kDesignSize)) node.setUserField(kDesignSize, current);
+// The size `label`'s texts are fitted from: the one it had at its first fit, or the one the code set since
+// the last fit; `node` (the label or its button) keeps it.
+int designSize(engine::Node& node, const engine::Label& label) {
+    const auto* fitted = node.userFieldAs<std::uint64_t>(kSetsAfterFit);
+    if (!node.userField(kDesignSize) || (fitted && *fitted != label.fontSizeSets()))
+        node.setUserField(kDesignSize, label.fontSize());
     return *node.userFieldAs<int>(kDesignSize);
+}
+
+void fitted(engine::Node& node, const engine::Label& label) {
+    node.setUserField(kSetsAfterFit, label.fontSizeSets());
 }
 
 void fitTitle(engine::Button& button, int design) {
     if (button.titleLabel().fontSize() != design) button.setTitleFontSize(design);
-    // A button without a picture of its own that adapts its size takes its title's.
-    if (button.isIgnoreContentAdaptWithSize() &&
-        button.picture(engine::Button::Look::Normal).pictureName().empty())
-        return;
-    const double room = button.contentSize().width - 2 * kTitleMargin;
-    for (int size = design; size > kLeastFontSize && button.titleWidth() > room;)
-        button.setTitleFontSize(--size);
+    // A button without a picture of its own that adapts its size takes its title's: only others shrink it.
+    if (!button.isIgnoreContentAdaptWithSize() ||
+        !button.picture(engine::Button::Look::Normal).pictureName().empty()) {
+        const double room = button.contentSize().width - 2 * kTitleMargin;
+        for (int size = design; size > kLeastFontSize && button.titleWidth() > room;)
+            button.setTitleFontSize(--size);
+    }
+    fitted(button, button.titleLabel());
 }
 
 bool overflows(const engine::Label& label, double width) {
@@ -39,17 +52,18 @@ bool overflows(const engine::Label& label, double width) {
 }  // namespace
 
 void setTitle(engine::Button& button, const std::string& text) {
-    const int design = designSize(button, button.titleLabel().fontSize());
+    const int design = designSize(button, button.titleLabel());
     button.setTitleText(text);
     fitTitle(button, design);
 }
 
 void setText(engine::Label& label, const std::string& text, double width) {
-    const int design = designSize(label, label.fontSize());
+    const int design = designSize(label, label);
     if (label.fontSize() != design) label.setFontSize(design);
     label.setString(text);
     for (int size = design; size > kLeastFontSize && overflows(label, width);)
         label.setFontSize(--size);
+    fitted(label, label);
 }
 
 double roomInParent(const engine::Node& node) {

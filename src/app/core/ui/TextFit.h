@@ -2,8 +2,8 @@
 // Texts that keep to the box their layout gives them. A button's title wider than a button of a size of
 // its own, and a label's rows running out below its box (a label with dimensions wraps at their width),
 // are set in a smaller font, down to kLeastFontSize, until they fit; a text that fits at the design's font
-// size takes that size again. The design size is the one the node had when it was first fitted, or the
-// one given to setDesignSize.
+// size takes that size again. The design size is the one the node had when it was first fitted, then the
+// one the code last set on it (Label::setFontSize, Button::setTitleFontSize) or gave to setDesignSize.
 
 #include <string>
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "app/core/ui/TextFit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -63,6 +67,55 @@ TEST(TextFit, ABoxedLabelShrinksUntilItsRowsFitTheBox) {
         }
         TextFit::setText(*label, "Fleet");
         EXPECT_EQ(label->fontSize(), 24) << c.text;
+    }
+}
+
+// A size the code sets is the text's own from then on: later writes fit from it, shrink below it for a text
+// that does not fit and give it back once one does, for a label as for a button's title. The code may
+// set the very size a fit had left, or one above the layout's.
+TEST(TextFit, ASizeTheCodeSetsIsTheOneLaterWritesFitFrom) {
+    constexpr const char* kLong = "Heavy guns and thick armour: it stands its ground.";
+    struct Step {
+        int codeSets;  // 0: none; -1: the size the text has now
+        const char* text;
+        int size;  // -1: below the size set last
+    };
+    const std::vector<Step> steps{
+        {0, "", 24},    {18, nullptr, 18}, {0, "Fleet", 18}, {0, kLong, -1}, {0, "Fleet", 18},
+        {0, kLong, -1}, {-1, nullptr, 0},  {0, "Fleet", 0},  {30, "", 30},   {0, "Fleet", 30},
+    };
+    struct Target {
+        const char* name;
+        std::function<void(const std::string&)> write;
+        std::function<void(int)> setSize;
+        std::function<int()> size;
+    };
+    auto label = engine::Label::create("", "", 24, {150, 40});
+    auto tab = button({124, 46}, 24);
+    const Target targets[] = {
+        {"a label", [&](const std::string& t) { TextFit::setText(*label, t); },
+         [&](int size) { label->setFontSize(size); }, [&] { return label->fontSize(); }},
+        {"a title", [&](const std::string& t) { TextFit::setTitle(*tab, t); },
+         [&](int size) { tab->setTitleFontSize(size); }, [&] { return tab->titleLabel().fontSize(); }},
+    };
+    for (const Target& target : targets) {
+        int set = 24;
+        int shrunk = 0;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const Step& step = steps[i];
+            SCOPED_TRACE(std::string(target.name) + ", step " + std::to_string(i + 1));
+            if (step.codeSets != 0) {
+                set = step.codeSets > 0 ? step.codeSets : target.size();
+                target.setSize(set);
+            }
+            if (step.text) target.write(step.text);
+            if (step.size == -1) {
+                EXPECT_LT(target.size(), set);
+                shrunk = target.size();
+            } else {
+                EXPECT_EQ(target.size(), step.size == 0 ? shrunk : step.size);
+            }
+        }
     }
 }
 

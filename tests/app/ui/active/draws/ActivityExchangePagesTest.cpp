@@ -152,6 +152,9 @@ TEST_F(ActivityExchangePagesTest, OfficerRowsCountWhatIsLeftAndExchangeOnceOrAll
         EXPECT_EQ(row->field("exchangeLimit")->isVisible(), c.remaining != -1);
         if (c.remaining != -1) {
             EXPECT_EQ(text(*row, "exchangeLimit"), getlocal("buyofficerexchangenumber", {c.remaining}));
+            // The row writes the count every frame; the English edition's size stays.
+            runFrames(5);
+            EXPECT_EQ(row->field<engine::Label>("exchangeLimit")->fontSize(), 18);
         }
         const auto before = sent("limactive.getbuyofficerrewards").size();
         if (c.refusal) {
