@@ -670,11 +670,11 @@ void LoginSceneUi::onError(std::optional<long long> code) {
     if (code == DefaultHelper::kWrongPassword) {
         tips(isRegist ? "login_same_name" : "error_pwd_error");
         isRegist = false;
-    } else if (code && *code != DefaultHelper::kOperatorMessage && *code != SocketHelper::kDroppedRet) {
-        // A refusal reads as the other refusals do when the language has a text for its code; anything
-        // else, and a server that could not be reached or read, as a connection that failed.
-        const std::string refusal = "error_code_" + std::to_string(*code);
-        tips(getIsExist(refusal) ? refusal : "connect_error");
+    } else if (code == DefaultHelper::kConnectFailed || code == DefaultHelper::kNoReply) {
+        tips("connect_error");
+    } else if (code && *code != DefaultHelper::kOperatorMessage && *code != kDroppedRet) {
+        // A server's refusal reads as every other request's does.
+        CommonDialogTool::tips(Base::refusalText(std::to_string(*code)));
     }
     setState(2);
 }

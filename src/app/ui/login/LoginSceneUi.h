@@ -121,9 +121,10 @@ class LoginSceneUi : public BaseUi {
     // The engineering mode's way in: the account panel with the remembered account name.
     void setDebugModel();
     // The error callback of the logins this screen starts: the wait layer goes, a wrong password (or a
-    // taken proposed name), a refusal (its `error_code_<code>` text, else "connect_error") and an
-    // unreachable server are told, and the account panel shows with its login button. A login that the
-    // gate's operator message or the request queue's own toast ended adds nothing to what was shown.
+    // taken proposed name), a server's refusal (as every request's, Base::refusalText) and a server that
+    // could not be reached or read ("connect_error") are told, and the account panel shows with its login
+    // button. A login that the gate's operator message or the request queue's own toast ended adds nothing to
+    // what was shown.
     void onError(std::optional<long long> code);
     void changePasswordDone(const std::string& reply);
 

@@ -90,14 +90,15 @@ TEST_F(AccountPanelTest, AnErrorShowsThePanelAndTellsAWrongPasswordATakenNameARe
         bool registered;
         std::string toast;  // empty: none
     } cases[] = {
-        {DefaultHelper::kWrongPassword, true, "login_same_name"},
-        {DefaultHelper::kWrongPassword, false, "error_pwd_error"},
-        {DefaultHelper::kConnectFailed, false, "connect_error"},
-        {DefaultHelper::kNoReply, true, "connect_error"},
-        {-36, false, "error_code_-36"},
-        {-104, false, "connect_error"},
+        {DefaultHelper::kWrongPassword, true, getlocal("login_same_name")},
+        {DefaultHelper::kWrongPassword, false, getlocal("error_pwd_error")},
+        {DefaultHelper::kConnectFailed, false, getlocal("connect_error")},
+        {DefaultHelper::kNoReply, true, getlocal("connect_error")},
+        {-36, false, getlocal("error_code_-36")},
+        // A refusal whose code has no text of its own names the code, as every request's refusal does.
+        {-104, false, getlocal("error_server_refused", {"-104"})},
         {DefaultHelper::kOperatorMessage, false, ""},
-        {SocketHelper::kDroppedRet, false, ""},
+        {kDroppedRet, false, ""},
         {std::nullopt, true, ""},
     };
     for (const Case& c : cases) {
@@ -109,7 +110,7 @@ TEST_F(AccountPanelTest, AnErrorShowsThePanelAndTellsAWrongPasswordATakenNameARe
         base().setWait();
         screen->onError(c.code);
         EXPECT_FALSE(base().isWaitShown());
-        EXPECT_EQ(toasts(), c.toast.empty() ? std::vector<std::string>{} : std::vector{getlocal(c.toast)});
+        EXPECT_EQ(toasts(), c.toast.empty() ? std::vector<std::string>{} : std::vector{c.toast});
         EXPECT_EQ(screen->isRegist, c.registered && c.code != DefaultHelper::kWrongPassword);
         EXPECT_EQ(screen->state, 2);
         TearDown();
