@@ -1,6 +1,7 @@
 #include "engine/ui/KeyDispatcher.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ExceptionBarrier.h"
@@ -27,19 +28,29 @@ void KeyDispatcher::detach(Node& node, const KeyListener* listener) {
         std::erase_if(held->keys, [listener](const auto& entry) { return entry.get() == listener; });
 }
 
+namespace {
+
+// A field's callbacks are game code: what they throw is logged and dropped, and the keys go on.
+template <class Call>
+void toField(Call&& call) {
+    ExceptionBarrier::run("a text field", std::forward<Call>(call));
+}
+
+}  // namespace
+
 void KeyDispatcher::keyPressed(KeyCode key) {
     TextInputTarget* target = focusedTarget();
     if (!target) return;
     auto keep = focus_.lock();
-    if (key == KeyCode::Enter) target->submit();
-    if (key == KeyCode::Backspace) target->deleteBackward();
+    if (key == KeyCode::Enter) toField([target] { target->submit(); });
+    if (key == KeyCode::Backspace) toField([target] { target->deleteBackward(); });
 }
 
 void KeyDispatcher::keyReleased(KeyCode key) {
     if (key != KeyCode::Back && key != KeyCode::Escape) return;
     if (TextInputTarget* target = focusedTarget()) {
         auto keep = focus_.lock();
-        target->endEditing();
+        toField([target] { target->endEditing(); });
         return;
     }
     deliverBack();
@@ -65,7 +76,7 @@ void KeyDispatcher::deliverBack() {
 void KeyDispatcher::textInput(const std::string& utf8) {
     if (TextInputTarget* target = focusedTarget()) {
         auto keep = focus_.lock();
-        target->insertText(utf8);
+        toField([target, &utf8] { target->insertText(utf8); });
     }
 }
 
@@ -75,7 +86,7 @@ void KeyDispatcher::setTextFocus(Node& box) {
     if (TextInputTarget* old = focusedTarget()) {
         auto keep = focus_.lock();
         focus_.reset();
-        old->endEditing();
+        toField([old] { old->endEditing(); });
     }
     focus_ = box.weak_from_this();
 }

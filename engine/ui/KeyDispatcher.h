@@ -4,8 +4,8 @@
 // The back key (Escape on a desktop counts as back) acts on release: while a text box is being edited it
 // ends the editing; otherwise it goes to the key listeners of the running scene, the front-most node's
 // first, until one answers that it handled it (one that throws is logged and counts as not having handled
-// it). Enter and Backspace act on press and go to the text box
-// being edited, as typed text does.
+// it). Enter and Backspace act on press and go to the text box being edited, as typed text does; what the
+// box's callbacks throw there is logged and dropped, and the next key is heard.
 
 #include <functional>
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneDump.h"
 #include "engine/ui/UiTestSupport.h"
+#include "support/Throwing.h"
 
 using namespace engine;
 
@@ -140,6 +141,29 @@ TEST_F(EditBoxTest, AnotherBoxTakesTheFocus) {
     second->removeFromParent();
     keys().textInput("lost");
     EXPECT_TRUE(events.empty());
+}
+
+// A box's callback that throws as a key reaches it is logged and dropped: what was typed stays, the keys
+// after it are heard, and the back key still ends the editing.
+TEST_F(EditBoxTest, AThrowingCallbackIsLoggedAndTheKeysGoOn) {
+    for (const auto& c : testing_support::throwCases()) {
+        SCOPED_TRACE(c.name);
+        logs.clear();
+        EditBox* b = box();
+        b->addEventListener([&](EditBox&, E e) {
+            if (e != E::EditingDidBegin) c.raise();
+        });
+        touch.tap(b);
+        keys().textInput("Ann");
+        keys().keyPressed(KeyCode::Backspace);
+        keys().keyPressed(KeyCode::Enter);
+        EXPECT_EQ(b->text(), "An");
+        EXPECT_TRUE(b->isEditing()) << "the return key's callback failed before the editing ended";
+        keys().pressBack();
+        EXPECT_FALSE(b->isEditing());
+        EXPECT_EQ(logsMentioning("a text field: " + c.logged), 4) << "typing, deleting, return and the end";
+        b->removeFromParent();
+    }
 }
 
 }  // namespace
