@@ -42,6 +42,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/network/DroppedRequest.h"
 #include "app/network/RequestRecord.h"
 #include "engine/net/SocketService.h"
 
@@ -52,11 +53,6 @@ class SocketHelper {
 
     // Seconds the head may go unanswered before the whole queue is given up.
     static constexpr double kTimeout = 5;
-    // The `ret` of the failure reply that ends the callback of a dropped request: {"cmd", "rnum", "ret"},
-    // no `data`. No server sends it. `checkServerData` takes it as a refusal and shows nothing, since the
-    // queue has told the player whatever there is to tell (the time-out's and the lost connection's toast).
-    static constexpr long long kDroppedRet = -10000;
-
     static SocketHelper& instance();
 
     // Numbers the request and adds the envelope to `record`, overwriting fields of the same name.

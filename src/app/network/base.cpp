@@ -8,8 +8,8 @@
 #include "app/models/ModelCenter.h"
 #include "app/models/ModelServices.h"
 #include "app/models/Player.h"
+#include "app/network/DroppedRequest.h"
 #include "app/network/NetworkToast.h"
-#include "app/network/SocketHelper.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
@@ -117,7 +117,7 @@ std::string Base::refusalText(const std::string& code) {
 void Base::showFailure(const nlohmann::json& reply) {
     const auto& ret = engine::member(reply, "ret");
     // A request the queue dropped: the queue has told the player what there is to tell.
-    if (ret == SocketHelper::kDroppedRet) return;
+    if (ret == kDroppedRet) return;
     NetworkToast::show(refusalText(ret.is_number() ? engine::valueText(ret) : "?"));
 }
 

@@ -70,7 +70,7 @@ class Base {
     // Decodes a reply and returns whether it succeeded (`ret` 0) with the decoded reply, which is null
     // only when the text is not a JSON object. On success the models have taken their parts of `data`
     // before this returns. On failure the player sees the failure unless `show` is false, or unless it is
-    // the failure reply of a request the queue dropped (`SocketHelper::kDroppedRet`), which shows nothing.
+    // the failure reply of a request the queue dropped (`kDroppedRet`), which shows nothing.
     std::pair<bool, nlohmann::json> checkServerData(const std::string& reply, bool show = true);
     // The same for a reply of the game socket, already parsed: the envelope returned is the reply's own.
     std::pair<bool, const nlohmann::json&> checkServerData(const engine::Reply& reply, bool show = true);

@@ -324,8 +324,7 @@ TEST_F(MyAppTest, ComingBackAfterMoreThan600SecondsDropsTheQueueAndLogsInAgain) 
         answer(0, {{"ret", 0}, {"data", nlohmann::json::object()}});
         SocketHelper::instance().tick();
         // A dropped request hears the queue's failure once; the late answer reaches nothing.
-        EXPECT_EQ(staleRets,
-                  dropped ? std::vector<long long>{SocketHelper::kDroppedRet} : std::vector<long long>{0});
+        EXPECT_EQ(staleRets, dropped ? std::vector<long long>{kDroppedRet} : std::vector<long long>{0});
         EXPECT_EQ(iosCalls("removeAllPushByTag").size(), 1u);
         TearDown();
     }

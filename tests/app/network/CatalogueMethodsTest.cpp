@@ -170,7 +170,7 @@ TEST_F(NetworkTest, MethodsSharingACommandBlockEachOtherAndTheTwoWarsDoNot) {
                                         "countrybattle.walkmap", "gcountrybattle.walkmap"}));
     EXPECT_EQ(sent(1)["params"], (json{{"itemId", "1121"}, {"num", 1}}));
     EXPECT_EQ(sent(2)["params"], (json{{"itemId", "2002"}, {"paintings", "p_1_1"}}));
-    EXPECT_EQ(rets, (std::vector<json>{SocketHelper::kDroppedRet, SocketHelper::kDroppedRet, 0, 0, 0, 0}))
+    EXPECT_EQ(rets, (std::vector<json>{kDroppedRet, kDroppedRet, 0, 0, 0, 0}))
         << "the two blocked ones end with the failure";
 }
 

@@ -379,7 +379,7 @@ TEST_F(NetworkTest, AHeadUnansweredForFiveSecondsTakesTheQueueAndTheWaitLayerWit
                                                          "connection and try again."}
                               : std::vector<std::string>{});
         answer(0, {{"ret", 0}});
-        EXPECT_EQ(rets, c.givenUp ? std::vector<json>(2, SocketHelper::kDroppedRet) : std::vector<json>{0})
+        EXPECT_EQ(rets, c.givenUp ? std::vector<json>(2, kDroppedRet) : std::vector<json>{0})
             << "both given up end with the failure; the late reply calls nothing";
     }
 
@@ -490,8 +490,7 @@ TEST_F(NetworkTest, EveryRequestTheQueueDropsEndsItsCallbackOnceWithAFailureThat
         std::vector<bool> refused;
         const SocketHelper::Callback record = [&](const engine::Reply& reply) {
             auto [ok, envelope] = base().checkServerData(reply);
-            refused.push_back(!ok && envelope["ret"] == SocketHelper::kDroppedRet &&
-                              !envelope.contains("data"));
+            refused.push_back(!ok && envelope["ret"] == kDroppedRet && !envelope.contains("data"));
             ended.emplace_back(reply.command, reply.rnum.value_or(0));
         };
         requests().getrank(record);

@@ -31,6 +31,8 @@ constexpr const char* kNetworkText =
     "The server is not answering. Please check your connection and try again.";
 // What the login screen tells of a login whose answers could not be read.
 constexpr const char* kConnectText = "Cannot reach the server. Please try again.";
+// What it tells of a server's refusal whose code has no text of its own.
+constexpr const char* kRefusedText = "The server refused the request (code -104).";
 
 class HostileServerTest : public LoginTest {
   protected:
@@ -137,9 +139,9 @@ TEST_F(HostileServerTest, EveryFaultOfTheServerEndsAtOnceWithWhatThePlayerShould
          {},
          [](HostileServerTest& t) { EXPECT_TRUE(t.logged("\"uid\" holds a whole number out of range")); }},
         {"a refusal of the check", onGame("user.check", "reply", {{"reply", {{"ret", -104}}}}), "", "Scene",
-         kConnectText, checked},
+         kRefusedText, checked},
         {"a refusal of the login", onGame("user.login", "reply", {{"reply", {{"ret", -104}}}}), "", "Scene",
-         kConnectText, both},
+         kRefusedText, both},
         {"a refused password",
          token({{"ret", -131}, {"access_token", nullptr}}),
          "",
@@ -196,7 +198,7 @@ TEST_F(HostileServerTest, EveryFaultOfTheServerEndsAtOnceWithWhatThePlayerShould
             took = runUntil([&] { return !shownToasts().empty() && !answers.empty(); });
             ASSERT_TRUE(took) << "the loss went unseen";
             EXPECT_LT(*took, 1.0);
-            EXPECT_EQ(answers, std::vector<json>{SocketHelper::kDroppedRet}) << "the request lost, once";
+            EXPECT_EQ(answers, std::vector<json>{kDroppedRet}) << "the request lost, once";
         } else {
             runUntil([&] { return !road().isLoggingIn(); });
         }
@@ -259,12 +261,18 @@ TEST_F(HostileServerTest, ARefusedCheckOrLoginIsToldAndTheAccountPanelGivesTheLo
         std::vector<std::string> serverArgs;
         std::string account;
         std::vector<std::string> commands;
+        std::string told;
     } cases[] = {
         {"the check, on the scenario that refuses it",
          {"--scenario", "loginrefused"},
          "user101",
-         {"user.check"}},
-        {"the login of an account the server refuses", {}, "refused101", {"user.check", "user.login"}},
+         {"user.check"},
+         "The server refused the request (code -102)."},
+        {"the login of an account the server refuses",
+         {},
+         "refused101",
+         {"user.check", "user.login"},
+         "The server refused the request (code -103)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -287,8 +295,8 @@ TEST_F(HostileServerTest, ARefusedCheckOrLoginIsToldAndTheAccountPanelGivesTheLo
             ASSERT_TRUE(runUntil([&] { return !road().isLoggingIn(); }));
             commands.insert(commands.end(), c.commands.begin(), c.commands.end());
             EXPECT_EQ(gameCommands(server), commands);
-            EXPECT_EQ(shownToasts(),
-                      std::vector<std::string>(static_cast<std::size_t>(attempt), kConnectText));
+            EXPECT_EQ(shownToasts(), std::vector<std::string>(static_cast<std::size_t>(attempt), c.told))
+                << "a refusal, not a server that cannot be reached";
             EXPECT_EQ(runningScene(), "Scene");
             EXPECT_EQ(screen->state, 2) << "the account panel with its login button";
             EXPECT_FALSE(waitShown()) << "nothing covers the button";

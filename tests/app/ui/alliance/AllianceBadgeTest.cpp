@@ -164,7 +164,7 @@ TEST_F(AllianceBadgeTest, AChangeIsConfirmedSentAndHandedBackOnlyOnSuccess) {
          {Base::refusalText("1"), getlocal("alliance_modifyPic_fail")}},
         {"given up by the request queue",
          true,
-         SocketHelper::kDroppedRet,
+         kDroppedRet,
          std::nullopt,
          true,
          {getlocal("alliance_modifyPic_fail")}},
@@ -190,7 +190,7 @@ TEST_F(AllianceBadgeTest, AChangeIsConfirmedSentAndHandedBackOnlyOnSuccess) {
             EXPECT_EQ(lastRequest()["cmd"], "alliance.modifyPic");
             EXPECT_EQ(lastRequest()["params"]["pic"], 2);
             EXPECT_EQ(handedBack, std::nullopt) << "nothing goes back before the reply";
-            if (c.ret == SocketHelper::kDroppedRet) {
+            if (c.ret == kDroppedRet) {
                 SocketHelper::instance().cancleAllWaitQueue();
                 SocketHelper::instance().tick();
             } else {
