@@ -1,6 +1,5 @@
 #include "app/scenes/battle/BattleScene.h"
 
-#include "app/dev/DevOpener.h"
 #include "app/scenes/battle/BattleEnter.h"
 
 #include <algorithm>
@@ -20,7 +19,6 @@
 #include "app/models/Setting.h"
 #include "app/network/base.h"
 #include "app/scenes/BattleEntry.h"
-#include "app/scenes/battle/SampleFight.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
@@ -33,12 +31,6 @@
 #include "engine/ui/LayerColor.h"
 
 REGISTER_CLASS(engine::Scene, BattleScene, std::string, nlohmann::json);
-// Replays the test server's answer to the attack on a campaign stage (SampleFight).
-static const DevOpener devOpener{"BattleScene",
-                                 {.arguments = {{"stage", DevOpener::Kind::Text, true}},
-                                  .sample = SampleFight::kStage,
-                                  .request = &SampleFight::request,
-                                  .scene = &SampleFight::scene}};
 
 namespace {
 

@@ -6,6 +6,13 @@
 #include "engine/core/JsonRead.h"
 #include "engine/scene/Director.h"
 
+// The battle scene's own opener replays the kept fight as a campaign fight.
+static const DevOpener devOpener{"BattleScene",
+                                 {.arguments = {{"stage", DevOpener::Kind::Text, true}},
+                                  .sample = SampleFight::kStage,
+                                  .request = &SampleFight::request,
+                                  .scene = &SampleFight::scene}};
+
 namespace {
 
 struct Kept {
