@@ -7,6 +7,9 @@ The rules, over every C++ source and header under engine/ and src/:
     (src/app/ui/<feature>) and no platform-specific code (src/app/platform/android, ios, default);
     the app hands those in through the framework's interfaces and registrations.
   - folders do not include each other in a circle (a file's folder is the directory it stands in).
+  - of two units (a header with its source file) listed in one_way.txt beside this script, the lower
+    includes nothing of the upper; a listed unit that has no file fails the check, so that its line is
+    mended.
 
 An include is resolved the way the build resolves it: against the top of the tree (engine/...) and
 against src/ (app/...); what resolves to neither is a system or library header and is not followed.
@@ -31,6 +34,7 @@ FEATURES = "src/app/ui"
 PLATFORM_SPECIFIC = ("src/app/platform/android", "src/app/platform/ios", "src/app/platform/default")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 KNOWN_CIRCLES = pathlib.Path(__file__).with_name("known_circles.txt")
+ONE_WAY = pathlib.Path(__file__).with_name("one_way.txt")
 
 
 def inside(path, folder):
@@ -85,6 +89,23 @@ def layer_breaks(includes):
             for folder in PLATFORM_SPECIFIC:
                 if inside(inc.target, folder):
                     found.append(f"{inc}: the screen framework includes platform-specific code ({folder})")
+    return found
+
+
+def unit_of(path):
+    return path.rsplit(".", 1)[0]
+
+
+def one_way_breaks(includes, one_way):
+    units = {unit_of(inc.source) for inc in includes} | {unit_of(inc.target) for inc in includes}
+    found = []
+    for upper, lower in one_way:
+        for unit in (upper, lower):
+            if unit not in units:
+                found.append(f"{unit}, listed in {ONE_WAY.name}, has no file that includes or is included")
+        for inc in includes:
+            if unit_of(inc.source) == lower and unit_of(inc.target) == upper:
+                found.append(f"{inc}: {lower} stands below {upper} ({ONE_WAY.name}) and includes it")
     return found
 
 
@@ -146,22 +167,36 @@ def circle_report(component, edges):
     return lines
 
 
-def read_known_circles(path):
+def read_lists(path):
+    """The lines of a list beside this script, each split into its words, without notes and blank lines."""
     if not path.is_file():
         return []
-    known = []
+    lines = []
     for text in path.read_text(encoding="utf-8").splitlines():
         text = text.split("#", 1)[0].strip()
         if text:
-            known.append(sorted(text.split()))
-    return known
+            lines.append(text.split())
+    return lines
 
 
-def check(root, known_circles):
+def read_known_circles(path):
+    return [sorted(words) for words in read_lists(path)]
+
+
+def read_one_way(path):
+    pairs = []
+    for words in read_lists(path):
+        if len(words) != 2:
+            raise SystemExit(f"{path.name}: a line names an upper and a lower unit: {' '.join(words)}")
+        pairs.append(tuple(words))
+    return pairs
+
+
+def check(root, known_circles, one_way=()):
     """Returns (failures, notes): lines that break a rule, and circles that are known and still open."""
     includes = read_includes(root)
     edges = folder_edges(includes)
-    failures = layer_breaks(includes)
+    failures = layer_breaks(includes) + one_way_breaks(includes, one_way)
     notes = []
     components = strong_components(edges)
     for component in components:
@@ -181,8 +216,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", type=pathlib.Path, default=pathlib.Path(__file__).resolve().parents[2])
     parser.add_argument("--known", type=pathlib.Path, default=KNOWN_CIRCLES)
+    parser.add_argument("--one-way", type=pathlib.Path, default=ONE_WAY)
     args = parser.parse_args()
-    failures, notes = check(args.root.resolve(), read_known_circles(args.known))
+    failures, notes = check(args.root.resolve(), read_known_circles(args.known), read_one_way(args.one_way))
     for line in notes:
         print("layers: " + line)
     for line in failures:

@@ -31,11 +31,11 @@ def tree_with(root, files):
 
 
 class LayerCheckTest(unittest.TestCase):
-    def check(self, extra, known=()):
+    def check(self, extra, known=(), one_way=()):
         with tempfile.TemporaryDirectory() as top:
             root = pathlib.Path(top)
             tree_with(root, {**CLEAN, **extra})
-            return check_layers.check(root, [sorted(circle) for circle in known])
+            return check_layers.check(root, [sorted(circle) for circle in known], one_way)
 
     def test_a_clean_tree_passes(self):
         self.assertEqual(self.check({}), ([], []))
@@ -70,6 +70,20 @@ class LayerCheckTest(unittest.TestCase):
         self.assertIn("known, still to mend: circle of folders: src/app/core/ui, src/app/platform", notes[0])
         failures, _ = self.check({}, known)
         self.assertIn("no longer stands as listed", "\n".join(failures))
+
+    def test_a_lower_unit_of_a_one_way_pair_includes_nothing_of_the_upper(self):
+        pair = [("src/app/ui/commonDialog/CommonEscDialog", "src/app/core/ui/dialogs/BaseDialog")]
+        self.assertEqual(self.check({}, one_way=pair), ([], []))
+        for label, source in [("its header", "src/app/core/ui/dialogs/BaseDialog.h"),
+                              ("its source", "src/app/core/ui/dialogs/BaseDialog.cpp")]:
+            with self.subTest(label):
+                failures, _ = self.check({source: '#include "app/ui/commonDialog/CommonEscDialog.h"\n'},
+                                         one_way=pair)
+                self.assertIn(f'{source}:1: #include "app/ui/commonDialog/CommonEscDialog.h": '
+                              "src/app/core/ui/dialogs/BaseDialog stands below "
+                              "src/app/ui/commonDialog/CommonEscDialog", "\n".join(failures))
+        failures, _ = self.check({}, one_way=[("src/app/ui/Gone", "src/app/core/ui/BaseUi")])
+        self.assertIn("src/app/ui/Gone, listed in one_way.txt, has no file", "\n".join(failures))
 
     def test_includes_that_name_no_file_of_the_tree_are_not_followed(self):
         failures, _ = self.check({"engine/core/Json.h": "#include <nlohmann/json.hpp>\n#include \"app/Missing.h\"\n"})
