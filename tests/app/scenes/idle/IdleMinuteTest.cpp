@@ -111,4 +111,19 @@ TEST_F(IdleMinuteTest, TheMainScreenTheCampAndTheActivityHubEachSendAHandful) {
     EXPECT_NE(BaseDialog::getDialogForName("ActiveDialog"), nullptr);
 }
 
+// The peak war's tab reloads its podium once a period of 31 s, and no other part of the hub asks for it.
+TEST_F(IdleMinuteTest, ThePeakWarTabLoadsItsRankingOnceAPeriod) {
+    const std::size_t before = testing_support::sentRequests().size();
+    ASSERT_NE(SceneDialogs::open("ContestDialog", json::array({2})), nullptr);
+    const auto onTab = idleMinute();
+    EXPECT_LE(total(onTab), kHandful) << json(onTab).dump();
+    int rankings = 0;
+    const auto requests = testing_support::sentRequests();
+    for (std::size_t i = before; i < requests.size(); ++i) {
+        const std::string command = requests[i].value("cmd", "");
+        rankings += command == "gcountrybattle.getactiverank" || command == "gcountrybattle.getlastrank";
+    }
+    EXPECT_EQ(rankings, 2) << "one on opening and one 31 s later: " << json(onTab).dump();
+}
+
 }  // namespace
