@@ -13,8 +13,8 @@ namespace engine {
 
 namespace {
 
-// A found path is handed back to readers and caches as the file's name; in its absolute form it names the
-// same file however it is passed on, whatever the working folder.
+// The root, and so every search path and found path, is absolute: a found path handed back to readers and
+// caches as a file's name names the same file, whatever the working folder.
 fs::path absoluteForm(const fs::path& path) {
     std::error_code ec;
     fs::path whole = fs::absolute(path, ec);
@@ -28,8 +28,10 @@ FileUtils& FileUtils::instance() {
     return files;
 }
 
+FileUtils::FileUtils() : resourceRoot_(absoluteForm(kDefaultRoot)) {}
+
 void FileUtils::reset() {
-    resourceRoot_ = "res";
+    resourceRoot_ = absoluteForm(kDefaultRoot);
     writablePath_.clear();
     searchPaths_.clear();
     ++generation_;
@@ -88,7 +90,7 @@ std::optional<fs::path> FileUtils::fullPathForFilename(const std::string& name) 
     if (n.is_absolute()) return fs::is_regular_file(n, ec) ? std::optional(n) : std::nullopt;
     for (const auto& dir : searchPaths()) {
         fs::path candidate = dir / n;
-        if (fs::is_regular_file(candidate, ec)) return absoluteForm(candidate);
+        if (fs::is_regular_file(candidate, ec)) return candidate;
     }
     return std::nullopt;
 }

@@ -14,8 +14,8 @@ class FileUtils {
   public:
     static FileUtils& instance();
 
-    // The package's resource folder; relative search paths are taken from it. A root given relative is taken
-    // from the working folder at this call.
+    // The package's resource folder, kept absolute; relative search paths are taken from it. A root given
+    // relative is taken from the working folder at this call.
     void setResourceRoot(const std::filesystem::path& root);
     const std::filesystem::path& resourceRoot() const { return resourceRoot_; }
 
@@ -53,9 +53,13 @@ class FileUtils {
     void reset();
 
   private:
+    // The resource root until one is set: "res" in the working folder.
+    static constexpr const char* kDefaultRoot = "res";
+
+    FileUtils();
     std::filesystem::path resolve(const std::string& path) const;
 
-    std::filesystem::path resourceRoot_ = "res";
+    std::filesystem::path resourceRoot_;
     std::filesystem::path writablePath_;
     std::vector<std::filesystem::path> searchPaths_;
     mutable std::uint64_t generation_ = 0;

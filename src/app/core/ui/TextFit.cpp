@@ -12,22 +12,22 @@ namespace {
 
 // The room a title leaves on each side of its button.
 constexpr double kTitleMargin = 3;
-constexpr const char* kDesignSize = "designFontSize";
-// The label's count of font-size sets when fitting last left it: a count that moved on since means a size
-// set by the code.
-constexpr const char* kSetsAfterFit = "fontSizeSetsAfterFit";
+// What a node's last fit left: the size it fitted from, and its label's count of font-size sets then. A
+// count that moved on since means a size set by the code, which is the one to fit from.
+struct LastFit {
+    int design = 0;
+    std::uint64_t sets = 0;
+};
+constexpr const char* kLastFit = "textFit";
 
-// The size `label`'s texts are fitted from: the one it had at its first fit, or the one the code set since
-// the last fit; `node` (the label or its button) keeps it.
-int designSize(engine::Node& node, const engine::Label& label) {
-    const auto* fitted = node.userFieldAs<std::uint64_t>(kSetsAfterFit);
-    if (!node.userField(kDesignSize) || (fitted && *fitted != label.fontSizeSets()))
-        node.setUserField(kDesignSize, label.fontSize());
-    return *node.userFieldAs<int>(kDesignSize);
+// The size `label`'s texts are fitted from; `node` (the label or its button) keeps the last fit.
+int designSize(const engine::Node& node, const engine::Label& label) {
+    const auto* last = node.userFieldAs<LastFit>(kLastFit);
+    return last && last->sets == label.fontSizeSets() ? last->design : label.fontSize();
 }
 
-void fitted(engine::Node& node, const engine::Label& label) {
-    node.setUserField(kSetsAfterFit, label.fontSizeSets());
+void fitted(engine::Node& node, const engine::Label& label, int design) {
+    node.setUserField(kLastFit, LastFit{design, label.fontSizeSets()});
 }
 
 void fitTitle(engine::Button& button, int design) {
@@ -39,7 +39,7 @@ void fitTitle(engine::Button& button, int design) {
         for (int size = design; size > kLeastFontSize && button.titleWidth() > room;)
             button.setTitleFontSize(--size);
     }
-    fitted(button, button.titleLabel());
+    fitted(button, button.titleLabel(), design);
 }
 
 bool overflows(const engine::Label& label, double width) {
@@ -63,7 +63,7 @@ void setText(engine::Label& label, const std::string& text, double width) {
     label.setString(text);
     for (int size = design; size > kLeastFontSize && overflows(label, width);)
         label.setFontSize(--size);
-    fitted(label, label);
+    fitted(label, label, design);
 }
 
 double roomInParent(const engine::Node& node) {
@@ -77,7 +77,6 @@ double roomInParent(const engine::Node& node) {
 }
 
 void setDesignSize(engine::Button& button, int size) {
-    button.setUserField(kDesignSize, size);
     fitTitle(button, size);
 }
 
