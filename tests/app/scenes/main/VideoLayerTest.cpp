@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "SceneTestSupport.h"
 #include "app/app/MyApp.h"
+#include "app/config/GlobalFunctions.h"
 #include "app/config/ServerCfg.h"
 #include "app/config/WzCfg.h"
 #include "app/config/resCfg.h"
@@ -13,6 +15,7 @@
 #include "app/network/base.h"
 #include "app/platform/PlatformManager.h"
 #include "app/scenes/videoLayer.h"
+#include "engine/media/TextLayout.h"
 #include "engine/net/FakeHttpClient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -143,6 +146,52 @@ TEST_F(VideoLayerTest, MissingPageTextsEndThePagesAtOnce) {
         enter();
         EXPECT_NEAR(secondsToMainScene(20), c.seconds, 2 * kFrame);
     }
+}
+
+TEST_F(VideoLayerTest, TheShippedEnglishIntroReadsItsPagesInOrderOnTheDisplayAndEndsOnTime) {
+    useEdition("pFeel");
+    WzCfg::instance().reset();
+    std::vector<std::string> expected;
+    double seconds = 2.5 + 0.5;  // the logo, and the end after the last line
+    for (int page = 1; page <= 2; ++page) {
+        int lines = 0;
+        while (getIsExist("video" + std::to_string(page) + "Font" + std::to_string(lines + 1)))
+            expected.push_back(getlocal("video" + std::to_string(page) + "Font" + std::to_string(++lines)));
+        ASSERT_GE(lines, 2) << "page " << page << " tells a few lines";
+        seconds += 2.5 * lines + 0.5;
+    }
+
+    auto intro = enter();
+    ASSERT_NE(intro, nullptr);
+    const engine::Size screen = director().winSize();
+    std::vector<std::string> shown;
+    std::vector<const engine::Node*> seen;
+    double toMain = -1;
+    for (int frame = 1; frame <= static_cast<int>(60 / kFrame) && toMain < 0; ++frame) {
+        runFrames(1);
+        if (running() == "MainScene") {
+            toMain = frame * kFrame;
+            break;
+        }
+        for (const auto& child : intro->children()) {
+            auto* label = dynamic_cast<engine::Label*>(child.get());
+            if (!label || std::find(seen.begin(), seen.end(), label) != seen.end()) continue;
+            seen.push_back(label);
+            shown.push_back(label->string());
+            SCOPED_TRACE(label->string());
+            EXPECT_GE(label->convertToWorldSpace({0, 0}).y, 0);
+            for (const engine::TextLine& line : label->layout().lines) {
+                EXPECT_GE(label->convertToWorldSpace({line.x, 0}).x, 0) << line.text;
+                EXPECT_LE(label->convertToWorldSpace({line.x + line.width, 0}).x, screen.width) << line.text;
+            }
+        }
+        if (engine::Button* skip = skipButton(*intro)) {
+            EXPECT_NE(skip->titleText(), "**");
+            EXPECT_FALSE(skip->titleText().empty());
+        }
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_NEAR(toMain, seconds, 2 * kFrame);
 }
 
 TEST_F(VideoLayerTest, SkipEndsTheIntroOnceAndReportsOnce) {

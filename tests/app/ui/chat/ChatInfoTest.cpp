@@ -108,6 +108,25 @@ TEST_F(ChatInfoTest, EveryLineAndNoticeFindsItsTextWithEveryPlaceholderFilled) {
     }
 }
 
+TEST_F(ChatInfoTest, TheSourcesNamedByTheirOwnKeysReadInEnglish) {
+    struct Case {
+        const char* what;
+        json event;
+    } cases[] = {
+        {"a ship of the limited activity", {1, 2, "Ann", 10, 10100}},
+        {"ten officers from the store", {1, 15, "Ann", 5, 1001}},
+        {"an officer from pieces", {1, 15, "Ann", 6, 1001}},
+        {"an officer from the exchange", {1, 15, "Ann", 7, 1001}},
+        {"an officer of the limited activity", {1, 15, "Ann", 8, 1001}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto line = ChatInfo::lineFor(c.event);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->text.find("**"), std::string::npos) << line->text;
+    }
+}
+
 TEST_F(ChatInfoTest, TheWorldBossLineListsTheKillRewardsInTheirColours) {
     const RewardList rewards = parseReward("4_150|1_5_1014|1_5_1018");
     ASSERT_EQ(rewards.size(), 3u);
