@@ -268,19 +268,27 @@ def check(root):
     return findings
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+def run_check(description, check, failed, passed):
+    """The command of a check over the tree given by --root: prints each finding, then `failed` of their
+    number and exits 1, or prints `passed` and exits 0."""
+    parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--root", default=pathlib.Path(__file__).resolve().parents[2], type=pathlib.Path)
     args = parser.parse_args()
     findings = check(args.root.resolve())
     for finding in findings:
         print(finding)
     if findings:
-        print(f"{len(findings)} float readings of outside data become integers without a bounded reader "
-              "(engine::wholeOf, wholeOr, wholeNumber; docs/adding.md, \"Reading server data\")")
+        print(failed(len(findings)))
         return 1
-    print("no float reading of outside data becomes an integer without a bounded reader")
+    print(passed)
     return 0
+
+
+def main():
+    return run_check(__doc__.split("\n")[0], check,
+                     lambda count: f"{count} float readings of outside data become integers without a bounded "
+                     "reader (engine::wholeOf, wholeOr, wholeNumber; docs/adding.md, \"Reading server data\")",
+                     "no float reading of outside data becomes an integer without a bounded reader")
 
 
 if __name__ == "__main__":

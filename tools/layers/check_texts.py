@@ -24,7 +24,6 @@ ids; an empty text names no key.
 
 Prints each key without a text with the file and line that name it, and exits 1 when there is one.
 """
-import argparse
 import functools
 import json
 import pathlib
@@ -32,7 +31,7 @@ import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from check_casts import blank, block_end, group_end  # noqa: E402
+from check_casts import blank, block_end, group_end, run_check  # noqa: E402
 
 SCANNED = "src/app"
 TABLE = "res/config/language/en.json"
@@ -271,17 +270,9 @@ def check(root):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--root", default=pathlib.Path(__file__).resolve().parents[2], type=pathlib.Path)
-    args = parser.parse_args()
-    findings = check(args.root.resolve())
-    for finding in findings:
-        print(finding)
-    if findings:
-        print(f"{len(findings)} text keys that the client names have no text in {TABLE}")
-        return 1
-    print(f"every text key that the client names whole has a text in {TABLE}")
-    return 0
+    return run_check(__doc__.split("\n")[0], check,
+                     lambda count: f"{count} text keys that the client names have no text in {TABLE}",
+                     f"every text key that the client names whole has a text in {TABLE}")
 
 
 if __name__ == "__main__":
