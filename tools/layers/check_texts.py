@@ -158,17 +158,19 @@ def keys_at(source, span, known):
     """The keys that the value at `span` names whole, with their offsets."""
     keys = []
     for start, end in alternatives(source, *span):
-        text = source.text[start:end].strip()
-        at = start + len(source.text[start:end]) - len(source.text[start:end].lstrip())
+        value = source.text[start:end]
+        at = start + len(value) - len(value.lstrip())
+        text = value.strip()
         literal = STRING.fullmatch(text)
+        indexed = INDEXED.fullmatch(text)
         if literal:
             values = [literal.group(1)]
         elif NAME.fullmatch(text):
             # A whole array handed on is no single key.
             values = known.values(source, text, at)
             values = values if len(values) == 1 else []
-        elif INDEXED.fullmatch(text):
-            values = known.values(source, INDEXED.fullmatch(text).group(1), at)
+        elif indexed:
+            values = known.values(source, indexed.group(1), at)
         else:
             values = []
         keys += [(key, at) for key in values if key]
@@ -181,7 +183,7 @@ def call_pattern(names):
 
 
 def lookup_calls(source, lookups, start=0, end=None):
-    """Each call in the file (or in the given part of it) of a lookup: (its name, the span of its key)."""
+    """The span of the key of each call in the file (or in the given part of it) of a lookup."""
     if not lookups:
         return
     end = len(source.blank) if end is None else end
@@ -192,7 +194,15 @@ def lookup_calls(source, lookups, start=0, end=None):
             if name in FIELD_KEYED and len(spans) == 1:
                 index = 0
             if index < len(spans):
-                yield name, spans[index]
+                yield spans[index]
+
+
+def last_mark(text, at):
+    """The last character before `at` that is not white space, or "" at the start of the text."""
+    k = at - 1
+    while k >= 0 and text[k].isspace():
+        k -= 1
+    return text[k] if k >= 0 else ""
 
 
 def definitions(source):
@@ -204,10 +214,10 @@ def definitions(source):
             continue
         close = group_end(source.blank, match.end() - 1)
         body = AFTER_PARAMETERS.match(source.blank, close)
-        before = source.blank[:match.start()].rstrip()
+        before = last_mark(source.blank, match.start())
         # A definition has its return type before its name; a call has an operator, a bracket, a comma
         # or a member access, and a constructor's member initialiser a colon or a comma.
-        if not body or not before or not (before[-1].isalnum() or before[-1] in "_>&*"):
+        if not body or not before or not (before.isalnum() or before in "_>&*"):
             continue
         parameters = []
         for start, end in arguments(source, match.end() - 1):
@@ -219,6 +229,14 @@ def definitions(source):
             if parameters:
                 shared = bool(match.group(1)) or source.path.endswith(".h")
                 yield shared, name, parameters, (body.end() - 1, block_end(source.blank, body.end()))
+
+
+def lookups_of(source, shared, own):
+    """The lookups a file may call: those that serve every file and the file's own."""
+    known = {name: set(positions) for name, positions in shared.items()}
+    for name, positions in own[source.path].items():
+        known.setdefault(name, set()).update(positions)
+    return known
 
 
 def wrappers(sources):
@@ -235,7 +253,7 @@ def wrappers(sources):
             for serves_all, name, parameters, (start, end) in defined[source.path]:
                 if name in LOOKUPS:
                     continue
-                for _, span in lookup_calls(source, known, start, end):
+                for span in lookup_calls(source, known, start, end):
                     handed = source.text[span[0]:span[1]].strip()
                     if handed in parameters:
                         target = shared if serves_all else own[source.path]
@@ -244,13 +262,6 @@ def wrappers(sources):
                             positions.add(parameters.index(handed))
                             changed = True
     return shared, own
-
-
-def lookups_of(source, shared, own):
-    known = {name: set(positions) for name, positions in shared.items()}
-    for name, positions in own[source.path].items():
-        known.setdefault(name, set()).update(positions)
-    return known
 
 
 def check(root):
@@ -262,7 +273,7 @@ def check(root):
     shared, own = wrappers(sources)
     findings = []
     for source in sources:
-        for _, span in lookup_calls(source, lookups_of(source, shared, own)):
+        for span in lookup_calls(source, lookups_of(source, shared, own)):
             for key, at in keys_at(source, span, known):
                 if not isinstance(table.get(key), str):
                     findings.append(Finding(source, at, key))

@@ -98,6 +98,11 @@ def write_tree(root, files, table):
     language.write_text(json.dumps(table))
 
 
+def run_command(root):
+    return subprocess.run([sys.executable, check_texts.__file__, "--root", str(root)], capture_output=True,
+                          text=True, timeout=60)
+
+
 class TextCheckTest(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
@@ -120,14 +125,12 @@ class TextCheckTest(unittest.TestCase):
     def test_a_table_with_every_key_passes_and_the_command_says_so(self):
         write_tree(self.root, FILES, {**TABLE, **{key: "Text" for key in FOUND}})
         self.assertEqual(check_texts.check(self.root), [])
-        run = subprocess.run([sys.executable, check_texts.__file__, "--root", str(self.root)],
-                             capture_output=True, text=True, timeout=60)
+        run = run_command(self.root)
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
 
     def test_the_command_fails_naming_each_missing_key(self):
         write_tree(self.root, FILES, TABLE)
-        run = subprocess.run([sys.executable, check_texts.__file__, "--root", str(self.root)],
-                             capture_output=True, text=True, timeout=60)
+        run = run_command(self.root)
         self.assertEqual(run.returncode, 1)
         for key in FOUND:
             self.assertIn(f'"{key}" has no English text', run.stdout)

@@ -151,12 +151,15 @@ TEST_F(VideoLayerTest, MissingPageTextsEndThePagesAtOnce) {
 TEST_F(VideoLayerTest, TheShippedEnglishIntroReadsItsPagesInOrderOnTheDisplayAndEndsOnTime) {
     useEdition("pFeel");
     WzCfg::instance().reset();
+    const auto key = [](int page, int line) {
+        return "video" + std::to_string(page) + "Font" + std::to_string(line);
+    };
     std::vector<std::string> expected;
     double seconds = 2.5 + 0.5;  // the logo, and the end after the last line
     for (int page = 1; page <= 2; ++page) {
         int lines = 0;
-        while (getIsExist("video" + std::to_string(page) + "Font" + std::to_string(lines + 1)))
-            expected.push_back(getlocal("video" + std::to_string(page) + "Font" + std::to_string(++lines)));
+        while (getIsExist(key(page, lines + 1)))
+            expected.push_back(getlocal(key(page, ++lines)));
         ASSERT_GE(lines, 2) << "page " << page << " tells a few lines";
         seconds += 2.5 * lines + 0.5;
     }
@@ -167,7 +170,7 @@ TEST_F(VideoLayerTest, TheShippedEnglishIntroReadsItsPagesInOrderOnTheDisplayAnd
     std::vector<std::string> shown;
     std::vector<const engine::Node*> seen;
     double toMain = -1;
-    for (int frame = 1; frame <= static_cast<int>(60 / kFrame) && toMain < 0; ++frame) {
+    for (int frame = 1; frame <= static_cast<int>(60 / kFrame); ++frame) {
         runFrames(1);
         if (running() == "MainScene") {
             toMain = frame * kFrame;
