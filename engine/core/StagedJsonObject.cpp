@@ -1,5 +1,7 @@
 #include "engine/core/StagedJsonObject.h"
 
+#include <utility>
+
 #include "engine/core/JsonScan.h"
 #include "engine/core/JsonText.h"
 
@@ -87,6 +89,10 @@ bool StagedJsonObject::decodeNext() {
     for (auto& [key, member] : members->items())
         value_[key] = std::move(member);
     return done();
+}
+
+nlohmann::json StagedJsonObject::takeDecoded() {
+    return std::exchange(value_, nlohmann::json::object());
 }
 
 std::optional<nlohmann::json> StagedJsonObject::take(std::string* problem) {

@@ -24,6 +24,10 @@ class StagedJsonObject {
     std::size_t shares() const { return shares_; }
     // Once done: the value, or nothing with the problem (as decodeJson words it).
     std::optional<nlohmann::json> take(std::string* problem = nullptr);
+    // The members decoded since the last call, moved out, so that a reader builds its own structure share
+    // by share instead of all of it after the last; `take` then gives the members not taken yet. A text
+    // decoded whole gives none here. What was taken counts only if `take` gives a value.
+    nlohmann::json takeDecoded();
 
     // The members of an object's text (between its braces) in at most `shares` runs of about equal length,
     // each of whole members; nothing when the text is no object whose members can be told apart.

@@ -13,20 +13,24 @@
 
 namespace {
 
-// The texts of the decoded language file `name`; each key that holds no text is logged and left out.
-std::shared_ptr<const WzCfg::Table> tableOf(const std::string& name, std::optional<nlohmann::json> file) {
-    auto table = std::make_shared<WzCfg::Table>();
-    if (!file) return table;
-    if (!file->is_object()) {
+// Adds the texts of the decoded language file `name` (or of a share of its members) to `table`, a later
+// text of a key over an earlier one; each key that holds no text is logged and left out.
+void addTexts(WzCfg::Table& table, const std::string& name, nlohmann::json&& file) {
+    if (!file.is_object()) {
         engine::log("language: ", name, " must map keys to texts");
-        return table;
+        return;
     }
-    for (auto it = file->begin(); it != file->end(); ++it) {
+    for (auto it = file.begin(); it != file.end(); ++it) {
         if (it->is_string())
-            table->emplace(it.key(), std::move(it->get_ref<std::string&>()));
+            table.insert_or_assign(it.key(), std::move(it->get_ref<std::string&>()));
         else
             engine::log("language: ", name, " key ", it.key(), " has no text; skipped");
     }
+}
+
+std::shared_ptr<const WzCfg::Table> tableOf(const std::string& name, std::optional<nlohmann::json> file) {
+    auto table = std::make_shared<WzCfg::Table>();
+    if (file) addTexts(*table, name, std::move(*file));
     return table;
 }
 
@@ -37,11 +41,14 @@ WzCfg& WzCfg::instance() {
     return cfg;
 }
 
+// A language file read over several calls: each call decodes a share of its members and puts their
+// texts in the table at once, so that the last call is no larger than the others.
 struct WzCfg::Staged {
     std::string code;
     std::string name;
     engine::StagedJsonObject text;
     std::size_t calls = 0;
+    std::shared_ptr<Table> table = std::make_shared<Table>();
 };
 
 WzCfg::WzCfg() = default;
@@ -92,12 +99,18 @@ bool WzCfg::loadPart(const std::string& code, std::size_t parts) {
             std::make_unique<Staged>(Staged{code, name, engine::StagedJsonObject(std::move(*text), parts)});
     }
     staged_->text.decodeNext();
+    addTexts(*staged_->table, staged_->name, staged_->text.takeDecoded());
     if (++staged_->calls < staged_->text.shares()) return false;
     std::string problem;
-    auto file = staged_->text.take(&problem);
-    if (!file) engine::log("config: ", staged_->name, " is ", problem);
+    auto rest = staged_->text.take(&problem);
     const std::unique_ptr<Staged> done = std::move(staged_);
-    use(done->code, tableOf(done->name, std::move(file)));
+    if (!rest) {
+        engine::log("config: ", done->name, " is ", problem);
+        set(done->code, {});
+        return true;
+    }
+    addTexts(*done->table, done->name, std::move(*rest));
+    use(done->code, std::move(done->table));
     return true;
 }
 

@@ -39,6 +39,36 @@ TEST_P(StagedJson, GivesWhatDecodingTheWholeTextGives) {
     }
 }
 
+// Taken share by share, the members put together (a later one over an earlier one of the same key) with
+// what is left make the same value.
+TEST_P(StagedJson, GivesTheSameValueTakenShareByShare) {
+    const StagedCase& c = GetParam();
+    const auto whole = engine::decodeJson(c.text);
+    for (std::size_t shares : {1u, 2u, 3u, 7u, 50u}) {
+        SCOPED_TRACE(std::to_string(shares) + " shares");
+        engine::StagedJsonObject staged(c.text, shares);
+        nlohmann::json joined = nlohmann::json::object();
+        const auto join = [&joined](nlohmann::json members) {
+            for (auto& [key, member] : members.items())
+                joined[key] = std::move(member);
+        };
+        bool done = false;
+        for (std::size_t call = 0; call < shares && !done; ++call) {
+            done = staged.decodeNext();
+            join(staged.takeDecoded());
+        }
+        ASSERT_TRUE(done);
+        const auto rest = staged.take();
+        ASSERT_EQ(rest.has_value(), whole.has_value());
+        if (!whole) continue;
+        if (rest->is_object())
+            join(*rest);
+        else
+            joined = *rest;
+        EXPECT_EQ(joined, *whole);
+    }
+}
+
 std::string deep(int levels) {
     return "{\"a\": " + std::string(levels, '[') + std::string(levels, ']') + ", \"b\": 1}";
 }
