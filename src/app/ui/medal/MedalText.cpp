@@ -20,6 +20,8 @@ namespace MedalText {
 namespace {
 
 constexpr double kExpMedalType = 100;
+// The remould attribute of a medal that has no remould bonus (the experience medals).
+constexpr double kNoRemould = 0;
 constexpr int kConfirmMode = 10;
 
 long long positiveOr(const nlohmann::json& value, long long fallback, const char* name) {
@@ -57,11 +59,14 @@ bool isExpMedal(const std::string& type) {
 }
 
 std::string levelTitle(const std::string& type) {
+    if (isExpMedal(type)) return "";
     return getlocal("tank_add_type_" + engine::valueText(engine::member(row(type), "upgradeType")));
 }
 
 std::string remouldTitle(const std::string& type) {
-    return getlocal("tank_add_type_" + engine::valueText(engine::member(row(type), "remouldType")));
+    const nlohmann::json& attribute = engine::member(row(type), "remouldType");
+    if (engine::numberOf(attribute) == kNoRemould) return "";
+    return getlocal("tank_add_type_" + engine::valueText(attribute));
 }
 
 long long level(const nlohmann::json& medal) {

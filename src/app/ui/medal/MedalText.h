@@ -34,7 +34,8 @@ long long quality(const std::string& type);
 std::string kind(const std::string& type);
 // An experience medal is upgrade material only (`upgradeType` 100).
 bool isExpMedal(const std::string& type);
-// The attribute names of the level bonus and the remould bonus.
+// The attribute names of the level bonus and the remould bonus; none for a medal without that bonus (an
+// experience medal has neither).
 std::string levelTitle(const std::string& type);
 std::string remouldTitle(const std::string& type);
 // The medal's level and remould level; 1 and 0 when the record lacks them.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/gameConfig/medalCfg.h"
 #include "app/models/Medal.h"
 #include "app/models/Tank.h"
 #include "app/ui/medal/MedalBreakupUi.h"
@@ -20,6 +21,7 @@
 #include "app/ui/medal/MedalRecoveryUi.h"
 #include "app/ui/medal/MedalRestoreUi.h"
 #include "app/ui/medal/MedalUi.h"
+#include "app/ui/medal/MedalUpgradeDialog.h"
 #include "engine/ui/CheckBox.h"
 
 namespace medal_test {
@@ -63,6 +65,23 @@ TEST_F(MedalInventoryTest, AnUnwornMedalOffersNoReplaceAndNoTakeOff) {
     EXPECT_TRUE(detail->field("upgradeButton")->isVisible());
     detail->unLoadButtonClick();
     EXPECT_TRUE(socket->requests().empty());
+}
+
+TEST_F(MedalInventoryTest, AnExperienceMedalShowsNoAttributeCaptionsWhereAnOrdinaryOneShowsBoth) {
+    const json& ordinary = medalCfg::get("20101");
+    auto shown = open<MedalDetailDialog>(std::string("u1"), -1, 0, false, 0);
+    EXPECT_EQ(text(*shown, "attri1TitleLabel"), getlocal("tank_add_type_" + ordinary["upgradeType"].dump()));
+    EXPECT_EQ(text(*shown, "attri2TitleLabel"), getlocal("tank_add_type_" + ordinary["remouldType"].dump()));
+    shown->close();
+    auto exp = open<MedalDetailDialog>(std::string("e7"), -1, 0, false, 0);
+    EXPECT_EQ(text(*exp, "attri1TitleLabel"), "");
+    EXPECT_EQ(text(*exp, "attri2TitleLabel"), "");
+    exp->close();
+    auto upgrade = open<MedalUpgradeDialog>(std::string("e7"));
+    auto* panel = dynamic_cast<MedalDetailUi*>(upgrade->findField("medalDetailUi"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(text(*panel, "labelAttack1"), "");
+    EXPECT_EQ(text(*panel, "labelAttack2"), "");
 }
 
 TEST_F(MedalInventoryTest, ATakeOffThatSucceedsClosesTheDetailAndOneAnsweredAfterItClosedTouchesNothing) {
