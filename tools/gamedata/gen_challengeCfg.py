@@ -21,12 +21,18 @@ The star rewards are the designer's, their `need` numbers follow the digit rule;
 three known values ("1", "9", "21") and placeholders; newerAttackCfg holds the known figures of the fixed
 report and placeholder shots and ships.
 
+The enemy fleet's name of a gate ("challenge_name_" + the first four digits of its stage ids) comes from
+challenge_texts.py for every gate whose stages are all placeholders and goes into the language table; gate 1,
+which holds the designer's stages, keeps its own.
+
     tools/gamedata/gen_challengeCfg.py           rewrite the files
     tools/gamedata/gen_challengeCfg.py --check   fail when a checked-in file differs from what the rules give
 """
 import json
+import re
 
-from tablefile import ROOT, check, expect, text_of, write_or_check
+import challenge_texts
+from tablefile import ROOT, check, english_texts, expect, text_of, write_or_check, write_or_check_texts
 
 GATES = 40
 GATE_STAGES = (6, 10, 10, 10, 13, 13) + tuple((6, 10, 13)[gate % 3] for gate in range(GATES - 6))
@@ -208,11 +214,34 @@ def newer_attack():
             "useskill": skills}
 
 
+OPPONENT_KEY = re.compile(r"challenge_name_(\d{4})")
+
+
+def opponent_texts(normal, english):
+    """The enemy fleets' names of the gates whose stages are all placeholders, one a gate and no two alike."""
+    designer_gates = {stage[:4] for stage in KNOWN_NORMAL}
+    gates = list(dict.fromkeys(stage[:4] for stage in normal))
+    made = [gate for gate in gates if gate not in designer_gates]
+    missing = [gate for gate in made if gate not in challenge_texts.OPPONENTS]
+    check(not missing, f"challenge_texts.py has no enemy fleet for the gates {missing}")
+    stray = sorted(set(challenge_texts.OPPONENTS) - set(made))
+    check(not stray, f"challenge_texts.py names fleets of gates the script does not make: {stray}")
+    names = [english["challenge_name_" + gate] for gate in gates if gate in designer_gates]
+    names += [challenge_texts.OPPONENTS[gate] for gate in made]
+    check(len(set(names)) == len(names), "two gates' enemy fleets share a name")
+
+    def owns(key):
+        match = OPPONENT_KEY.fullmatch(key)
+        return bool(match) and match.group(1) not in designer_gates
+    return {"challenge_name_" + gate: challenge_texts.OPPONENTS[gate] for gate in made}, owns
+
+
 def main():
     normal, normal_placeholders = normal_rows()
     write_or_check("challengeCfg.json", text_of(
         "Normal campaign stages. Written by tools/gamedata/gen_challengeCfg.py: 100101 to 100103 are the designer's, "
-        "the other stages of gates 1 to 6 placeholders.", normal_placeholders, normal), "gen_challengeCfg.py")
+        "the other stages placeholders.", normal_placeholders, normal), "gen_challengeCfg.py")
+    write_or_check_texts(*opponent_texts(normal, english_texts()), "gen_challengeCfg.py")
     elite, elite_placeholders = elite_rows()
     write_or_check("spechallengeCfg.json", text_of(
         "Elite and pirate stages. Written by tools/gamedata/gen_challengeCfg.py: 100001, 100003 and 100005 are the "

@@ -7,12 +7,17 @@ line-up) are placeholders. crewLevelCfg: `upNeedGold` is known at levels 1 to 10
 interpolated between them and continued past 42; `skillNeedItem` follows its rule to level 100.
 crewSkillCfg: s2 and s5 are known, s1 to s14 are completed as placeholders.
 
+The English names of the placeholder members and the names and descriptions of the placeholder skills come
+from crew_texts.py and go into the language table; c1 to c5, s2 and s5 keep their own.
+
     tools/gamedata/gen_crewTables.py           rewrite the files
     tools/gamedata/gen_crewTables.py --check   fail when a checked-in file differs from what it writes
 """
 import json
+import re
 
-from tablefile import text_of, write_or_check
+import crew_texts
+from tablefile import check, english_texts, text_of, write_or_check, write_or_check_texts
 
 TOP_LEVEL = 100
 
@@ -115,9 +120,57 @@ def build():
     }
 
 
+def runs(ids, made):
+    """The ids of `made` in the order of `ids`, cut into runs wherever an id not made stands between."""
+    found, run = [], []
+    for key in ids:
+        if key in made:
+            run.append(key)
+        elif run:
+            found.append(run)
+            run = []
+    return found + ([run] if run else [])
+
+
+def text_families(english):
+    """The language table's crew families of the rows made here, each as (prefix, ids in table order, texts by
+    id), checked to be whole: a specialty's description names the attribute of its row's first bonus."""
+    members, _ = crew_cfg()
+    skills, _ = skill_cfg()
+    made_members = [cid for cid in members if cid in PLACEHOLDER_MEMBERS]
+    made_skills = [sid for sid in skills if sid not in SKILLS_KNOWN]
+    for what, made, texts in (("member name", made_members, crew_texts.MEMBER_NAMES),
+                              ("specialty name", made_skills, crew_texts.SKILL_NAMES),
+                              ("specialty description", made_skills, crew_texts.SKILL_DESCRIPTIONS)):
+        check(set(texts) == set(made), f"crew_texts.py: the {what}s are not those of the rows made here: "
+                                       f"{sorted(set(texts) ^ set(made))}")
+    for sid in made_skills:
+        attribute = english[f"tank_add_type_{skills[sid]['addType'][0]}"].lower()
+        text = crew_texts.SKILL_DESCRIPTIONS[sid]
+        check(attribute in text.lower() and text.count("%s") == 1,
+              f"crew_texts.py: the description of {sid} lacks its attribute ({attribute}) or its level")
+    return (("crewName_", list(members), crew_texts.MEMBER_NAMES),
+            ("crewSkillName_", list(skills), crew_texts.SKILL_NAMES),
+            ("crewSkillDesc_", list(skills), crew_texts.SKILL_DESCRIPTIONS))
+
+
+def write_texts():
+    for prefix, ids, texts in text_families(english_texts()):
+        # A run at a time, so that the designer rows' own texts keep their places between them.
+        for run in runs(ids, texts):
+            keys = {prefix + key for key in run}
+            write_or_check_texts({prefix + key: texts[key] for key in run},
+                                 lambda key, keys=keys: key in keys, "gen_crewTables.py")
+        # A run owns only its own keys, so the text of a row taken out of its table would stay behind.
+        family = re.compile(re.escape(prefix) + "([cs][0-9]+)")
+        stale = [key for key in english_texts() if (match := family.fullmatch(key)) and match.group(1) not in ids]
+        check(not stale, f"the language table holds crew texts of rows that no table has: {stale}")
+
+
 def main():
     for relative, text in build().items():
         write_or_check(relative, text, "gen_crewTables.py")
+    write_texts()
 
 
 if __name__ == "__main__":

@@ -7,6 +7,9 @@ rivals (arenaNpcCfg) and the campaign's stages (challengeCfg, spechallengeCfg) n
 a placeholder row in that pattern: a ship of the fleet list in turn, level 20 for the arena's ships (keys
 from 500000) and 1, 4 or 7 for the stages' ones.
 
+Every ship of the main table has a tankCfg row, which the battle and the arena read for its picture, class,
+name and quality.
+
 The jp edition's copy has the same keys; it differs at place 1 (another ship in every row, "75100" for
 "75700") and at place 3 (3 for 4).
 
@@ -54,6 +57,9 @@ def build():
     keys = named_keys()
     rows = {key: KNOWN.get(key) or placeholder(key, index) for index, key in enumerate(keys)}
     check(all(len(row) == 17 for row in rows.values()), "npcCfg: a row without its 17 values")
+    ship_types = json.loads((ROOT / "tankCfg.json").read_text(encoding="utf-8"))
+    missing = sorted({row[0] for row in rows.values()} - set(ship_types))
+    check(not missing, f"npcCfg names ships without a tankCfg row: {missing}")
     jp = {key: [jp_ship(row[0]), row[1], 3] + row[3:] for key, row in rows.items()}
     check(jp["101101"][0] == "75100" and jp["101101"][2] == 3, "npcCfg: the jp copy's telling row is wrong")
     placeholders = ["/" + key for key in keys if key not in KNOWN]

@@ -6,14 +6,17 @@ The officer kinds come in five blocks, one per quality: 1001-1009, 2001-2014, 30
 5001-5027. Kind 1001 is known whole, 1002 and 1003 in part; the other kinds follow 1001's columns, scaled
 by quality, and are marked as placeholders. officerUpgradeCfg is known to level 17 and continues to the
 player level cap by the progression below. officerBookCfg and officerChargeCfg follow the block rules; the
-rows known by value are checked.
+rows known by value are checked. The English texts of the placeholder kinds (officer_texts.py) go into the
+language table with them; the known kinds keep their texts there by hand.
 
     tools/gamedata/gen_officerTables.py           rewrite the files
     tools/gamedata/gen_officerTables.py --check   fail when a checked-in file differs from what it writes
 """
+import re
 import sys
 
-from tablefile import text_of, write_or_check
+from officer_texts import OFFICERS
+from tablefile import check, english_texts, text_of, write_or_check, write_or_check_texts
 
 TOP_LEVEL = 100
 BLOCKS = [(1, 1001, 9), (2, 2001, 14), (3, 3001, 20), (4, 4001, 25), (5, 5001, 27)]
@@ -231,12 +234,45 @@ def charge_cfg(book):
     return rows, []
 
 
+def placeholder_kinds(marks):
+    """The kinds whose whole row is a placeholder, in table order."""
+    return [mark[1:] for mark in marks if mark.count("/") == 1]
+
+
+TEXT_KEY = re.compile(r"officer_(?:name_|Birth_|desc_)?([0-9]+)")
+
+
+def officer_texts(placeholders):
+    """The name, catalogue heading, birth line and biography of each placeholder kind, kind by kind."""
+    check(set(OFFICERS) == set(placeholders),
+          f"officer_texts.py has texts for {sorted(set(OFFICERS) - set(placeholders))} and lacks those of "
+          f"{sorted(set(placeholders) - set(OFFICERS))}, the placeholder kinds")
+    # The known kinds' names are the designer's, in the language table; the chat and the toasts tell officers
+    # apart by name alone.
+    known = english_texts()
+    names = [OFFICERS[k][0] for k in placeholders]
+    names += [known["officer_name_" + k] for k, _, _ in kinds() if k not in OFFICERS and "officer_name_" + k in known]
+    check(len(set(names)) == len(names), "two officers share a name")
+    texts = {}
+    for officer_id in placeholders:
+        name, birth, biography = OFFICERS[officer_id]
+        texts["officer_name_" + officer_id] = name
+        texts["officer_" + officer_id] = name
+        texts["officer_Birth_" + officer_id] = birth
+        texts["officer_desc_" + officer_id] = biography
+    return texts
+
+
+def owned_by(placeholders):
+    placeholders = set(placeholders)
+    return lambda key: (m := TEXT_KEY.fullmatch(key)) is not None and m.group(1) in placeholders
+
+
 def document(note, rows, marks):
     return text_of(note, marks, rows)
 
 
-def build():
-    officers = officer_cfg()
+def build(officers):
     book = book_cfg()
     generator = "Written by tools/gamedata/gen_officerTables.py"
     return {
@@ -261,8 +297,11 @@ def build():
 
 
 def main():
-    for relative, text in build().items():
+    officers = officer_cfg()
+    for relative, text in build(officers).items():
         write_or_check(relative, text, "gen_officerTables.py")
+    kinds = placeholder_kinds(officers[1])
+    write_or_check_texts(officer_texts(kinds), owned_by(kinds), "gen_officerTables.py")
 
 
 if __name__ == "__main__":

@@ -4,7 +4,9 @@
 Rows "1", "1240001", "2" and "3" are the designer's. The script adds a row, marked as a placeholder, for
 every other painting that paintingpiecesCfg lists and for every default painting that tankCfg names: it
 dresses the ship whose id leads the painting id, takes quality 3 for a painting of 20 pieces, 4 for one of
-30 with a seven-digit id and 5 for an eight-digit id, and file names made from its id.
+30 with a seven-digit id and 5 for an eight-digit id, and file names made from its id. It also writes the
+English names of those rows ("painting" and the id) into the language table, from painting_texts.py; the
+designer's rows keep their names there by hand.
 
     tools/gamedata/gen_paintingCfg.py           rewrite the file
     tools/gamedata/gen_paintingCfg.py --check   fail when the checked-in file differs
@@ -12,7 +14,11 @@ dresses the ship whose id leads the painting id, takes quality 3 for a painting 
 import json
 
 from gen_paintingpiecesCfg import pieces_needed
-from tablefile import ROOT, table_text, write_or_check
+from painting_texts import NAMES
+from tablefile import ROOT, check, english_texts, table_text, write_or_check, write_or_check_texts
+
+# The scheme card's name label (16 points on a card 200 wide) holds about this many letters.
+LONGEST_NAME = 22
 
 
 def row(equipfor, pieces, quality, break_count, need, icon, corner, pictures):
@@ -90,5 +96,25 @@ def build():
     return table
 
 
+def names(table, english):
+    """Key to English name of every placeholder scheme, in the order of painting_texts.py."""
+    placeholders = [pointer[1:] for pointer in table["_placeholders"]]
+    missing = [pid for pid in placeholders if pid not in NAMES]
+    check(not missing, f"painting_texts.py has no name for the paintings {', '.join(missing)}")
+    stale = sorted(set(NAMES) - set(placeholders))
+    check(not stale, f"painting_texts.py names paintings that the script does not write: {', '.join(stale)}")
+    designer = [pid for pid in table if not pid.startswith("_") and pid not in NAMES]
+    unnamed = [pid for pid in designer if "painting" + pid not in english]
+    check(not unnamed, f"the language table has no name for the designer's paintings {', '.join(unnamed)}")
+    shown = [NAMES[pid] for pid in placeholders] + [english["painting" + pid] for pid in designer]
+    check(len(set(shown)) == len(shown), "two paintings share a name")
+    for pid, name in NAMES.items():
+        check(len(name) <= LONGEST_NAME, f"the name of painting {pid} is too long for the scheme card")
+    return {"painting" + pid: name for pid, name in NAMES.items()}
+
+
 if __name__ == "__main__":
-    write_or_check("paintingCfg.json", table_text(build()), "gen_paintingCfg.py")
+    paintings = build()
+    write_or_check("paintingCfg.json", table_text(paintings), "gen_paintingCfg.py")
+    owned = {"painting" + pointer[1:] for pointer in paintings["_placeholders"]}
+    write_or_check_texts(names(paintings, english_texts()), owned.__contains__, "gen_paintingCfg.py")

@@ -2,17 +2,22 @@
 """Writes res/config/gameConfig/tankCfg.json, the ship types.
 
 Rows "10100" and "10200" are the designer's. Every other ship id that the data names (the blueprint
-exchange, the bonds, the blueprints, the boss ships "90001" to "90005", the ships that only rewards name
-and those that only the war maps' NPC fleets lead, without a blueprint) gets a row made from "10100" by
-scaling its attribute lists by the ship's quality; those rows and the image names of every row are
-placeholders. A row's `entanglement` lists the bonds of entanglementcfg.json that hold its type, which
-the two given rows confirm.
+exchange, the bonds, the blueprints, the boss ships "90001" to "90005", the ships that only rewards name,
+those that only the war maps' NPC fleets lead and the one that only the computer fleets' designer row
+sails, without a blueprint) gets a row made from "10100" by scaling its attribute lists by the ship's
+quality; those rows and the image names of every row are placeholders. A row's `entanglement` lists the
+bonds of entanglementcfg.json that hold its type, which the two given rows confirm.
+
+The English name ("tank" + id) and ship detail description ("tank_desc_" + id) of every placeholder row
+come from ship_texts.py and go into the language table; the designer's two rows keep their own.
 
     tools/gamedata/gen_tankCfg.py           rewrite the file
     tools/gamedata/gen_tankCfg.py --check   fail when the checked-in file differs
 """
 import json
+import re
 
+import ship_texts
 import ships
 import tablefile
 
@@ -89,10 +94,13 @@ def placeholder_row(ship, index, boss):
         "painting": [int(ship) * 100 + 1], "paintingbonus": [int(ship) * 100 + 1], "paintingswitch": 0,
         "ifspecial": 1 if ships.special(ship) else 0,
     })
+    if ship in ships.COMPUTER_ONLY:
+        # No player holds such a ship, so it wears no paint scheme and paintingCfg needs no row for one.
+        row["painting"], row["paintingbonus"] = [0], [0]
     return row
 
 
-def build():
+def build_rows():
     found = bonds()
     ids = ships.BLUEPRINT_SHIPS + [ships.LIMITED] + ships.BOSSES + ships.WITHOUT_BLUEPRINT
     rows, placeholders = {}, []
@@ -104,11 +112,60 @@ def build():
         rows[ship] = row
         placeholders += [f"/{ship}/{f}" for f in images(ship)] if ship in KNOWN else [f"/{ship}"]
     tablefile.expect(rows, KNOWN, "tankCfg")
+    return rows, placeholders
+
+
+def build():
+    rows, placeholders = build_rows()
     note = ("Ship types. Written by tools/gamedata/gen_tankCfg.py: rows 10100 and 10200 are the designer's; the "
             "other ship ids of the data are made from 10100 scaled by quality, and with the image names they are "
             "placeholders.")
     return tablefile.text_of(note, placeholders, rows)
 
 
+NAME_KEY = re.compile(r"tank(\d{5})")
+DESCRIPTION_KEY = re.compile(r"tank_desc_(\d{5})")
+
+
+def placeholder_key(pattern):
+    """Whether a language key is the pattern's text of a ship whose row this script makes."""
+    def owns(key):
+        match = pattern.fullmatch(key)
+        return bool(match) and match.group(1) not in KNOWN
+    return owns
+
+
+def texts(rows, english):
+    """The names and descriptions of the placeholder rows, each checked against its row: every ship has
+    both, no two ships share a name, and a description names the row's own class and country and no other
+    country, so that a class or country changed in a row cannot leave its text behind."""
+    made = [ship for ship in rows if ship not in KNOWN]
+    for ship in made:
+        tablefile.check(ship in ship_texts.NAMES, f"ship_texts.py has no name for ship {ship}")
+        tablefile.check(ship in ship_texts.DESCRIPTIONS, f"ship_texts.py has no description for ship {ship}")
+    for table in (ship_texts.NAMES, ship_texts.DESCRIPTIONS):
+        stray = sorted(set(table) - set(made))
+        tablefile.check(not stray, f"ship_texts.py has texts for ships without a placeholder row: {stray}")
+    names = [english["tank" + ship] for ship in KNOWN] + [ship_texts.NAMES[ship] for ship in made]
+    twice = sorted({name for name in names if names.count(name) > 1})
+    tablefile.check(not twice, f"ships share the names {twice}")
+    countries = {n: english[f"country_{n}"] for n in range(1, 5)}
+    for ship in made:
+        text, row = ship_texts.DESCRIPTIONS[ship], rows[ship]
+        kind = english[f"tank_type_{row['tankType']}"].lower()
+        tablefile.check(re.search(rf"\b{kind}\b", text) is not None,
+                        f"the description of ship {ship} does not call it a {kind}")
+        for number, country in countries.items():
+            named = country in text
+            tablefile.check(named == (number == row["country"]),
+                            f"the description of ship {ship} {'names' if named else 'lacks'} {country}")
+    return ({"tank" + ship: ship_texts.NAMES[ship] for ship in made},
+            {"tank_desc_" + ship: ship_texts.DESCRIPTIONS[ship] for ship in made})
+
+
 if __name__ == "__main__":
     tablefile.write_or_check("tankCfg.json", build(), "gen_tankCfg.py")
+    names, descriptions = texts(build_rows()[0], tablefile.english_texts())
+    # One call a family, so that each family stays where it stands in the language table.
+    tablefile.write_or_check_texts(names, placeholder_key(NAME_KEY), "gen_tankCfg.py")
+    tablefile.write_or_check_texts(descriptions, placeholder_key(DESCRIPTION_KEY), "gen_tankCfg.py")

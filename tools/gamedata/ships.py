@@ -15,8 +15,10 @@ LIMITED = "15000"
 REWARDS = "40700 40800 52100 62400 70200 70500 75500".split()
 # Ships that only the war maps' NPC fleets lead (mapNpcCfg's `leader`).
 NPC_LEADERS = "50500 51700 61300".split()
+# Ships that only the computer fleets' own ship table names (npcCfg's designer row 101101).
+COMPUTER_ONLY = ["75700"]
 # The ships that no blueprint builds, bosses aside.
-WITHOUT_BLUEPRINT = REWARDS + NPC_LEADERS
+WITHOUT_BLUEPRINT = REWARDS + NPC_LEADERS + COMPUTER_ONLY
 BOSSES = ["9000" + str(n) for n in range(1, 6)]
 
 # The ships in blueprint order: blueprint n builds BLUEPRINT_SHIPS[n - 1].

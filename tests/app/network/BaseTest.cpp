@@ -77,7 +77,7 @@ TEST_F(NetworkTest, CheckingAReplyLetsTheModelsTakeItsDataBeforeReturning) {
          true,
          false,
          "-3",
-         {"The server refused the request (code -3)."},
+         {"Not enough gold."},
          nullptr},
         {"refused, silenced", R"({"ret":-131,"uid":0})", false, false, "-131", {}, nullptr},
         {"no result code",
@@ -342,7 +342,7 @@ TEST_F(NetworkTest, AScreensRequestsCallBackOnlyWhileTheScreenLives) {
         {"open", false, 0, true, {}},
         {"closed: the models still take the reply", true, 0, false, {}},
         {"closed: a refusal is not shown", true, -5, false, {}},
-        {"open: a refusal is shown", false, -5, true, {"The server refused the request (code -5)."}},
+        {"open: a refusal is shown", false, -5, true, {"Your level is too low."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -25,7 +25,7 @@ TEST_F(NetworkTest, ASuccessCallbackRunsOnlyOnAcceptedRepliesWithTheirData) {
         std::vector<std::string> toasts;
     } cases[] = {
         {"accepted", Ends::Answered, 0, true, {}},
-        {"refused: shown, skipped", Ends::Answered, -5, false, {"The server refused the request (code -5)."}},
+        {"refused: shown, skipped", Ends::Answered, -5, false, {"Your level is too low."}},
         {"dropped: the queue has told the player", Ends::Dropped, 0, false, {}},
         {"accepted after the screen closed", Ends::AnsweredAfterClose, 0, false, {}},
         {"refused after the screen closed: not shown", Ends::AnsweredAfterClose, -5, false, {}},

@@ -132,7 +132,7 @@ TEST_F(BattleEntryTest, TheBattleMusicStartsAtTheHandOverAndTheHarboursAfterTheW
 TEST_F(BattleEntryTest, TheLoadingScreenDrawsItsShipWithinTheTableAndShowsABossAsTheFirstShip) {
     const long long ships = LoadingScene::shipCount();
     ASSERT_GT(ships, 0);
-    EXPECT_LT(ships, LoadingScene::kShipDraw) << "the shipped table is the smaller bound of the draw";
+    EXPECT_LE(ships, LoadingScene::kShipDraw) << "the shipped table bounds the draw";
     int shownAsFirstShip = 0;
     for (long long n = 1; n <= ships; ++n)
         if (LoadingScene::shipForDraw(n) == LoadingScene::kBossStandIn) ++shownAsFirstShip;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/config/GlobalFunctions.h"
+#include "app/config/WzCfg.h"
 #include "app/ui/handBook/HandBookFixture.h"
 #include "app/ui/handBook/HandBookMedalCellUi.h"
 #include "app/ui/handBook/HandBookMedalUi.h"
@@ -129,6 +130,12 @@ TEST_F(HandBookPagesTest, TheMedalPageListsByQualityAndReadsItsCollectionOnce) {
 TEST_F(HandBookPagesTest, ALongBiographyScrollsAndAShortOneSitsAtTheTop) {
     for (const char* officer : {"5001", "5006"}) {
         SCOPED_TRACE(officer);
+        // The shipped biographies all run longer than the page: the short one is a table of its own.
+        if (officer == std::string("5006"))
+            wzCfg().set(getPlatLanguage(), {{"officer_5006", "Anya Petrova"},
+                                            {"officer_Birth", "Born: "},
+                                            {"officer_Birth_5006", "1890"},
+                                            {"officer_desc_5006", "A carrier admiral."}});
         auto dialog = BaseUi::make<HandBookOfficerInfoDialog>(officer);
         dialog->show();
         runFor(0.5);
