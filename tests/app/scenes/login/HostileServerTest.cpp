@@ -32,7 +32,7 @@ constexpr const char* kNetworkText =
 // What the login screen tells of a login whose answers could not be read.
 constexpr const char* kConnectText = "Cannot reach the server. Please try again.";
 // What it tells of a server's refusal whose code has no text of its own.
-constexpr const char* kRefusedText = "The server refused the request (code -104).";
+constexpr const char* kRefusedText = "The server refused the request (code -110).";
 
 class HostileServerTest : public LoginTest {
   protected:
@@ -138,9 +138,9 @@ TEST_F(HostileServerTest, EveryFaultOfTheServerEndsAtOnceWithWhatThePlayerShould
          kConnectText,
          {},
          [](HostileServerTest& t) { EXPECT_TRUE(t.logged("\"uid\" holds a whole number out of range")); }},
-        {"a refusal of the check", onGame("user.check", "reply", {{"reply", {{"ret", -104}}}}), "", "Scene",
+        {"a refusal of the check", onGame("user.check", "reply", {{"reply", {{"ret", -110}}}}), "", "Scene",
          kRefusedText, checked},
-        {"a refusal of the login", onGame("user.login", "reply", {{"reply", {{"ret", -104}}}}), "", "Scene",
+        {"a refusal of the login", onGame("user.login", "reply", {{"reply", {{"ret", -110}}}}), "", "Scene",
          kRefusedText, both},
         {"a refused password",
          token({{"ret", -131}, {"access_token", nullptr}}),
@@ -267,12 +267,12 @@ TEST_F(HostileServerTest, ARefusedCheckOrLoginIsToldAndTheAccountPanelGivesTheLo
          {"--scenario", "loginrefused"},
          "user101",
          {"user.check"},
-         "The server refused the request (code -102)."},
+         "The request was not valid. Please try again."},
         {"the login of an account the server refuses",
          {},
          "refused101",
          {"user.check", "user.login"},
-         "The server refused the request (code -103)."},
+         "The login failed. Please try again."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

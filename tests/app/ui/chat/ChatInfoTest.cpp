@@ -118,6 +118,10 @@ TEST_F(ChatInfoTest, TheSourcesNamedByTheirOwnKeysReadInEnglish) {
         {"an officer from pieces", {1, 15, "Ann", 6, 1001}},
         {"an officer from the exchange", {1, 15, "Ann", 7, 1001}},
         {"an officer of the limited activity", {1, 15, "Ann", 8, 1001}},
+        {"a crew member hired by one gold call", {2, 3, "Ann", 1, "c104"}},
+        {"crew hired by ten gold calls", {2, 3, "Ann", 2, "c101"}},
+        {"a crew member hired by one gem call", {2, 3, "Ann", 3, "c102"}},
+        {"crew hired by ten gem calls", {2, 3, "Ann", 4, "c103"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -163,6 +163,14 @@ TEST_F(ToastsTest, ARefusedRequestsToastIsASharedToastAboveTheDialogs) {
     EXPECT_EQ(toast->tipsContent(), getlocal("error_server_refused", {"7"}));
 }
 
+TEST_F(ToastsTest, ARefusalByACodeOfTheResultTableReadsAsThePlayersText) {
+    base().checkServerData(R"({"ret": -3, "cmd": "tech.upgrade", "data": {}})");
+    ASSERT_EQ(CommonDialogTool::tipsList().size(), 1u);
+    const std::string shown = CommonDialogTool::tipsList().front()->tipsContent();
+    EXPECT_EQ(shown, getlocal("error_code_-3"));
+    EXPECT_EQ(shown.find("-3"), std::string::npos) << shown;
+}
+
 TEST_F(ToastsTest, TheWarPointToastShowsTheSignedChangeInItsColour) {
     struct Case {
         double delta;

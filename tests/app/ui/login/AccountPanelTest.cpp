@@ -96,7 +96,7 @@ TEST_F(AccountPanelTest, AnErrorShowsThePanelAndTellsAWrongPasswordATakenNameARe
         {DefaultHelper::kNoReply, true, getlocal("connect_error")},
         {-36, false, getlocal("error_code_-36")},
         // A refusal whose code has no text of its own names the code, as every request's refusal does.
-        {-104, false, getlocal("error_server_refused", {"-104"})},
+        {-110, false, getlocal("error_server_refused", {"-110"})},
         {DefaultHelper::kOperatorMessage, false, ""},
         {kDroppedRet, false, ""},
         {std::nullopt, true, ""},
