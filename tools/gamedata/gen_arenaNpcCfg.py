@@ -17,7 +17,7 @@ import math
 import re
 
 from arena_npc_texts import CALLSIGNS
-from tablefile import check, english_texts, expect, text_of, write_or_check, write_or_check_texts
+from tablefile import check, english_texts, expect, expect_distinct, text_of, write_or_check, write_or_check_texts
 
 RIVALS = 2000
 BANDS = (500253, 500313, 500283, 500088, 500373, 500208, 500148, 500043)
@@ -74,7 +74,7 @@ def rival_names(english):
     hand = [english.get(f"arena_npc_{n}") for n in range(1, min(names))]
     check(sorted(names) == list(range(min(names), RIVALS + 1)), "every rival from 3 on needs a name")
     check(None not in hand, "rivals 1 and 2 keep their names in the language table")
-    check(len(set(names.values()) | set(hand)) == len(names) + len(hand), "two arena rivals share a name")
+    expect_distinct(list(names.values()) + hand, "arena rivals")
     for n, name in names.items():
         check(len(name) <= LONGEST_NAME, f"the name of arena rival {n}, {name!r}, is too long for the arena rows")
     return {f"arena_npc_{n}": name for n, name in names.items()}

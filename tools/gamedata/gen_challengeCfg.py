@@ -32,7 +32,8 @@ import json
 import re
 
 import challenge_texts
-from tablefile import ROOT, check, english_texts, expect, text_of, write_or_check, write_or_check_texts
+from tablefile import (ROOT, check, english_texts, expect, expect_distinct, expect_texts, text_of, write_or_check,
+                       write_or_check_texts)
 
 GATES = 40
 GATE_STAGES = (6, 10, 10, 10, 13, 13) + tuple((6, 10, 13)[gate % 3] for gate in range(GATES - 6))
@@ -222,13 +223,10 @@ def opponent_texts(normal, english):
     designer_gates = {stage[:4] for stage in KNOWN_NORMAL}
     gates = list(dict.fromkeys(stage[:4] for stage in normal))
     made = [gate for gate in gates if gate not in designer_gates]
-    missing = [gate for gate in made if gate not in challenge_texts.OPPONENTS]
-    check(not missing, f"challenge_texts.py has no enemy fleet for the gates {missing}")
-    stray = sorted(set(challenge_texts.OPPONENTS) - set(made))
-    check(not stray, f"challenge_texts.py names fleets of gates the script does not make: {stray}")
+    expect_texts(made, challenge_texts.OPPONENTS, "challenge_texts.py")
     names = [english["challenge_name_" + gate] for gate in gates if gate in designer_gates]
     names += [challenge_texts.OPPONENTS[gate] for gate in made]
-    check(len(set(names)) == len(names), "two gates' enemy fleets share a name")
+    expect_distinct(names, "gates' enemy fleets")
 
     def owns(key):
         match = OPPONENT_KEY.fullmatch(key)

@@ -17,7 +17,7 @@ import json
 import re
 
 import crew_texts
-from tablefile import check, english_texts, text_of, write_or_check, write_or_check_texts
+from tablefile import check, english_texts, expect_texts, text_of, write_or_check, write_or_check_texts
 
 TOP_LEVEL = 100
 
@@ -54,12 +54,15 @@ SKILLS_KNOWN = {
            "effect": [], "baseType": 0, "baseWp": 0, "icon": 0},
 }
 SKILL_TYPES = [9, 1, 3, 5, 7]
+KNOWN_MEMBERS = ["c" + str(n) for n in range(1, 6)]
+# The rows known by value, whose texts the language table keeps by hand.
+DESIGNER_ROWS = set(KNOWN_MEMBERS) | set(SKILLS_KNOWN)
 
 
 def crew_cfg():
     rows, marks = {}, []
-    for n in range(1, 6):
-        rows["c" + str(n)] = json.loads(json.dumps(MEMBER))
+    for cid in KNOWN_MEMBERS:
+        rows[cid] = json.loads(json.dumps(MEMBER))
     for cid, (pos, quality, types, skills) in PLACEHOLDER_MEMBERS.items():
         row = json.loads(json.dumps(MEMBER))
         row.update({"quality": quality, "pos": pos, "addType": types,
@@ -120,57 +123,40 @@ def build():
     }
 
 
-def runs(ids, made):
-    """The ids of `made` in the order of `ids`, cut into runs wherever an id not made stands between."""
-    found, run = [], []
-    for key in ids:
-        if key in made:
-            run.append(key)
-        elif run:
-            found.append(run)
-            run = []
-    return found + ([run] if run else [])
+TEXT_KEY = re.compile(r"(?:crewName_|crewSkillName_|crewSkillDesc_)([cs][0-9]+)")
 
 
-def text_families(english):
-    """The language table's crew families of the rows made here, each as (prefix, ids in table order, texts by
-    id), checked to be whole: a specialty's description names the attribute of its row's first bonus."""
+def texts(english):
+    """The language table's crew texts of the rows made here, checked to be whole: a specialty's description
+    names the attribute of its row's first bonus."""
     members, _ = crew_cfg()
     skills, _ = skill_cfg()
     made_members = [cid for cid in members if cid in PLACEHOLDER_MEMBERS]
     made_skills = [sid for sid in skills if sid not in SKILLS_KNOWN]
-    for what, made, texts in (("member name", made_members, crew_texts.MEMBER_NAMES),
-                              ("specialty name", made_skills, crew_texts.SKILL_NAMES),
-                              ("specialty description", made_skills, crew_texts.SKILL_DESCRIPTIONS)):
-        check(set(texts) == set(made), f"crew_texts.py: the {what}s are not those of the rows made here: "
-                                       f"{sorted(set(texts) ^ set(made))}")
+    families = (("crewName_", made_members, crew_texts.MEMBER_NAMES),
+                ("crewSkillName_", made_skills, crew_texts.SKILL_NAMES),
+                ("crewSkillDesc_", made_skills, crew_texts.SKILL_DESCRIPTIONS))
+    for prefix, made, family in families:
+        expect_texts(made, family, f"crew_texts.py's {prefix} texts")
     for sid in made_skills:
         attribute = english[f"tank_add_type_{skills[sid]['addType'][0]}"].lower()
         text = crew_texts.SKILL_DESCRIPTIONS[sid]
         check(attribute in text.lower() and text.count("%s") == 1,
               f"crew_texts.py: the description of {sid} lacks its attribute ({attribute}) or its level")
-    return (("crewName_", list(members), crew_texts.MEMBER_NAMES),
-            ("crewSkillName_", list(skills), crew_texts.SKILL_NAMES),
-            ("crewSkillDesc_", list(skills), crew_texts.SKILL_DESCRIPTIONS))
+    return {prefix + id: family[id] for prefix, made, family in families for id in made}
 
 
-def write_texts():
-    for prefix, ids, texts in text_families(english_texts()):
-        # A run at a time, so that the designer rows' own texts keep their places between them.
-        for run in runs(ids, texts):
-            keys = {prefix + key for key in run}
-            write_or_check_texts({prefix + key: texts[key] for key in run},
-                                 lambda key, keys=keys: key in keys, "gen_crewTables.py")
-        # A run owns only its own keys, so the text of a row taken out of its table would stay behind.
-        family = re.compile(re.escape(prefix) + "([cs][0-9]+)")
-        stale = [key for key in english_texts() if (match := family.fullmatch(key)) and match.group(1) not in ids]
-        check(not stale, f"the language table holds crew texts of rows that no table has: {stale}")
+def owns(key):
+    """Whether a language key is a crew text of a row that is not the designer's: those of the rows made
+    here, and those of a row taken out of its table, which then go too."""
+    match = TEXT_KEY.fullmatch(key)
+    return bool(match) and match.group(1) not in DESIGNER_ROWS
 
 
 def main():
     for relative, text in build().items():
         write_or_check(relative, text, "gen_crewTables.py")
-    write_texts()
+    write_or_check_texts(texts(english_texts()), owns, "gen_crewTables.py")
 
 
 if __name__ == "__main__":

@@ -16,7 +16,7 @@ import re
 import sys
 
 from officer_texts import OFFICERS
-from tablefile import check, english_texts, text_of, write_or_check, write_or_check_texts
+from tablefile import english_texts, expect_distinct, expect_texts, text_of, write_or_check, write_or_check_texts
 
 TOP_LEVEL = 100
 BLOCKS = [(1, 1001, 9), (2, 2001, 14), (3, 3001, 20), (4, 4001, 25), (5, 5001, 27)]
@@ -244,15 +244,13 @@ TEXT_KEY = re.compile(r"officer_(?:name_|Birth_|desc_)?([0-9]+)")
 
 def officer_texts(placeholders):
     """The name, catalogue heading, birth line and biography of each placeholder kind, kind by kind."""
-    check(set(OFFICERS) == set(placeholders),
-          f"officer_texts.py has texts for {sorted(set(OFFICERS) - set(placeholders))} and lacks those of "
-          f"{sorted(set(placeholders) - set(OFFICERS))}, the placeholder kinds")
+    expect_texts(placeholders, OFFICERS, "officer_texts.py")
     # The known kinds' names are the designer's, in the language table; the chat and the toasts tell officers
     # apart by name alone.
     known = english_texts()
     names = [OFFICERS[k][0] for k in placeholders]
     names += [known["officer_name_" + k] for k, _, _ in kinds() if k not in OFFICERS and "officer_name_" + k in known]
-    check(len(set(names)) == len(names), "two officers share a name")
+    expect_distinct(names, "officers")
     texts = {}
     for officer_id in placeholders:
         name, birth, biography = OFFICERS[officer_id]

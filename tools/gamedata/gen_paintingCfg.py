@@ -15,7 +15,8 @@ import json
 
 from gen_paintingpiecesCfg import pieces_needed
 from painting_texts import NAMES
-from tablefile import ROOT, check, english_texts, table_text, write_or_check, write_or_check_texts
+from tablefile import (ROOT, check, english_texts, expect_distinct, expect_texts, table_text, write_or_check,
+                       write_or_check_texts)
 
 # The scheme card's name label (16 points on a card 200 wide) holds about this many letters.
 LONGEST_NAME = 22
@@ -99,15 +100,12 @@ def build():
 def names(table, english):
     """Key to English name of every placeholder scheme, in the order of painting_texts.py."""
     placeholders = [pointer[1:] for pointer in table["_placeholders"]]
-    missing = [pid for pid in placeholders if pid not in NAMES]
-    check(not missing, f"painting_texts.py has no name for the paintings {', '.join(missing)}")
-    stale = sorted(set(NAMES) - set(placeholders))
-    check(not stale, f"painting_texts.py names paintings that the script does not write: {', '.join(stale)}")
+    expect_texts(placeholders, NAMES, "painting_texts.py")
     designer = [pid for pid in table if not pid.startswith("_") and pid not in NAMES]
     unnamed = [pid for pid in designer if "painting" + pid not in english]
     check(not unnamed, f"the language table has no name for the designer's paintings {', '.join(unnamed)}")
     shown = [NAMES[pid] for pid in placeholders] + [english["painting" + pid] for pid in designer]
-    check(len(set(shown)) == len(shown), "two paintings share a name")
+    expect_distinct(shown, "paintings")
     for pid, name in NAMES.items():
         check(len(name) <= LONGEST_NAME, f"the name of painting {pid} is too long for the scheme card")
     return {"painting" + pid: name for pid, name in NAMES.items()}

@@ -13,12 +13,12 @@ script runs again. The ship questions fill the rows that the others leave.
     tools/gamedata/gen_questionAnswerCfg.py           rewrite the file and the texts
     tools/gamedata/gen_questionAnswerCfg.py --check   fail when the checked-in file or texts differ
 """
-import json
 import re
 
 import quiz_texts
 import ships
-from tablefile import ROOT, check, english_texts, text_of, write_or_check, write_or_check_texts
+from tablefile import (check, english_editions, english_texts, table_in_force, text_of, write_or_check,
+                       write_or_check_texts)
 
 QUESTIONS = 340
 KNOWN = {1: 4, 2: 1, 3: 3, 4: 1, 5: 3, 340: 1}
@@ -62,29 +62,6 @@ def build():
 
 # --- The tables as an English edition reads them -------------------------------------------------------------
 
-def english_channels():
-    platforms = json.loads((ROOT.parent / "platCfg.json").read_text(encoding="utf-8"))
-    return sorted({row["pf"] for row in platforms.values() if row.get("language") == "en"})
-
-
-def merged(base, over):
-    if isinstance(base, dict) and isinstance(over, dict):
-        out = dict(base)
-        for key, value in over.items():
-            out[key] = merged(base[key], value) if key in base else value
-        return out
-    return over
-
-
-def read_table(name, channel):
-    def rows(path):
-        return json.loads(path.read_text(encoding="utf-8")) if path.exists() else {}
-    table, copy = rows(ROOT / f"{name}.json"), rows(ROOT / channel / f"{name}.json")
-    if copy:
-        table = copy if copy.get("_replaceWhole") else merged(table, copy)
-    return {key: value for key, value in table.items() if not key.startswith("_")}
-
-
 def at(value, pointer):
     for step in pointer.split("/")[1:]:
         value = value[int(step)] if isinstance(value, list) else value[step]
@@ -101,7 +78,9 @@ class Data:
 
     def table(self, name):
         if name not in self.tables:
-            self.tables[name] = read_table(name, self.channel)
+            table = table_in_force(name, self.channel)
+            check(table is not None, f"the quiz reads {name}, which cannot be read")
+            self.tables[name] = table
         return self.tables[name]
 
     def text(self, key):
@@ -405,7 +384,7 @@ def owned_by(rows):
 
 
 def english_texts_of_quiz():
-    channels = english_channels()
+    channels = sorted({channel for _, channel in english_editions()})
     check(bool(channels), "no English edition in platCfg.json")
     texts = [texts_for(Data(channel)) for channel in channels]
     check(all(other == texts[0] for other in texts), "the English editions' tables ask different quizzes")

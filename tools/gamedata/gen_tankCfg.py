@@ -100,7 +100,7 @@ def placeholder_row(ship, index, boss):
     return row
 
 
-def build_rows():
+def build():
     found = bonds()
     ids = ships.BLUEPRINT_SHIPS + [ships.LIMITED] + ships.BOSSES + ships.WITHOUT_BLUEPRINT
     rows, placeholders = {}, []
@@ -112,27 +112,19 @@ def build_rows():
         rows[ship] = row
         placeholders += [f"/{ship}/{f}" for f in images(ship)] if ship in KNOWN else [f"/{ship}"]
     tablefile.expect(rows, KNOWN, "tankCfg")
-    return rows, placeholders
-
-
-def build():
-    rows, placeholders = build_rows()
     note = ("Ship types. Written by tools/gamedata/gen_tankCfg.py: rows 10100 and 10200 are the designer's; the "
             "other ship ids of the data are made from 10100 scaled by quality, and with the image names they are "
             "placeholders.")
-    return tablefile.text_of(note, placeholders, rows)
+    return rows, tablefile.text_of(note, placeholders, rows)
 
 
-NAME_KEY = re.compile(r"tank(\d{5})")
-DESCRIPTION_KEY = re.compile(r"tank_desc_(\d{5})")
+TEXT_KEY = re.compile(r"tank(?:_desc_)?(\d{5})")
 
 
-def placeholder_key(pattern):
-    """Whether a language key is the pattern's text of a ship whose row this script makes."""
-    def owns(key):
-        match = pattern.fullmatch(key)
-        return bool(match) and match.group(1) not in KNOWN
-    return owns
+def owns(key):
+    """Whether a language key is the name or description of a ship whose row this script makes."""
+    match = TEXT_KEY.fullmatch(key)
+    return bool(match) and match.group(1) not in KNOWN
 
 
 def texts(rows, english):
@@ -140,15 +132,10 @@ def texts(rows, english):
     both, no two ships share a name, and a description names the row's own class and country and no other
     country, so that a class or country changed in a row cannot leave its text behind."""
     made = [ship for ship in rows if ship not in KNOWN]
-    for ship in made:
-        tablefile.check(ship in ship_texts.NAMES, f"ship_texts.py has no name for ship {ship}")
-        tablefile.check(ship in ship_texts.DESCRIPTIONS, f"ship_texts.py has no description for ship {ship}")
-    for table in (ship_texts.NAMES, ship_texts.DESCRIPTIONS):
-        stray = sorted(set(table) - set(made))
-        tablefile.check(not stray, f"ship_texts.py has texts for ships without a placeholder row: {stray}")
-    names = [english["tank" + ship] for ship in KNOWN] + [ship_texts.NAMES[ship] for ship in made]
-    twice = sorted({name for name in names if names.count(name) > 1})
-    tablefile.check(not twice, f"ships share the names {twice}")
+    tablefile.expect_texts(made, ship_texts.NAMES, "ship_texts.py's names")
+    tablefile.expect_texts(made, ship_texts.DESCRIPTIONS, "ship_texts.py's descriptions")
+    tablefile.expect_distinct([english["tank" + ship] for ship in KNOWN] + [ship_texts.NAMES[ship] for ship in made],
+                              "ships")
     countries = {n: english[f"country_{n}"] for n in range(1, 5)}
     for ship in made:
         text, row = ship_texts.DESCRIPTIONS[ship], rows[ship]
@@ -159,13 +146,11 @@ def texts(rows, english):
             named = country in text
             tablefile.check(named == (number == row["country"]),
                             f"the description of ship {ship} {'names' if named else 'lacks'} {country}")
-    return ({"tank" + ship: ship_texts.NAMES[ship] for ship in made},
+    return ({"tank" + ship: ship_texts.NAMES[ship] for ship in made} |
             {"tank_desc_" + ship: ship_texts.DESCRIPTIONS[ship] for ship in made})
 
 
 if __name__ == "__main__":
-    tablefile.write_or_check("tankCfg.json", build(), "gen_tankCfg.py")
-    names, descriptions = texts(build_rows()[0], tablefile.english_texts())
-    # One call a family, so that each family stays where it stands in the language table.
-    tablefile.write_or_check_texts(names, placeholder_key(NAME_KEY), "gen_tankCfg.py")
-    tablefile.write_or_check_texts(descriptions, placeholder_key(DESCRIPTION_KEY), "gen_tankCfg.py")
+    ship_rows, text = build()
+    tablefile.write_or_check("tankCfg.json", text, "gen_tankCfg.py")
+    tablefile.write_or_check_texts(texts(ship_rows, tablefile.english_texts()), owns, "gen_tankCfg.py")

@@ -17,21 +17,20 @@ are not declared; docs/adding.md names them.
 
 Prints each missing text with its family, table and id, and exits 1 when there is one.
 """
-import json
 import pathlib
-import re
 import sys
 from dataclasses import dataclass
 from typing import Callable, Iterable
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+TOOLS = pathlib.Path(__file__).resolve().parents[1]
+sys.path[:0] = [str(TOOLS / "layers"), str(TOOLS / "gamedata")]
 from check_casts import run_check  # noqa: E402
+from tablefile import PLAIN, english_editions, read_record, table_in_force  # noqa: E402
 
-PLATFORMS = "res/config/platCfg.json"
-TABLES = "res/config/gameConfig"
-LANGUAGE = "res/config/language"
+CONFIG = "res/config"
+TABLES = CONFIG + "/gameConfig"
+LANGUAGE = CONFIG + "/language"
 ENGLISH = "en"
-PLAIN = re.compile(r"\w+", re.A)
 
 
 @dataclass(frozen=True)
@@ -163,47 +162,10 @@ class Missing:
                 f"(edition {self.edition})")
 
 
-def read_json(path):
-    try:
-        return json.loads(path.read_text(encoding="utf-8"))
-    except (OSError, ValueError):
-        return None
-
-
-def merged(main, copy):
-    """A channel copy over its main table, as the table store merges them: records key by key and
-    recursively, any other value replaced whole."""
-    if not isinstance(main, dict) or not isinstance(copy, dict):
-        return copy
-    result = dict(main)
-    for key, value in copy.items():
-        result[key] = merged(main[key], value) if key in main else value
-    return result
-
-
-def table_in_force(root, name, channel):
-    main = read_json(root / TABLES / f"{name}.json")
-    copy = read_json(root / TABLES / channel / f"{name}.json") if PLAIN.fullmatch(channel) else None
-    if isinstance(copy, dict):
-        table = copy if copy.get("_replaceWhole") is True else merged(main if isinstance(main, dict) else {}, copy)
-    else:
-        table = main
-    if not isinstance(table, dict):
-        return None
-    return {id: row for id, row in table.items() if not id.startswith("_")}
-
-
-def english_editions(root):
-    """Each English edition's name and channel."""
-    platforms = read_json(root / PLATFORMS) or {}
-    return [(name, str(row.get("pf", ""))) for name, row in platforms.items()
-            if isinstance(row, dict) and row.get("language") == ENGLISH]
-
-
 def language_of(root, channel):
     own = root / LANGUAGE / channel / f"{ENGLISH}.json"
     shared = root / LANGUAGE / f"{ENGLISH}.json"
-    texts = read_json(own if PLAIN.fullmatch(channel) and own.exists() else shared)
+    texts = read_record(own if PLAIN.fullmatch(channel) and own.exists() else shared)
     return texts if isinstance(texts, dict) else {}
 
 
@@ -219,10 +181,10 @@ class Unreadable:
 def check(root, families=FAMILIES):
     findings = []
     seen = set()
-    for edition, channel in english_editions(root):
+    for edition, channel in english_editions(root / CONFIG):
         texts = language_of(root, channel)
         for family in families:
-            table = table_in_force(root, family.table, channel)
+            table = table_in_force(family.table, channel, root / TABLES)
             if table is None:
                 findings.append(Unreadable(family, edition))
                 continue
